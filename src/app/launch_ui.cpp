@@ -1,0 +1,20 @@
+#include "app/launch.h"
+
+#include "app/module1.h"
+#include "data/paths.h"
+
+#include <QDir>
+
+namespace app {
+
+void launch()
+{
+    Module1::Checkbit = 0;
+}
+
+void Event_Open()
+{
+    QDir().mkpath(data::Paths::dataFolder());
+}
+
+} // namespace app

@@ -1,0 +1,50 @@
+#include "app/module1.h"
+
+#include "data/database.h"
+#include "data/paths.h"
+
+#include <memory>
+
+namespace Module1 {
+
+int Checkbit = 0;
+
+namespace {
+std::unique_ptr<data::Database>& dbHolder()
+{
+    static std::unique_ptr<data::Database> db;
+    return db;
+}
+QString& currentTeamHolder()
+{
+    static QString team;
+    return team;
+}
+} // namespace
+
+data::Database& db()
+{
+    auto& holder = dbHolder();
+    if (!holder)
+        holder = std::make_unique<data::Database>(data::Paths::databaseFile());
+    else
+        holder->setFile(data::Paths::databaseFile());
+    return *holder;
+}
+
+void resetDb()
+{
+    dbHolder().reset();
+}
+
+QString currentTeam()
+{
+    return currentTeamHolder();
+}
+
+void setCurrentTeam(const QString& team)
+{
+    currentTeamHolder() = team;
+}
+
+} // namespace Module1

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QSqlQuery;
+
+namespace data {
+
+// One row of a query, read by column name (names match without regard to
+// case, as the engine matches them). NULL reads as "" or 0.
+class Row {
+public:
+    Row() = default;
+    explicit Row(QSqlRecord record) : m_record(std::move(record)) {}
+
+    QVariant value(const QString& column) const;
+    QString text(const QString& column) const;
+    qint64 integer(const QString& column) const;   // lenient: "", NULL, junk -> 0
+    double number(const QString& column) const;
+    QByteArray bytes(const QString& column) const;
+    bool isNull(const QString& column) const;
+    bool has(const QString& column) const;
+    const QSqlRecord& record() const { return m_record; }
+
+private:
+    QSqlRecord m_record;
+};
+
+using Rows = QList<Row>;
+
+// The one way into the database file. connect() opens an existing file
+// read-write and never creates one; create() makes the file. Every statement
+// takes its values as bound parameters (? placeholders) and reports whether
+// it worked.
+class Database {
+public:
+    explicit Database(QString file = {});   // empty: the program's database file
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString file() const { return m_file; }
+    void setFile(const QString& file);       // closes an open connection first
+
+    bool connect();         // existing file only; true when already open
+    bool create();          // creates the file (and its folder must exist) and opens it
+    bool isOpen() const;
+    void close();
+
+    bool exec(const QString& sql, const QVariantList& values = {});
+    std::optional<Rows> select(const QString& sql, const QVariantList& values = {});
+    // First row of a query; nullopt when the query failed or gave no row.
+    std::optional<Row> selectOne(const QString& sql, const QVariantList& values = {});
+    bool hasTable(const QString& table);
+
+    qint64 lastInsertId() const { return m_lastInsertId; }
+    QString lastError() const { return m_lastError; }
+
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+
+private:
+    bool open(bool mayCreate);
+    bool run(QSqlQuery& query, const QString& sql, const QVariantList& values);
+
+    QString m_file;
+    QString m_connectionName;
+    qint64 m_lastInsertId = -1;
+    QString m_lastError;
+};
+
+// Runs the statements of one write together: rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool active() const { return m_active; }
+    bool commit();
+
+private:
+    Database& m_db;
+    bool m_active = false;
+};
+
+} // namespace data

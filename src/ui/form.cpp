@@ -1,0 +1,358 @@
+#include "ui/form.h"
+
+#include "ui/image_well.h"
+#include "ui/list_box.h"
+#include "ui/popup_menu.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace ui {
+
+namespace {
+
+// Keeps controls locked to the right or bottom edge of their parent in place
+// (or stretched) when the parent is resized.
+class AnchorFilter : public QObject {
+public:
+    explicit AnchorFilter(QWidget* parent) : QObject(parent), m_parent(parent) {}
+
+    void track(QWidget* w, unsigned flags)
+    {
+        m_items.append({w, w->geometry(), flags});
+        m_base = m_parent->size();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_parent && event->type() == QEvent::Resize && m_base.isValid()) {
+            const int dx = m_parent->width() - m_base.width();
+            const int dy = m_parent->height() - m_base.height();
+            for (const Item& it : std::as_const(m_items)) {
+                if (!it.w)
+                    continue;
+                QRect r = it.rect;
+                const bool left = (it.flags & F::LockLeft) || !(it.flags & F::LockRight);
+                const bool top = (it.flags & F::LockTop) || !(it.flags & F::LockBottom);
+                if (it.flags & F::LockRight) {
+                    if (left)
+                        r.setWidth(qMax(0, r.width() + dx));
+                    else
+                        r.moveLeft(r.left() + dx);
+                }
+                if (it.flags & F::LockBottom) {
+                    if (top)
+                        r.setHeight(qMax(0, r.height() + dy));
+                    else
+                        r.moveTop(r.top() + dy);
+                }
+                it.w->setGeometry(r);
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Item {
+        QPointer<QWidget> w;
+        QRect rect;
+        unsigned flags;
+    };
+    QWidget* m_parent;
+    QSize m_base;
+    QList<Item> m_items;
+};
+
+AnchorFilter* anchorsOf(QWidget* parent)
+{
+    auto* f = parent->findChild<AnchorFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!f) {
+        f = new AnchorFilter(parent);
+        parent->installEventFilter(f);
+    }
+    return f;
+}
+
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QObject* parent, std::function<bool(const QString&)> fn)
+        : QObject(parent), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().isEmpty())
+            return false;
+        return m_fn(key->text());
+    }
+
+private:
+    std::function<bool(const QString&)> m_fn;
+};
+
+QStringList splitLines(const char* text)
+{
+    if (!text || !*text)
+        return {};
+    return QString::fromUtf8(text).split(QLatin1Char('\n'));
+}
+
+Qt::Alignment alignmentOf(unsigned flags)
+{
+    if (flags & F::AlignCenter)
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (flags & F::AlignRight)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void applyFont(QWidget* w, const ControlSpec& s)
+{
+    QFont f = w->font();
+    if (s.font && *s.font) {
+        f.setFamilies({QString::fromUtf8(s.font), QStringLiteral("DejaVu Sans"),
+                       QStringLiteral("Sans Serif")});
+    }
+    f.setPixelSize(s.textSize > 0 ? s.textSize : 12);
+    f.setBold(s.flags & F::Bold);
+    f.setItalic(s.flags & F::Italic);
+    f.setUnderline(s.flags & F::Underline);
+    w->setFont(f);
+}
+
+void applyColor(QWidget* w, QRgb color)
+{
+    if ((color & 0xffffff) == 0)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(color));
+    p.setColor(QPalette::Text, QColor::fromRgb(color));
+    p.setColor(QPalette::ButtonText, QColor::fromRgb(color));
+    w->setPalette(p);
+}
+
+QWidget* makeControl(const ControlSpec& s, QWidget* parent)
+{
+    const QString text = s.text ? QString::fromUtf8(s.text) : QString();
+    switch (s.kind) {
+    case Kind::Label: {
+        auto* l = new QLabel(text, parent);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setAlignment((alignmentOf(s.flags) & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+        l->setWordWrap(s.flags & F::Multiline);
+        return l;
+    }
+    case Kind::PushButton: {
+        auto* b = new QPushButton(text, parent);
+        b->setAutoDefault(false);
+        if (s.flags & F::Default) {
+            for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+                auto* sc = new QShortcut(QKeySequence(key), b);
+                sc->setContext(Qt::WindowShortcut);
+                QObject::connect(sc, &QShortcut::activated, b, [b] {
+                    if (b->isEnabled() && b->isVisible())
+                        b->click();
+                });
+            }
+        }
+        if (s.flags & F::Cancel) {
+            auto* sc = new QShortcut(QKeySequence(Qt::Key_Escape), b);
+            sc->setContext(Qt::WindowShortcut);
+            QObject::connect(sc, &QShortcut::activated, b, [b] {
+                if (b->isEnabled() && b->isVisible())
+                    b->click();
+            });
+        }
+        return b;
+    }
+    case Kind::CheckBox: {
+        auto* c = new QCheckBox(text, parent);
+        c->setChecked(s.flags & F::Checked);
+        return c;
+    }
+    case Kind::EditField: {
+        auto* e = new QLineEdit(text, parent);
+        e->setReadOnly(s.flags & F::ReadOnly);
+        if (s.flags & F::Password)
+            e->setEchoMode(QLineEdit::Password);
+        if (s.maxLength > 0)
+            e->setMaxLength(s.maxLength);
+        e->setAlignment(alignmentOf(s.flags));
+        return e;
+    }
+    case Kind::TextArea: {
+        auto* e = new QPlainTextEdit(text, parent);
+        e->setReadOnly(s.flags & F::ReadOnly);
+        return e;
+    }
+    case Kind::PopupMenu: {
+        auto* p = new PopupMenu(parent);
+        p->refill(splitLines(s.text));
+        if (s.initialIndex >= 0) {
+            const QSignalBlocker block(p);
+            p->setListIndex(s.initialIndex);
+        }
+        return p;
+    }
+    case Kind::ListBox: {
+        auto* l = new ListBox(parent);
+        l->setColumnCountWidths(s.columns > 0 ? s.columns : 1,
+                                s.widths ? QString::fromUtf8(s.widths) : QString());
+        l->setHeadings(splitLines(s.text));
+        l->setVerticalScrollBarPolicy((s.flags & F::ScrollV) ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
+        l->setHorizontalScrollBarPolicy((s.flags & F::ScrollH) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+        l->setMultipleSelection(s.flags & F::MultiSelect);
+        l->setDragReorder(s.flags & F::DragReorder);
+        l->setSortable(s.flags & F::Sortable);
+        l->setGridLines((s.flags & F::GridH) ? 2 : 0, (s.flags & F::GridV) ? 2 : 0);
+        return l;
+    }
+    case Kind::GroupBox:
+        return new QGroupBox(text, parent);
+    case Kind::Separator: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape((s.flags & F::Vertical) ? QFrame::VLine : QFrame::HLine);
+        f->setFrameShadow(QFrame::Sunken);
+        return f;
+    }
+    case Kind::ImageWell:
+        return new ImageWell(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec> table)
+{
+    QList<QWidget*> made;
+    QList<QWidget*> groups;
+    for (const ControlSpec& s : table) {
+        QWidget* parent = target.window;
+        QPoint origin;
+        if (s.page > 0 && s.page <= target.pages.size()) {
+            parent = target.pages.at(s.page - 1);
+            origin = target.pageOrigin;
+        }
+        QWidget* w = makeControl(s, parent);
+        w->setObjectName(QString::fromLatin1(s.name));
+        if (s.index >= 0)
+            w->setProperty("index", s.index);
+        w->setGeometry(QRect(QPoint(s.x, s.y) - origin, QSize(s.w, s.h)));
+        applyFont(w, s);
+        applyColor(w, s.color);
+        w->setEnabled(!(s.flags & F::Disabled));
+        if (s.flags & F::NoTabStop)
+            w->setFocusPolicy(Qt::NoFocus);
+        if (s.flags & (F::LockRight | F::LockBottom))
+            anchorsOf(parent)->track(w, s.flags);
+        w->setVisible(!(s.flags & F::Hidden));
+        if (s.kind == Kind::GroupBox)
+            groups.append(w);
+        made.append(w);
+    }
+    // Frames go behind the controls they frame.
+    for (QWidget* g : groups)
+        g->lower();
+    // Focus moves in table order.
+    QWidget* previous = nullptr;
+    for (QWidget* w : made) {
+        const bool focusable = w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w)
+            && !qobject_cast<QGroupBox*>(w) && w->metaObject() != &QFrame::staticMetaObject
+            && !qobject_cast<ImageWell*>(w);
+        if (!focusable)
+            continue;
+        if (previous && previous->window() == w->window())
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    return made;
+}
+
+QWidget* findControl(const QWidget* root, const QString& name, int index)
+{
+    if (!root)
+        return nullptr;
+    const QList<QWidget*> all = root->findChildren<QWidget*>(name);
+    for (QWidget* w : all) {
+        const QVariant i = w->property("index");
+        if (index < 0 ? !i.isValid() : (i.isValid() && i.toInt() == index))
+            return w;
+    }
+    return nullptr;
+}
+
+namespace detail {
+
+QList<QWidget*> membersOf(const QWidget* root, const QString& name, int index)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : root->findChildren<QWidget*>(name)) {
+        const QVariant i = w->property("index");
+        if (index < 0 || (i.isValid() && i.toInt() == index))
+            out.append(w);
+    }
+    return out;
+}
+
+void bindAction(QWidget* control, Event event, std::function<void()> fn)
+{
+    if (auto* c = qobject_cast<QCheckBox*>(control)) {
+        // A check box's Action runs whenever its value changes.
+        QObject::connect(c, &QCheckBox::toggled, c, [fn](bool) { fn(); });
+    } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+        QObject::connect(b, &QAbstractButton::clicked, b, [fn](bool) { fn(); });
+    } else if (auto* p = qobject_cast<QComboBox*>(control)) {
+        QObject::connect(p, &QComboBox::currentIndexChanged, p, [fn](int) { fn(); });
+    } else if (auto* e = qobject_cast<QLineEdit*>(control); e && event == Event::TextChange) {
+        QObject::connect(e, &QLineEdit::textChanged, e, [fn](const QString&) { fn(); });
+    } else {
+        qWarning("bindForm: %s has no event to bind", qPrintable(control->objectName()));
+    }
+}
+
+void bindPaint(QWidget* control, std::function<bool(ListBox&, QPainter&, const QRect&, int, int)> fn)
+{
+    if (auto* l = qobject_cast<ListBox*>(control))
+        l->setPaintHook([l, fn](QPainter& g, const QRect& r, int row, int col) {
+            return fn(*l, g, r, row, col);
+        });
+}
+
+void bindCompare(QWidget* control, std::function<bool(ListBox&, const QTreeWidgetItem&,
+                                                      const QTreeWidgetItem&, int, int&)> fn)
+{
+    if (auto* l = qobject_cast<ListBox*>(control)) {
+        l->setSortable(true);
+        l->setCompareHook([l, fn](const QTreeWidgetItem& a, const QTreeWidgetItem& b, int col,
+                                  int& order) { return fn(*l, a, b, col, order); });
+    }
+}
+
+void bindDrop(QWidget* control, std::function<void(QWidget&, const QMimeData&, Qt::DropAction)> fn)
+{
+    if (auto* l = qobject_cast<ListBox*>(control))
+        l->setDropHook([l, fn](const QMimeData& m, Qt::DropAction a) { fn(*l, m, a); });
+    else if (auto* w = qobject_cast<ImageWell*>(control))
+        w->setDropHook([w, fn](const QMimeData& m, Qt::DropAction a) { fn(*w, m, a); });
+}
+
+void bindKey(QWidget* control, std::function<bool(const QString&)> fn)
+{
+    control->installEventFilter(new KeyFilter(control, std::move(fn)));
+}
+
+} // namespace detail
+
+} // namespace ui

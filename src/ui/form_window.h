@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace ui {
+
+// A top-level window of the program: a fixed-size content area in which the
+// form's window coordinates hold, and the program's menu bar above it.
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    FormWindow(const QString& objectName, const QString& title, QSize contentSize,
+               QWidget* parent = nullptr);
+
+    // The content area: (0,0) is the window's top left below the menu bar.
+    QWidget* content() const { return m_content; }
+
+    // Fixes the window's size to its content (windows that cannot be resized).
+    void setResizable(bool resizable);
+
+private:
+    QWidget* m_content;
+};
+
+} // namespace ui

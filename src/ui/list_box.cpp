@@ -1,0 +1,361 @@
+#include "ui/list_box.h"
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+QColor alternatingRowColor(int row)
+{
+    return row % 2 != 0 ? QColor(172, 255, 145) : QColor(158, 238, 255);
+}
+
+void PaintAlternatingRows(QPainter& g, const QRect& cell, int row)
+{
+    g.fillRect(cell, alternatingRowColor(row));
+}
+
+namespace {
+
+class ListBoxItem : public QTreeWidgetItem {
+public:
+    ListBoxItem() : QTreeWidgetItem(UserType) {}
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const auto* list = qobject_cast<const ListBox*>(treeWidget());
+        const int column = list ? list->sortColumn() : 0;
+        int order = 0;
+        if (list && list->compareRows(*this, other, column, order))
+            return order < 0;
+        return text(column) < other.text(column);
+    }
+};
+
+class ListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    int gridH = 0;
+    int gridV = 0;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (!index.parent().isValid()) {
+            painter->save();
+            m_list->paintCellBackground(*painter, option.rect, index.row(), index.column());
+            painter->restore();
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+        if (gridH || gridV) {
+            painter->save();
+            painter->setPen(QColor(192, 192, 192));
+            if (gridH)
+                painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            if (gridV)
+                painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            painter->restore();
+        }
+    }
+
+private:
+    ListBox* m_list;
+};
+
+} // namespace
+
+ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
+{
+    setItemDelegate(new ListBoxDelegate(this));
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (!header()->sectionsClickable())
+            return;
+        const Qt::SortOrder order = (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder)
+            ? Qt::DescendingOrder : Qt::AscendingOrder;
+        sortByColumn(column, order);
+    });
+    header()->setSectionsClickable(false);
+}
+
+void ListBox::setColumnCountWidths(int columns, const QString& widths)
+{
+    setColumnCount(qMax(1, columns));
+    m_widths = widths;
+    applyColumnWidths();
+}
+
+void ListBox::setHeadings(const QStringList& headings)
+{
+    setHeaderHidden(headings.isEmpty());
+    if (!headings.isEmpty())
+        setHeaderLabels(headings);
+}
+
+void ListBox::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        topLevelItem(row)->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    setProperty(QStringLiteral("align%1").arg(column).toLatin1().constData(),
+                static_cast<int>(alignment));
+}
+
+void ListBox::setGridLines(int horizontal, int vertical)
+{
+    auto* d = static_cast<ListBoxDelegate*>(itemDelegate());
+    d->gridH = horizontal;
+    d->gridV = vertical;
+    viewport()->update();
+}
+
+void ListBox::setSortable(bool on)
+{
+    header()->setSectionsClickable(on);
+    header()->setSortIndicatorShown(on);
+}
+
+void ListBox::setDragReorder(bool on)
+{
+    m_dragReorder = on;
+    setDragEnabled(on);
+    setAcceptDrops(on || m_drop);
+    setDropIndicatorShown(on);
+    setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDragDropOverwriteMode(false);
+}
+
+void ListBox::setMultipleSelection(bool on)
+{
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection
+                        : QAbstractItemView::SingleSelection);
+}
+
+QTreeWidgetItem* ListBox::newItem() const
+{
+    auto* item = new ListBoxItem;
+    // Rows are dropped between rows, never into one another.
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled
+                   | Qt::ItemNeverHasChildren);
+    for (int c = 0; c < columnCount(); ++c) {
+        const QVariant a = property(QStringLiteral("align%1").arg(c).toLatin1().constData());
+        if (a.isValid())
+            item->setTextAlignment(c, Qt::Alignment(a.toInt()) | Qt::AlignVCenter);
+    }
+    return item;
+}
+
+int ListBox::addRow(const QString& firstCell)
+{
+    return addRow(QStringList{firstCell});
+}
+
+int ListBox::addRow(const QStringList& cells)
+{
+    QTreeWidgetItem* item = newItem();
+    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
+        item->setText(c, cells.at(c));
+    addTopLevelItem(item);
+    m_lastIndex = indexOfTopLevelItem(item);
+    return m_lastIndex;
+}
+
+void ListBox::removeRow(int row)
+{
+    if (row < 0 || row >= topLevelItemCount())
+        return;
+    delete takeTopLevelItem(row);
+    m_lastIndex = topLevelItemCount() - 1;
+}
+
+void ListBox::deleteAllRows()
+{
+    clear();
+    m_lastIndex = -1;
+}
+
+QString ListBox::cell(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row); item && column >= 0 && column < columnCount())
+        item->setText(column, text);
+}
+
+QStringList ListBox::rowCells(int row) const
+{
+    QStringList cells;
+    if (const QTreeWidgetItem* item = topLevelItem(row))
+        for (int c = 0; c < columnCount(); ++c)
+            cells << item->text(c);
+    return cells;
+}
+
+int ListBox::listIndex() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    int first = topLevelItemCount();
+    for (QTreeWidgetItem* item : selected)
+        first = qMin(first, indexOfTopLevelItem(item));
+    return first;
+}
+
+void ListBox::setListIndex(int row)
+{
+    clearSelection();
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        item->setSelected(true);
+        setCurrentItem(item);
+    }
+}
+
+QString ListBox::text() const
+{
+    const int row = listIndex();
+    return row < 0 ? QString() : cell(row, 0);
+}
+
+bool ListBox::isSelected(int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item && item->isSelected();
+}
+
+bool ListBox::paintCellBackground(QPainter& g, const QRect& cell, int row, int column) const
+{
+    return m_paint ? m_paint(g, cell, row, column) : false;
+}
+
+bool ListBox::compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column,
+                          int& order) const
+{
+    return m_compare ? m_compare(a, b, column, order) : false;
+}
+
+void ListBox::sortByColumn(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    header()->setSortIndicator(column, order);
+    sortItems(column, order);
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void ListBox::applyColumnWidths()
+{
+    const int total = viewport()->width() > 0 ? viewport()->width() : width();
+    const QStringList parts = m_widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int columns = columnCount();
+    QList<int> widths(columns, -1);
+    int used = 0;
+    int unset = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (c < parts.size()) {
+            QString p = parts.at(c).trimmed();
+            int w = 0;
+            if (p.endsWith(QLatin1Char('%'))) {
+                p.chop(1);
+                w = qRound(total * p.toDouble() / 100.0);
+            } else if (p == QLatin1String("*")) {
+                w = -1;
+            } else {
+                w = p.toInt();
+            }
+            widths[c] = w;
+            if (w > 0)
+                used += w;
+            else if (w < 0)
+                ++unset;
+        } else {
+            ++unset;
+        }
+    }
+    const int share = unset > 0 ? qMax(0, (total - used) / unset) : 0;
+    for (int c = 0; c < columns; ++c) {
+        const int w = widths[c] < 0 ? share : widths[c];
+        setColumnHidden(c, w <= 0);
+        if (w > 0)
+            setColumnWidth(c, w);
+    }
+}
+
+QStringList ListBox::mimeTypes() const
+{
+    return QTreeWidget::mimeTypes() << QStringLiteral("text/plain");
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->source() == this && m_dragReorder) {
+        QTreeWidget::dragEnterEvent(event);
+        return;
+    }
+    if (m_drop) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() == this && m_dragReorder) {
+        QTreeWidget::dragMoveEvent(event);
+        return;
+    }
+    if (m_drop) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void ListBox::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this && m_dragReorder) {
+        QTreeWidget::dropEvent(event);
+        return;
+    }
+    if (m_drop && event->mimeData()) {
+        m_drop(*event->mimeData(), event->dropAction());
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+} // namespace ui
