@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace data { class Database; }
+
+namespace games {
+
+// A player as the attendance lists show him: name, and rowid kept beside it.
+struct PlayerEntry {
+    qint64 id = 0;
+    QString name;    // "" when the player no longer exists
+    bool operator==(const PlayerEntry&) const = default;
+};
+
+struct GameAttendance {
+    QList<PlayerEntry> playing;      // in the order of the last save
+    QList<PlayerEntry> notPlaying;   // the team's other players, in table order
+};
+
+// The players of game `gameId` and the other players of `team`. Players are
+// told apart by their rowids, so equal names and any number of players work.
+std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team,
+                                             qint64 gameId);
+
+// Stores `playing` (player rowids, in list order) as the game's roster rows
+// in Attendance, BattingOrder, Position and BattingStats, in one transaction.
+// A player who was already playing keeps his batting order, positions and
+// batting line; a player taken off loses his rows; a player added gets new,
+// empty ones. Each table ends with the game's rows in list order. Other games
+// are not touched.
+bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing);
+
+} // namespace games

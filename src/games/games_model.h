@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace data { class Database; }
+
+namespace games {
+
+// A game as the entry controls give it: date and time parts, "Home" or
+// "Visitor", opponent and location.
+struct GameInput {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    QString homeVisitor;
+    QString opponent;
+    QString location;
+};
+
+// A stored Games row.
+struct Game {
+    qint64 id = 0;          // rowid, the game's Gameid
+    QString team;
+    QString dateText;       // GameDate as stored
+    QString homeVisitor;
+    QString opponent;
+    QString location;
+};
+
+enum class Status {
+    Ok,
+    InvalidDate,   // the parts name no real date (31 February) or time
+    NotFound,      // no such game (of that team)
+    Failed,        // a statement failed; everything was rolled back
+};
+
+// Adds a game of `team`: its Games row and its Results row (Gameid, TeamName,
+// no score yet), in one transaction. The new game's id is the id of the row
+// just inserted.
+Status addGame(data::Database& db, const QString& team, const GameInput& input,
+               qint64* newId = nullptr);
+
+// Rewrites the date, time, home or visitor, opponent and location of game
+// `id` of `team`. The game keeps its id, and with it its score, attendance,
+// lineup and batting lines.
+Status updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input);
+
+// Deletes game `id` and its rows in Attendance, BattingOrder, Position,
+// BattingStats and Results, in one transaction.
+Status deleteGame(data::Database& db, qint64 id);
+
+// The Games row with that rowid, whatever its team.
+std::optional<Game> loadGame(data::Database& db, qint64 id);
+
+// The game a game-date popup item stands for, within `team`. An item that
+// carries its game's rowid (`tag`) is found by it; otherwise by its date text
+// (the first such game stored). nullopt when no game of `team` matches.
+std::optional<qint64> FindGameId(data::Database& db, const QString& team,
+                                 const QString& dateText, const QVariant& tag = {});
+
+// A row id kept as text in a hidden list column; nullopt unless it is a
+// positive decimal number.
+std::optional<qint64> rowIdFromText(const QString& text);
+
+} // namespace games

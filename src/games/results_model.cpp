@@ -1,0 +1,77 @@
+#include "games/results_model.h"
+
+#include "data/database.h"
+
+#include <QRegularExpression>
+
+namespace games {
+
+QString winLoss(int ours, int theirs)
+{
+    if (ours == theirs)
+        return QStringLiteral("Tie");
+    return theirs < ours ? QStringLiteral("Win") : QStringLiteral("Loss");
+}
+
+std::optional<int> parseScore(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    const QString t = text.trimmed();
+    if (!digits.match(t).hasMatch())
+        return std::nullopt;
+    return t.toInt();
+}
+
+ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, int ours, int theirs)
+{
+    data::Transaction tx(db);
+    if (!tx.active())
+        return ResultStatus::Failed;
+    const auto game = db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"),
+                                {gameId, team});
+    if (!game)
+        return ResultStatus::Failed;
+    if (game->isEmpty())
+        return ResultStatus::NotFound;
+    const auto existing = db.selectOne(
+        QStringLiteral("select count(*) as n from Results where Gameid = ?"), {gameId});
+    if (!existing)
+        return ResultStatus::Failed;
+    const QString outcome = winLoss(ours, theirs);
+    const bool ok = existing->integer(QStringLiteral("n")) > 0
+        ? db.exec(QStringLiteral("update Results set OurScore = ?, ThemScore = ?, WinLoss = ? where Gameid = ?"),
+                  {ours, theirs, outcome, gameId})
+        : db.exec(QStringLiteral("insert into Results(Gameid, OurScore, ThemScore, WinLoss, TeamName) "
+                                 "values(?, ?, ?, ?, ?)"),
+                  {gameId, ours, theirs, outcome, team});
+    if (!ok)
+        return ResultStatus::Failed;
+    return tx.commit() ? ResultStatus::Ok : ResultStatus::Failed;
+}
+
+std::optional<QList<ResultLine>> loadResults(data::Database& db, const QString& team)
+{
+    const auto rows = db.select(
+        QStringLiteral("select r.Gameid as Gameid, g.GameDate as GameDate, g.Opponent as Opponent, "
+                       "r.OurScore as OurScore, r.ThemScore as ThemScore, r.WinLoss as WinLoss "
+                       "from Results r join Games g on g.rowid = r.Gameid "
+                       "where r.TeamName = ? order by r.rowid"),
+        {team});
+    if (!rows)
+        return std::nullopt;
+    QList<ResultLine> out;
+    out.reserve(rows->size());
+    for (const data::Row& r : *rows) {
+        ResultLine line;
+        line.gameId = r.integer(QStringLiteral("Gameid"));
+        line.dateText = r.text(QStringLiteral("GameDate"));
+        line.opponent = r.text(QStringLiteral("Opponent"));
+        line.ourScore = r.text(QStringLiteral("OurScore"));
+        line.theirScore = r.text(QStringLiteral("ThemScore"));
+        line.winLoss = r.text(QStringLiteral("WinLoss"));
+        out.append(line);
+    }
+    return out;
+}
+
+} // namespace games

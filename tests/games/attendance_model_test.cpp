@@ -1,0 +1,175 @@
+#include "app/module1.h"
+#include "data/database.h"
+#include "games/attendance_model.h"
+#include "games/games_model.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+using games::PlayerEntry;
+
+namespace {
+
+const QStringList kRosterTables = {QStringLiteral("Attendance"), QStringLiteral("BattingOrder"),
+                                   QStringLiteral("Position"), QStringLiteral("BattingStats")};
+
+// The game's rows of one table, in table order, as "player:value" texts.
+QStringList rowsOf(data::Database& db, const QString& table, qint64 game, const QString& column)
+{
+    QStringList out;
+    const auto rows = db.select(QStringLiteral("select Playerid, %1 as v from %2 where Gameid = ? order by rowid")
+                                    .arg(column, table),
+                                {game});
+    for (const data::Row& r : rows.value_or(data::Rows{}))
+        out << QStringLiteral("%1:%2").arg(r.integer(QStringLiteral("Playerid"))).arg(r.text(QStringLiteral("v")));
+    return out;
+}
+
+// The column each table's later page fills in (Attendance has none).
+QString payloadColumn(const QString& table)
+{
+    if (table == QLatin1String("BattingOrder"))
+        return QStringLiteral("BO0");
+    if (table == QLatin1String("Position"))
+        return QStringLiteral("INGtxt0");
+    if (table == QLatin1String("BattingStats"))
+        return QStringLiteral("Outstat");
+    return QStringLiteral("Playerid");
+}
+
+} // namespace
+
+class AttendanceModelTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<testing::TestEnv> env;
+    QList<qint64> ids;
+    qint64 game1 = 0, game2 = 0;
+    data::Database& db() { return Module1::db(); }
+
+    // The lineup, positions and batting lines pages fill the rows of a game.
+    void fillIn(qint64 game)
+    {
+        for (const QString& t : kRosterTables.mid(1))
+            QVERIFY(db().exec(QStringLiteral("update %1 set %2 = Playerid * 10 where Gameid = ?")
+                                  .arg(t, payloadColumn(t)),
+                              {game}));
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<testing::TestEnv>();
+        QVERIFY(testing::createDatabase());
+        QVERIFY(db().connect());
+        QStringList names;
+        for (int i = 0; i < 24; ++i)
+            names << QStringLiteral("Player %1").arg(i);
+        names[3] = names[4] = QStringLiteral("Sam");   // two players of one name
+        ids = testing::addTeam(db(), QStringLiteral("Eagles"), 6, names);
+        testing::addTeam(db(), QStringLiteral("Hawks"), 6, {QStringLiteral("Other")});
+        const games::GameInput g{2026, 4, 1, 18, 0, QStringLiteral("Home"), {}, {}};
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game1), games::Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game2), games::Status::Ok);
+    }
+    void cleanup()
+    {
+        db().close();
+        env.reset();
+    }
+
+    void neverSavedGameListsWholeTeam()
+    {
+        const auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QVERIFY(a);
+        QVERIFY(a->playing.isEmpty());
+        QCOMPARE(a->notPlaying.size(), 24);
+        for (int i = 0; i < 24; ++i)
+            QCOMPARE(a->notPlaying.at(i).id, ids.at(i));
+    }
+
+    void savingAgainKeepsWhatStillPlays()
+    {
+        // Game 2 has its own roster, filled in; it must come through untouched.
+        QVERIFY(games::saveAttendance(db(), game2, {ids[0], ids[1]}));
+        fillIn(game2);
+        QHash<QString, QStringList> game2Before;
+        for (const QString& t : kRosterTables)
+            game2Before[t] = rowsOf(db(), t, game2, payloadColumn(t));
+
+        // More than twenty players, one of the two Sams among them.
+        QList<qint64> playing = ids.mid(0, 22);
+        playing.removeOne(ids[4]);
+        QVERIFY(games::saveAttendance(db(), game1, playing));
+        auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QVERIFY(a);
+        QCOMPARE(a->playing.size(), 21);
+        for (int i = 0; i < playing.size(); ++i)
+            QCOMPARE(a->playing.at(i).id, playing.at(i));
+        QCOMPARE(a->notPlaying, (QList<PlayerEntry>{{ids[4], QStringLiteral("Sam")},
+                                                    {ids[22], QStringLiteral("Player 22")},
+                                                    {ids[23], QStringLiteral("Player 23")}}));
+        fillIn(game1);
+
+        // Take player 1 off, put player 23 on, move player 5 to the top.
+        playing.removeOne(ids[1]);
+        playing.removeOne(ids[5]);
+        playing.prepend(ids[5]);
+        playing.append(ids[23]);
+        QVERIFY(games::saveAttendance(db(), game1, playing));
+        for (const QString& t : kRosterTables) {
+            QStringList expected;
+            for (qint64 p : playing) {
+                const bool isNew = p == ids[23];
+                const QString v = t == QLatin1String("Attendance") ? QString::number(p)
+                    : isNew ? QString() : QString::number(p * 10);
+                expected << QStringLiteral("%1:%2").arg(p).arg(v);
+            }
+            QCOMPARE(rowsOf(db(), t, game1, payloadColumn(t)), expected);
+            QCOMPARE(rowsOf(db(), t, game2, payloadColumn(t)), game2Before[t]);
+        }
+        a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QCOMPARE(a->playing.first().id, ids[5]);
+        QCOMPARE(a->playing.last().id, ids[23]);
+
+        // Saving the same list again changes nothing.
+        QHash<QString, QStringList> once;
+        for (const QString& t : kRosterTables)
+            once[t] = rowsOf(db(), t, game1, payloadColumn(t));
+        QVERIFY(games::saveAttendance(db(), game1, playing));
+        for (const QString& t : kRosterTables)
+            QCOMPARE(rowsOf(db(), t, game1, payloadColumn(t)), once[t]);
+
+        // An empty list leaves the game without roster rows.
+        QVERIFY(games::saveAttendance(db(), game1, {}));
+        for (const QString& t : kRosterTables) {
+            QVERIFY(rowsOf(db(), t, game1, payloadColumn(t)).isEmpty());
+            QCOMPARE(rowsOf(db(), t, game2, payloadColumn(t)), game2Before[t]);
+        }
+    }
+
+    void goneAttendeeStaysWithHisId()
+    {
+        QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1]}));
+        QVERIFY(db().exec(QStringLiteral("delete from Player where rowid = ?"), {ids[1]}));
+        const auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QCOMPARE(a->playing, (QList<PlayerEntry>{{ids[0], QStringLiteral("Player 0")}, {ids[1], QString()}}));
+        QCOMPARE(a->notPlaying.size(), 22);
+    }
+
+    void failedSaveStoresNothing()
+    {
+        QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1]}));
+        fillIn(game1);
+        QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
+        QVERIFY(!games::saveAttendance(db(), game1, {ids[2]}));
+        QCOMPARE(rowsOf(db(), QStringLiteral("Attendance"), game1, QStringLiteral("Playerid")),
+                 (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[1])}));
+        QCOMPARE(rowsOf(db(), QStringLiteral("BattingOrder"), game1, QStringLiteral("BO0")),
+                 (QStringList{QStringLiteral("%1:%2").arg(ids[0]).arg(ids[0] * 10),
+                              QStringLiteral("%1:%2").arg(ids[1]).arg(ids[1] * 10)}));
+    }
+};
+
+QTEST_GUILESS_MAIN(AttendanceModelTest)
+#include "attendance_model_test.moc"

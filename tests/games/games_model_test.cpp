@@ -1,0 +1,192 @@
+#include "app/module1.h"
+#include "data/database.h"
+#include "games/games_model.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+using games::GameInput;
+using games::Status;
+
+namespace {
+
+GameInput game(int y, int m, int d, int h, int min, const QString& opponent = QStringLiteral("Tigers"))
+{
+    return {y, m, d, h, min, QStringLiteral("Home"), opponent, QStringLiteral("Field 1")};
+}
+
+qint64 count(data::Database& db, const QString& sql, const QVariantList& values = {})
+{
+    const auto row = db.selectOne(sql, values);
+    return row ? row->integer(QStringLiteral("n")) : -1;
+}
+
+} // namespace
+
+class GamesModelTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<testing::TestEnv> env;
+    data::Database& db() { return Module1::db(); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<testing::TestEnv>();
+        QVERIFY(testing::createDatabase());
+        QVERIFY(db().connect());
+        testing::addTeam(db(), QStringLiteral("Eagles"), 6, {});
+        testing::addTeam(db(), QStringLiteral("O'Hara's"), 6, {});
+    }
+    void cleanup()
+    {
+        db().close();
+        env.reset();
+    }
+
+    void addStoresGameAndEmptyResult()
+    {
+        qint64 first = 0, second = 0;
+        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"),
+                                {2026, 5, 7, 23, 55, QStringLiteral("Visitor"), QStringLiteral("St. Mary's"),
+                                 QStringLiteral("O'Neil Park")}, &first),
+                 Status::Ok);
+        // Another team's newer game must not be taken for this one's id.
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2020, 1, 1, 0, 0)), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2026, 5, 7, 23, 55), &second), Status::Ok);
+        QVERIFY(first > 0 && second > first);
+
+        const auto g = games::loadGame(db(), first);
+        QVERIFY(g);
+        QCOMPARE(g->dateText, QStringLiteral("2026-05-07 23:55:00"));
+        QCOMPARE(g->team, QStringLiteral("O'Hara's"));
+        QCOMPARE(g->opponent, QStringLiteral("St. Mary's"));
+        QCOMPARE(g->location, QStringLiteral("O'Neil Park"));
+        QCOMPARE(g->homeVisitor, QStringLiteral("Visitor"));
+
+        // One results row per game, keyed by its own id, with no score yet.
+        for (qint64 id : {first, second}) {
+            const auto rows = db().select(QStringLiteral("select * from Results where Gameid = ?"), {id});
+            QVERIFY(rows);
+            QCOMPARE(rows->size(), 1);
+            QCOMPARE(rows->first().text(QStringLiteral("TeamName")), QStringLiteral("O'Hara's"));
+            QVERIFY(rows->first().isNull(QStringLiteral("OurScore")));
+            QVERIFY(rows->first().isNull(QStringLiteral("ThemScore")));
+            QVERIFY(rows->first().isNull(QStringLiteral("WinLoss")));
+        }
+    }
+
+    void impossibleDatesAreRefused_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::newRow("31 February") << 2 << 31;
+        QTest::newRow("30 February") << 2 << 30;
+        QTest::newRow("31 April") << 4 << 31;
+        QTest::newRow("31 November") << 11 << 31;
+    }
+    void impossibleDatesAreRefused()
+    {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, month, day, 10, 0)),
+                 Status::InvalidDate);
+        qint64 id = 0;
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 3, 1, 10, 0), &id), Status::Ok);
+        QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id, game(2026, month, day, 10, 0)),
+                 Status::InvalidDate);
+        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Games")), qint64(1));
+        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results")), qint64(1));
+        QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-03-01 10:00:00"));
+    }
+
+    void addIsAllOrNothing()
+    {
+        // Without a Results table the second insert fails: no Games row may stay.
+        QVERIFY(db().exec(QStringLiteral("drop table Results")));
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0)), Status::Failed);
+        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Games")), qint64(0));
+    }
+
+    void updateKeepsIdAndRows()
+    {
+        qint64 id = 0;
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id), Status::Ok);
+        QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, 5)"), {id}));
+        QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id,
+                                   {2026, 10, 31, 21, 55, QStringLiteral("Visitor"), QStringLiteral(""),
+                                    QStringLiteral("Joe's Field")}),
+                 Status::Ok);
+        const auto g = games::loadGame(db(), id);
+        QCOMPARE(g->dateText, QStringLiteral("2026-10-31 21:55:00"));
+        QCOMPARE(g->opponent, QString());
+        QCOMPARE(g->location, QStringLiteral("Joe's Field"));
+        QCOMPARE(g->homeVisitor, QStringLiteral("Visitor"));
+        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Attendance where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
+        // Another team's game is not changed through this team.
+        QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), id, game(2026, 1, 1, 0, 0)), Status::NotFound);
+        QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-10-31 21:55:00"));
+    }
+
+    void deleteRemovesEveryRowOfTheGameOnly()
+    {
+        qint64 doomed = 0, kept = 0;
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &doomed), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 8, 18, 0), &kept), Status::Ok);
+        const QStringList perGame = {QStringLiteral("Attendance"), QStringLiteral("BattingOrder"),
+                                     QStringLiteral("Position"), QStringLiteral("BattingStats")};
+        for (qint64 id : {doomed, kept})
+            for (const QString& t : perGame)
+                for (int player : {1, 2})
+                    QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)").arg(t),
+                                      {id, player}));
+        QVERIFY(db().exec(QStringLiteral("update Results set OurScore = 3, ThemScore = 1, WinLoss = 'Win'")));
+
+        QCOMPARE(games::deleteGame(db(), doomed), Status::Ok);
+        QVERIFY(!games::loadGame(db(), doomed));
+        QVERIFY(games::loadGame(db(), kept));
+        for (const QString& t : perGame + QStringList{QStringLiteral("Results")}) {
+            QCOMPARE(count(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {doomed}),
+                     qint64(0));
+            QCOMPARE(count(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {kept}),
+                     t == QLatin1String("Results") ? qint64(1) : qint64(2));
+        }
+    }
+
+    void deleteIsAllOrNothing()
+    {
+        qint64 id = 0;
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id), Status::Ok);
+        QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
+        QCOMPARE(games::deleteGame(db(), id), Status::Failed);
+        QVERIFY(games::loadGame(db(), id));
+        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
+    }
+
+    void findGameId()
+    {
+        qint64 a = 0, b = 0, other = 0;
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &a), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &b), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2010, 5, 1, 18, 30), &other), Status::Ok);
+        const QString text = QStringLiteral("2010-05-01 18:30:00");
+        const QString eagles = QStringLiteral("Eagles");
+
+        // By the item's rowid: each of two games at one time is reachable.
+        QCOMPARE(games::FindGameId(db(), eagles, text, a).value_or(0), a);
+        QCOMPARE(games::FindGameId(db(), eagles, text, b).value_or(0), b);
+        // By the text alone: the game stored first, within the team only.
+        QCOMPARE(games::FindGameId(db(), eagles, text).value_or(0), a);
+        QCOMPARE(games::FindGameId(db(), QStringLiteral("O'Hara's"), text).value_or(0), other);
+        // Nothing chosen, another team's game, a gone game, a time without a game.
+        QVERIFY(!games::FindGameId(db(), eagles, QString()));
+        QVERIFY(!games::FindGameId(db(), eagles, text, other));
+        QVERIFY(!games::FindGameId(db(), eagles, QStringLiteral("2010-05-01 18:35:00")));
+        QCOMPARE(games::deleteGame(db(), b), Status::Ok);
+        QVERIFY(!games::FindGameId(db(), eagles, text, b));
+    }
+};
+
+QTEST_GUILESS_MAIN(GamesModelTest)
+#include "games_model_test.moc"

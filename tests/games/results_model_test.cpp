@@ -1,0 +1,130 @@
+#include "app/module1.h"
+#include "data/database.h"
+#include "games/games_model.h"
+#include "games/list_sort.h"
+#include "games/results_model.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+class ResultsModelTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<testing::TestEnv> env;
+    data::Database& db() { return Module1::db(); }
+
+    qint64 addGame(const QString& team, int day, const QString& opponent)
+    {
+        qint64 id = 0;
+        games::addGame(db(), team, {2026, 5, day, 18, 0, QStringLiteral("Home"), opponent, {}}, &id);
+        return id;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<testing::TestEnv>();
+        QVERIFY(testing::createDatabase());
+        QVERIFY(db().connect());
+    }
+    void cleanup()
+    {
+        db().close();
+        env.reset();
+    }
+
+    void scores_data()
+    {
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("outcome");   // "" when the scores are refused
+        QTest::newRow("10-9 is a win, not a text comparison") << "10" << "9" << "Win";
+        QTest::newRow("3-5") << "3" << "5" << "Loss";
+        QTest::newRow("4-4") << "4" << "4" << "Tie";
+        QTest::newRow("0-0") << "0" << "0" << "Tie";
+        QTest::newRow("leading zeros") << "007" << "12" << "Loss";
+        QTest::newRow("empty") << "" << "3" << "";
+        QTest::newRow("not a number") << "3" << "x" << "";
+        QTest::newRow("fraction") << "2.5" << "1" << "";
+        QTest::newRow("negative") << "-1" << "1" << "";
+    }
+    void scores()
+    {
+        QFETCH(QString, ours);
+        QFETCH(QString, theirs);
+        QFETCH(QString, outcome);
+        const auto a = games::parseScore(ours);
+        const auto b = games::parseScore(theirs);
+        QCOMPARE(a && b, !outcome.isEmpty());
+        if (!a || !b)
+            return;
+        QCOMPARE(games::winLoss(*a, *b), outcome);
+
+        const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, *a, *b), games::ResultStatus::Ok);
+        const auto lines = games::loadResults(db(), QStringLiteral("Eagles"));
+        QVERIFY(lines && lines->size() == 1);
+        QCOMPARE(lines->first().ourScore, QString::number(ours.toInt()));
+        QCOMPARE(lines->first().theirScore, QString::number(theirs.toInt()));
+        QCOMPARE(lines->first().winLoss, outcome);
+    }
+
+    void loadListsTeamGamesInAddedOrder()
+    {
+        const qint64 late = addGame(QStringLiteral("Eagles"), 20, QStringLiteral("Late"));
+        const qint64 early = addGame(QStringLiteral("Eagles"), 2, QStringLiteral("Early"));
+        addGame(QStringLiteral("Hawks"), 3, QStringLiteral("Other"));
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 1, 2), games::ResultStatus::Ok);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 6, 2), games::ResultStatus::Ok);
+        const auto lines = games::loadResults(db(), QStringLiteral("Eagles"));
+        QVERIFY(lines);
+        QCOMPARE(lines->size(), 2);
+        QCOMPARE(lines->at(0).gameId, late);
+        QCOMPARE(lines->at(0).dateText, QStringLiteral("2026-05-20 18:00:00"));
+        QCOMPARE(lines->at(0).opponent, QStringLiteral("Late"));
+        QCOMPARE(lines->at(0).ourScore + "-" + lines->at(0).theirScore + " " + lines->at(0).winLoss,
+                 QStringLiteral("6-2 Win"));
+        QCOMPARE(lines->at(1).gameId, early);
+        QCOMPARE(lines->at(1).ourScore + lines->at(1).theirScore + lines->at(1).winLoss, QString());
+        QVERIFY(games::loadResults(db(), QStringLiteral("Nobody"))->isEmpty());
+    }
+
+    void saveWithoutGameStoresNothing()
+    {
+        const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Hawks"), id, 1, 0), games::ResultStatus::NotFound);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id + 1, 1, 0), games::ResultStatus::NotFound);
+        QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QString());
+        // A game that lost its results row gets one rather than a silent no-op.
+        QVERIFY(db().exec(QStringLiteral("delete from Results")));
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, 2, 1), games::ResultStatus::Ok);
+        QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QStringLiteral("Win"));
+    }
+
+    void compareRowsNumeric_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("9 before 10") << "9" << "10" << -1;
+        QTest::newRow("10 after 9") << "10" << "9" << 1;
+        QTest::newRow("equal values are equal") << "4" << "4" << 0;
+        QTest::newRow("empty counts as 0") << "" << "0" << 0;
+        QTest::newRow("empty before 1") << "" << "1" << -1;
+        QTest::newRow("leading zeros") << "007" << "7" << 0;
+        QTest::newRow("number at the start") << "12 runs" << "3" << 1;
+        QTest::newRow("seconds keys keep all digits") << "1778263200" << "1778263201" << -1;
+        QTest::newRow("fractions") << "0.333" << "0.5" << -1;
+    }
+    void compareRowsNumeric()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE(games::CompareRowsNumeric(a, b), order);
+        QCOMPARE(games::CompareRowsNumeric(b, a), -order);
+    }
+};
+
+QTEST_GUILESS_MAIN(ResultsModelTest)
+#include "results_model_test.moc"
