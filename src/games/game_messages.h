@@ -14,6 +14,8 @@ inline QString selectGameAndScores() { return QStringLiteral("Select a Game Date
 inline QString selectGameForPlayers() { return QStringLiteral("Select a Game to save its Players"); }
 inline QString invalidDate() { return QStringLiteral("This date does not exist. Please select a valid Game Date."); }
 inline QString gameNotFound() { return QStringLiteral("The selected Game could not be found."); }
-inline QString saveFailed() { return QStringLiteral("Could not save to Baseball file"); }
+inline QString wholeScores() { return QStringLiteral("Scores must be whole numbers."); }
+inline QString saveFailed() { return QStringLiteral("Could not update Baseball file"); }
+inline QString readFailed() { return QStringLiteral("Could not read Baseball file"); }
 
 } // namespace games::msg

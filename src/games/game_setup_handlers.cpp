@@ -1,59 +1,286 @@
-// The "Game Setup" page: adding, listing, editing and deleting games, and attendance.
+// The "Game Setup" page: adding, listing, editing and deleting games, and
+// choosing the players of each game.
 
 #include "ui/main_window/main_window.h"
 
+#include "app/module1.h"
+#include "data/database.h"
+#include "data/game_date.h"
+#include "games/attendance_model.h"
+#include "games/edit_game_window.h"
+#include "games/game_messages.h"
+#include "games/games_model.h"
+#include "games/list_sort.h"
+#include "ui/list_box.h"
+#include "ui/messages.h"
+#include "ui/popup_menu.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSet>
+
+namespace {
+
+// Hidden columns: the attendance lists keep a player's rowid in column 1,
+// the games list a game's sort key in column 1 and its rowid in column 3.
+constexpr int kPlayerIdColumn = 1;
+constexpr int kGameKeyColumn = 1;
+constexpr int kGameIdColumn = 3;
+
+// Moves the selected rows of one list to the end of the other, in order,
+// with all their cells.
+void moveSelectedRows(ui::ListBox* from, ui::ListBox* to)
+{
+    if (!from || !to)
+        return;
+    const int last = from->rowCount() - 1;
+    for (int i = 0; i <= last; ++i)
+        if (from->isSelected(i))
+            to->addRow(from->rowCells(i));
+    for (int i = last; i >= 0; --i)
+        if (from->isSelected(i))
+            from->removeRow(i);
+    from->viewport()->update();
+    to->viewport()->update();
+}
+
+// The texts in `column` of the list rows a drag carries (an item view's own
+// drag format); empty for anything else, plain text included.
+QSet<QString> draggedRowCells(const QMimeData& data, int column)
+{
+    QSet<QString> out;
+    const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
+    if (!data.hasFormat(format))
+        return out;
+    QByteArray encoded = data.data(format);
+    QDataStream stream(&encoded, QIODevice::ReadOnly);
+    while (!stream.atEnd()) {
+        int row = 0;
+        int col = 0;
+        QMap<int, QVariant> roles;
+        stream >> row >> col >> roles;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        if (col == column)
+            out.insert(roles.value(Qt::DisplayRole).toString());
+    }
+    return out;
+}
+
+} // namespace
+
 void MainWindow::GamePushButton_Action()
 {
+    auto text = [this](const char* name) {
+        auto* p = control<ui::PopupMenu>(name);
+        return p ? p->text() : QString();
+    };
+    auto field = [this](const char* name) {
+        auto* e = control<QLineEdit>(name);
+        return e ? e->text() : QString();
+    };
+    games::GameInput in;
+    in.year = text("YearPopupMenu").toInt();
+    in.month = text("MonthPopupMenu").toInt();
+    in.day = text("DayPopupMenu").toInt();
+    in.hour = text("HourPopupMenu").toInt();
+    in.minute = text("MinutePopupMenu").toInt();
+    in.homeVisitor = text("HVPopupMenu");
+    in.opponent = field("OpponentEditField");
+    in.location = field("LocationEditField");
+
+    // An impossible date (31 February) is refused, not rolled over.
+    if (!data::gameDateText(in.year, in.month, in.day, in.hour, in.minute)) {
+        ui::MsgBox(games::msg::invalidDate());
+        return;
+    }
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(games::msg::noConnection());
+        return;
+    }
+    if (games::addGame(db, Module1::currentTeam(), in) == games::Status::Ok)
+        RebuildGameList();
+    else
+        ui::MsgBox(games::msg::saveFailed());
+    db.close();
 }
 
-bool MainWindow::PLRMasterListBox_CellBackgroundPaint(ui::ListBox&, QPainter&, const QRect&, int, int)
+bool MainWindow::PLRMasterListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
+                                                      int row, int)
 {
+    ui::PaintAlternatingRows(g, cell, row);
     return false;
 }
 
-bool MainWindow::PLRSelectionListBox_CellBackgroundPaint(ui::ListBox&, QPainter&, const QRect&, int, int)
+bool MainWindow::PLRSelectionListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
+                                                         int row, int)
 {
+    ui::PaintAlternatingRows(g, cell, row);
     return false;
 }
 
-void MainWindow::PLRSelectionListBox_DropObject(QWidget&, const QMimeData&, Qt::DropAction)
+void MainWindow::PLRSelectionListBox_DropObject(QWidget&, const QMimeData& data, Qt::DropAction)
 {
+    // Players dragged out of "Not Playing" move with their ids, as ">>" moves
+    // them; anything else dropped here (text from elsewhere) is ignored, since
+    // a row without a player id could not be stored.
+    auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
+    auto* playing = control<ui::ListBox>("PLRSelectionListBox");
+    const QSet<QString> ids = draggedRowCells(data, kPlayerIdColumn);
+    if (!notPlaying || !playing || ids.isEmpty())
+        return;
+    notPlaying->clearSelection();
+    for (int i = 0; i < notPlaying->rowCount(); ++i) {
+        const QString id = notPlaying->cell(i, kPlayerIdColumn);
+        if (!id.isEmpty() && ids.contains(id))
+            notPlaying->topLevelItem(i)->setSelected(true);
+    }
+    moveSelectedRows(notPlaying, playing);
 }
 
 void MainWindow::PLRSelectionListBox_Open()
 {
+    // "Playing" takes drops through its drop handler; "Not Playing" lets its
+    // rows be dragged out (copied: the drop handler moves them itself).
+    if (auto* notPlaying = control<ui::ListBox>("PLRMasterListBox")) {
+        notPlaying->setDragEnabled(true);
+        notPlaying->setDragDropMode(QAbstractItemView::DragOnly);
+        notPlaying->setDefaultDropAction(Qt::CopyAction);
+    }
 }
 
 void MainWindow::PLRAddPushButton_Action()
 {
-}
-
-void MainWindow::PLRGameSelectionPopupMenu_Change()
-{
+    moveSelectedRows(control<ui::ListBox>("PLRMasterListBox"), control<ui::ListBox>("PLRSelectionListBox"));
 }
 
 void MainWindow::PLRRemovePushButton_Action()
 {
+    moveSelectedRows(control<ui::ListBox>("PLRSelectionListBox"), control<ui::ListBox>("PLRMasterListBox"));
+}
+
+void MainWindow::PLRGameSelectionPopupMenu_Change()
+{
+    auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
+    auto* playing = control<ui::ListBox>("PLRSelectionListBox");
+    auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu");
+    if (!notPlaying || !playing || !popup)
+        return;
+    // The lists show no other game's players, whatever follows.
+    notPlaying->deleteAllRows();
+    playing->deleteAllRows();
+
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(games::msg::noConnectionAttendanceLoad());
+        return;
+    }
+    const QString team = Module1::currentTeam();
+    if (const auto game = games::FindGameId(db, team, popup->text(), popup->tag())) {
+        if (const auto attendance = games::loadAttendance(db, team, *game)) {
+            for (const games::PlayerEntry& p : attendance->playing)
+                playing->addRow({p.name, QString::number(p.id)});
+            for (const games::PlayerEntry& p : attendance->notPlaying)
+                notPlaying->addRow({p.name, QString::number(p.id)});
+        } else {
+            ui::MsgBox(games::msg::readFailed());
+        }
+    }
+    db.close();
 }
 
 void MainWindow::PLRSelectionPushButton_Action()
 {
+    auto* playing = control<ui::ListBox>("PLRSelectionListBox");
+    auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu");
+    if (!playing || !popup)
+        return;
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(games::msg::noConnectionAttendanceSave());
+        return;
+    }
+    const auto game = games::FindGameId(db, Module1::currentTeam(), popup->text(), popup->tag());
+    if (!game) {
+        ui::MsgBox(games::msg::selectGameForPlayers());
+        db.close();
+        return;
+    }
+    QList<qint64> ids;
+    for (int i = 0; i < playing->rowCount(); ++i)
+        if (const auto id = games::rowIdFromText(playing->cell(i, kPlayerIdColumn)))
+            ids.append(*id);
+    if (!games::saveAttendance(db, *game, ids))
+        ui::MsgBox(games::msg::saveFailed());
+    db.close();
 }
 
-bool MainWindow::GamesListBox_CompareRows(ui::ListBox&, const QTreeWidgetItem&, const QTreeWidgetItem&, int, int&)
+bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
+                                          const QTreeWidgetItem& b, int, int& order)
 {
-    return false;
+    // The "Date" column sorts by the hidden seconds key; the others by text.
+    if (sender.headingIndex() != 0)
+        return false;
+    order = games::CompareRowsNumeric(a.text(kGameKeyColumn), b.text(kGameKeyColumn));
+    return true;
 }
 
-bool MainWindow::GamesListBox_CellBackgroundPaint(ui::ListBox&, QPainter&, const QRect&, int, int)
+bool MainWindow::GamesListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
+                                                  int)
 {
+    ui::PaintAlternatingRows(g, cell, row);
     return false;
 }
 
 void MainWindow::DeleteGamePushButton_Action()
 {
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(games::msg::noConnection());
+        return;
+    }
+    auto* list = control<ui::ListBox>("GamesListBox");
+    const int row = list ? list->listIndex() : -1;
+    const auto id = row < 0 ? std::nullopt : games::rowIdFromText(list->cell(row, kGameIdColumn));
+    if (!id) {
+        ui::MsgBox(games::msg::selectGameToDelete());
+        db.close();
+        return;
+    }
+    if (games::deleteGame(db, *id) == games::Status::Ok)
+        RebuildGameList();
+    else
+        ui::MsgBox(games::msg::saveFailed());
+    db.close();
 }
 
 void MainWindow::EditPushButton_Action()
 {
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(games::msg::noConnection());
+        return;
+    }
+    auto* list = control<ui::ListBox>("GamesListBox");
+    const int row = list ? list->listIndex() : -1;
+    if (row < 0) {
+        ui::MsgBox(games::msg::selectGameToEdit());
+        db.close();
+        return;
+    }
+    const auto id = games::rowIdFromText(list->cell(row, kGameIdColumn));
+    const auto game = id ? games::loadGame(db, *id) : std::nullopt;
+    db.close();
+    if (!game) {
+        ui::MsgBox(games::msg::gameNotFound());
+        return;
+    }
+    games::EditGameWindow* window = games::editGameWindow();
+    window->loadGame(*game);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
