@@ -1,0 +1,221 @@
+#include "ui/list_box.h"
+#include "ui/main_window/main_window_pages.h"
+#include "ui/popup_menu.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A stand-in window: seven page widgets under a tab strip, built from the
+// page tables alone.
+struct Form {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QList<QWidget*> pages;
+
+    Form()
+    {
+        window->resize(740, 662);
+        const QPoint origin(27, 59);
+        for (int k = 1; k <= 7; ++k) {
+            auto* page = new QWidget(window.get());
+            page->setObjectName(QStringLiteral("page%1").arg(k));
+            page->setGeometry(QRect(origin, QSize(692, 583)));
+            pages.append(page);
+        }
+        ui::FormTarget target{window.get(), pages, origin};
+        ui::buildForm(target, mainwindow::battingStatsControls());
+        ui::buildForm(target, mainwindow::positionStatsControls());
+        ui::buildForm(target, mainwindow::gameResultsControls());
+    }
+    QWidget* page(int k) const { return pages.at(k - 1); }
+    template <class T = QWidget>
+    T* get(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+};
+
+QRect windowRect(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+class StatsPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlOnItsPage_data();
+    void everyControlOnItsPage();
+    void spotChecks_data();
+    void spotChecks();
+};
+
+void StatsPagesTest::everyControlOnItsPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("kind");
+    struct Row { const char* name; int page; const char* kind; };
+    static const Row rows[] = {
+        // Batting Stats
+        {"BTGStatsListBox", 5, "ui::ListBox"}, {"STSGameDatePopupMenu", 5, "ui::PopupMenu"},
+        {"StaticText30", 5, "QLabel"}, {"BTGStatsPushButton", 5, "QPushButton"},
+        {"BTGGameDatePopupMenu", 5, "ui::PopupMenu"}, {"StaticText40", 5, "QLabel"},
+        {"BTGPlayerPopupMenu", 5, "ui::PopupMenu"}, {"OutstatEditField", 5, "QLineEdit"},
+        {"StaticText57", 5, "QLabel"}, {"OneBstatsEditField", 5, "QLineEdit"},
+        {"TwoBstatsEditField", 5, "QLineEdit"}, {"ThreeBstatsEditField", 5, "QLineEdit"},
+        {"HRstatsEditField", 5, "QLineEdit"}, {"RstatsEditField", 5, "QLineEdit"},
+        {"RBIstatsEditField", 5, "QLineEdit"}, {"BBstatsEditField", 5, "QLineEdit"},
+        {"HBPstatsEditField", 5, "QLineEdit"}, {"SFstatsEditField", 5, "QLineEdit"},
+        {"SOstatsEditField", 5, "QLineEdit"}, {"SBstatsEditField", 5, "QLineEdit"},
+        {"CSstatsEditField", 5, "QLineEdit"}, {"StaticText59", 5, "QLabel"},
+        {"StaticText62", 5, "QLabel"}, {"StaticText64", 5, "QLabel"},
+        {"GroupBox12", 5, "QGroupBox"}, {"StaticText76", 5, "QLabel"},
+        {"StaticText65", 5, "QLabel"}, {"StaticText66", 5, "QLabel"},
+        {"StaticText67", 5, "QLabel"}, {"StaticText68", 5, "QLabel"},
+        {"StaticText69", 5, "QLabel"}, {"StaticText70", 5, "QLabel"},
+        {"StaticText71", 5, "QLabel"}, {"StaticText72", 5, "QLabel"},
+        {"StaticText73", 5, "QLabel"}, {"BTGSubmitPushButton", 5, "QPushButton"},
+        {"SingleGameCheckBox", 5, "QCheckBox"}, {"AllGamesCheckBox", 5, "QCheckBox"},
+        {"StaticText31", 5, "QLabel"}, {"PrintBatStatsPushButton", 5, "QPushButton"},
+        {"StaticText8", 5, "QLabel"}, {"StaticText32", 5, "QLabel"},
+        {"StaticText93", 5, "QLabel"}, {"BTGLoadPushButton", 5, "QPushButton"},
+        {"StaticText94", 5, "QLabel"}, {"BSDefPushButton", 5, "QPushButton"},
+        {"StaticText95", 5, "QLabel"},
+        // Position Stats
+        {"PostionsCompleteCheckBox", 6, "QCheckBox"}, {"PositonsSingleCheckBox", 6, "QCheckBox"},
+        {"PositionstatDatePopupMenu", 6, "ui::PopupMenu"},
+        {"PositionStatsPushButton", 6, "QPushButton"}, {"PositionStatListBox", 6, "ui::ListBox"},
+        {"StaticText79", 6, "QLabel"}, {"PrintPosStatsPushButton", 6, "QPushButton"},
+        {"StaticText33", 6, "QLabel"}, {"StaticText46", 6, "QLabel"},
+        {"StaticText1", 6, "QLabel"},
+        // Game Results
+        {"ResultsGameDatePopupMenu", 7, "ui::PopupMenu"}, {"StaticText86", 7, "QLabel"},
+        {"StaticText87", 7, "QLabel"}, {"StaticText88", 7, "QLabel"},
+        {"ResultsOurScoreEditField", 7, "QLineEdit"}, {"ResultsThemScoreEditField", 7, "QLineEdit"},
+        {"ResultsListBox", 7, "ui::ListBox"}, {"ResultsLoadPushButton", 7, "QPushButton"},
+        {"StaticText89", 7, "QLabel"}, {"GroupBox13", 7, "QGroupBox"},
+        {"StaticText90", 7, "QLabel"}, {"ResultsSavePushButton", 7, "QPushButton"},
+        {"StaticText91", 7, "QLabel"}, {"PrintResultsPushButton", 7, "QPushButton"},
+        {"StaticText92", 7, "QLabel"},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.page << QString::fromLatin1(r.kind);
+}
+
+void StatsPagesTest::everyControlOnItsPage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, kind);
+    Form form;
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QList<QWidget*> found = form.window->findChildren<QWidget*>(name);
+    QCOMPARE(found.size(), 1);
+    QWidget* w = found.first();
+    QVERIFY2(w->inherits(kind.toLatin1().constData()), w->metaObject()->className());
+    QVERIFY(form.page(page)->isAncestorOf(w));
+    // Only the two frame titles sit inside their group box; all else on the page.
+    if (name == QLatin1String("StaticText76"))
+        QCOMPARE(w->parentWidget(), form.get("GroupBox12"));
+    else if (name == QLatin1String("StaticText90"))
+        QCOMPARE(w->parentWidget(), form.get("GroupBox13"));
+    else
+        QCOMPARE(w->parentWidget(), form.page(page));
+    QVERIFY(!w->isHidden());
+}
+
+// name, window rectangle, text, text size, bold, underline, enabled
+void StatsPagesTest::spotChecks_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("helpTag");
+    auto row = [](const char* name, QRect r, const char* text, int size, bool bold, bool under,
+                  bool enabled, const char* tag = "") {
+        QTest::newRow(name) << r << QString::fromUtf8(text) << size << bold << under << enabled
+                            << QString::fromUtf8(tag);
+    };
+    row("BTGStatsListBox", {41, 314, 664, 300}, "", 10, false, false, true);
+    row("STSGameDatePopupMenu", {294, 261, 158, 20}, "", 11, false, false, false);
+    row("StaticText30", {212, 261, 100, 20}, "Select Game", 12, false, false, false);
+    row("BTGStatsPushButton", {492, 261, 69, 20}, "Stats", 12, false, false, true);
+    row("StaticText57", {355, 96, 100, 20}, "Select Player", 12, false, false, true);
+    row("OutstatEditField", {209, 141, 30, 22}, "0", 11, false, false, true);
+    row("SOstatsEditField", {551, 141, 30, 22}, "0", 11, false, false, true);
+    row("StaticText93", {211, 122, 30, 20}, "OUT", 11, true, false, true, "Simple Out");
+    row("StaticText65", {351, 123, 25, 20}, "HR", 11, true, false, true, "Home Runs");
+    row("StaticText73", {624, 122, 20, 20}, "CS", 11, true, false, true, "Caught Stealing");
+    row("GroupBox12", {41, 68, 661, 143}, "", 0, false, false, true);
+    row("StaticText76", {294, 68, 150, 20}, "Enter Batting Stats", 12, false, true, true);
+    row("SingleGameCheckBox", {87, 261, 110, 20}, "Single Game", 12, false, false, true);
+    row("AllGamesCheckBox", {87, 237, 125, 20}, "Complete Season", 12, false, false, true);
+    row("StaticText31", {294, 213, 200, 20}, "Batting Stats Report", 12, false, true, true);
+    row("StaticText94", {586, 69, 100, 30}, "Press to PreLoad Player's Saved Stats", 9, true,
+        false, true);
+    row("BSDefPushButton", {53, 149, 132, 20}, "Definition of Stats", 11, false, false, true);
+    row("StaticText95", {75, 127, 100, 20}, "Press to Display", 10, true, false, true);
+    row("PostionsCompleteCheckBox", {98, 119, 130, 20}, "Complete Season", 12, false, false,
+        true);
+    row("PositionstatDatePopupMenu", {303, 151, 158, 20}, "", 11, false, false, false);
+    row("PositionStatListBox", {66, 191, 615, 367}, "", 10, false, false, true);
+    row("StaticText79", {218, 151, 100, 20}, "Select Game", 12, false, false, false);
+    row("StaticText46", {579, 120, 100, 30}, "Press to Print Stats", 11, true, false, true);
+    row("StaticText1", {301, 88, 160, 20}, "Position Stats Report", 13, false, true, true);
+    row("ResultsGameDatePopupMenu", {356, 96, 158, 20}, "", 11, false, false, true);
+    row("StaticText86", {148, 96, 200, 20}, "Select Game to enter Results for", 12, false,
+        false, true);
+    row("StaticText88", {388, 120, 100, 20}, "Their Score", 11, true, false, true);
+    row("ResultsThemScoreEditField", {397, 139, 50, 22}, "0", 12, false, false, true);
+    row("ResultsListBox", {155, 302, 408, 299}, "", 11, false, false, true);
+    row("StaticText89", {235, 239, 80, 30}, "Press to Load Results", 11, true, false, true);
+    row("GroupBox13", {43, 70, 659, 131}, "", 0, false, false, true);
+    row("StaticText90", {288, 70, 150, 20}, "Enter Game Results", 12, false, true, true);
+    row("ResultsSavePushButton", {315, 172, 69, 20}, "Save", 12, false, false, true);
+    row("PrintResultsPushButton", {392, 271, 69, 20}, "Print", 12, false, false, true);
+}
+
+void StatsPagesTest::spotChecks()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(bool, enabled);
+    QFETCH(QString, helpTag);
+    Form form;
+    QWidget* w = form.get(QTest::currentDataTag());
+    QVERIFY(w);
+    QCOMPARE(windowRect(w), rect);
+    QString shown;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        shown = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        shown = b->text();
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        shown = e->text();
+    else if (auto* p = qobject_cast<ui::PopupMenu*>(w))
+        shown = p->text();
+    QCOMPARE(shown, text);
+    if (size > 0)
+        QCOMPARE(w->font().pixelSize(), size);
+    QCOMPARE(w->font().bold(), bold);
+    QCOMPARE(w->font().underline(), underline);
+    QCOMPARE(w->isEnabled(), enabled);
+    QCOMPARE(w->toolTip(), helpTag);
+}
+
+QTEST_MAIN(StatsPagesTest)
+#include "stats_pages_test.moc"
