@@ -78,7 +78,8 @@ constexpr auto kControls = std::to_array<ControlSpec>({
      .parent = "GroupBox12"},
     countLabel("StaticText65", "HR", 351, 123, 25, "Home Runs"),
     countLabel("StaticText66", "R", 388, 122, 20, "Runs"),
-    countLabel("StaticText67", "RBI", 420, 122, 20, "Runs Batted In"),
+    // 22 wide rather than 20: the bold "RBI" of the sans-serif fallback needs 21.
+    countLabel("StaticText67", "RBI", 420, 122, 22, "Runs Batted In"),
     countLabel("StaticText68", "BB", 454, 122, 30, "Bases on Balls"),
     countLabel("StaticText69", "HBP", 487, 122, 30, "Hit by Pitch"),
     countLabel("StaticText70", "SF", 523, 122, 20, "Sacrifice Fly"),

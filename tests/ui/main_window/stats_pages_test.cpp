@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -57,6 +59,13 @@ private slots:
     void everyControlOnItsPage();
     void spotChecks_data();
     void spotChecks();
+    void textsFitTheirControls();
+    void tablesAsCreated();
+    void startState();
+    void framesAndLabelsCoverNothing_data();
+    void framesAndLabelsCoverNothing();
+    void focusFollowsTheTable();
+    void frameTitlesAreDrawn();
 };
 
 void StatsPagesTest::everyControlOnItsPage_data()
@@ -215,6 +224,196 @@ void StatsPagesTest::spotChecks()
     QCOMPARE(w->font().underline(), underline);
     QCOMPARE(w->isEnabled(), enabled);
     QCOMPARE(w->toolTip(), helpTag);
+}
+
+// Every caption is readable whole in its control at its given size: the ink
+// of a label's text (all its lines) and the text of a button or check box lie
+// inside the control.
+void StatsPagesTest::textsFitTheirControls()
+{
+    Form form;
+    QStringList clipped;
+    auto check = [&clipped](const QWidget* w, int needW, int needH) {
+        if (needW > w->width() || needH > w->height())
+            clipped << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                           .arg(w->objectName()).arg(needW).arg(needH).arg(w->width()).arg(w->height());
+    };
+    for (int k = 5; k <= 7; ++k) {
+        for (QWidget* w : form.page(k)->findChildren<QWidget*>()) {
+            const QFontMetrics fm(w->font());
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                if (l->wordWrap()) {
+                    const QRect r = fm.boundingRect(QRect(0, 0, l->width(), 1000),
+                                                    Qt::AlignHCenter | Qt::TextWordWrap, l->text());
+                    const int lines = qRound(double(r.height()) / fm.lineSpacing());
+                    check(l, r.width(), (lines - 1) * fm.lineSpacing() + fm.ascent());
+                } else {
+                    const QRect ink = fm.boundingRect(l->text());
+                    check(l, ink.right() + 1, fm.ascent() + fm.descent());
+                }
+            } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+                QStyleOptionButton opt;
+                opt.initFrom(c);
+                const int textLeft = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).left();
+                check(c, textLeft + fm.horizontalAdvance(c->text()), fm.height());
+            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+                check(b, fm.horizontalAdvance(b->text()) + 8, fm.height());
+            }
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+}
+
+static QStringList headings(const ui::ListBox* list)
+{
+    QStringList out;
+    for (int c = 0; c < list->columnCount(); ++c)
+        out << list->headerItem()->text(c);
+    return out;
+}
+
+void StatsPagesTest::tablesAsCreated()
+{
+    Form form;
+    form.window->show();
+
+    auto* bat = form.get<ui::ListBox>("BTGStatsListBox");
+    QCOMPARE(headings(bat), QStringList({"Player Name", "Games", "AB", "OUT", "H", "1B", "2B",
+                                         "3B", "HR", "R", "RBI", "BB", "HBP", "SF", "SO", "SB",
+                                         "CS", "TB", "BA", "OBP", "SLG", "OPS"}));
+    int total = 0;
+    for (int c = 0; c < bat->columnCount(); ++c) {
+        QVERIFY(!bat->isColumnHidden(c));
+        QCOMPARE(bat->columnWidth(c), c == 0 ? 110 : c == 1 ? 45 : 35);
+        total += bat->columnWidth(c);
+    }
+    QCOMPARE(total, 855);
+    QCOMPARE(bat->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(bat->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    auto* pos = form.get<ui::ListBox>("PositionStatListBox");
+    QCOMPARE(headings(pos), QStringList({"Player Name", "Games", "#Ings"}));
+    QVERIFY(pos->columnWidth(0) > 150);
+    QCOMPARE(pos->columnWidth(1), pos->columnWidth(0));
+    QCOMPARE(pos->columnWidth(2), pos->columnWidth(0));
+    QCOMPARE(pos->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(pos->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    auto* res = form.get<ui::ListBox>("ResultsListBox");
+    QCOMPARE(headings(res), QStringList({"Date", "", "Opponent", "Our Score", "Their Score",
+                                         "Win/Loss"}));
+    QVERIFY(res->isColumnHidden(1));
+    for (int c : {2, 3, 4, 5}) {
+        QVERIFY(!res->isColumnHidden(c));
+        QCOMPARE(res->columnWidth(c), res->columnWidth(0));
+    }
+    QCOMPARE(res->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(res->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    for (ui::ListBox* list : {bat, pos, res}) {
+        QCOMPARE(list->rowCount(), 0);
+        QVERIFY(!list->isHeaderHidden());
+        QCOMPARE(list->headingIndex(), -1);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(list->dragDropMode(), QAbstractItemView::NoDragDrop);
+        QCOMPARE(list->header()->sectionResizeMode(0), QHeaderView::Fixed);
+    }
+}
+
+void StatsPagesTest::startState()
+{
+    Form form;
+    for (const char* name : {"STSGameDatePopupMenu", "BTGGameDatePopupMenu", "BTGPlayerPopupMenu",
+                             "PositionstatDatePopupMenu", "ResultsGameDatePopupMenu"}) {
+        auto* p = form.get<ui::PopupMenu>(name);
+        QCOMPARE(p->listCount(), 0);
+        QCOMPARE(p->listIndex(), -1);
+        QCOMPARE(p->text(), QString());
+    }
+    QVERIFY(form.get<QCheckBox>("AllGamesCheckBox")->isChecked());
+    QVERIFY(!form.get<QCheckBox>("SingleGameCheckBox")->isChecked());
+    QVERIFY(form.get<QCheckBox>("PostionsCompleteCheckBox")->isChecked());
+    QVERIFY(!form.get<QCheckBox>("PositonsSingleCheckBox")->isChecked());
+    // Count and score fields: "0", centred, at most three digits.
+    const QList<QLineEdit*> fields = form.page(5)->findChildren<QLineEdit*>()
+        + form.page(7)->findChildren<QLineEdit*>();
+    QCOMPARE(fields.size(), 15);
+    for (QLineEdit* f : fields) {
+        QCOMPARE(f->text(), QStringLiteral("0"));
+        QCOMPARE(f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        f->clear();
+        QTest::keyClicks(f, QStringLiteral("12x34"));
+        QCOMPARE(f->text(), QStringLiteral("123"));
+    }
+}
+
+// A point inside a framed or label-overlapped control reaches that control.
+void StatsPagesTest::framesAndLabelsCoverNothing_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("BTGGameDatePopupMenu") << QPoint(180, 106);    // under "Select Game"
+    QTest::newRow("BTGPlayerPopupMenu") << QPoint(445, 107);      // under "Select Player"
+    QTest::newRow("STSGameDatePopupMenu") << QPoint(300, 271);    // under "Select Game"
+    QTest::newRow("OutstatEditField") << QPoint(224, 152);
+    QTest::newRow("CSstatsEditField") << QPoint(634, 152);
+    QTest::newRow("BTGSubmitPushButton") << QPoint(437, 186);
+    QTest::newRow("BTGLoadPushButton") << QPoint(640, 105);
+    QTest::newRow("BSDefPushButton") << QPoint(119, 159);
+    QTest::newRow("PositionstatDatePopupMenu") << QPoint(308, 161); // under "Select Game"
+    QTest::newRow("ResultsGameDatePopupMenu") << QPoint(360, 106);
+    QTest::newRow("ResultsOurScoreEditField") << QPoint(287, 150);
+    QTest::newRow("ResultsThemScoreEditField") << QPoint(422, 150);
+    QTest::newRow("ResultsSavePushButton") << QPoint(349, 182);
+}
+
+void StatsPagesTest::framesAndLabelsCoverNothing()
+{
+    QFETCH(QPoint, at);
+    Form form;
+    QWidget* target = form.get(QTest::currentDataTag());
+    QWidget* page = target->parentWidget();
+    for (QWidget* p : std::as_const(form.pages))
+        p->setVisible(p == page);
+    form.window->show();
+    QWidget* hit = form.window->childAt(at);
+    QVERIFY(hit);
+    QVERIFY2(hit == target || target->isAncestorOf(hit), qPrintable(hit->objectName()));
+}
+
+void StatsPagesTest::focusFollowsTheTable()
+{
+    Form form;
+    const QStringList expected = {"ResultsGameDatePopupMenu", "ResultsOurScoreEditField",
+                                  "ResultsThemScoreEditField", "ResultsListBox",
+                                  "ResultsLoadPushButton", "ResultsSavePushButton",
+                                  "PrintResultsPushButton"};
+    QWidget* w = form.get(expected.first().toLatin1().constData());
+    for (const QString& name : expected) {
+        QCOMPARE(w->objectName(), name);
+        do
+            w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus || !w->objectName().size()
+               || w->objectName().startsWith(QLatin1String("qt_")));
+    }
+}
+
+// The titles sit on their frames' top edges and are drawn over them.
+void StatsPagesTest::frameTitlesAreDrawn()
+{
+    for (const auto& [pageNo, title] : {std::pair{5, "StaticText76"}, std::pair{7, "StaticText90"}}) {
+        Form form;
+        for (int k = 1; k <= 7; ++k)
+            form.page(k)->setVisible(k == pageNo);
+        form.window->show();
+        auto* label = form.get<QLabel>(title);
+        const QImage shot = form.window->grab().toImage();
+        const QRect r = windowRect(label);
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += qGray(shot.pixel(x, y)) < 100;
+        QVERIFY2(ink > 40, title);
+    }
 }
 
 QTEST_MAIN(StatsPagesTest)
