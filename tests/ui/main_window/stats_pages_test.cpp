@@ -1,5 +1,6 @@
+#include "support/test_env.h"
 #include "ui/list_box.h"
-#include "ui/main_window/main_window_pages.h"
+#include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
 
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -16,39 +19,29 @@
 
 namespace {
 
-// A stand-in window: seven page widgets under a tab strip, built from the
-// page tables alone.
+// A fresh main window on a temporary Documents folder.
 struct Form {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QList<QWidget*> pages;
+    testing::TestEnv env;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
 
-    Form()
+    QWidget* page(int k) const { return window->page(k); }
+    QWidget* content() const { return window->content(); }
+    void showPage(int k)
     {
-        window->resize(740, 662);
-        const QPoint origin(27, 59);
-        for (int k = 1; k <= 7; ++k) {
-            auto* page = new QWidget(window.get());
-            page->setObjectName(QStringLiteral("page%1").arg(k));
-            page->setGeometry(QRect(origin, QSize(692, 583)));
-            pages.append(page);
-        }
-        ui::FormTarget target{window.get(), pages, origin};
-        ui::buildForm(target, mainwindow::battingStatsControls());
-        ui::buildForm(target, mainwindow::positionStatsControls());
-        ui::buildForm(target, mainwindow::gameResultsControls());
+        window->tabBar()->setCurrentIndex(k - 1);
+        window->show();
     }
-    QWidget* page(int k) const { return pages.at(k - 1); }
     template <class T = QWidget>
     T* get(const char* name) const
     {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
+    // Where a control sits in the window's coordinates.
+    QRect windowRect(const QWidget* w) const
+    {
+        return QRect(w->mapTo(content(), QPoint(0, 0)), w->size());
+    }
 };
-
-QRect windowRect(const QWidget* w)
-{
-    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-}
 
 } // namespace
 
@@ -66,6 +59,10 @@ private slots:
     void framesAndLabelsCoverNothing();
     void focusFollowsTheTable();
     void frameTitlesAreDrawn();
+    void reportChoice_data();
+    void reportChoice();
+    void tablesFollowTheWindow_data();
+    void tablesFollowTheWindow();
 };
 
 void StatsPagesTest::everyControlOnItsPage_data()
@@ -207,7 +204,7 @@ void StatsPagesTest::spotChecks()
     Form form;
     QWidget* w = form.get(QTest::currentDataTag());
     QVERIFY(w);
-    QCOMPARE(windowRect(w), rect);
+    QCOMPARE(form.windowRect(w), rect);
     QString shown;
     if (auto* l = qobject_cast<QLabel*>(w))
         shown = l->text();
@@ -275,7 +272,7 @@ static QStringList headings(const ui::ListBox* list)
 void StatsPagesTest::tablesAsCreated()
 {
     Form form;
-    form.window->show();
+    form.showPage(5);
 
     auto* bat = form.get<ui::ListBox>("BTGStatsListBox");
     QCOMPARE(headings(bat), QStringList({"Player Name", "Games", "AB", "OUT", "H", "1B", "2B",
@@ -291,6 +288,7 @@ void StatsPagesTest::tablesAsCreated()
     QCOMPARE(bat->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(bat->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
+    form.showPage(6);
     auto* pos = form.get<ui::ListBox>("PositionStatListBox");
     QCOMPARE(headings(pos), QStringList({"Player Name", "Games", "#Ings"}));
     QVERIFY(pos->columnWidth(0) > 150);
@@ -299,6 +297,7 @@ void StatsPagesTest::tablesAsCreated()
     QCOMPARE(pos->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(pos->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
+    form.showPage(7);
     auto* res = form.get<ui::ListBox>("ResultsListBox");
     QCOMPARE(headings(res), QStringList({"Date", "", "Opponent", "Our Score", "Their Score",
                                          "Win/Loss"}));
@@ -371,11 +370,10 @@ void StatsPagesTest::framesAndLabelsCoverNothing()
     QFETCH(QPoint, at);
     Form form;
     QWidget* target = form.get(QTest::currentDataTag());
-    QWidget* page = target->parentWidget();
-    for (QWidget* p : std::as_const(form.pages))
-        p->setVisible(p == page);
-    form.window->show();
-    QWidget* hit = form.window->childAt(at);
+    for (int k = 5; k <= 7; ++k)
+        if (form.page(k)->isAncestorOf(target))
+            form.showPage(k);
+    QWidget* hit = form.content()->childAt(at);
     QVERIFY(hit);
     QVERIFY2(hit == target || target->isAncestorOf(hit), qPrintable(hit->objectName()));
 }
@@ -402,18 +400,105 @@ void StatsPagesTest::frameTitlesAreDrawn()
 {
     for (const auto& [pageNo, title] : {std::pair{5, "StaticText76"}, std::pair{7, "StaticText90"}}) {
         Form form;
-        for (int k = 1; k <= 7; ++k)
-            form.page(k)->setVisible(k == pageNo);
-        form.window->show();
+        form.showPage(pageNo);
         auto* label = form.get<QLabel>(title);
-        const QImage shot = form.window->grab().toImage();
-        const QRect r = windowRect(label);
+        const QImage shot = form.content()->grab().toImage();
+        const QRect r = form.windowRect(label);
         int ink = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
                 ink += qGray(shot.pixel(x, y)) < 100;
         QVERIFY2(ink > 40, title);
     }
+}
+
+// "Single Game" and "Complete Season" of both statistics pages, clicked as
+// the coach would.
+void StatsPagesTest::reportChoice_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("single");
+    QTest::addColumn<QString>("season");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("popup");
+    QTest::newRow("batting") << 5 << "SingleGameCheckBox" << "AllGamesCheckBox" << "StaticText30"
+                             << "STSGameDatePopupMenu";
+    QTest::newRow("positions") << 6 << "PositonsSingleCheckBox" << "PostionsCompleteCheckBox"
+                               << "StaticText79" << "PositionstatDatePopupMenu";
+}
+
+void StatsPagesTest::reportChoice()
+{
+    QFETCH(int, page);
+    QFETCH(QString, single);
+    QFETCH(QString, season);
+    QFETCH(QString, label);
+    QFETCH(QString, popup);
+    Form form;
+    form.showPage(page);
+    auto* singleBox = form.window->findChild<QCheckBox*>(single);
+    auto* seasonBox = form.window->findChild<QCheckBox*>(season);
+    auto* labelW = form.window->findChild<QLabel*>(label);
+    auto* popupW = form.window->findChild<ui::PopupMenu*>(popup);
+    auto click = [](QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); };
+    auto state = [&] {
+        return QString::fromLatin1("%1%2%3%4").arg(singleBox->isChecked()).arg(seasonBox->isChecked())
+            .arg(labelW->isEnabled()).arg(popupW->isEnabled());
+    };
+    // single, season, label enabled, popup enabled
+    QCOMPARE(state(), QStringLiteral("0100"));
+    click(singleBox);
+    QCOMPARE(state(), QStringLiteral("1011"));
+    click(seasonBox);
+    QCOMPARE(state(), QStringLiteral("0100"));
+    click(seasonBox);   // unchecking leaves both unchecked and the popup as it was
+    QCOMPARE(state(), QStringLiteral("0000"));
+    click(singleBox);
+    QCOMPARE(state(), QStringLiteral("1011"));
+    click(singleBox);
+    QCOMPARE(state(), QStringLiteral("0011"));
+    click(seasonBox);
+    QCOMPARE(state(), QStringLiteral("0100"));
+}
+
+// Growing or shrinking the window: the statistics tables follow all four
+// edges, the results list only the bottom; everything else stays.
+void StatsPagesTest::tablesFollowTheWindow_data()
+{
+    QTest::addColumn<QSize>("delta");
+    QTest::newRow("larger") << QSize(100, 100);
+    QTest::newRow("smaller") << QSize(-60, -40);
+}
+
+void StatsPagesTest::tablesFollowTheWindow()
+{
+    QFETCH(QSize, delta);
+    Form form;
+    const QSize d(delta.width(), delta.height());
+    struct Expect { int page; const char* name; QRect rect; };
+    const Expect expected[] = {
+        {5, "BTGStatsListBox", QRect(41, 314, 664 + d.width(), 300 + d.height())},
+        {5, "BTGStatsPushButton", QRect(492, 261, 69, 20)},
+        {6, "PositionStatListBox", QRect(66, 191, 615 + d.width(), 367 + d.height())},
+        {6, "PrintPosStatsPushButton", QRect(595, 151, 69, 20)},
+        {7, "ResultsListBox", QRect(155, 302, 408, 299 + d.height())},
+        {7, "PrintResultsPushButton", QRect(392, 271, 69, 20)},
+        {7, "GroupBox13", QRect(43, 70, 659, 131)},
+    };
+    for (const Expect& e : expected) {
+        form.showPage(e.page);
+        const QSize before = form.window->size();
+        form.window->resize(before + d);
+        QTRY_COMPARE(form.content()->size(), QSize(740, 662) + d);
+        QCOMPARE(form.windowRect(form.get(e.name)), e.rect);
+        form.window->resize(before);
+        QTRY_COMPARE(form.content()->size(), QSize(740, 662));
+    }
+    auto* bat = form.get<ui::ListBox>("BTGStatsListBox");
+    int total = 0;
+    for (int c = 0; c < bat->columnCount(); ++c)
+        total += bat->columnWidth(c);
+    QCOMPARE(total, 855);
 }
 
 QTEST_MAIN(StatsPagesTest)
