@@ -344,6 +344,12 @@ void ListBox::dragMoveEvent(QDragMoveEvent* event)
     event->ignore();
 }
 
+void ListBox::drop(const QMimeData& data, Qt::DropAction action)
+{
+    if (m_drop)
+        m_drop(data, action);
+}
+
 void ListBox::dropEvent(QDropEvent* event)
 {
     if (event->source() == this && m_dragReorder) {
