@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShortcut>
 
 namespace ui {
@@ -73,7 +74,13 @@ private:
 
 AnchorFilter* anchorsOf(QWidget* parent)
 {
-    auto* f = parent->findChild<AnchorFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    // The filter has no meta-object of its own, so findChild would take any
+    // child for it: look for it by its C++ type.
+    AnchorFilter* f = nullptr;
+    for (QObject* child : parent->children()) {
+        if ((f = dynamic_cast<AnchorFilter*>(child)))
+            break;
+    }
     if (!f) {
         f = new AnchorFilter(parent);
         parent->installEventFilter(f);
@@ -186,6 +193,13 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
             e->setEchoMode(QLineEdit::Password);
         if (s.maxLength > 0)
             e->setMaxLength(s.maxLength);
+        if (s.mask && *s.mask) {
+            // Digit places: at most that many digits, nothing else.
+            const int places = int(QByteArray(s.mask).count('#'));
+            e->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(places)), e));
+            e->setMaxLength(places);
+        }
         e->setAlignment(alignmentOf(s.flags));
         return e;
     }
@@ -245,6 +259,18 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
             parent = target.pages.at(s.page - 1);
             origin = target.pageOrigin;
         }
+        if (s.parent && *s.parent) {
+            // Inside an earlier control of the table; geometry stays in window
+            // coordinates, so subtract that control's window position.
+            for (qsizetype i = made.size() - 1; i >= 0; --i) {
+                if (made.at(i)->objectName() == QLatin1String(s.parent)) {
+                    const ControlSpec& outer = table[std::size_t(i)];
+                    parent = made.at(i);
+                    origin = QPoint(outer.x, outer.y);
+                    break;
+                }
+            }
+        }
         QWidget* w = makeControl(s, parent);
         w->setObjectName(QString::fromLatin1(s.name));
         if (s.index >= 0)
@@ -252,6 +278,8 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
         w->setGeometry(QRect(QPoint(s.x, s.y) - origin, QSize(s.w, s.h)));
         applyFont(w, s);
         applyColor(w, s.color);
+        if (s.helpTag && *s.helpTag)
+            w->setToolTip(QString::fromUtf8(s.helpTag));
         w->setEnabled(!(s.flags & F::Disabled));
         if (s.flags & F::NoTabStop)
             w->setFocusPolicy(Qt::NoFocus);

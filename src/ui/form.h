@@ -82,6 +82,10 @@ struct ControlSpec {
     const char* widths = nullptr;// list box column widths, "20%,0%,..."
     int initialIndex = -1;       // popup menu: selected row at creation
     int maxLength = 0;           // edit field: longest text, 0 for no limit
+    const char* helpTag = nullptr;// tool tip shown while the pointer rests on it
+    const char* mask = nullptr;  // edit field: entry mask, each '#' one digit place ("###")
+    const char* parent = nullptr;// name of an earlier control of the table to sit in
+                                 // (a group box's title); nullptr: the page
 };
 
 // Where the controls of a form go: the window's own widget for page 0, the
