@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "data/paths.h"
+#include "ui/main_window/main_window.h"
 
 #include <QDir>
 
@@ -10,6 +11,7 @@ namespace app {
 void launch()
 {
     Module1::Checkbit = 0;
+    mainWindow();
 }
 
 void Event_Open()

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace ui {
 
@@ -306,6 +307,60 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
         previous = w;
     }
     return made;
+}
+
+void resetControl(QWidget* w, const ControlSpec& s)
+{
+    if (!w)
+        return;
+    const QSignalBlocker block(w);
+    const QString text = s.text ? QString::fromUtf8(s.text) : QString();
+    switch (s.kind) {
+    case Kind::Label:
+        static_cast<QLabel*>(w)->setText(text);
+        break;
+    case Kind::PushButton:
+        static_cast<QPushButton*>(w)->setText(text);
+        break;
+    case Kind::CheckBox:
+        static_cast<QCheckBox*>(w)->setChecked(s.flags & F::Checked);
+        break;
+    case Kind::EditField:
+        static_cast<QLineEdit*>(w)->setText(text);
+        break;
+    case Kind::TextArea:
+        static_cast<QPlainTextEdit*>(w)->setPlainText(text);
+        break;
+    case Kind::PopupMenu: {
+        auto* p = static_cast<PopupMenu*>(w);
+        p->refill(splitLines(s.text));
+        if (s.initialIndex >= 0)
+            p->setListIndex(s.initialIndex);
+        break;
+    }
+    case Kind::ListBox: {
+        auto* l = static_cast<ListBox*>(w);
+        l->deleteAllRows();
+        const int columns = s.columns > 0 ? s.columns : 1;
+        for (int c = 0; c < columns; ++c)
+            l->setProperty(QStringLiteral("align%1").arg(c).toLatin1().constData(), QVariant());
+        l->setColumnCountWidths(columns, s.widths ? QString::fromUtf8(s.widths) : QString());
+        if (QTreeWidgetItem* heading = l->headerItem()) {
+            for (int c = 0; c < heading->columnCount(); ++c)
+                heading->setText(c, QString());
+        }
+        l->setHeadings(splitLines(s.text));
+        break;
+    }
+    case Kind::ImageWell:
+        static_cast<ImageWell*>(w)->setImage(QImage());
+        break;
+    case Kind::GroupBox:
+    case Kind::Separator:
+        break;
+    }
+    w->setEnabled(!(s.flags & F::Disabled));
+    w->setVisible(!(s.flags & F::Hidden));
 }
 
 QWidget* findControl(const QWidget* root, const QString& name, int index)

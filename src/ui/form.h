@@ -102,6 +102,11 @@ struct FormTarget {
 // an "index" property. Returns the controls in order.
 QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec> table);
 
+// Puts a control made from `spec` back into its state at creation: its text,
+// items or rows (and a list's columns and headings), its selection, check
+// mark, visibility and enabled state. Raises none of its events.
+void resetControl(QWidget* control, const ControlSpec& spec);
+
 // A control reached by name (and index for array members) below `root`.
 QWidget* findControl(const QWidget* root, const QString& name, int index = -1);
 template <class T>
