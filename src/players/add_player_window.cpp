@@ -51,7 +51,9 @@ AddPlayerWindow::AddPlayerWindow(QWidget* parent)
     : ui::FormWindow(QStringLiteral("AddPlayerWindow"), QStringLiteral("Add Player"), QSize(387, 115), parent)
 {
     setResizable(true);
-    ui::buildForm(ui::FormTarget{.window = content()}, kControls);
+    ui::FormTarget target;
+    target.window = content();
+    ui::buildForm(target, kControls);
     ui::bindForm<AddPlayerWindow>(this, kBindings);
     m_name = ui::control<QLineEdit>(this, QStringLiteral("NameEditField"));
 }

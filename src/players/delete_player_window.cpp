@@ -10,6 +10,7 @@
 #include "ui/messages.h"
 
 #include <QPointer>
+#include <QPushButton>
 
 namespace players {
 
@@ -43,8 +44,13 @@ DeletePlayerWindow::DeletePlayerWindow(QWidget* parent) : QDialog(parent)
     resize(370, 123);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    ui::buildForm(ui::FormTarget{.window = this}, kControls);
+    ui::FormTarget target;
+    target.window = this;
+    ui::buildForm(target, kControls);
     ui::bindForm<DeletePlayerWindow>(this, kBindings);
+    // "Cancel" is the dialog's default button: Return answers it.
+    if (auto* cancel = ui::control<QPushButton>(this, QStringLiteral("CancelPushButton")))
+        cancel->setDefault(true);
 }
 
 void DeletePlayerWindow::DeletePushButton_Action()

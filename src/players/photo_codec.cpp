@@ -89,16 +89,16 @@ DroppedPhoto takeDroppedPhoto(const QString& file, QSize well)
     reader.setAutoTransform(false);
     if (reader.format() != kJpeg)
         return result;
-    QImage picture;
-    if (!reader.read(&picture) || picture.isNull())
+    if (!reader.read(&result.original) || result.original.isNull())
         return result;
+    result.scaled = fitPhotoToWell(result.original, well);
     bool ok = false;
-    const QByteArray bytes = encodePhoto(fitPhotoToWell(picture, well), &ok);
-    if (!ok || bytes.isEmpty()) {
+    result.jpeg = encodePhoto(result.scaled, &ok);
+    if (!ok || result.jpeg.isEmpty()) {
         result.status = DroppedPhoto::EncodeFailed;
         return result;
     }
-    result.picture = decodePhoto(bytes);
+    result.picture = decodePhoto(result.jpeg);
     result.status = result.picture.isNull() ? DroppedPhoto::EncodeFailed : DroppedPhoto::Ok;
     return result;
 }

@@ -110,15 +110,17 @@ void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data,
     if (urls.isEmpty() || !urls.first().isLocalFile() || !isJpegFileName(urls.first().toLocalFile()))
         return;
     const DroppedPhoto photo = takeDroppedPhoto(urls.first().toLocalFile(), sender.size());
-    switch (photo.status) {
-    case DroppedPhoto::Ok:
-        setWellPicture(this, photo.picture);
-        break;
-    case DroppedPhoto::EncodeFailed:
-        ui::MsgBox(msg::jpegError());
-        break;
-    case DroppedPhoto::NotJpeg:
+    if (photo.status == DroppedPhoto::NotJpeg) {
         ui::Beep();   // not a picture we can read: the well keeps what it shows
-        break;
+        return;
     }
+    p = photo.original;
+    pic = photo.scaled;
+    StrPic = StrPic2 = photo.jpeg;
+    current = photo.picture;
+    if (photo.status == DroppedPhoto::EncodeFailed) {
+        ui::MsgBox(msg::jpegError());   // the well keeps what it shows
+        return;
+    }
+    setWellPicture(this, current);
 }
