@@ -131,6 +131,8 @@ void ListBox::setSortable(bool on)
 {
     header()->setSectionsClickable(on);
     header()->setSortIndicatorShown(on);
+    // No column shows an order until the list has been sorted by one.
+    header()->setSortIndicator(m_sortColumn, m_sortOrder);
 }
 
 void ListBox::setDragReorder(bool on)
