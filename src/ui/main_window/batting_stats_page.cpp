@@ -105,7 +105,9 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     countLabel("StaticText93", "OUT", 211, 122, 30, "Simple Out"),
     {.name = "BTGLoadPushButton", .kind = Kind::PushButton, .page = kPage, .x = 607, .y = 95,
      .w = 69, .h = 20, .textSize = 12, .text = "Load"},
-    {.name = "StaticText94", .kind = Kind::Label, .page = kPage, .x = 586, .y = 69, .w = 100,
+    // 110 wide about the same centre rather than 100 wide at 586: in two lines
+    // the caption stays clear of "Load" below it.
+    {.name = "StaticText94", .kind = Kind::Label, .page = kPage, .x = 581, .y = 69, .w = 110,
      .h = 30, .textSize = 9, .flags = F::Bold | F::AlignCenter | F::Multiline,
      .text = "Press to PreLoad Player's Saved Stats"},
     {.name = "BSDefPushButton", .kind = Kind::PushButton, .page = kPage, .x = 53, .y = 149,

@@ -168,7 +168,7 @@ void StatsPagesTest::spotChecks_data()
     row("SingleGameCheckBox", {87, 261, 110, 20}, "Single Game", 12, false, false, true);
     row("AllGamesCheckBox", {87, 237, 125, 20}, "Complete Season", 12, false, false, true);
     row("StaticText31", {294, 213, 200, 20}, "Batting Stats Report", 12, false, true, true);
-    row("StaticText94", {586, 69, 100, 30}, "Press to PreLoad Player's Saved Stats", 9, true,
+    row("StaticText94", {581, 69, 110, 30}, "Press to PreLoad Player's Saved Stats", 9, true,
         false, true);
     row("BSDefPushButton", {53, 149, 132, 20}, "Definition of Stats", 11, false, false, true);
     row("StaticText95", {75, 127, 100, 20}, "Press to Display", 10, true, false, true);
@@ -223,42 +223,52 @@ void StatsPagesTest::spotChecks()
     QCOMPARE(w->toolTip(), helpTag);
 }
 
-// Every caption is readable whole in its control at its given size: the ink
-// of a label's text (all its lines) and the text of a button or check box lie
-// inside the control.
+// Every caption is readable whole at its given size: the text of a label
+// (all its lines) lies inside the label and runs into no other control, and
+// the text of a button or check box fits its control.
 void StatsPagesTest::textsFitTheirControls()
 {
     Form form;
-    QStringList clipped;
-    auto check = [&clipped](const QWidget* w, int needW, int needH) {
+    QStringList faults;
+    auto fits = [&faults](const QWidget* w, int needW, int needH) {
         if (needW > w->width() || needH > w->height())
-            clipped << QStringLiteral("%1 needs %2x%3, has %4x%5")
-                           .arg(w->objectName()).arg(needW).arg(needH).arg(w->width()).arg(w->height());
+            faults << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                          .arg(w->objectName()).arg(needW).arg(needH).arg(w->width()).arg(w->height());
     };
     for (int k = 5; k <= 7; ++k) {
+        const QList<QWidget*> all = form.page(k)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget* w : form.page(k)->findChildren<QWidget*>()) {
             const QFontMetrics fm(w->font());
             if (auto* l = qobject_cast<QLabel*>(w)) {
+                QRect text;   // in the label's coordinates
                 if (l->wordWrap()) {
                     const QRect r = fm.boundingRect(QRect(0, 0, l->width(), 1000),
                                                     Qt::AlignHCenter | Qt::TextWordWrap, l->text());
                     const int lines = qRound(double(r.height()) / fm.lineSpacing());
-                    check(l, r.width(), (lines - 1) * fm.lineSpacing() + fm.ascent());
+                    text = QRect((l->width() - r.width()) / 2, 0, r.width(),
+                                 (lines - 1) * fm.lineSpacing() + fm.ascent());
                 } else {
-                    const QRect ink = fm.boundingRect(l->text());
-                    check(l, ink.right() + 1, fm.ascent() + fm.descent());
+                    text = QRect(0, 0, fm.boundingRect(l->text()).right() + 1, fm.ascent() + fm.descent());
+                }
+                fits(l, text.right() + 1, text.bottom() + 1);
+                const QRect onWindow = text.translated(form.windowRect(l).topLeft());
+                for (QWidget* other : all) {
+                    if (other == l || qobject_cast<QLabel*>(other) || qobject_cast<QGroupBox*>(other))
+                        continue;
+                    if (onWindow.intersects(form.windowRect(other)))
+                        faults << QStringLiteral("%1 runs into %2").arg(l->objectName(), other->objectName());
                 }
             } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
                 QStyleOptionButton opt;
                 opt.initFrom(c);
                 const int textLeft = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).left();
-                check(c, textLeft + fm.horizontalAdvance(c->text()), fm.height());
+                fits(c, textLeft + fm.horizontalAdvance(c->text()), fm.height());
             } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-                check(b, fm.horizontalAdvance(b->text()) + 8, fm.height());
+                fits(b, fm.horizontalAdvance(b->text()) + 8, fm.height());
             }
         }
     }
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 static QStringList headings(const ui::ListBox* list)
@@ -313,6 +323,7 @@ void StatsPagesTest::tablesAsCreated()
         QCOMPARE(list->rowCount(), 0);
         QVERIFY(!list->isHeaderHidden());
         QCOMPARE(list->headingIndex(), -1);
+        QCOMPARE(list->header()->sortIndicatorSection(), -1);
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(list->dragDropMode(), QAbstractItemView::NoDragDrop);
         QCOMPARE(list->header()->sectionResizeMode(0), QHeaderView::Fixed);
