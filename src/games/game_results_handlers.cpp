@@ -58,7 +58,7 @@ void MainWindow::ResultsLoadPushButton_Action()
     list->deleteAllRows();
     for (int c = 1; c <= 4; ++c)
         list->setColumnAlignment(c, Qt::AlignHCenter);
-    for (const games::ResultLine& line : *lines) {
+    for (const games::ScoreRow& line : *lines) {
         const auto when = data::parseGameDateText(line.dateText);
         list->addRow({when ? data::shortDate(when->date()) : line.dateText,
                       when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0"),

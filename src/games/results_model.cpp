@@ -49,7 +49,7 @@ ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, 
     return tx.commit() ? ResultStatus::Ok : ResultStatus::Failed;
 }
 
-std::optional<QList<ResultLine>> loadResults(data::Database& db, const QString& team)
+std::optional<QList<ScoreRow>> loadResults(data::Database& db, const QString& team)
 {
     const auto rows = db.select(
         QStringLiteral("select r.Gameid as Gameid, g.GameDate as GameDate, g.Opponent as Opponent, "
@@ -59,10 +59,10 @@ std::optional<QList<ResultLine>> loadResults(data::Database& db, const QString& 
         {team});
     if (!rows)
         return std::nullopt;
-    QList<ResultLine> out;
+    QList<ScoreRow> out;
     out.reserve(rows->size());
     for (const data::Row& r : *rows) {
-        ResultLine line;
+        ScoreRow line;
         line.gameId = r.integer(QStringLiteral("Gameid"));
         line.dateText = r.text(QStringLiteral("GameDate"));
         line.opponent = r.text(QStringLiteral("Opponent"));

@@ -24,7 +24,7 @@ ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, 
                         int theirs);
 
 // One line of the season's results, in the order the games were added.
-struct ResultLine {
+struct ScoreRow {
     qint64 gameId = 0;
     QString dateText;     // GameDate as stored
     QString opponent;
@@ -35,6 +35,6 @@ struct ResultLine {
 
 // The results of every game of `team`. A results row whose game is gone is
 // left out.
-std::optional<QList<ResultLine>> loadResults(data::Database& db, const QString& team);
+std::optional<QList<ScoreRow>> loadResults(data::Database& db, const QString& team);
 
 } // namespace games
