@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "ui/form.h"
 #include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
 #include "ui/messages.h"
 
 #include <QPointer>
@@ -82,6 +83,7 @@ void forgetDeletedTeam(const QString& team)
     if (team != Module1::currentTeam())
         return;
     Module1::setCurrentTeam(QString());
+    mainWindow()->hide();
 }
 
 DeleteTeamWindow* deleteTeamWindow()

@@ -5,6 +5,7 @@
 #include "app/team_mgr_window.h"
 #include "app/team_model.h"
 #include "data/database.h"
+#include "ui/main_window/main_window.h"
 
 namespace app {
 
@@ -13,8 +14,8 @@ void launch()
     Module1::resetDb();
     Module1::Checkbit = 0;
     Module1::setCurrentTeam(QString());
-
-    // The main window is built here, hidden, before the event loop starts.
+    // The main window is built now, hidden; "Open" shows it.
+    mainWindow();
 }
 
 void Event_Open()

@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QSignalBlocker>
 
 namespace ui {
 
@@ -75,7 +77,13 @@ private:
 
 AnchorFilter* anchorsOf(QWidget* parent)
 {
-    auto* f = parent->findChild<AnchorFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    // The filter has no meta-object of its own, so findChild would take any
+    // child for it: look for it by its C++ type.
+    AnchorFilter* f = nullptr;
+    for (QObject* child : parent->children()) {
+        if ((f = dynamic_cast<AnchorFilter*>(child)))
+            break;
+    }
     if (!f) {
         f = new AnchorFilter(parent);
         parent->installEventFilter(f);
@@ -216,6 +224,13 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
             e->setEchoMode(QLineEdit::Password);
         if (s.maxLength > 0)
             e->setMaxLength(s.maxLength);
+        if (s.mask && *s.mask) {
+            // Digit places: at most that many digits, nothing else.
+            const int places = int(QByteArray(s.mask).count('#'));
+            e->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(places)), e));
+            e->setMaxLength(places);
+        }
         e->setAlignment(alignmentOf(s.flags));
         return e;
     }
@@ -275,6 +290,18 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
             parent = target.pages.at(s.page - 1);
             origin = target.pageOrigin;
         }
+        if (s.parent && *s.parent) {
+            // Inside an earlier control of the table; geometry stays in window
+            // coordinates, so subtract that control's window position.
+            for (qsizetype i = made.size() - 1; i >= 0; --i) {
+                if (made.at(i)->objectName() == QLatin1String(s.parent)) {
+                    const ControlSpec& outer = table[std::size_t(i)];
+                    parent = made.at(i);
+                    origin = QPoint(outer.x, outer.y);
+                    break;
+                }
+            }
+        }
         QWidget* w = makeControl(s, parent);
         w->setObjectName(QString::fromLatin1(s.name));
         if (s.index >= 0)
@@ -282,6 +309,8 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
         w->setGeometry(QRect(QPoint(s.x, s.y) - origin, QSize(s.w, s.h)));
         applyFont(w, s);
         applyColor(w, s.color);
+        if (s.helpTag && *s.helpTag)
+            w->setToolTip(QString::fromUtf8(s.helpTag));
         w->setEnabled(!(s.flags & F::Disabled));
         if (s.flags & F::NoTabStop)
             w->setFocusPolicy(Qt::NoFocus);
@@ -332,6 +361,60 @@ void fitCaption(QWidget* control, int minPixelSize)
         f.setPixelSize(--size);
     }
     control->setFont(f);
+}
+
+void resetControl(QWidget* w, const ControlSpec& s)
+{
+    if (!w)
+        return;
+    const QSignalBlocker block(w);
+    const QString text = s.text ? QString::fromUtf8(s.text) : QString();
+    switch (s.kind) {
+    case Kind::Label:
+        static_cast<QLabel*>(w)->setText(text);
+        break;
+    case Kind::PushButton:
+        static_cast<QPushButton*>(w)->setText(text);
+        break;
+    case Kind::CheckBox:
+        static_cast<QCheckBox*>(w)->setChecked(s.flags & F::Checked);
+        break;
+    case Kind::EditField:
+        static_cast<QLineEdit*>(w)->setText(text);
+        break;
+    case Kind::TextArea:
+        static_cast<QPlainTextEdit*>(w)->setPlainText(text);
+        break;
+    case Kind::PopupMenu: {
+        auto* p = static_cast<PopupMenu*>(w);
+        p->refill(splitLines(s.text));
+        if (s.initialIndex >= 0)
+            p->setListIndex(s.initialIndex);
+        break;
+    }
+    case Kind::ListBox: {
+        auto* l = static_cast<ListBox*>(w);
+        l->deleteAllRows();
+        const int columns = s.columns > 0 ? s.columns : 1;
+        for (int c = 0; c < columns; ++c)
+            l->setProperty(QStringLiteral("align%1").arg(c).toLatin1().constData(), QVariant());
+        l->setColumnCountWidths(columns, s.widths ? QString::fromUtf8(s.widths) : QString());
+        if (QTreeWidgetItem* heading = l->headerItem()) {
+            for (int c = 0; c < heading->columnCount(); ++c)
+                heading->setText(c, QString());
+        }
+        l->setHeadings(splitLines(s.text));
+        break;
+    }
+    case Kind::ImageWell:
+        static_cast<ImageWell*>(w)->setImage(QImage());
+        break;
+    case Kind::GroupBox:
+    case Kind::Separator:
+        break;
+    }
+    w->setEnabled(!(s.flags & F::Disabled));
+    w->setVisible(!(s.flags & F::Hidden));
 }
 
 QWidget* findControl(const QWidget* root, const QString& name, int index)

@@ -82,6 +82,10 @@ struct ControlSpec {
     const char* widths = nullptr;// list box column widths, "20%,0%,..."
     int initialIndex = -1;       // popup menu: selected row at creation
     int maxLength = 0;           // edit field: longest text, 0 for no limit
+    const char* helpTag = nullptr;// tool tip shown while the pointer rests on it
+    const char* mask = nullptr;  // edit field: entry mask, each '#' one digit place ("###")
+    const char* parent = nullptr;// name of an earlier control of the table to sit in
+                                 // (a group box's title); nullptr: the page
 };
 
 // Where the controls of a form go: the window's own widget for page 0, the
@@ -102,6 +106,11 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
 // its width on one line, down to `minPixelSize`: the platform's fonts may be
 // wider than the ones the forms were drawn with.
 void fitCaption(QWidget* control, int minPixelSize = 8);
+
+// Puts a control made from `spec` back into its state at creation: its text,
+// items or rows (and a list's columns and headings), its selection, check
+// mark, visibility and enabled state. Raises none of its events.
+void resetControl(QWidget* control, const ControlSpec& spec);
 
 // A control reached by name (and index for array members) below `root`.
 QWidget* findControl(const QWidget* root, const QString& name, int index = -1);

@@ -1,0 +1,7 @@
+#include "ui/main_window/main_window_pages.h"
+
+namespace mainwindow {
+
+std::span<const ui::ControlSpec> gameSetupControls() { return {}; }
+
+} // namespace mainwindow

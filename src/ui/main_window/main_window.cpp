@@ -1,0 +1,362 @@
+#include "ui/main_window/main_window.h"
+
+#include "app/module1.h"
+#include "data/database.h"
+#include "data/game_date.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window_pages.h"
+#include "ui/popup_menu.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize kWindowSize(740, 662);
+constexpr QRect kTabPanelRect(27, 37, 692, 605);   // keeps 27, 37, 21, 20 from the edges
+constexpr int kTabPanelTextSize = 9;
+
+const char* const kPageCaptions[MainWindow::kPageCount] = {
+    "Game Setup", "Player Information", "Batting Order", "Positions",
+    "Batting Stats", "Position Stats", "Game Results",
+};
+
+using B = ui::Binding<MainWindow>;
+using ui::Event;
+
+// Every control event the window answers, each bound to its handler.
+const B kBindings[] = {
+    // Positions
+    {.control = "POSGameDatePopupMenu", .event = Event::Change, .handler = &MainWindow::POSGameDatePopupMenu_Change},
+    {.control = "PositonsListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::PositonsListBox_CellBackgroundPaint},
+    {.control = "POSInningPopupMenu", .event = Event::Change, .handler = &MainWindow::POSInningPopupMenu_Change},
+    {.control = "POSSavePushButton", .event = Event::Action, .handler = &MainWindow::POSSavePushButton_Action},
+    {.control = "PrintPositionPushButton", .event = Event::Action, .handler = &MainWindow::PrintPositionPushButton_Action},
+    {.control = "PositionGameLoadPopupMenu", .event = Event::Change, .handler = &MainWindow::PositionGameLoadPopupMenu_Change},
+    {.control = "ViewPushButton2", .event = Event::Action, .handler = &MainWindow::ViewPushButton2_Action},
+    // Batting Order
+    {.control = "PLRGameDatePopupMenu", .event = Event::Change, .handler = &MainWindow::PLRGameDatePopupMenu_Change},
+    {.control = "BOListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::BOListBox_CellBackgroundPaint},
+    {.control = "PLRSavePushButton", .event = Event::Action, .handler = &MainWindow::PLRSavePushButton_Action},
+    {.control = "MultiInningCheckBox", .event = Event::Action, .handler = &MainWindow::MultiInningCheckBox_Action},
+    {.control = "PrintBOPushButton", .event = Event::Action, .handler = &MainWindow::PrintBOPushButton_Action},
+    {.control = "ViewPushButton", .event = Event::Action, .handler = &MainWindow::ViewPushButton_Action},
+    // Player Information
+    {.control = "CNTPopupMenu", .event = Event::Change, .handler = &MainWindow::CNTPopupMenu_Change},
+    {.control = "CNTSavePushButton", .event = Event::Action, .handler = &MainWindow::CNTSavePushButton_Action},
+    {.control = "AddPlayerPushButton", .event = Event::Action, .handler = &MainWindow::AddPlayerPushButton_Action},
+    {.control = "PLRDeletePushButton", .event = Event::Action, .handler = &MainWindow::PLRDeletePushButton_Action},
+    {.control = "PLRImageWell", .event = Event::Open, .handler = &MainWindow::PLRImageWell_Open},
+    {.control = "PLRImageWell", .event = Event::DropObject, .drop = &MainWindow::PLRImageWell_DropObject},
+    // Game Setup
+    {.control = "GamePushButton", .event = Event::Action, .handler = &MainWindow::GamePushButton_Action},
+    {.control = "PLRMasterListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::PLRMasterListBox_CellBackgroundPaint},
+    {.control = "PLRSelectionListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::PLRSelectionListBox_CellBackgroundPaint},
+    {.control = "PLRSelectionListBox", .event = Event::DropObject, .drop = &MainWindow::PLRSelectionListBox_DropObject},
+    {.control = "PLRSelectionListBox", .event = Event::Open, .handler = &MainWindow::PLRSelectionListBox_Open},
+    {.control = "PLRAddPushButton", .event = Event::Action, .handler = &MainWindow::PLRAddPushButton_Action},
+    {.control = "PLRGameSelectionPopupMenu", .event = Event::Change, .handler = &MainWindow::PLRGameSelectionPopupMenu_Change},
+    {.control = "PLRRemovePushButton", .event = Event::Action, .handler = &MainWindow::PLRRemovePushButton_Action},
+    {.control = "PLRSelectionPushButton", .event = Event::Action, .handler = &MainWindow::PLRSelectionPushButton_Action},
+    {.control = "GamesListBox", .event = Event::CompareRows, .compare = &MainWindow::GamesListBox_CompareRows},
+    {.control = "GamesListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::GamesListBox_CellBackgroundPaint},
+    {.control = "DeleteGamePushButton", .event = Event::Action, .handler = &MainWindow::DeleteGamePushButton_Action},
+    {.control = "EditPushButton", .event = Event::Action, .handler = &MainWindow::EditPushButton_Action},
+    {.control = "PrintSeasonPushButton", .event = Event::Action, .handler = &MainWindow::PrintSeasonPushButton_Action},
+    // Batting Stats
+    {.control = "BTGStatsListBox", .event = Event::CompareRows, .compare = &MainWindow::BTGStatsListBox_CompareRows},
+    {.control = "BTGStatsListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::BTGStatsListBox_CellBackgroundPaint},
+    {.control = "BTGStatsPushButton", .event = Event::Action, .handler = &MainWindow::BTGStatsPushButton_Action},
+    {.control = "BTGGameDatePopupMenu", .event = Event::Change, .handler = &MainWindow::BTGGameDatePopupMenu_Change},
+    {.control = "BTGSubmitPushButton", .event = Event::Action, .handler = &MainWindow::BTGSubmitPushButton_Action},
+    {.control = "SingleGameCheckBox", .event = Event::Action, .handler = &MainWindow::SingleGameCheckBox_Action},
+    {.control = "AllGamesCheckBox", .event = Event::Action, .handler = &MainWindow::AllGamesCheckBox_Action},
+    {.control = "PrintBatStatsPushButton", .event = Event::Action, .handler = &MainWindow::PrintBatStatsPushButton_Action},
+    {.control = "BTGLoadPushButton", .event = Event::Action, .handler = &MainWindow::BTGLoadPushButton_Action},
+    {.control = "BSDefPushButton", .event = Event::Action, .handler = &MainWindow::BSDefPushButton_Action},
+    // Position Stats
+    {.control = "PostionsCompleteCheckBox", .event = Event::Action, .handler = &MainWindow::PostionsCompleteCheckBox_Action},
+    {.control = "PositonsSingleCheckBox", .event = Event::Action, .handler = &MainWindow::PositonsSingleCheckBox_Action},
+    {.control = "PositionStatsPushButton", .event = Event::Action, .handler = &MainWindow::PositionStatsPushButton_Action},
+    {.control = "PositionStatListBox", .event = Event::CompareRows, .compare = &MainWindow::PositionStatListBox_CompareRows},
+    {.control = "PositionStatListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::PositionStatListBox_CellBackgroundPaint},
+    {.control = "PrintPosStatsPushButton", .event = Event::Action, .handler = &MainWindow::PrintPosStatsPushButton_Action},
+    // Game Results
+    {.control = "ResultsListBox", .event = Event::CompareRows, .compare = &MainWindow::ResultsListBox_CompareRows},
+    {.control = "ResultsListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::ResultsListBox_CellBackgroundPaint},
+    {.control = "ResultsLoadPushButton", .event = Event::Action, .handler = &MainWindow::ResultsLoadPushButton_Action},
+    {.control = "ResultsSavePushButton", .event = Event::Action, .handler = &MainWindow::ResultsSavePushButton_Action},
+    {.control = "PrintResultsPushButton", .event = Event::Action, .handler = &MainWindow::PrintResultsPushButton_Action},
+};
+
+// The page tables in page order (index 0: the window's own controls).
+std::array<std::span<const ui::ControlSpec>, MainWindow::kPageCount + 1> pageTables()
+{
+    return {mainwindow::windowControls(),     mainwindow::gameSetupControls(),
+            mainwindow::playerInformationControls(), mainwindow::battingOrderControls(),
+            mainwindow::positionsControls(),  mainwindow::battingStatsControls(),
+            mainwindow::positionStatsControls(), mainwindow::gameResultsControls()};
+}
+
+// Controls that belong to no team: the new-game entry keeps what the user
+// last chose, whichever team is opened.
+bool keepsStateAcrossTeams(const char* name)
+{
+    static const char* const kept[] = {
+        "MonthPopupMenu", "DayPopupMenu", "YearPopupMenu", "HourPopupMenu",
+        "MinutePopupMenu", "HVPopupMenu", "OpponentEditField", "LocationEditField",
+    };
+    return std::any_of(std::begin(kept), std::end(kept),
+                       [name](const char* k) { return qstrcmp(k, name) == 0; });
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : ui::FormWindow(QStringLiteral("MainWindow"), QStringLiteral("Diamondly"), kWindowSize, parent)
+{
+    setResizable(true);
+    buildTabPanel();
+    buildControls();
+    bindControls();
+    AddMenuHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildTabPanel()
+{
+    m_tabPanel = new QWidget(content());
+    m_tabPanel->setObjectName(QStringLiteral("TabPanel1"));
+    m_tabPanel->setGeometry(kTabPanelRect);
+    QFont font = m_tabPanel->font();
+    font.setPixelSize(kTabPanelTextSize);
+    m_tabPanel->setFont(font);
+
+    // Back to front: the frame around the pages, the pages (covering the
+    // whole panel, transparent), the tabs.
+    auto* frame = new QFrame(m_tabPanel);
+    frame->setObjectName(QStringLiteral("TabPanel1Frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    m_panelFrame = frame;
+
+    m_pages = new QStackedWidget(m_tabPanel);
+    m_pages->setObjectName(QStringLiteral("TabPanel1Pages"));
+    for (int k = 1; k <= kPageCount; ++k) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("TabPanel1Page%1").arg(k));
+        page->setFont(QFont());   // controls size their own text
+        m_pages->addWidget(page);
+        page->resize(kTabPanelRect.size());
+    }
+
+    m_tabBar = new QTabBar(m_tabPanel);
+    m_tabBar->setObjectName(QStringLiteral("TabPanel1Tabs"));
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setExpanding(false);
+    for (const char* caption : kPageCaptions)
+        m_tabBar->addTab(QString::fromLatin1(caption));
+    m_tabBar->setCurrentIndex(0);
+    m_pages->setCurrentIndex(0);
+    connect(m_tabBar, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+
+    layoutTabPanel();
+    m_tabPanel->installEventFilter(this);
+    content()->installEventFilter(this);
+}
+
+void MainWindow::layoutTabPanel()
+{
+    const QSize size = m_tabPanel->size();
+    const QSize bar = m_tabBar->sizeHint();
+    const int barWidth = std::min(bar.width(), size.width());
+    m_tabBar->setGeometry((size.width() - barWidth) / 2, 0, barWidth, bar.height());
+    m_panelFrame->setGeometry(0, bar.height() / 2, size.width(), size.height() - bar.height() / 2);
+    m_pages->setGeometry(0, 0, size.width(), size.height());
+    for (int i = 0; i < m_pages->count(); ++i)
+        m_pages->widget(i)->resize(size);
+    m_tabBar->raise();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == content()) {
+            // The panel follows all four edges of the window.
+            const QSize s = content()->size();
+            m_tabPanel->setGeometry(kTabPanelRect.left(), kTabPanelRect.top(),
+                                    std::max(0, s.width() - (kWindowSize.width() - kTabPanelRect.width())),
+                                    std::max(0, s.height() - (kWindowSize.height() - kTabPanelRect.height())));
+        } else if (watched == m_tabPanel) {
+            layoutTabPanel();
+        }
+    }
+    return ui::FormWindow::eventFilter(watched, event);
+}
+
+void MainWindow::buildControls()
+{
+    ui::FormTarget target;
+    target.window = content();
+    for (int k = 1; k <= kPageCount; ++k)
+        target.pages.append(page(k));
+    target.pageOrigin = kTabPanelRect.topLeft();
+    for (const auto& table : pageTables())
+        ui::buildForm(target, table);
+
+    for (int i = 1; i <= kBattingOrderLists; ++i)
+        m_boLists[i - 1] = ui::control<ui::ListBox>(this, QStringLiteral("BOListBox"), i);
+    for (int i = 0; i < kPositionRows; ++i) {
+        m_positionPopups[i] = ui::control<ui::PopupMenu>(this, QStringLiteral("PLRPopupMenu"), i);
+        m_positionLabels[i] = ui::control<QLabel>(this, QStringLiteral("PLRStaticText"), i);
+    }
+}
+
+void MainWindow::bindControls()
+{
+    ui::bindForm<MainWindow>(this, std::span<const B>(kBindings));
+}
+
+void MainWindow::AddMenuHandlers()
+{
+    // The About item of the menu bar runs this window's About action.
+    if (auto* about = menuBar()->findChild<QAction*>(QStringLiteral("AppleAboutDiamondly")))
+        connect(about, &QAction::triggered, this, [this] { _AppleAboutDiamondly_Action(); });
+}
+
+QWidget* MainWindow::page(int pageIndex) const
+{
+    if (pageIndex < 1 || pageIndex > m_pages->count())
+        return nullptr;
+    return m_pages->widget(pageIndex - 1);
+}
+
+int MainWindow::currentPage() const
+{
+    return m_pages->currentIndex() + 1;
+}
+
+ui::ListBox* MainWindow::BOListBox(int index) const
+{
+    return index >= 1 && index <= kBattingOrderLists ? m_boLists[index - 1] : nullptr;
+}
+
+ui::PopupMenu* MainWindow::PLRPopupMenu(int index) const
+{
+    return index >= 0 && index < kPositionRows ? m_positionPopups[index] : nullptr;
+}
+
+QLabel* MainWindow::PLRStaticText(int index) const
+{
+    return index >= 0 && index < kPositionRows ? m_positionLabels[index] : nullptr;
+}
+
+const std::array<const char*, 8>& MainWindow::gameDatePopupNames()
+{
+    static const std::array<const char*, 8> names{
+        "PLRGameSelectionPopupMenu", "PLRGameDatePopupMenu", "POSGameDatePopupMenu",
+        "BTGGameDatePopupMenu",      "STSGameDatePopupMenu", "PositionstatDatePopupMenu",
+        "PositionGameLoadPopupMenu", "ResultsGameDatePopupMenu",
+    };
+    return names;
+}
+
+void MainWindow::RebuildGameList()
+{
+    // Read first: a failed query leaves the list and the popups as they were.
+    const auto rows = Module1::db().select(
+        QStringLiteral("Select *, rowid from Games where TeamName=? order by GameDate, rowid"),
+        {Module1::currentTeam()});
+    if (!rows)
+        return;
+
+    QStringList texts;
+    QVariantList ids;
+    QList<QStringList> cells;
+    for (const data::Row& row : *rows) {
+        const QString stored = row.text(QStringLiteral("GameDate"));
+        const auto when = data::parseGameDateText(stored);
+        const QString rowid = row.text(QStringLiteral("rowid"));
+        texts << (when ? data::gameDateText(*when) : stored);
+        ids << row.integer(QStringLiteral("rowid"));
+        cells << QStringList{
+            when ? data::shortDate(when->date()) : stored,
+            when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0"),
+            when ? data::shortTime(when->time()) : QString(),
+            rowid,
+            row.text(QStringLiteral("HomeVisitor")),
+            row.text(QStringLiteral("Opponent")),
+            row.text(QStringLiteral("Location")),
+        };
+    }
+
+    for (const char* name : gameDatePopupNames())
+        if (auto* popup = control<ui::PopupMenu>(name))
+            popup->refill(texts, ids);
+
+    if (auto* list = control<ui::ListBox>("GamesListBox")) {
+        list->deleteAllRows();
+        for (int c = 0; c < 7; ++c)
+            list->setColumnAlignment(c, Qt::AlignHCenter);
+        for (const QStringList& row : std::as_const(cells))
+            list->addRow(row);
+        list->setListIndex(-1);
+        list->viewport()->update();
+    }
+}
+
+void MainWindow::RefillPlayerPopup()
+{
+    const auto rows = Module1::db().select(
+        QStringLiteral("select PlayerName, rowid from Player where TeamName=? order by rowid"),
+        {Module1::currentTeam()});
+    if (!rows)
+        return;
+    QStringList names;
+    QVariantList ids;
+    for (const data::Row& row : *rows) {
+        names << row.text(QStringLiteral("PlayerName"));
+        ids << row.integer(QStringLiteral("rowid"));
+    }
+    if (auto* popup = control<ui::PopupMenu>("CNTPopupMenu"))
+        popup->refill(names, ids);
+}
+
+void MainWindow::resetTeamControls()
+{
+    const auto tables = pageTables();
+    for (std::size_t k = 1; k < tables.size(); ++k) {
+        for (const ui::ControlSpec& spec : tables[k]) {
+            if (keepsStateAcrossTeams(spec.name))
+                continue;
+            if (QWidget* w = ui::findControl(this, QString::fromLatin1(spec.name), spec.index))
+                ui::resetControl(w, spec);
+        }
+    }
+    // The card shows no player until one is picked, so "Save Changes" finds
+    // no name to store under.
+    if (auto* name = control<QLabel>("CNTStaticText"))
+        name->clear();
+    p = pic = current = QImage();
+    StrPic.clear();
+    StrPic2.clear();
+}
+
+MainWindow* mainWindow()
+{
+    static QPointer<MainWindow> window;
+    if (!window) {
+        window = new MainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return window;
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "ui/form.h"
+#include "ui/form_window.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <array>
+
+class QLabel;
+class QMimeData;
+class QPainter;
+class QStackedWidget;
+class QTabBar;
+class QTreeWidgetItem;
+
+namespace ui {
+class ListBox;
+class PopupMenu;
+}
+
+// The window in which the coach works on the opened team: the tab panel
+// "TabPanel1" with its seven pages and every control on them. Each control
+// event the program answers runs one overridable member named after the control
+// and the event; their bodies live with the subsystem that owns the page.
+class MainWindow : public ui::FormWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Pages of the tab panel, counted from 1 ("Game Setup") to 7 ("Game Results").
+    static constexpr int kPageCount = 7;
+    QWidget* tabPanel() const { return m_tabPanel; }
+    QTabBar* tabBar() const { return m_tabBar; }
+    QStackedWidget* tabPages() const { return m_pages; }
+    QWidget* page(int pageIndex) const;          // 1..7, nullptr outside
+    int currentPage() const;                     // 1..7
+
+    // A control of the window by name (nullptr when it has none of that kind).
+    template <class T>
+    T* control(const char* name) const { return ui::control<T>(this, QString::fromLatin1(name)); }
+
+    // The control arrays; nullptr for an index outside the array.
+    static constexpr int kBattingOrderLists = 9;   // BOListBox 1..9
+    static constexpr int kPositionRows = 20;       // PLRPopupMenu, PLRStaticText 0..19
+    ui::ListBox* BOListBox(int index) const;
+    ui::PopupMenu* PLRPopupMenu(int index) const;
+    QLabel* PLRStaticText(int index) const;
+
+    // Refills the games list and the eight game-date popups with the games of
+    // the current team, earliest first, nothing selected, no Change handler
+    // run. Each popup item carries its game's rowid as item data; each list
+    // row carries it in hidden column 3. Expects Module1::db() connected.
+    void RebuildGameList();
+    // Refills the player selector with the current team's players, in table
+    // order, nothing selected; each item carries the player's rowid.
+    // Expects Module1::db() connected.
+    void RefillPlayerPopup();
+    // Puts every control that shows something of a team back into its state
+    // at creation (player card, attendance and lineup lists, position rows,
+    // statistics fields and tables, results). The new-game entry keeps what
+    // the user chose.
+    void resetTeamControls();
+
+    // The eight game-date popups, in the order they are emptied.
+    static const std::array<const char*, 8>& gameDatePopupNames();
+
+    // Registers the window's menu actions with the menu bar's items.
+    void AddMenuHandlers();
+
+    // Scratch of the last photo dropped on PLRImageWell.
+    QImage p;
+    QImage pic;
+    QImage current;
+    QByteArray StrPic;
+    QByteArray StrPic2;
+
+    // ---- Handlers -------------------------------------------------------
+    // Lineup: batting order and positions (src/lineup/lineup_handlers.cpp)
+    virtual void POSGameDatePopupMenu_Change();
+    virtual void PLRGameDatePopupMenu_Change();
+    virtual bool BOListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                               int row, int column);
+    virtual void PLRSavePushButton_Action();
+    virtual void MultiInningCheckBox_Action();
+    virtual bool PositonsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
+                                                     const QRect& cell, int row, int column);
+    virtual void POSInningPopupMenu_Change();
+    virtual void POSSavePushButton_Action();
+    virtual void PrintBOPushButton_Action();
+    virtual void PrintPositionPushButton_Action();
+    virtual void PositionGameLoadPopupMenu_Change();
+
+    // Players (src/players/player_card_handlers.cpp)
+    virtual void CNTPopupMenu_Change();
+    virtual void CNTSavePushButton_Action();
+    virtual void AddPlayerPushButton_Action();
+    virtual void PLRDeletePushButton_Action();
+    virtual void PLRImageWell_Open();
+    virtual void PLRImageWell_DropObject(QWidget& sender, const QMimeData& data,
+                                         Qt::DropAction action);
+
+    // Games: schedule and attendance (src/games/game_setup_handlers.cpp)
+    virtual void GamePushButton_Action();
+    virtual bool PLRMasterListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
+                                                      const QRect& cell, int row, int column);
+    virtual bool PLRSelectionListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
+                                                         const QRect& cell, int row, int column);
+    virtual void PLRSelectionListBox_DropObject(QWidget& sender, const QMimeData& data,
+                                                Qt::DropAction action);
+    virtual void PLRSelectionListBox_Open();
+    virtual void PLRAddPushButton_Action();
+    virtual void PLRGameSelectionPopupMenu_Change();
+    virtual void PLRRemovePushButton_Action();
+    virtual void PLRSelectionPushButton_Action();
+    virtual bool GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
+                                          const QTreeWidgetItem& b, int column, int& order);
+    virtual bool GamesListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
+                                                  const QRect& cell, int row, int column);
+    virtual void DeleteGamePushButton_Action();
+    virtual void EditPushButton_Action();
+
+    // Games: results (src/games/game_results_handlers.cpp)
+    virtual bool ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
+                                            const QTreeWidgetItem& b, int column, int& order);
+    virtual bool ResultsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
+                                                    const QRect& cell, int row, int column);
+    virtual void ResultsLoadPushButton_Action();
+    virtual void ResultsSavePushButton_Action();
+
+    // Games: printouts (src/games/games_print_handlers.cpp)
+    virtual void PrintSeasonPushButton_Action();
+    virtual void PrintResultsPushButton_Action();
+
+    // Batting statistics (src/stats/batting/batting_stats_handlers.cpp)
+    virtual bool BTGStatsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
+                                             const QTreeWidgetItem& b, int column, int& order);
+    virtual bool BTGStatsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
+                                                     const QRect& cell, int row, int column);
+    virtual void BTGStatsPushButton_Action();
+    virtual void BTGGameDatePopupMenu_Change();
+    virtual void BTGSubmitPushButton_Action();
+    virtual void PrintBatStatsPushButton_Action();
+    virtual void BTGLoadPushButton_Action();
+    virtual void BSDefPushButton_Action();
+
+    // Position statistics (src/stats/positions/position_stats_handlers.cpp)
+    virtual void PositionStatsPushButton_Action();
+    virtual bool PositionStatListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
+                                                 const QTreeWidgetItem& b, int column, int& order);
+    virtual bool PositionStatListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
+                                                         const QRect& cell, int row, int column);
+    virtual void PrintPosStatsPushButton_Action();
+
+    // Report check boxes, View toggles and the About item
+    // (src/ui/main_window/main_window_actions_handlers.cpp)
+    virtual void SingleGameCheckBox_Action();
+    virtual void AllGamesCheckBox_Action();
+    virtual void PostionsCompleteCheckBox_Action();
+    virtual void PositonsSingleCheckBox_Action();
+    virtual void ViewPushButton_Action();
+    virtual void ViewPushButton2_Action();
+    virtual bool _AppleAboutDiamondly_Action();
+
+private:
+    void buildTabPanel();
+    void buildControls();
+    void bindControls();
+    void layoutTabPanel();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QWidget* m_tabPanel = nullptr;
+    QTabBar* m_tabBar = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QWidget* m_panelFrame = nullptr;
+    std::array<ui::ListBox*, kBattingOrderLists> m_boLists{};
+    std::array<ui::PopupMenu*, kPositionRows> m_positionPopups{};
+    std::array<QLabel*, kPositionRows> m_positionLabels{};
+};
+
+// The one main window: built hidden on first use, and built anew (hidden,
+// every control in its design state) after the user has closed it.
+MainWindow* mainWindow();

@@ -1,0 +1,92 @@
+#include "ui/form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <array>
+
+class FormBuilderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void anchoredControlsFollowTheirPage();
+    void maskTakesDigitPlacesOnly_data();
+    void maskTakesDigitPlacesOnly();
+    void controlInsideAnEarlierOneKeepsWindowCoordinates();
+};
+
+// Several anchored controls after an ordinary one on the same parent: the
+// stretched one grows with the parent, the bottom-locked one only grows in
+// height, the others stay.
+void FormBuilderTest::anchoredControlsFollowTheirPage()
+{
+    using ui::F::LockBottom, ui::F::LockLeft, ui::F::LockRight, ui::F::LockTop;
+    static constexpr auto table = std::to_array<ui::ControlSpec>({
+        {.name = "Plain", .kind = ui::Kind::Label, .x = 10, .y = 10, .w = 50, .h = 20},
+        {.name = "All", .kind = ui::Kind::ListBox, .x = 10, .y = 40, .w = 100, .h = 100,
+         .flags = LockLeft | LockTop | LockRight | LockBottom},
+        {.name = "TopBottom", .kind = ui::Kind::ListBox, .x = 150, .y = 40, .w = 50, .h = 100,
+         .flags = LockTop | LockBottom},
+        {.name = "Right", .kind = ui::Kind::PushButton, .x = 250, .y = 10, .w = 40, .h = 20,
+         .flags = LockRight},
+    });
+    QWidget window;
+    window.resize(300, 200);
+    ui::buildForm({&window, {}, {}}, table);
+    window.show();
+    window.resize(400, 260);
+    QCOMPARE(window.findChild<QWidget*>("Plain")->geometry(), QRect(10, 10, 50, 20));
+    QCOMPARE(window.findChild<QWidget*>("All")->geometry(), QRect(10, 40, 200, 160));
+    QCOMPARE(window.findChild<QWidget*>("TopBottom")->geometry(), QRect(150, 40, 50, 160));
+    QCOMPARE(window.findChild<QWidget*>("Right")->geometry(), QRect(350, 10, 40, 20));
+}
+
+void FormBuilderTest::maskTakesDigitPlacesOnly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("three digits") << "123" << "123";
+    QTest::newRow("fourth digit refused") << "1234" << "123";
+    QTest::newRow("letters refused") << "1a2-" << "12";
+    QTest::newRow("nothing") << "" << "";
+}
+
+void FormBuilderTest::maskTakesDigitPlacesOnly()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    static constexpr auto table = std::to_array<ui::ControlSpec>({
+        {.name = "Count", .kind = ui::Kind::EditField, .x = 0, .y = 0, .w = 30, .h = 22,
+         .text = "0", .mask = "###"},
+    });
+    QWidget window;
+    ui::buildForm({&window, {}, {}}, table);
+    auto* field = window.findChild<QLineEdit*>("Count");
+    QCOMPARE(field->text(), QStringLiteral("0"));
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), kept);
+}
+
+void FormBuilderTest::controlInsideAnEarlierOneKeepsWindowCoordinates()
+{
+    static constexpr auto table = std::to_array<ui::ControlSpec>({
+        {.name = "Frame", .kind = ui::Kind::GroupBox, .page = 1, .x = 41, .y = 68, .w = 661,
+         .h = 143},
+        {.name = "Title", .kind = ui::Kind::Label, .page = 1, .x = 294, .y = 68, .w = 150,
+         .h = 20, .text = "Title", .helpTag = "tip", .parent = "Frame"},
+    });
+    QWidget window;
+    auto* page = new QWidget(&window);
+    page->setGeometry(27, 59, 692, 583);
+    ui::buildForm({&window, {page}, QPoint(27, 59)}, table);
+    auto* frame = window.findChild<QWidget*>("Frame");
+    auto* title = window.findChild<QLabel*>("Title");
+    QCOMPARE(title->parentWidget(), frame);
+    QCOMPARE(title->mapTo(&window, QPoint(0, 0)), QPoint(294, 68));
+    QCOMPARE(title->toolTip(), QStringLiteral("tip"));
+    QVERIFY(title->isVisibleTo(&window));
+}
+
+QTEST_MAIN(FormBuilderTest)
+#include "form_builder_test.moc"
