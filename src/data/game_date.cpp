@@ -43,14 +43,25 @@ std::optional<QDateTime> parseGameDateText(const QString& text)
     return QDateTime(date, time, QTimeZone::utc());
 }
 
+namespace {
+// The user's locale; the bare "C" locale of a machine without locale settings
+// reads like a program's, not a person's, so that one falls back to US English.
+QLocale displayLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : locale;
+}
+} // namespace
+
 QString shortDate(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return displayLocale().toString(date, QLocale::ShortFormat);
 }
 
 QString shortTime(const QTime& time)
 {
-    return QLocale().toString(time, QLocale::ShortFormat);
+    return displayLocale().toString(time, QLocale::ShortFormat);
 }
 
 qint64 sortSeconds(const QDateTime& when)

@@ -2,10 +2,43 @@
 
 #include "ui/main_window/main_window.h"
 
+#include "app/module1.h"
+#include "data/database.h"
+#include "games/season_printouts.h"
+#include "print/start_print_page.h"
+#include "ui/messages.h"
+
+namespace {
+
+const QString ReadFailed = QStringLiteral("Could not read the games from Baseball file");
+
+} // namespace
+
 void MainWindow::PrintSeasonPushButton_Action()
 {
+    std::unique_ptr<print::PageCanvas> page = print::StartPrintPage();
+    if (!page)
+        return;
+    const auto schedule = games::readSeasonSchedule(Module1::db(), Module1::currentTeam());
+    Module1::db().close();
+    if (!schedule) {
+        ui::MsgBox(ReadFailed);
+        return;
+    }
+    games::drawSeasonSchedule(*page, *schedule);
 }
 
 void MainWindow::PrintResultsPushButton_Action()
 {
+    std::unique_ptr<print::PageCanvas> page = print::StartPrintPage();
+    if (!page)
+        return;
+    const QString team = Module1::currentTeam();
+    const auto results = games::readSeasonResults(Module1::db(), team);
+    Module1::db().close();
+    if (!results) {
+        ui::MsgBox(ReadFailed);
+        return;
+    }
+    games::drawSeasonResults(*page, team, *results);
 }

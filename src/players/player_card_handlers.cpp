@@ -1,27 +1,126 @@
-// The player card of the "Player Information" page.
+// The handlers of the "Player Information" page: the player card, its photo
+// and the buttons that add and delete a player.
 
 #include "ui/main_window/main_window.h"
 
+#include "app/module1.h"
+#include "data/database.h"
+#include "players/add_player_window.h"
+#include "players/delete_player_window.h"
+#include "players/photo_codec.h"
+#include "players/player_card_ui.h"
+#include "players/player_messages.h"
+#include "players/player_model.h"
+#include "ui/form.h"
+#include "ui/image_well.h"
+#include "ui/messages.h"
+#include "ui/popup_menu.h"
+
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace players;
+
 void MainWindow::CNTPopupMenu_Change()
 {
+    auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
+    if (!popup || popup->listIndex() < 0)
+        return;   // nothing chosen: the card stays as it is
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(msg::cannotConnectLoad());
+        return;
+    }
+    const LoadResult loaded = loadCard(db, popup->tag().toLongLong());
+    db.close();
+    if (loaded.outcome != Outcome::Done) {
+        ui::MsgBox(msg::cannotReadPlayer());
+        return;
+    }
+    showCard(this, loaded.card);
 }
 
 void MainWindow::CNTSavePushButton_Action()
 {
+    auto* label = ui::control<QLabel>(this, QStringLiteral("CNTStaticText"));
+    if (!label || label->text().isEmpty()) {
+        ui::MsgBox(msg::nameBlank());
+        return;
+    }
+    PlayerCard card = cardOnPage(this);
+    if (card.rowid <= 0) {
+        ui::MsgBox(msg::noPlayerToSave());
+        return;
+    }
+    bool encoded = false;
+    card.photo = encodePhoto(wellPicture(this), &encoded);
+    if (!encoded) {
+        ui::MsgBox(msg::jpegError());
+        return;
+    }
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(msg::cannotConnectSave());
+        return;
+    }
+    if (saveCard(db, card) != Outcome::Done) {
+        db.close();
+        ui::MsgBox(msg::saveFailed());   // the card keeps what was typed
+        return;
+    }
+    RefillPlayerPopup();
+    ClearPlayerCard(this);
+    setWellPicture(this, defaultPicture());
+    db.close();
 }
 
 void MainWindow::AddPlayerPushButton_Action()
 {
+    AddPlayerWindow* window = addPlayerWindow();
+    window->setVisible(!window->isVisible());
 }
 
 void MainWindow::PLRDeletePushButton_Action()
 {
+    auto* label = ui::control<QLabel>(this, QStringLiteral("CNTStaticText"));
+    // An empty label, or a name that is no longer the chosen player's.
+    if (!label || label->text().isEmpty() || loadedPlayer(this) <= 0) {
+        ui::MsgBox(msg::noPlayerToDelete());
+        return;
+    }
+    deletePlayerWindow()->show();
 }
 
 void MainWindow::PLRImageWell_Open()
 {
+    if (auto* well = ui::control<ui::ImageWell>(this, QStringLiteral("PLRImageWell")))
+        well->setAcceptedSuffixes({QStringLiteral("jpg"), QStringLiteral("jpeg")});
 }
 
-void MainWindow::PLRImageWell_DropObject(QWidget&, const QMimeData&, Qt::DropAction)
+void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data, Qt::DropAction)
 {
+    auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
+    if (!popup || popup->text().isEmpty()) {
+        ui::MsgBox(msg::noPlayerForPhoto());
+        return;
+    }
+    // The well takes JPEG files; of several files only the first.
+    const QList<QUrl> urls = data.urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile() || !isJpegFileName(urls.first().toLocalFile()))
+        return;
+    const DroppedPhoto photo = takeDroppedPhoto(urls.first().toLocalFile(), sender.size());
+    if (photo.status == DroppedPhoto::NotJpeg) {
+        ui::Beep();   // not a picture we can read: the well keeps what it shows
+        return;
+    }
+    p = photo.original;
+    pic = photo.scaled;
+    StrPic = StrPic2 = photo.jpeg;
+    current = photo.picture;
+    if (photo.status == DroppedPhoto::EncodeFailed) {
+        ui::MsgBox(msg::jpegError());   // the well keeps what it shows
+        return;
+    }
+    setWellPicture(this, current);
 }

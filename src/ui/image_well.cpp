@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 
@@ -45,7 +46,15 @@ void ImageWell::paintEvent(QPaintEvent*)
 
 void ImageWell::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (m_drop && event->mimeData()->hasUrls())
+    const QMimeData* data = event->mimeData();
+    bool takes = m_drop && data->hasUrls();
+    if (takes && !m_suffixes.isEmpty()) {
+        // Only the first file of a drop counts.
+        const QUrl first = data->urls().constFirst();
+        takes = first.isLocalFile()
+            && m_suffixes.contains(QFileInfo(first.toLocalFile()).suffix(), Qt::CaseInsensitive);
+    }
+    if (takes)
         event->acceptProposedAction();
     else
         event->ignore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,10 @@ public:
     void setImage(const QImage& image);
     QImage image() const { return m_image; }
     void setDropHook(DropHook hook);
+    // File name extensions (without the dot, any case) of the files the well
+    // takes; empty: any dropped file.
+    void setAcceptedSuffixes(const QStringList& suffixes) { m_suffixes = suffixes; }
+    QStringList acceptedSuffixes() const { return m_suffixes; }
     void drop(const QMimeData& data, Qt::DropAction action);   // runs the drop handler
 
 protected:
@@ -31,6 +36,7 @@ protected:
 private:
     QImage m_image;
     DropHook m_drop;
+    QStringList m_suffixes;
 };
 
 } // namespace ui

@@ -131,6 +131,8 @@ void ListBox::setSortable(bool on)
 {
     header()->setSectionsClickable(on);
     header()->setSortIndicatorShown(on);
+    // No column shows an order until the list has been sorted by one.
+    header()->setSortIndicator(m_sortColumn, m_sortOrder);
 }
 
 void ListBox::setDragReorder(bool on)
@@ -342,6 +344,12 @@ void ListBox::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     event->ignore();
+}
+
+void ListBox::drop(const QMimeData& data, Qt::DropAction action)
+{
+    if (m_drop)
+        m_drop(data, action);
 }
 
 void ListBox::dropEvent(QDropEvent* event)

@@ -64,6 +64,7 @@ public:
     void setCompareHook(CompareHook hook) { m_compare = std::move(hook); }
     void setPaintHook(PaintHook hook) { m_paint = std::move(hook); }
     void setDropHook(DropHook hook) { m_drop = std::move(hook); setAcceptDrops(true); }
+    void drop(const QMimeData& data, Qt::DropAction action);   // runs the drop handler
     bool paintCellBackground(QPainter& g, const QRect& cell, int row, int column) const;
     bool compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, int& order) const;
     void sortByColumn(int column, Qt::SortOrder order);

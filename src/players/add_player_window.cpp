@@ -1,0 +1,118 @@
+#include "players/add_player_window.h"
+
+#include "app/module1.h"
+#include "data/database.h"
+#include "players/player_card_ui.h"
+#include "players/player_messages.h"
+#include "players/player_model.h"
+#include "ui/form.h"
+#include "ui/main_window/main_window.h"
+#include "ui/messages.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace players {
+
+namespace {
+
+const ui::ControlSpec kControls[] = {
+    {.name = "StaticText1", .kind = ui::Kind::Label, .x = 36, .y = 31, .w = 120, .h = 20, .textSize = 12,
+     .text = "Enter Player's Name"},
+    {.name = "NameEditField", .kind = ui::Kind::EditField, .x = 168, .y = 30, .w = 172, .h = 22, .textSize = 12},
+    {.name = "AddPushButton", .kind = ui::Kind::PushButton, .x = 237, .y = 75, .w = 69, .h = 20, .textSize = 12,
+     .text = "Add"},
+    {.name = "CancelPushButton", .kind = ui::Kind::PushButton, .x = 87, .y = 75, .w = 69, .h = 20, .textSize = 12,
+     .text = "Cancel"},
+};
+
+const ui::Binding<AddPlayerWindow> kBindings[] = {
+    {.control = "NameEditField", .event = ui::Event::KeyDown, .key = &AddPlayerWindow::NameEditField_KeyDown},
+    {.control = "AddPushButton", .event = ui::Event::Action, .handler = &AddPlayerWindow::AddPushButton_Action},
+    {.control = "CancelPushButton", .event = ui::Event::Action,
+     .handler = &AddPlayerWindow::CancelPushButton_Action},
+};
+
+QString refusalText(const AddResult& r)
+{
+    switch (r.refusal) {
+    case AddRefusal::EmptyName: return msg::enterName();
+    case AddRefusal::NoTeam: return msg::noTeam();
+    case AddRefusal::NameTaken: return msg::nameTaken();
+    case AddRefusal::None: break;
+    }
+    return msg::addFailed();
+}
+
+} // namespace
+
+AddPlayerWindow::AddPlayerWindow(QWidget* parent)
+    : ui::FormWindow(QStringLiteral("AddPlayerWindow"), QStringLiteral("Add Player"), QSize(387, 115), parent)
+{
+    setResizable(true);
+    ui::FormTarget target;
+    target.window = content();
+    ui::buildForm(target, kControls);
+    ui::bindForm<AddPlayerWindow>(this, kBindings);
+    m_name = ui::control<QLineEdit>(this, QStringLiteral("NameEditField"));
+}
+
+bool AddPlayerWindow::NameEditField_KeyDown(const QString& key)
+{
+    if (key == QString(QChar(13))) {
+        if (auto* add = ui::control<QPushButton>(this, QStringLiteral("AddPushButton")))
+            add->click();
+    }
+    return false;
+}
+
+void AddPlayerWindow::AddPushButton_Action()
+{
+    const QString name = m_name->text();
+    if (name.isEmpty()) {
+        ui::MsgBox(msg::enterName());
+        return;
+    }
+    const QString team = Module1::currentTeam();
+    if (team.isEmpty()) {
+        ui::MsgBox(msg::noTeam());
+        return;
+    }
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(msg::cannotConnect());
+        return;
+    }
+    const AddResult added = addPlayer(db, team, name);
+    if (added.outcome != Outcome::Done) {
+        db.close();
+        ui::MsgBox(refusalText(added));   // the window stays, with the name typed
+        return;
+    }
+    m_name->setText(QString());
+    hide();
+    if (MainWindow* main = mainWindow()) {
+        main->RefillPlayerPopup();
+        ClearPlayerCard(main);
+        setWellPicture(main, defaultPicture());
+    }
+    db.close();
+}
+
+void AddPlayerWindow::CancelPushButton_Action()
+{
+    hide();
+}
+
+AddPlayerWindow* addPlayerWindow()
+{
+    static QPointer<AddPlayerWindow> window;
+    if (!window) {
+        window = new AddPlayerWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return window;
+}
+
+} // namespace players

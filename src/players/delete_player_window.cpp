@@ -1,0 +1,94 @@
+#include "players/delete_player_window.h"
+
+#include "app/module1.h"
+#include "data/database.h"
+#include "players/player_card_ui.h"
+#include "players/player_messages.h"
+#include "players/player_model.h"
+#include "ui/form.h"
+#include "ui/main_window/main_window.h"
+#include "ui/messages.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace players {
+
+namespace {
+
+const ui::ControlSpec kControls[] = {
+    {.name = "StaticText1", .kind = ui::Kind::Label, .x = 20, .y = 6, .w = 330, .h = 70, .textSize = 18,
+     .flags = ui::F::Bold | ui::F::AlignCenter | ui::F::Multiline,
+     .text = "Deleting a Player will Permanently remove all Information about his Player! ",
+     .color = qRgb(255, 0, 0)},
+    {.name = "DeletePushButton", .kind = ui::Kind::PushButton, .x = 71, .y = 88, .w = 69, .h = 20, .textSize = 12,
+     .text = "Delete"},
+    {.name = "CancelPushButton", .kind = ui::Kind::PushButton, .x = 232, .y = 88, .w = 69, .h = 20,
+     .textSize = 12, .flags = ui::F::Default, .text = "Cancel"},
+};
+
+const ui::Binding<DeletePlayerWindow> kBindings[] = {
+    {.control = "DeletePushButton", .event = ui::Event::Action,
+     .handler = &DeletePlayerWindow::DeletePushButton_Action},
+    {.control = "CancelPushButton", .event = ui::Event::Action,
+     .handler = &DeletePlayerWindow::CancelPushButton_Action},
+};
+
+} // namespace
+
+DeletePlayerWindow::DeletePlayerWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DeleteWindow"));
+    setWindowTitle(QStringLiteral("Warning"));
+    setModal(true);
+    resize(370, 123);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    ui::FormTarget target;
+    target.window = this;
+    ui::buildForm(target, kControls);
+    ui::bindForm<DeletePlayerWindow>(this, kBindings);
+    // "Cancel" is the dialog's default button: Return answers it.
+    if (auto* cancel = ui::control<QPushButton>(this, QStringLiteral("CancelPushButton")))
+        cancel->setDefault(true);
+}
+
+void DeletePlayerWindow::DeletePushButton_Action()
+{
+    data::Database& db = Module1::db();
+    if (!db.connect()) {
+        ui::MsgBox(msg::cannotConnect());
+        hide();
+        return;
+    }
+    MainWindow* main = mainWindow();
+    const qint64 rowid = main ? loadedPlayer(main) : 0;
+    const Outcome outcome = rowid > 0 ? deletePlayer(db, Module1::currentTeam(), rowid) : Outcome::NotFound;
+    if (outcome == Outcome::Done) {
+        // The well keeps its picture until another player is chosen.
+        main->RefillPlayerPopup();
+        ClearPlayerCard(main);
+    }
+    db.close();
+    if (outcome != Outcome::Done)
+        ui::MsgBox(msg::deleteFailed());
+    hide();
+}
+
+void DeletePlayerWindow::CancelPushButton_Action()
+{
+    hide();
+}
+
+DeletePlayerWindow* deletePlayerWindow()
+{
+    static QPointer<DeletePlayerWindow> window;
+    if (!window) {
+        window = new DeletePlayerWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+    return window;
+}
+
+} // namespace players

@@ -1,0 +1,126 @@
+#include "players/player_card_ui.h"
+
+#include "players/photo_codec.h"
+#include "ui/form.h"
+#include "ui/image_well.h"
+#include "ui/popup_menu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace players {
+
+namespace {
+
+// The loaded player's row, kept beside the name the label shows.
+const char* const kRowidProperty = "playerRowid";
+
+QLabel* nameLabel(QWidget* window)
+{
+    return ui::control<QLabel>(window, QStringLiteral("CNTStaticText"));
+}
+
+QLineEdit* field(QWidget* window, int i)
+{
+    return ui::control<QLineEdit>(window, cardFieldNames()[i]);
+}
+
+ui::ImageWell* well(QWidget* window)
+{
+    return ui::control<ui::ImageWell>(window, QStringLiteral("PLRImageWell"));
+}
+
+} // namespace
+
+const std::array<QString, kCardFieldCount>& cardFieldNames()
+{
+    static const std::array<QString, kCardFieldCount> names = {
+        QStringLiteral("JerseyEditField"),
+        QStringLiteral("CNTAddressEditField"),
+        QStringLiteral("CNTCityEditField"),
+        QStringLiteral("CNTStateEditField"),
+        QStringLiteral("CNTZipEditField"),
+        QStringLiteral("CNTHomePhoneEditField"),
+        QStringLiteral("CNTCellPhoneEditField"),
+        QStringLiteral("CNTWorkPhoneEditField"),
+        QStringLiteral("CNTEmailEditField"),
+        QStringLiteral("CNT1stNameEditField"),
+        QStringLiteral("CNT1stHomePhoneEditField"),
+        QStringLiteral("CNT1stWorkPhoneEditField"),
+        QStringLiteral("CNT1stCellPhoneEditField"),
+        QStringLiteral("CNT1stEmailEditField"),
+        QStringLiteral("CNT2ndNameEditField"),
+        QStringLiteral("CNT2ndHomePhoneEditField"),
+        QStringLiteral("CNT2ndWorkPhoneEditField"),
+        QStringLiteral("CNT2ndCellPhoneEditField"),
+        QStringLiteral("CNT2ndEmailEditField"),
+    };
+    return names;
+}
+
+void showCard(QWidget* window, const PlayerCard& card)
+{
+    if (QLabel* label = nameLabel(window)) {
+        label->setText(card.name);
+        label->setProperty(kRowidProperty, card.rowid);
+    }
+    for (int i = 0; i < kCardFieldCount; ++i)
+        if (QLineEdit* f = field(window, i))
+            f->setText(card.fields[i]);
+    setWellPicture(window, decodePhoto(card.photo));
+}
+
+PlayerCard cardOnPage(QWidget* window)
+{
+    PlayerCard card;
+    card.rowid = loadedPlayer(window);
+    if (QLabel* label = nameLabel(window))
+        card.name = label->text();
+    for (int i = 0; i < kCardFieldCount; ++i)
+        if (QLineEdit* f = field(window, i))
+            card.fields[i] = f->text();
+    return card;
+}
+
+qint64 loadedPlayer(QWidget* window)
+{
+    QLabel* label = nameLabel(window);
+    auto* popup = ui::control<ui::PopupMenu>(window, QStringLiteral("CNTPopupMenu"));
+    if (!label || !popup)
+        return 0;
+    const qint64 rowid = label->property(kRowidProperty).toLongLong();
+    if (rowid <= 0 || popup->listIndex() < 0 || popup->tag().toLongLong() != rowid)
+        return 0;
+    return rowid;
+}
+
+void ClearPlayerCard(QWidget* window)
+{
+    if (QLabel* label = nameLabel(window)) {
+        label->setText(QString());
+        label->setProperty(kRowidProperty, QVariant());
+    }
+    for (int i = 0; i < kCardFieldCount; ++i)
+        if (QLineEdit* f = field(window, i))
+            f->setText(QString());
+}
+
+QImage wellPicture(QWidget* window)
+{
+    ui::ImageWell* w = well(window);
+    return w ? w->image() : QImage();
+}
+
+void setWellPicture(QWidget* window, const QImage& picture)
+{
+    if (ui::ImageWell* w = well(window))
+        w->setImage(picture);
+}
+
+QImage defaultPicture()
+{
+    static const QImage picture(QStringLiteral(":/DRDP.jpg"));
+    return picture;
+}
+
+} // namespace players

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "players/player_model.h"
+
+#include <QImage>
+
+class QWidget;
+
+// The player card on the main window's "Player Information" page: its name
+// label, nineteen text fields and photo well, reached by name below `window`.
+namespace players {
+
+// The names of the nineteen text fields, in the order of cardColumns().
+const std::array<QString, kCardFieldCount>& cardFieldNames();
+
+// Puts a loaded card on the page: the label, the fields, the decoded photo
+// (no picture when there is none), and remembers which player it shows.
+void showCard(QWidget* window, const PlayerCard& card);
+
+// The card as the page shows it, for the player it shows; the photo is left
+// empty (the caller encodes the well's picture).
+PlayerCard cardOnPage(QWidget* window);
+
+// The row of the player whose card the page shows, 0 when none: the card
+// must have been loaded and the player selector must still name that player.
+qint64 loadedPlayer(QWidget* window);
+
+// Empties the label and the nineteen fields and forgets the loaded player;
+// the selector and the well are left as they are.
+void ClearPlayerCard(QWidget* window);
+
+// The picture the well shows, and setting it.
+QImage wellPicture(QWidget* window);
+void setWellPicture(QWidget* window, const QImage& picture);
+
+// The default player picture.
+QImage defaultPicture();
+
+} // namespace players

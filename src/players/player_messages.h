@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// What the players' windows and handlers say to the user.
+namespace players::msg {
+
+// Loading a card.
+inline QString cannotConnectLoad() { return QStringLiteral("Can not connect to dbFile"); }
+inline QString cannotReadPlayer() { return QStringLiteral("Could not read the Player from the Baseball file"); }
+// Saving a card.
+inline QString nameBlank() { return QStringLiteral("Name Cannot be Blank!"); }
+inline QString noPlayerToSave() { return QStringLiteral("Select a Player Name to Save"); }
+inline QString cannotConnectSave() { return QStringLiteral("Could not connect to dbFile"); }
+inline QString saveFailed() { return QStringLiteral("Could not save the Player's changes; they are still on the card"); }
+// The photo.
+inline QString noPlayerForPhoto() { return QStringLiteral("Select Player Name before adding JPEG!"); }
+inline QString jpegError() { return QStringLiteral("Error on creating the JPEG file."); }
+// Adding a player.
+inline QString enterName() { return QStringLiteral("Enter Player's Name"); }
+inline QString cannotConnect() { return QStringLiteral("Could not connet to Baseball file"); }
+inline QString noTeam() { return QStringLiteral("Open a Team before adding a Player"); }
+inline QString nameTaken() { return QStringLiteral("A Player of this Name is already on the Team"); }
+inline QString addFailed() { return QStringLiteral("Could not add the Player"); }
+// Deleting a player.
+inline QString noPlayerToDelete() { return QStringLiteral("Select a Player Name to Delete"); }
+inline QString deleteFailed() { return QStringLiteral("Could not delete the Player"); }
+
+} // namespace players::msg

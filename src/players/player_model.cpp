@@ -1,0 +1,162 @@
+#include "players/player_model.h"
+
+#include "data/database.h"
+
+#include <QStringList>
+
+namespace players {
+
+namespace {
+
+// A text as stored: never NULL, an empty field is an empty text.
+QVariant storedText(const QString& text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
+QVariant storedPhoto(const QByteArray& photo)
+{
+    return photo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(photo);
+}
+
+// Rows the last statement of this connection changed.
+qint64 changedRows(data::Database& db)
+{
+    auto row = db.selectOne(QStringLiteral("select changes() as n"));
+    return row ? row->integer(QStringLiteral("n")) : -1;
+}
+
+} // namespace
+
+const std::array<QString, kCardFieldCount>& cardColumns()
+{
+    static const std::array<QString, kCardFieldCount> columns = {
+        QStringLiteral("PlayerNumber"),
+        QStringLiteral("Address"),
+        QStringLiteral("City"),
+        QStringLiteral("State"),
+        QStringLiteral("Zip"),
+        QStringLiteral("HomePhone"),
+        QStringLiteral("CellPhone"),
+        QStringLiteral("WorkPhone"),
+        QStringLiteral("EMail"),
+        QStringLiteral("Parent1Name"),
+        QStringLiteral("Parent1HomePhone"),
+        QStringLiteral("Parent1WorkPhone"),
+        QStringLiteral("Parent1CellPhone"),
+        QStringLiteral("Parent1EMail"),
+        QStringLiteral("Parent2Name"),
+        QStringLiteral("Parent2HomePhone"),
+        QStringLiteral("Parent2WorkPhone"),
+        QStringLiteral("Parent2CellPhone"),
+        QStringLiteral("Parent2EMail"),
+    };
+    return columns;
+}
+
+LoadResult loadCard(data::Database& db, qint64 rowid)
+{
+    LoadResult result;
+    // An older file may hold the photo as text: the cast gives its bytes.
+    const QString sql = QStringLiteral("select TeamName, PlayerName, %1, CAST(PlayerPic AS BLOB) as PlayerPic "
+                                       "from Player where rowid = ?")
+                            .arg(QStringList(cardColumns().begin(), cardColumns().end()).join(QStringLiteral(", ")));
+    auto rows = db.select(sql, {rowid});
+    if (!rows)
+        return result;
+    if (rows->isEmpty()) {
+        result.outcome = Outcome::NotFound;
+        return result;
+    }
+    const data::Row& row = rows->first();
+    result.card.rowid = rowid;
+    result.card.teamName = row.text(QStringLiteral("TeamName"));
+    result.card.name = row.text(QStringLiteral("PlayerName"));
+    for (int i = 0; i < kCardFieldCount; ++i)
+        result.card.fields[i] = row.text(cardColumns()[i]);
+    result.card.photo = row.bytes(QStringLiteral("PlayerPic"));
+    result.outcome = Outcome::Done;
+    return result;
+}
+
+Outcome saveCard(data::Database& db, const PlayerCard& card)
+{
+    QStringList sets{QStringLiteral("PlayerName = ?")};
+    QVariantList values{storedText(card.name)};
+    for (int i = 0; i < kCardFieldCount; ++i) {
+        sets << cardColumns()[i] + QStringLiteral(" = ?");
+        values << storedText(card.fields[i]);
+    }
+    sets << QStringLiteral("PlayerPic = ?");
+    values << storedPhoto(card.photo) << card.rowid;
+
+    data::Transaction tx(db);
+    if (!tx.active())
+        return Outcome::Failed;
+    if (!db.exec(QStringLiteral("update Player set %1 where rowid = ?").arg(sets.join(QStringLiteral(", "))),
+                 values))
+        return Outcome::Failed;
+    const qint64 changed = changedRows(db);
+    if (changed < 0)
+        return Outcome::Failed;
+    if (changed == 0)
+        return Outcome::NotFound;
+    return tx.commit() ? Outcome::Done : Outcome::Failed;
+}
+
+AddResult addPlayer(data::Database& db, const QString& team, const QString& name)
+{
+    AddResult result;
+    if (name.isEmpty()) {
+        result.outcome = Outcome::Refused;
+        result.refusal = AddRefusal::EmptyName;
+        return result;
+    }
+    if (team.isEmpty()) {
+        result.outcome = Outcome::Refused;
+        result.refusal = AddRefusal::NoTeam;
+        return result;
+    }
+    data::Transaction tx(db);
+    if (!tx.active())
+        return result;
+    auto same = db.selectOne(QStringLiteral("select count(*) as n from Player where TeamName = ? and PlayerName = ?"),
+                             {team, name});
+    if (!same)
+        return result;
+    if (same->integer(QStringLiteral("n")) > 0) {
+        result.outcome = Outcome::Refused;
+        result.refusal = AddRefusal::NameTaken;
+        return result;
+    }
+    if (!db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name}))
+        return result;
+    const qint64 rowid = db.lastInsertId();
+    if (!tx.commit())
+        return result;
+    result.outcome = Outcome::Done;
+    result.rowid = rowid;
+    return result;
+}
+
+Outcome deletePlayer(data::Database& db, const QString& team, qint64 rowid)
+{
+    data::Transaction tx(db);
+    if (!tx.active())
+        return Outcome::Failed;
+    auto found = db.selectOne(QStringLiteral("select count(*) as n from Player where rowid = ? and TeamName = ?"),
+                              {rowid, team});
+    if (!found)
+        return Outcome::Failed;
+    if (found->integer(QStringLiteral("n")) == 0)
+        return Outcome::NotFound;
+    for (const char* table : {"BattingOrder", "Position", "BattingStats", "Attendance"}) {
+        if (!db.exec(QStringLiteral("delete from %1 where Playerid = ?").arg(QLatin1String(table)), {rowid}))
+            return Outcome::Failed;
+    }
+    if (!db.exec(QStringLiteral("delete from Player where rowid = ?"), {rowid}))
+        return Outcome::Failed;
+    return tx.commit() ? Outcome::Done : Outcome::Failed;
+}
+
+} // namespace players

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace print {
+
+// The drawing state of a page: set by the printouts, applied to every text
+// drawn afterwards. Sizes are points of the 72-unit page.
+struct TextStyle {
+    QString family;          // empty: the platform's sans serif
+    double size = 12;
+    bool bold = false;
+    bool underline = false;
+    QColor color = Qt::black;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+// The font that draws a style on a page measured in points: sized in pixels
+// of the 72-unit page, falling back to sans serif when the family is missing.
+QFont fontFor(const TextStyle& style);
+
+// A printed page, in points, with its origin at the top left of the printable
+// area; x grows to the right and y downwards. Texts are drawn on one line at
+// their baseline, never wrapped, shortened or clipped; lines are 1 point wide.
+// The state setters only change what later drawing looks like.
+class PageCanvas {
+public:
+    virtual ~PageCanvas() = default;
+
+    void setTextFont(const QString& family) { m_style.family = family; }
+    void setTextSize(double points) { m_style.size = points; }
+    void setBold(bool on) { m_style.bold = on; }
+    void setUnderline(bool on) { m_style.underline = on; }
+    void setForeColor(const QColor& color) { m_style.color = color; }
+    const TextStyle& style() const { return m_style; }
+
+    virtual void drawString(const QString& text, double x, double baseline) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    // Filled in the current colour.
+    virtual void fillRect(double x, double y, double width, double height) = 0;
+    // Scaled to the given size; a size of 0 (or less) keeps the picture's own
+    // size in points.
+    virtual void drawPicture(const QImage& picture, double x, double y,
+                             double width = 0, double height = 0) = 0;
+    // Ends the current page and begins the next one.
+    virtual void nextPage() = 0;
+
+    // The printable area in points.
+    virtual double pageWidth() const = 0;
+    virtual double pageHeight() const = 0;
+    // The width in points of a text drawn in the current style.
+    virtual double stringWidth(const QString& text) const = 0;
+
+protected:
+    PageCanvas() = default;
+    PageCanvas(const PageCanvas&) = default;
+    PageCanvas& operator=(const PageCanvas&) = default;
+
+private:
+    TextStyle m_style;
+};
+
+} // namespace print

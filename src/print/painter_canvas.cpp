@@ -1,0 +1,108 @@
+#include "print/painter_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPen>
+
+namespace print {
+
+PainterCanvas::PainterCanvas(QPagedPaintDevice& device) : m_device(&device) {}
+
+PainterCanvas::PainterCanvas(std::unique_ptr<QPagedPaintDevice> device)
+    : m_owned(std::move(device)), m_device(m_owned.get())
+{
+}
+
+PainterCanvas::~PainterCanvas()
+{
+    finish();
+}
+
+void PainterCanvas::finish()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    m_finished = true;
+}
+
+double PainterCanvas::scale() const
+{
+    const int dpi = m_device ? m_device->logicalDpiX() : 72;
+    return dpi > 0 ? dpi / 72.0 : 1.0;
+}
+
+QPainter* PainterCanvas::painter()
+{
+    if (m_finished || m_failed || !m_device)
+        return nullptr;
+    if (!m_painter.isActive()) {
+        if (!m_painter.begin(m_device)) {
+            m_failed = true;
+            return nullptr;
+        }
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.scale(scale(), scale());
+    }
+    QPen pen(style().color, 1.0);
+    pen.setCosmetic(false);
+    m_painter.setPen(pen);
+    m_painter.setFont(fontFor(style()));
+    return &m_painter;
+}
+
+void PainterCanvas::drawString(const QString& text, double x, double baseline)
+{
+    if (QPainter* p = painter())
+        p->drawText(QPointF(x, baseline), text);
+}
+
+void PainterCanvas::drawLine(double x1, double y1, double x2, double y2)
+{
+    if (QPainter* p = painter())
+        p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterCanvas::fillRect(double x, double y, double width, double height)
+{
+    if (QPainter* p = painter())
+        p->fillRect(QRectF(x, y, width, height), style().color);
+}
+
+void PainterCanvas::drawPicture(const QImage& picture, double x, double y, double width,
+                                double height)
+{
+    if (picture.isNull())
+        return;
+    if (width <= 0 || height <= 0) {
+        width = picture.width();
+        height = picture.height();
+    }
+    if (QPainter* p = painter())
+        p->drawImage(QRectF(x, y, width, height), picture);
+}
+
+void PainterCanvas::nextPage()
+{
+    // A page break before anything was drawn still gives the first page: the
+    // printout asked for it.
+    if (!painter())
+        return;
+    m_device->newPage();
+}
+
+double PainterCanvas::pageWidth() const
+{
+    return m_device ? m_device->width() / scale() : 0;
+}
+
+double PainterCanvas::pageHeight() const
+{
+    return m_device ? m_device->height() / scale() : 0;
+}
+
+double PainterCanvas::stringWidth(const QString& text) const
+{
+    return QFontMetricsF(fontFor(style())).horizontalAdvance(text);
+}
+
+} // namespace print

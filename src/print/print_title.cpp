@@ -1,0 +1,19 @@
+#include "print/print_title.h"
+
+#include "print/page_canvas.h"
+
+namespace print {
+
+void DrawPrintTitle(PageCanvas& page, const QString& team, const QString& suffix,
+                    double sizeAfter)
+{
+    page.setBold(true);
+    page.setTextFont(QString::fromLatin1(PrintFont));
+    page.setTextSize(TitleSize);
+    page.setUnderline(true);
+    page.drawString(team + suffix, LeftMargin, TitleBaseline);
+    page.setTextSize(sizeAfter);
+    page.setUnderline(false);
+}
+
+} // namespace print

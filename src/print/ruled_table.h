@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+namespace print {
+
+class PageCanvas;
+
+// A table of equal columns under a page title, ruled all round:
+//   top rule at 85, bold headings at baseline 100, a rule at 105,
+//   row k at baseline 125 + 20k with a rule 15 points above each row and one
+//   5 points under the last, column rules 5 points left of each column's text
+//   from the top rule down to the last row rule, closing the table on the right.
+// Columns are 100 points apart from x 35. Rows that do not fit on a page
+// continue on the next page under the same title and headings.
+struct RuledTable {
+    QString team;            // the title: team + suffix
+    QString suffix;
+    double bodySize = 12;    // text size of headings and rows
+    QStringList headings;
+    QList<QStringList> rows; // one text per heading
+};
+
+inline constexpr double TableTop = 85;
+inline constexpr double HeadingBaseline = 100;
+inline constexpr double HeadingRule = 105;
+inline constexpr double FirstRowRule = 110;
+inline constexpr double ColumnStep = 100;
+
+// How many rows fit on one page of the given height (at least one).
+int ruledTableRowsPerPage(double pageHeight);
+
+// Draws the table; returns the number of pages used.
+int drawRuledTable(PageCanvas& page, const RuledTable& table);
+
+} // namespace print

@@ -1,0 +1,151 @@
+#include "players/photo_codec.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QImage gradient(QSize size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            img.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, 128));
+    return img;
+}
+
+// The values of every quantization table in a JPEG file.
+QList<int> quantizationValues(const QByteArray& jpeg)
+{
+    QList<int> values;
+    auto byte = [&](qsizetype i) { return int(uchar(jpeg.at(i))); };
+    qsizetype i = 2;
+    while (i + 4 <= jpeg.size() && byte(i) == 0xFF) {
+        const int marker = byte(i + 1);
+        const int length = byte(i + 2) * 256 + byte(i + 3);
+        if (marker == 0xDA)
+            break;   // image data follows
+        if (marker == 0xDB) {
+            qsizetype p = i + 4;
+            while (p < i + 2 + length) {
+                const bool wide = byte(p) >> 4;
+                ++p;
+                for (int k = 0; k < 64; ++k, p += wide ? 2 : 1)
+                    values << (wide ? byte(p) * 256 + byte(p + 1) : byte(p));
+            }
+        }
+        i += 2 + length;
+    }
+    return values;
+}
+
+} // namespace
+
+class PhotoCodecTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fittedSize_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("fitted");
+        QTest::newRow("twice the well") << QSize(304, 224) << QSize(152, 112);
+        QTest::newRow("width decides") << QSize(608, 112) << QSize(152, 28);
+        QTest::newRow("height decides") << QSize(76, 224) << QSize(38, 112);
+        QTest::newRow("640 x 480") << QSize(640, 480) << QSize(149, 112);
+        QTest::newRow("smaller, not enlarged") << QSize(100, 80) << QSize(100, 80);
+        QTest::newRow("exactly the well") << QSize(152, 112) << QSize(152, 112);
+        QTest::newRow("very tall") << QSize(2, 5000) << QSize(1, 112);
+        QTest::newRow("very wide") << QSize(9000, 3) << QSize(152, 1);
+    }
+    void fittedSize()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, fitted);
+        QCOMPARE(players::fittedPhotoSize(source), fitted);
+        const QImage scaled = players::fitPhotoToWell(gradient(source));
+        QCOMPARE(scaled.size(), fitted);
+        QCOMPARE(scaled.depth(), 32);
+    }
+
+    void encodesAtTopQualityAndDecodes()
+    {
+        const QImage picture = gradient({149, 112});
+        bool ok = false;
+        const QByteArray jpeg = players::encodePhoto(picture, &ok);
+        QVERIFY(ok);
+        QVERIFY(jpeg.startsWith("\xFF\xD8\xFF"));
+        QVERIFY(jpeg.endsWith("\xFF\xD9"));
+        // Quality 100 makes every quantization step 1.
+        const QList<int> q = quantizationValues(jpeg);
+        QVERIFY(q.size() >= 64);
+        QCOMPARE(*std::max_element(q.begin(), q.end()), 1);
+
+        const QImage back = players::decodePhoto(jpeg);
+        QCOMPARE(back.size(), picture.size());
+        const QColor a = picture.pixelColor(70, 50), b = back.pixelColor(70, 50);
+        QVERIFY(qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8);
+
+        QVERIFY(players::encodePhoto(QImage(), &ok).isEmpty());
+        QVERIFY(ok);
+    }
+
+    void damagedDataIsTolerated()
+    {
+        const QByteArray jpeg = players::encodePhoto(gradient({120, 90}));
+        // Cut off after the headers and a part of the picture.
+        const QImage cut = players::decodePhoto(jpeg.left(jpeg.size() / 2));
+        QCOMPARE(cut.size(), QSize(120, 90));
+        // Bytes scrambled in the middle of the picture data.
+        QByteArray scrambled = jpeg;
+        for (qsizetype i = scrambled.size() / 2; i < scrambled.size() / 2 + 40; ++i)
+            scrambled[i] = char(0x5A);
+        QCOMPARE(players::decodePhoto(scrambled).size(), QSize(120, 90));
+
+        QVERIFY(players::decodePhoto(QByteArray()).isNull());
+        QVERIFY(players::decodePhoto(QByteArrayLiteral("not a picture at all")).isNull());
+    }
+
+    void droppedFile_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("format");   // empty: junk bytes
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("jpeg") << QStringLiteral("a.jpg") << QByteArray("jpeg") << true;
+        QTest::newRow("png named .jpg") << QStringLiteral("b.jpg") << QByteArray("png") << false;
+        QTest::newRow("junk named .jpeg") << QStringLiteral("c.jpeg") << QByteArray() << false;
+        QTest::newRow("missing file") << QStringLiteral("") << QByteArray() << false;
+    }
+    void droppedFile()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(fileName.isEmpty() ? QStringLiteral("gone.jpg") : fileName);
+        if (!fileName.isEmpty()) {
+            if (format.isEmpty()) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("\xFF\xD8 this is not really a picture");
+            } else {
+                QVERIFY(gradient({640, 480}).save(path, format.constData()));
+            }
+        }
+        const players::DroppedPhoto r = players::takeDroppedPhoto(path);
+        QCOMPARE(r.status == players::DroppedPhoto::Ok, taken);
+        QCOMPARE(r.picture.isNull(), !taken);
+        if (taken)
+            QCOMPARE(r.picture.size(), QSize(149, 112));
+    }
+
+    void jpegFileNames()
+    {
+        QVERIFY(players::isJpegFileName(QStringLiteral("/x/Photo.JPG")));
+        QVERIFY(players::isJpegFileName(QStringLiteral("p.jpeg")));
+        QVERIFY(!players::isJpegFileName(QStringLiteral("p.png")));
+        QVERIFY(!players::isJpegFileName(QStringLiteral("jpg")));
+    }
+};
+
+QTEST_GUILESS_MAIN(PhotoCodecTest)
+#include "photo_codec_test.moc"

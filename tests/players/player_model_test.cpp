@@ -1,0 +1,265 @@
+#include "app/module1.h"
+#include "data/database.h"
+#include "players/photo_codec.h"
+#include "players/player_model.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+using players::Outcome;
+
+namespace {
+
+QImage testPicture(QSize size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            img.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 90));
+    return img;
+}
+
+std::array<QString, players::kCardFieldCount> numberedFields(const QString& stem)
+{
+    std::array<QString, players::kCardFieldCount> f;
+    for (int i = 0; i < players::kCardFieldCount; ++i)
+        f[i] = stem + QString::number(i);
+    return f;
+}
+
+qint64 count(data::Database& db, const QString& sql, const QVariantList& values = {})
+{
+    auto row = db.selectOne(sql, values);
+    return row ? row->integer(row->record().fieldName(0)) : -1;
+}
+
+} // namespace
+
+class PlayerModelTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::TestEnv> env;
+    QList<qint64> ids;
+
+    data::Database& db() { return Module1::db(); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<testing::TestEnv>();
+        QVERIFY(testing::createDatabase());
+        QVERIFY(db().connect());
+        data::Transaction tx(db());
+        ids = testing::addTeam(db(), QStringLiteral("O'Brien's Bears"), 6,
+                               {QStringLiteral("Sam"), QStringLiteral("Ann"), QStringLiteral("Sam")});
+        testing::addTeam(db(), QStringLiteral("Tigers"), 6, {QStringLiteral("Tom")});
+        QVERIFY(tx.commit());
+    }
+    void cleanup()
+    {
+        db().close();
+        env.reset();
+    }
+
+    void cardRoundTrips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("withPhoto");
+        const auto all = numberedFields(QStringLiteral("it's "));
+        QTest::newRow("apostrophes everywhere")
+            << QStringLiteral("D'Angelo") << QStringList(all.begin(), all.end()) << true;
+        QStringList someEmpty(all.begin(), all.end());
+        for (int i = 0; i < someEmpty.size(); i += 2)
+            someEmpty[i] = QString();
+        QTest::newRow("every other field empty") << QStringLiteral("Sam") << someEmpty << false;
+        QTest::newRow("all empty, no photo")
+            << QStringLiteral("Sam") << QStringList(players::kCardFieldCount, QString()) << false;
+        QStringList quoted(all.begin(), all.end());
+        quoted[8] = QStringLiteral("x'); delete from Player; --");
+        QTest::newRow("SQL in a field") << QStringLiteral("Sam") << quoted << true;
+    }
+    void cardRoundTrips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, withPhoto);
+
+        players::PlayerCard card;
+        card.rowid = ids[1];
+        card.name = name;
+        for (int i = 0; i < players::kCardFieldCount; ++i)
+            card.fields[i] = fields[i];
+        if (withPhoto)
+            card.photo = players::encodePhoto(testPicture({120, 90}));
+        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+
+        const players::LoadResult back = players::loadCard(db(), ids[1]);
+        QCOMPARE(back.outcome, Outcome::Done);
+        QCOMPARE(back.card.name, name);
+        QCOMPARE(back.card.teamName, QStringLiteral("O'Brien's Bears"));
+        for (int i = 0; i < players::kCardFieldCount; ++i)
+            QCOMPARE(back.card.fields[i], fields[i]);
+        QCOMPARE(back.card.photo, card.photo);
+
+        // Empty fields are stored as empty texts, never NULL; no photo is NULL.
+        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where rowid = ? and (PlayerNumber is null "
+                                            "or EMail is null or Parent2EMail is null)"), {ids[1]}), 0);
+        QCOMPARE(count(db(), QStringLiteral("select PlayerPic is null from Player where rowid = ?"), {ids[1]}),
+                 withPhoto ? 0 : 1);
+        // No other row changed.
+        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 1);
+        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), 4);
+    }
+
+    void newPlayerLoadsEmpty()
+    {
+        const players::LoadResult r = players::loadCard(db(), ids[0]);
+        QCOMPARE(r.outcome, Outcome::Done);
+        QCOMPARE(r.card.name, QStringLiteral("Sam"));
+        for (const QString& f : r.card.fields)
+            QVERIFY(f.isEmpty());
+        QVERIFY(r.card.photo.isEmpty());
+        QCOMPARE(players::loadCard(db(), 9999).outcome, Outcome::NotFound);
+    }
+
+    void photoHeldAsTextReadsAsBytes()
+    {
+        // An older file may hold the JPEG bytes in a text value.
+        const QByteArray jpeg = players::encodePhoto(testPicture({40, 30}));
+        QVERIFY(jpeg.size() > 100);
+        QVERIFY(db().exec(QStringLiteral("update Player set PlayerPic = CAST(? AS TEXT) where rowid = ?"),
+                          {jpeg, ids[1]}));
+        auto type = db().selectOne(QStringLiteral("select typeof(PlayerPic) as t from Player where rowid = ?"),
+                                   {ids[1]});
+        QCOMPARE(type->text(QStringLiteral("t")), QStringLiteral("text"));
+
+        const players::LoadResult r = players::loadCard(db(), ids[1]);
+        QCOMPARE(r.card.photo, jpeg);
+        QCOMPARE(players::decodePhoto(r.card.photo).size(), QSize(40, 30));
+    }
+
+    void saveWritesOnlyItsOwnRow()
+    {
+        // Two players of one name: the second one's card goes to the second row.
+        players::PlayerCard card;
+        card.rowid = ids[2];
+        card.name = QStringLiteral("Sam");
+        card.fields = numberedFields(QStringLiteral("second "));
+        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+        QCOMPARE(players::loadCard(db(), ids[2]).card.fields[0], QStringLiteral("second 0"));
+        QVERIFY(players::loadCard(db(), ids[0]).card.fields[0].isEmpty());
+
+        // A row that is gone: nothing written anywhere.
+        card.rowid = 9999;
+        card.fields = numberedFields(QStringLiteral("ghost "));
+        QCOMPARE(players::saveCard(db(), card), Outcome::NotFound);
+        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")), 0);
+    }
+
+    void saveFailureChangesNothing()
+    {
+        players::PlayerCard card;
+        card.rowid = ids[1];
+        card.name = QStringLiteral("Ann");
+        card.fields = numberedFields(QStringLiteral("first "));
+        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+        // A statement that the engine refuses: the save fails as a whole.
+        QVERIFY(db().exec(QStringLiteral("create temp trigger refuse before update on Player "
+                                         "begin select raise(abort, 'refused'); end")));
+        card.fields = numberedFields(QStringLiteral("second "));
+        card.photo = players::encodePhoto(testPicture({10, 10}));
+        QCOMPARE(players::saveCard(db(), card), Outcome::Failed);
+        QVERIFY(db().exec(QStringLiteral("drop trigger refuse")));
+        QVERIFY(players::loadCard(db(), ids[1]).card.photo.isEmpty());
+        QCOMPARE(players::loadCard(db(), ids[1]).card.fields[5], QStringLiteral("first 5"));
+    }
+
+    void addPlayer_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("refusal");
+        const QString bears = QStringLiteral("O'Brien's Bears");
+        QTest::newRow("empty name") << bears << QString() << int(players::AddRefusal::EmptyName);
+        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << int(players::AddRefusal::NoTeam);
+        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << int(players::AddRefusal::NameTaken);
+        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << int(players::AddRefusal::None);
+        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << int(players::AddRefusal::None);
+        QTest::newRow("blanks kept") << bears << QStringLiteral(" Ann ") << int(players::AddRefusal::None);
+        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << int(players::AddRefusal::None);
+    }
+    void addPlayer()
+    {
+        QFETCH(QString, team);
+        QFETCH(QString, name);
+        QFETCH(int, refusal);
+        const qint64 before = count(db(), QStringLiteral("select count(*) from Player"));
+        const players::AddResult r = players::addPlayer(db(), team, name);
+        QCOMPARE(int(r.refusal), refusal);
+        if (refusal != int(players::AddRefusal::None)) {
+            QCOMPARE(r.outcome, Outcome::Refused);
+            QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), before);
+            return;
+        }
+        QCOMPARE(r.outcome, Outcome::Done);
+        const players::LoadResult back = players::loadCard(db(), r.rowid);
+        QCOMPARE(back.card.name, name);
+        QCOMPARE(back.card.teamName, team);
+        // Only the two names are set.
+        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "
+                                            "and Parent2EMail is null and PlayerPic is null"), {r.rowid}), 1);
+    }
+
+    void deleteRemovesEveryRowOfHisAndNothingElse()
+    {
+        const QString team = QStringLiteral("O'Brien's Bears");
+        const qint64 sam = ids[0], ann = ids[1], sam2 = ids[2];
+        const qint64 tom = count(db(), QStringLiteral("select rowid from Player where PlayerName = 'Tom'"));
+        // Three games; Sam, Ann and the second Sam play all three.
+        for (int g = 1; g <= 3; ++g) {
+            QVERIFY(db().exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, ?)"),
+                              {team, QStringLiteral("2010-05-0%1 18:30:00").arg(g)}));
+            const qint64 game = db().lastInsertId();
+            QVERIFY(db().exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
+            for (qint64 p : {sam, ann, sam2})
+                for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+                    QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
+                                          .arg(QLatin1String(t)), {game, p}));
+        }
+        auto snapshot = [&](qint64 player) {
+            QList<qint64> n;
+            for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+                n << count(db(), QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                           {player});
+            return n;
+        };
+        const QList<qint64> three{3, 3, 3, 3}, none{0, 0, 0, 0};
+
+        // Not of this team: nothing at all is deleted.
+        QCOMPARE(players::deletePlayer(db(), QStringLiteral("Tigers"), sam), Outcome::NotFound);
+        QCOMPARE(snapshot(sam), three);
+
+        // A failing statement rolls the whole deletion back.
+        QVERIFY(db().exec(QStringLiteral("alter table BattingStats rename to BattingStatsAway")));
+        QCOMPARE(players::deletePlayer(db(), team, sam), Outcome::Failed);
+        QVERIFY(db().exec(QStringLiteral("alter table BattingStatsAway rename to BattingStats")));
+        QCOMPARE(snapshot(sam), three);
+        QVERIFY(players::loadCard(db(), sam).outcome == Outcome::Done);
+
+        QCOMPARE(players::deletePlayer(db(), team, sam), Outcome::Done);
+        QCOMPARE(snapshot(sam), none);
+        QCOMPARE(players::loadCard(db(), sam).outcome, Outcome::NotFound);
+        // The other Sam of the same name, Ann, Tom, the games and results stay.
+        QCOMPARE(snapshot(sam2), three);
+        QCOMPARE(snapshot(ann), three);
+        QCOMPARE(players::loadCard(db(), sam2).card.name, QStringLiteral("Sam"));
+        QCOMPARE(players::loadCard(db(), tom).outcome, Outcome::Done);
+        QCOMPARE(count(db(), QStringLiteral("select count(*) from Games")), 3);
+        QCOMPARE(count(db(), QStringLiteral("select count(*) from Results")), 3);
+        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(PlayerModelTest)
+#include "player_model_test.moc"

@@ -1,0 +1,134 @@
+#include "print/painter_canvas.h"
+#include "print/print_title.h"
+#include "print/recording_canvas.h"
+#include "print/ruled_table.h"
+#include "print/pdf_tools.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using print::RecordingCanvas;
+
+class PageCanvasTest : public QObject {
+    Q_OBJECT
+private slots:
+    void title_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<double>("sizeAfter");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("schedule") << "Tigers" << " Season Schedule" << 12.0
+                                  << "text 35,50 \"Tigers Season Schedule\" Helvetica 30 bold underline";
+        QTest::newRow("empty team keeps the blank") << "" << " Season Results" << 12.0
+                                                    << "text 35,50 \" Season Results\" Helvetica 30 bold underline";
+        QTest::newRow("season stats") << "A Very Long Team Name That Runs Past The Edge" << " Batting Stats" << 8.0
+                                      << "text 35,50 \"A Very Long Team Name That Runs Past The Edge Batting Stats\" "
+                                         "Helvetica 30 bold underline";
+    }
+    void title()
+    {
+        QFETCH(QString, team);
+        QFETCH(QString, suffix);
+        QFETCH(double, sizeAfter);
+        QFETCH(QString, drawn);
+
+        RecordingCanvas page;
+        print::DrawPrintTitle(page, team, suffix, sizeAfter);
+        page.drawString(QStringLiteral("Date"), 35, 100);
+
+        // One line, whatever its length; the next text is bold, not
+        // underlined, at the size after the title, in the same font.
+        QCOMPARE(page.describe(),
+                 QStringList({drawn, QStringLiteral("text 35,100 \"Date\" Helvetica %1 bold").arg(sizeAfter)}));
+    }
+
+    void recordsStateWithEachOperation()
+    {
+        RecordingCanvas page(QSizeF(300, 400));
+        page.setForeColor(QColor(255, 0, 0));
+        page.fillRect(10, 20, 30, 40);
+        page.setForeColor(Qt::black);
+        page.drawLine(1, 2, 3, 4);
+        page.nextPage();
+        page.drawPicture(QImage(8, 6, QImage::Format_RGB32), 5, 5);
+        page.drawPicture(QImage(8, 6, QImage::Format_RGB32), 5, 5, 16, 12);
+        QCOMPARE(page.describe(), QStringList({"fill 10,20 40,60 #ff0000", "line 1,2 3,4", "page 1",
+                                               "picture 5,5 13,11 (8x6)", "picture 5,5 21,17 (8x6)"}));
+        QCOMPARE(page.ops().at(3).page, 1);
+        QCOMPARE(page.pageCount(), 2);
+        QCOMPARE(page.pageHeight(), 400.0);
+    }
+
+    void rowsPerPage_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("letter, half-inch margins") << 720.0 << 30;
+        QTest::newRow("exact fit of the last rule") << 130.0 << 1;
+        QTest::newRow("one point short") << 149.0 << 1;
+        QTest::newRow("tiny page still takes a row") << 50.0 << 1;
+    }
+    void rowsPerPage()
+    {
+        QFETCH(double, height);
+        QFETCH(int, rows);
+        QCOMPARE(print::ruledTableRowsPerPage(height), rows);
+    }
+
+    void painterStartsOnlyWhenDrawing()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("blank.pdf"));
+        {
+            auto pdf = testing::letterPdf(file);
+            print::PainterCanvas page(*pdf);
+            page.setBold(true);
+            page.setTextSize(30);
+            QVERIFY(!page.started());
+            QCOMPARE(page.pageWidth(), 540.0);
+            QCOMPARE(page.pageHeight(), 720.0);
+        }
+        QVERIFY2(!QFile::exists(file) || QFile(file).size() == 0, "nothing drawn, nothing printed");
+    }
+
+    void painterWritesPagesInPoints()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pages.pdf"));
+        {
+            print::PainterCanvas page(testing::letterPdf(file));
+            page.setTextFont(QStringLiteral("Helvetica"));
+            page.setTextSize(30);
+            page.setBold(true);
+            page.setUnderline(true);
+            page.drawString(QStringLiteral("First Page Title"), 35, 50);
+            page.setTextSize(12);
+            page.setUnderline(false);
+            const double narrow = page.stringWidth(QStringLiteral("Opponent"));
+            QVERIFY(narrow > 30 && narrow < 80);   // about half an em per letter at 12 points
+            page.drawLine(30, 85, 530, 85);
+            page.drawString(QStringLiteral("Bottom line"), 35, 715);
+            page.nextPage();
+            page.setBold(false);
+            page.drawString(QStringLiteral("Second Page Row"), 35, 125);
+            QVERIFY(page.started());
+        }
+        const QStringList pages = testing::pdfPages(file);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages.at(0).contains(QStringLiteral("First Page Title")));
+        QVERIFY(pages.at(0).contains(QStringLiteral("Bottom line")));   // inside the printable area
+        QVERIFY(pages.at(1).contains(QStringLiteral("Second Page Row")));
+
+        // Points from the printable area's top left (half an inch in): the
+        // title starts at x 35 and sits on baseline 50, 30 points tall.
+        const QRectF first = testing::pdfWordBox(file, QStringLiteral("First"));
+        QVERIFY2(qAbs(first.left() - (36 + 35)) < 3, qPrintable(QString::number(first.left())));
+        QVERIFY2(first.bottom() > 36 + 50 - 2 && first.bottom() < 36 + 50 + 10, qPrintable(QString::number(first.bottom())));
+        QVERIFY2(first.height() > 25 && first.height() < 45, qPrintable(QString::number(first.height())));
+    }
+};
+
+QTEST_MAIN(PageCanvasTest)
+#include "page_canvas_test.moc"
