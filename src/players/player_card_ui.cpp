@@ -8,6 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+// The program's resources live in a static library: make sure they are
+// registered before the default picture is read from them.
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace players {
 
 namespace {
@@ -119,7 +126,10 @@ void setWellPicture(QWidget* window, const QImage& picture)
 
 QImage defaultPicture()
 {
-    static const QImage picture(QStringLiteral(":/DRDP.jpg"));
+    static const QImage picture = [] {
+        initResources();
+        return QImage(QStringLiteral(":/DRDP.jpg"));
+    }();
     return picture;
 }
 

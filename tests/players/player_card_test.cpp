@@ -1,0 +1,428 @@
+#include "app/module1.h"
+#include "data/database.h"
+#include "players/delete_player_window.h"
+#include "players/add_player_window.h"
+#include "players/photo_codec.h"
+#include "support/test_env.h"
+#include "ui/form.h"
+#include "ui/image_well.h"
+#include "ui/main_window/main_window.h"
+#include "ui/popup_menu.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+const char* const kFields[] = {
+    "JerseyEditField", "CNTAddressEditField", "CNTCityEditField", "CNTStateEditField", "CNTZipEditField",
+    "CNTHomePhoneEditField", "CNTCellPhoneEditField", "CNTWorkPhoneEditField", "CNTEmailEditField",
+    "CNT1stNameEditField", "CNT1stHomePhoneEditField", "CNT1stWorkPhoneEditField", "CNT1stCellPhoneEditField",
+    "CNT1stEmailEditField", "CNT2ndNameEditField", "CNT2ndHomePhoneEditField", "CNT2ndWorkPhoneEditField",
+    "CNT2ndCellPhoneEditField", "CNT2ndEmailEditField",
+};
+
+QImage stripes(QSize size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            img.setPixel(x, y, x < size.width() / 2 ? qRgb(200, 30, 30) : qRgb(30, 30, 200));
+    return img;
+}
+
+} // namespace
+
+class PlayerCardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::TestEnv> env;
+    QTemporaryDir files;
+    QList<qint64> ids;   // Sam, D'Arcy, Ann, Sam
+    MainWindow* w = nullptr;
+    const QString team = QStringLiteral("O'Brien's Bears");
+
+    data::Database& db() { return Module1::db(); }
+    ui::PopupMenu* popup() { return w->control<ui::PopupMenu>("CNTPopupMenu"); }
+    QLabel* label() { return w->control<QLabel>("CNTStaticText"); }
+    QLineEdit* field(int i) { return w->control<QLineEdit>(kFields[i]); }
+    ui::ImageWell* well() { return w->control<ui::ImageWell>("PLRImageWell"); }
+    QPushButton* pageButton(const char* name) { return w->control<QPushButton>(name); }
+
+    void choose(int popupRow) { popup()->setListIndex(popupRow); }
+    int rowOf(const QString& name)
+    {
+        for (int i = 0; i < popup()->listCount(); ++i)
+            if (popup()->list(i) == name)
+                return i;
+        return -1;
+    }
+    QString jpegFile(QSize size, const char* name = "photo.jpg")
+    {
+        const QString path = files.filePath(QString::fromLatin1(name));
+        stripes(size).save(path, "JPEG", 95);
+        return path;
+    }
+    void drop(const QStringList& paths)
+    {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << QUrl::fromLocalFile(p);
+        mime.setUrls(urls);
+        well()->drop(mime, Qt::CopyAction);
+    }
+    QVariant column(qint64 rowid, const QString& sql)
+    {
+        const bool wasOpen = db().isOpen();
+        db().connect();
+        auto row = db().selectOne(QStringLiteral("select %1 as v from Player where rowid = ?").arg(sql), {rowid});
+        if (!wasOpen)
+            db().close();
+        return row ? row->value(QStringLiteral("v")) : QVariant();
+    }
+    qint64 count(const QString& sql, const QVariantList& values = {})
+    {
+        db().connect();
+        auto row = db().selectOne(sql, values);
+        db().close();
+        return row ? row->integer(row->record().fieldName(0)) : -1;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<testing::TestEnv>();
+        QVERIFY(testing::createDatabase());
+        QVERIFY(db().connect());
+        {
+            data::Transaction tx(db());
+            ids = testing::addTeam(db(), team, 6,
+                                   {QStringLiteral("Sam"), QStringLiteral("D'Arcy"), QStringLiteral("Ann"),
+                                    QStringLiteral("Sam")});
+            testing::addTeam(db(), QStringLiteral("Tigers"), 6, {QStringLiteral("Tom")});
+            QVERIFY(tx.commit());
+        }
+        Module1::setCurrentTeam(team);
+        w = mainWindow();
+        w->RefillPlayerPopup();
+        db().close();
+        QCOMPARE(popup()->listCount(), 4);
+    }
+    void cleanup()
+    {
+        delete players::addPlayerWindow();
+        delete players::deletePlayerWindow();
+        delete w;
+        env.reset();
+    }
+
+    void cardRoundTripsThroughThePage()
+    {
+        choose(rowOf(QStringLiteral("D'Arcy")));
+        QCOMPARE(label()->text(), QStringLiteral("D'Arcy"));
+        for (int i = 0; i < 19; ++i)
+            QVERIFY(field(i)->text().isEmpty());
+        QVERIFY(well()->image().isNull());   // no photo yet, and not the default picture
+
+        QStringList typed;
+        for (int i = 0; i < 19; ++i)
+            typed << (i % 4 == 3 ? QString() : QStringLiteral("it's #%1").arg(i));
+        typed[8] = QStringLiteral("darcy@example.org");
+        for (int i = 0; i < 19; ++i)
+            field(i)->setText(typed[i]);
+        pageButton("CNTSavePushButton")->click();
+        QVERIFY(env->messages.isEmpty());
+
+        // Afterwards: selector refilled without a choice, card empty, default picture.
+        QCOMPARE(popup()->listIndex(), -1);
+        QCOMPARE(popup()->listCount(), 4);
+        QCOMPARE(label()->text(), QString());
+        for (int i = 0; i < 19; ++i)
+            QVERIFY(field(i)->text().isEmpty());
+        QVERIFY(!well()->image().isNull());
+        QVERIFY(!db().isOpen());
+        QCOMPARE(column(ids[1], QStringLiteral("EMail")).toString(), QStringLiteral("darcy@example.org"));
+        QCOMPARE(column(ids[1], QStringLiteral("Zip is null")).toInt(), 0);   // empty, not NULL
+
+        choose(rowOf(QStringLiteral("D'Arcy")));
+        QCOMPARE(label()->text(), QStringLiteral("D'Arcy"));
+        for (int i = 0; i < 19; ++i)
+            QCOMPARE(field(i)->text(), typed[i]);
+        QVERIFY(well()->image().isNull());
+
+        // A second click after the save has no player to store.
+        pageButton("CNTSavePushButton")->click();
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Name Cannot be Blank!")});
+    }
+
+    void secondPlayerOfTheSameNameIsHisOwn()
+    {
+        choose(3);   // the second Sam
+        field(0)->setText(QStringLiteral("22"));
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(column(ids[3], QStringLiteral("PlayerNumber")).toString(), QStringLiteral("22"));
+        QVERIFY(column(ids[0], QStringLiteral("PlayerNumber")).isNull());
+        choose(0);
+        QVERIFY(field(0)->text().isEmpty());
+    }
+
+    void droppedPhotoIsScaledSavedAndShownAgain_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("304 x 224") << QSize(304, 224) << QSize(152, 112);
+        QTest::newRow("608 x 112") << QSize(608, 112) << QSize(152, 28);
+        QTest::newRow("76 x 224") << QSize(76, 224) << QSize(38, 112);
+        QTest::newRow("640 x 480") << QSize(640, 480) << QSize(149, 112);
+        QTest::newRow("100 x 80") << QSize(100, 80) << QSize(100, 80);
+    }
+    void droppedPhotoIsScaledSavedAndShownAgain()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, shown);
+        choose(rowOf(QStringLiteral("Ann")));
+        drop({jpegFile(source)});
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(well()->image().size(), shown);
+        QCOMPARE(w->current.size(), shown);
+        QCOMPARE(w->p.size(), source);
+        QVERIFY(column(ids[2], QStringLiteral("PlayerPic")).isNull());   // nothing stored yet
+
+        pageButton("CNTSavePushButton")->click();
+        QVERIFY(env->messages.isEmpty());
+        const QByteArray stored = column(ids[2], QStringLiteral("CAST(PlayerPic AS BLOB)")).toByteArray();
+        QBuffer buffer;
+        buffer.setData(stored);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), shown);
+
+        choose(rowOf(QStringLiteral("Ann")));
+        const QImage back = well()->image();
+        QCOMPARE(back.size(), shown);
+        // Left half red, right half blue, as dropped.
+        const QColor left = back.pixelColor(shown.width() / 4, shown.height() / 2);
+        const QColor right = back.pixelColor(shown.width() * 3 / 4, shown.height() / 2);
+        QVERIFY2(left.red() > 150 && left.blue() < 90, qPrintable(left.name()));
+        QVERIFY2(right.blue() > 150 && right.red() < 90, qPrintable(right.name()));
+    }
+
+    void storedPhotoReadsWithAnIndependentDecoder()
+    {
+        const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+        if (djpeg.isEmpty())
+            QSKIP("djpeg is not installed");
+        choose(rowOf(QStringLiteral("Ann")));
+        drop({jpegFile({640, 480})});
+        pageButton("CNTSavePushButton")->click();
+        const QByteArray stored = column(ids[2], QStringLiteral("CAST(PlayerPic AS BLOB)")).toByteArray();
+        QProcess p;
+        p.start(djpeg, {QStringLiteral("-pnm")});
+        QVERIFY(p.waitForStarted());
+        p.write(stored);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray out = p.readAllStandardOutput();
+        QVERIFY2(out.startsWith("P6\n149 112\n255\n"), out.left(20).constData());
+        QCOMPARE(out.size(), 15 + 149 * 112 * 3);
+    }
+
+    void dropsThatChangeNothing()
+    {
+        // The well takes JPEG files only.
+        QCOMPARE(well()->acceptedSuffixes(), (QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg")}));
+        // No player chosen.
+        const QImage before = well()->image();
+        drop({jpegFile({304, 224})});
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select Player Name before adding JPEG!")});
+        QCOMPARE(well()->image(), before);
+
+        choose(rowOf(QStringLiteral("Sam")));
+        drop({jpegFile({100, 80}, "first.jpg")});
+        const QImage taken = well()->image();
+        QCOMPARE(taken.size(), QSize(100, 80));
+        // A PNG named as a JPEG, a file that is no picture, a PNG: nothing changes.
+        const QString png = files.filePath(QStringLiteral("fake.jpg"));
+        QVERIFY(stripes({304, 224}).save(png, "PNG"));
+        drop({png});
+        QFile junk(files.filePath(QStringLiteral("junk.jpeg")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("no picture");
+        junk.close();
+        drop({junk.fileName()});
+        const QString realPng = files.filePath(QStringLiteral("real.png"));
+        QVERIFY(stripes({304, 224}).save(realPng, "PNG"));
+        drop({realPng});
+        QCOMPARE(well()->image(), taken);
+        QVERIFY(env->messages.isEmpty());
+        // Of two files only the first is taken.
+        drop({jpegFile({304, 224}, "a.jpg"), jpegFile({76, 224}, "b.jpg")});
+        QCOMPARE(well()->image().size(), QSize(152, 112));
+
+        // Another player chosen before saving: the photo is gone, no row changed.
+        choose(rowOf(QStringLiteral("Ann")));
+        QVERIFY(well()->image().isNull());
+        QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
+    }
+
+    void saveRefusesWithoutALoadedPlayer()
+    {
+        // At start the label reads "Player Name", which names nobody.
+        label()->setText(QStringLiteral("Player Name"));
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
+        // A card loaded before the team was opened again: the selector names nobody.
+        choose(rowOf(QStringLiteral("Sam")));
+        db().connect();
+        w->RefillPlayerPopup();
+        db().close();
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
+        pageButton("PLRDeletePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
+        QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 0);
+    }
+
+    void failedSaveKeepsTheCard()
+    {
+        choose(rowOf(QStringLiteral("Sam")));
+        drop({jpegFile({304, 224})});
+        field(2)->setText(QStringLiteral("Springfield"));
+        const QImage dropped = well()->image();
+        // The shared connection refuses every change of a Player row.
+        QVERIFY(db().connect());
+        QVERIFY(db().exec(QStringLiteral("create temp trigger refuse before update on Player "
+                                         "begin select raise(abort, 'refused'); end")));
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(),
+                 QStringList{QStringLiteral("Could not save the Player's changes; they are still on the card")});
+        QCOMPARE(label()->text(), QStringLiteral("Sam"));
+        QCOMPARE(field(2)->text(), QStringLiteral("Springfield"));
+        QCOMPARE(well()->image(), dropped);
+        QCOMPARE(popup()->text(), QStringLiteral("Sam"));
+        QVERIFY(column(ids[0], QStringLiteral("City")).isNull());
+        QVERIFY(column(ids[0], QStringLiteral("PlayerPic")).isNull());
+        // The save works once the file takes it.
+        db().close();
+        pageButton("CNTSavePushButton")->click();
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(column(ids[0], QStringLiteral("City")).toString(), QStringLiteral("Springfield"));
+    }
+
+    void noDatabaseFile()
+    {
+        choose(rowOf(QStringLiteral("Sam")));
+        QVERIFY(QFile::remove(db().file()));
+        choose(rowOf(QStringLiteral("Ann")));
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Can not connect to dbFile")});
+        QCOMPARE(label()->text(), QStringLiteral("Sam"));
+        choose(rowOf(QStringLiteral("Sam")));
+        env->takeMessages();
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Could not connect to dbFile")});
+        QCOMPARE(label()->text(), QStringLiteral("Sam"));
+    }
+
+    void deletingAPlayerWhoPlayedThreeGames()
+    {
+        const qint64 sam = ids[0];
+        db().connect();
+        {
+            data::Transaction tx(db());
+            for (int g = 1; g <= 3; ++g) {
+                QVERIFY(db().exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, ?)"),
+                                  {team, QStringLiteral("2010-05-0%1 18:30:00").arg(g)}));
+                const qint64 game = db().lastInsertId();
+                QVERIFY(db().exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
+                for (qint64 p : ids)
+                    for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+                        QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
+                                              .arg(QLatin1String(t)), {game, p}));
+            }
+            QVERIFY(tx.commit());
+        }
+        db().close();
+        auto perGame = [this](qint64 player) {
+            qint64 n = 0;
+            for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+                n += count(QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                           {player});
+            return n;
+        };
+        QCOMPARE(perGame(sam), 12);
+
+        // Nothing loaded: no window.
+        label()->setText(QString());
+        pageButton("PLRDeletePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
+
+        choose(rowOf(QStringLiteral("Sam")));
+        drop({jpegFile({304, 224})});
+        const QImage photo = well()->image();
+        pageButton("PLRDeletePushButton")->click();
+        players::DeletePlayerWindow* ask = players::deletePlayerWindow();
+        QVERIFY(ask->isVisible());
+        // Cancel changes nothing.
+        ui::control<QPushButton>(ask, QStringLiteral("CancelPushButton"))->click();
+        QVERIFY(!ask->isVisible());
+        QCOMPARE(perGame(sam), 12);
+        QCOMPARE(label()->text(), QStringLiteral("Sam"));
+        QCOMPARE(popup()->text(), QStringLiteral("Sam"));
+
+        pageButton("PLRDeletePushButton")->click();
+        QVERIFY(ask->isVisible());
+        ui::control<QPushButton>(ask, QStringLiteral("DeletePushButton"))->click();
+        QVERIFY(env->messages.isEmpty());
+        QVERIFY(!ask->isVisible());
+        QCOMPARE(perGame(sam), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from Player where rowid = ?"), {sam}), 0);
+        for (qint64 other : {ids[1], ids[2], ids[3]})
+            QCOMPARE(perGame(other), 12);
+        QCOMPARE(count(QStringLiteral("select count(*) from Games")), 3);
+        QCOMPARE(count(QStringLiteral("select count(*) from Results")), 3);
+        QCOMPARE(count(QStringLiteral("select count(*) from Player")), 4);
+        // The selector lists the others, nothing chosen; the card is empty, the well as it was.
+        QCOMPARE(popup()->listCount(), 3);
+        QCOMPARE(popup()->listIndex(), -1);
+        QCOMPARE(label()->text(), QString());
+        QCOMPARE(well()->image(), photo);
+        pageButton("PLRDeletePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
+    }
+
+    void addingAPlayerLeavesThePageAsASaveDoes()
+    {
+        choose(rowOf(QStringLiteral("Sam")));
+        players::AddPlayerWindow* add = players::addPlayerWindow();
+        pageButton("AddPlayerPushButton")->click();
+        QVERIFY(add->isVisible());
+        ui::control<QLineEdit>(add, QStringLiteral("NameEditField"))->setText(QStringLiteral("Kim"));
+        ui::control<QPushButton>(add, QStringLiteral("AddPushButton"))->click();
+        QVERIFY(env->messages.isEmpty());
+        QVERIFY(!add->isVisible());
+        QCOMPARE(popup()->listCount(), 5);
+        QCOMPARE(popup()->list(4), QStringLiteral("Kim"));
+        QCOMPARE(popup()->listIndex(), -1);
+        QCOMPARE(label()->text(), QString());
+        QVERIFY(!well()->image().isNull());
+        choose(4);
+        QCOMPARE(label()->text(), QStringLiteral("Kim"));
+        QVERIFY(well()->image().isNull());
+    }
+};
+
+QTEST_MAIN(PlayerCardTest)
+#include "player_card_test.moc"
