@@ -17,6 +17,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -270,65 +271,108 @@ const std::array<const char*, 8>& MainWindow::gameDatePopupNames()
     return names;
 }
 
-void MainWindow::RebuildGameList()
-{
-    // Read first: a failed query leaves the list and the popups as they were.
-    const auto rows = Module1::db().select(
-        QStringLiteral("Select *, rowid from Games where TeamName=? order by GameDate, rowid"),
-        {Module1::currentTeam()});
-    if (!rows)
-        return;
+namespace {
 
-    QStringList texts;
+// The games of a team as the list and the popups show them.
+struct GameRows {
+    QStringList texts;          // GameDateText, the popups' items
+    QVariantList ids;           // each game's rowid
+    QList<QStringList> cells;   // the games list's seven columns
+};
+
+struct PlayerRows {
+    QStringList names;
     QVariantList ids;
-    QList<QStringList> cells;
+};
+
+std::optional<GameRows> readGames(const QString& team)
+{
+    const auto rows = Module1::db().select(
+        QStringLiteral("Select *, rowid from Games where TeamName=? order by GameDate, rowid"), {team});
+    if (!rows)
+        return std::nullopt;
+    GameRows games;
     for (const data::Row& row : *rows) {
         const QString stored = row.text(QStringLiteral("GameDate"));
         const auto when = data::parseGameDateText(stored);
-        const QString rowid = row.text(QStringLiteral("rowid"));
-        texts << (when ? data::gameDateText(*when) : stored);
-        ids << row.integer(QStringLiteral("rowid"));
-        cells << QStringList{
+        games.texts << (when ? data::gameDateText(*when) : stored);
+        games.ids << row.integer(QStringLiteral("rowid"));
+        games.cells << QStringList{
             when ? data::shortDate(when->date()) : stored,
             when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0"),
             when ? data::shortTime(when->time()) : QString(),
-            rowid,
+            row.text(QStringLiteral("rowid")),
             row.text(QStringLiteral("HomeVisitor")),
             row.text(QStringLiteral("Opponent")),
             row.text(QStringLiteral("Location")),
         };
     }
+    return games;
+}
 
-    for (const char* name : gameDatePopupNames())
-        if (auto* popup = control<ui::PopupMenu>(name))
-            popup->refill(texts, ids);
+std::optional<PlayerRows> readPlayers(const QString& team)
+{
+    const auto rows = Module1::db().select(
+        QStringLiteral("select PlayerName, rowid from Player where TeamName=? order by rowid"), {team});
+    if (!rows)
+        return std::nullopt;
+    PlayerRows players;
+    for (const data::Row& row : *rows) {
+        players.names << row.text(QStringLiteral("PlayerName"));
+        players.ids << row.integer(QStringLiteral("rowid"));
+    }
+    return players;
+}
 
-    if (auto* list = control<ui::ListBox>("GamesListBox")) {
+void fillGames(const MainWindow& window, const GameRows& games)
+{
+    for (const char* name : MainWindow::gameDatePopupNames())
+        if (auto* popup = window.control<ui::PopupMenu>(name))
+            popup->refill(games.texts, games.ids);
+
+    if (auto* list = window.control<ui::ListBox>("GamesListBox")) {
         list->deleteAllRows();
         for (int c = 0; c < 7; ++c)
             list->setColumnAlignment(c, Qt::AlignHCenter);
-        for (const QStringList& row : std::as_const(cells))
+        for (const QStringList& row : games.cells)
             list->addRow(row);
         list->setListIndex(-1);
         list->viewport()->update();
     }
 }
 
+void fillPlayers(const MainWindow& window, const PlayerRows& players)
+{
+    if (auto* popup = window.control<ui::PopupMenu>("CNTPopupMenu"))
+        popup->refill(players.names, players.ids);
+}
+
+} // namespace
+
+void MainWindow::RebuildGameList()
+{
+    // A failed query leaves the list and the popups as they were.
+    if (const auto games = readGames(Module1::currentTeam()))
+        fillGames(*this, *games);
+}
+
 void MainWindow::RefillPlayerPopup()
 {
-    const auto rows = Module1::db().select(
-        QStringLiteral("select PlayerName, rowid from Player where TeamName=? order by rowid"),
-        {Module1::currentTeam()});
-    if (!rows)
-        return;
-    QStringList names;
-    QVariantList ids;
-    for (const data::Row& row : *rows) {
-        names << row.text(QStringLiteral("PlayerName"));
-        ids << row.integer(QStringLiteral("rowid"));
-    }
-    if (auto* popup = control<ui::PopupMenu>("CNTPopupMenu"))
-        popup->refill(names, ids);
+    if (const auto players = readPlayers(Module1::currentTeam()))
+        fillPlayers(*this, *players);
+}
+
+bool MainWindow::loadTeam(const QString& team)
+{
+    const auto games = readGames(team);
+    const auto players = readPlayers(team);
+    if (!games || !players)
+        return false;
+    Module1::setCurrentTeam(team);
+    resetTeamControls();
+    fillGames(*this, *games);
+    fillPlayers(*this, *players);
+    return true;
 }
 
 void MainWindow::resetTeamControls()

@@ -58,6 +58,12 @@ public:
     // order, nothing selected; each item carries the player's rowid.
     // Expects Module1::db() connected.
     void RefillPlayerPopup();
+    // Makes `team` the current team and shows it: every team-dependent
+    // control back in its design state, then the games and players of the
+    // team filled in. Reads before it changes anything: false (and nothing
+    // changed, the current team included) when the database could not be read.
+    // Expects Module1::db() connected.
+    bool loadTeam(const QString& team);
     // Puts every control that shows something of a team back into its state
     // at creation (player card, attendance and lineup lists, position rows,
     // statistics fields and tables, results). The new-game entry keeps what
