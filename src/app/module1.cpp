@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "data/paths.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace Module1 {
@@ -45,6 +47,12 @@ QString currentTeam()
 void setCurrentTeam(const QString& team)
 {
     currentTeamHolder() = team;
+}
+
+bool checkKey(const QString& text)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    return digit.match(text).hasMatch();
 }
 
 } // namespace Module1
