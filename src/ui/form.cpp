@@ -308,6 +308,13 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
             w->setProperty("index", s.index);
         w->setGeometry(QRect(QPoint(s.x, s.y) - origin, QSize(s.w, s.h)));
         applyFont(w, s);
+        if (s.kind == Kind::Label && !(s.flags & F::Multiline)) {
+            // A one-line label as high as its text size would cut off the
+            // descenders of a large font: give the line its full height.
+            const int line = QFontMetrics(w->font()).height();
+            if (line > s.h)
+                w->resize(s.w, line);
+        }
         applyColor(w, s.color);
         if (s.helpTag && *s.helpTag)
             w->setToolTip(QString::fromUtf8(s.helpTag));

@@ -114,6 +114,19 @@ private slots:
         QVERIFY(QFileInfo::exists(older));
     }
 
+    void closingTheTeamManagerEndsTheProgram()
+    {
+        testing::TestEnv env;
+        startUp();
+        mainWindow()->show();
+        QTimer::singleShot(0, app::teamMgrWindow(), [] { app::teamMgrWindow()->close(); });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        giveUp.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
     void aFileWithoutTeamsListsNothing()
     {
         testing::TestEnv env;

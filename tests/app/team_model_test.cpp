@@ -1,5 +1,6 @@
 #include "app/data_folder.h"
 #include "app/default_picture.h"
+#include "app/file_types.h"
 #include "app/team_model.h"
 #include "data/database.h"
 #include "data/paths.h"
@@ -353,6 +354,23 @@ private slots:
             // The moved file has left its place; every other file stays.
             QCOMPARE(QFileInfo::exists(places[where]), present[where] && where != arrives);
         }
+    }
+
+    void jpegFilesByTheirExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("jpeg");
+        QTest::newRow("jpg") << "/photos/ann.jpg" << true;
+        QTest::newRow("JPEG in capitals") << "/photos/ann.JPEG" << true;
+        QTest::newRow("png") << "/photos/ann.png" << false;
+        QTest::newRow("no extension") << "/photos/jpg" << false;
+    }
+    void jpegFilesByTheirExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, jpeg);
+        QCOMPARE(app::FileTypes::pImageJPEG.matches(path), jpeg);
+        QCOMPARE(app::FileTypes::pImageJPEG.name, "Image/JPEG");
     }
 
     void defaultPictureIsReadOnce()

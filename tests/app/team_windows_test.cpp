@@ -345,6 +345,20 @@ private slots:
         QCOMPARE(count(teamRows.arg(QStringLiteral("Player")), {QStringLiteral("Hawks")}), 1);
     }
 
+    void aTeamWithoutPlayers()
+    {
+        makeTeams({});
+        click(app::teamMgrWindow(), "AddTeamPushButton");
+        app::TeamSetupWindow* setup = app::teamSetupWindow();
+        runSteps(setup, QStringLiteral("Owls"), QStringLiteral("0"), QStringLiteral("1"), {}, true);
+        verifyStep(setup, Step::Three);
+        click(setup, "PositionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(listed(), QStringList{"Owls"});
+        QCOMPARE(count(QStringLiteral("select count(*) as n from Player")), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) as n from PositionSelected where BeingUsed = 'FALSE'")), 19);
+    }
+
     void stepOneRefusals_data()
     {
         QTest::addColumn<QString>("name");

@@ -73,6 +73,7 @@ private slots:
     void pageCounts();
     void geometryAndText_data();
     void geometryAndText();
+    void headingShowsItsWholeLine();
     void startState_data();
     void startState();
     void controlArrays();
@@ -167,7 +168,6 @@ void MainWindowControlsTest::geometryAndText_data()
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("textSize");
     QTest::addColumn<QString>("text");
-    QTest::newRow("heading") << "StaticText41" << -1 << QRect(164, 7, 417, 20) << 20 << "Diamondly by Quillfen Software";
     QTest::newRow("games list") << "GamesListBox" << -1 << QRect(318, 95, 376, 150) << 9 << "Date||Time||H/V|Opponent|Location";
     QTest::newRow("minutes") << "MinutePopupMenu" << -1 << QRect(200, 127, 60, 20) << 11 << "00|05|10|15|20|25|30|35|40|45|50|55";
     QTest::newRow("home/visitor") << "HVPopupMenu" << -1 << QRect(158, 154, 80, 20) << 11 << "Home|Visitor";
@@ -208,6 +208,21 @@ void MainWindowControlsTest::geometryAndText()
     if (textSize > 0)
         QCOMPARE(c->font().pixelSize(), textSize);
     QCOMPARE(textOf(c), text);
+}
+
+void MainWindowControlsTest::headingShowsItsWholeLine()
+{
+    // 20-pixel bold text in a 20-pixel box: the box grows down to show the
+    // descenders, and stays above the tab panel.
+    auto* heading = w->control<QLabel>("StaticText41");
+    QCOMPARE(heading->text(), QStringLiteral("Diamondly by Quillfen Software"));
+    QCOMPARE(heading->font().pixelSize(), 20);
+    QVERIFY(heading->font().bold());
+    const QRect r = windowRect(*w, heading);
+    QCOMPARE(r.topLeft(), QPoint(164, 7));
+    QCOMPARE(r.width(), 417);
+    QVERIFY(r.height() >= heading->fontMetrics().height());
+    QVERIFY(r.bottom() < w->tabPanel()->geometry().top());
 }
 
 void MainWindowControlsTest::startState_data()
