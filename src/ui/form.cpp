@@ -259,6 +259,8 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
                                                                : Qt::ScrollBarAlwaysOff);
         l->setMultipleSelection(s.flags & F::MultiSelect);
         l->setDragReorder(s.flags & F::DragReorder);
+        if (s.flags & F::DragOut)
+            l->setDragOut(true);
         l->setSortable(s.flags & F::Sortable);
         l->setGridLines((s.flags & F::GridH) ? 2 : 0, (s.flags & F::GridV) ? 2 : 0);
         return l;

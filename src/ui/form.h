@@ -60,6 +60,7 @@ enum : unsigned {
     NoTabStop = 1u << 23,
     Vertical = 1u << 24,         // separator
     Multiline = 1u << 25,        // label or check-box caption wraps
+    DragOut = 1u << 26,          // list box: rows can be dragged out (as their first cells' text)
 };
 }
 

@@ -315,6 +315,32 @@ void ListBox::applyColumnWidths()
     }
 }
 
+void ListBox::setDragOut(bool on)
+{
+    // The rows stay where they are: a drag out offers a copy of their text.
+    setDragEnabled(on || m_dragReorder);
+    if (!m_dragReorder) {
+        setDragDropMode(on ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+        setDefaultDropAction(Qt::CopyAction);
+    }
+}
+
+QMimeData* ListBox::mimeData(const QList<QTreeWidgetItem*>& items) const
+{
+    QMimeData* data = QTreeWidget::mimeData(items);
+    if (data) {
+        QList<QTreeWidgetItem*> rows = items;
+        std::sort(rows.begin(), rows.end(), [this](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+            return indexOfTopLevelItem(a) < indexOfTopLevelItem(b);
+        });
+        QStringList texts;
+        for (const QTreeWidgetItem* item : std::as_const(rows))
+            texts << item->text(0);
+        data->setText(texts.join(QLatin1Char('\n')));
+    }
+    return data;
+}
+
 QStringList ListBox::mimeTypes() const
 {
     return QTreeWidget::mimeTypes() << QStringLiteral("text/plain");
@@ -405,7 +431,9 @@ void ListBox::dropEvent(QDropEvent* event)
     }
     if (m_drop && event->mimeData()) {
         m_drop(*event->mimeData(), event->dropAction());
-        event->acceptProposedAction();
+        // A copy: the control the rows came from keeps them.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
         return;
     }
     event->ignore();

@@ -40,6 +40,7 @@ public:
     void setGridLines(int horizontal, int vertical);                  // 0 none, else lines
     void setSortable(bool on);                                         // heading click sorts
     void setDragReorder(bool on);                                      // rows move by drag
+    void setDragOut(bool on);            // rows can be dragged to another control, as text
     void setMultipleSelection(bool on);
 
     // Rows
@@ -82,6 +83,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
 
 private:
     void applyColumnWidths();

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -78,6 +79,7 @@ private slots:
     void startState();
     void controlArrays();
     void entryPopups();
+    void attendanceListsDrag();
     void labelsLetClicksThroughToFields();
     void resizingFollowsAnchors();
 
@@ -328,6 +330,26 @@ void MainWindowControlsTest::entryPopups()
     QCOMPARE(year->list(0), QString::number(now - 6));
     QCOMPARE(year->list(9), QString::number(now + 3));
     QCOMPARE(year->text(), QString::number(now));
+}
+
+void MainWindowControlsTest::attendanceListsDrag()
+{
+    // "Not Playing" offers its rows' names to a drop elsewhere and keeps them;
+    // "Playing" reorders its own rows.
+    auto* master = w->control<ui::ListBox>("PLRMasterListBox");
+    auto* playing = w->control<ui::ListBox>("PLRSelectionListBox");
+    QVERIFY(master->dragEnabled());
+    QCOMPARE(master->dragDropMode(), QAbstractItemView::DragOnly);
+    QCOMPARE(master->defaultDropAction(), Qt::CopyAction);
+    QCOMPARE(playing->dragDropMode(), QAbstractItemView::DragDrop);
+    QVERIFY(playing->acceptDrops());
+    QVERIFY(!master->acceptDrops());
+    master->addRow(QStringList{QStringLiteral("Ann"), QStringLiteral("11")});
+    master->addRow(QStringList{QStringLiteral("Bob"), QStringLiteral("12")});
+    std::unique_ptr<QMimeData> data(master->model()->mimeData(
+        {master->model()->index(1, 0), master->model()->index(0, 0)}));
+    QCOMPARE(data->text(), QStringLiteral("Ann\nBob"));
+    master->deleteAllRows();
 }
 
 void MainWindowControlsTest::labelsLetClicksThroughToFields()
