@@ -150,6 +150,7 @@ private slots:
         QCOMPARE(label()->text(), QString());
         for (int i = 0; i < 19; ++i)
             QVERIFY(field(i)->text().isEmpty());
+        QVERIFY(!app::DRDP().isNull());
         QCOMPARE(well()->image(), app::DRDP());
         QVERIFY(!db().isOpen());
         QCOMPARE(column(ids[1], QStringLiteral("EMail")).toString(), QStringLiteral("darcy@example.org"));
@@ -418,6 +419,7 @@ private slots:
         QCOMPARE(popup()->list(4), QStringLiteral("Kim"));
         QCOMPARE(popup()->listIndex(), -1);
         QCOMPARE(label()->text(), QString());
+        QVERIFY(!app::DRDP().isNull());
         QCOMPARE(well()->image(), app::DRDP());
         choose(4);
         QCOMPARE(label()->text(), QStringLiteral("Kim"));
