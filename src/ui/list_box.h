@@ -65,6 +65,13 @@ public:
     void setPaintHook(PaintHook hook) { m_paint = std::move(hook); }
     void setDropHook(DropHook hook) { m_drop = std::move(hook); setAcceptDrops(true); }
     void drop(const QMimeData& data, Qt::DropAction action);   // runs the drop handler
+
+    // Reordering by drag: the place a row dropped at `position` (viewport
+    // coordinates) goes to, as the index of the row it lands before (the row
+    // count for after the last), and the move itself: the given rows, whole
+    // and in their order, put before that row. A row never lands inside another.
+    int dropRowAt(const QPoint& position) const;
+    void moveRows(QList<int> rows, int before);
     bool paintCellBackground(QPainter& g, const QRect& cell, int row, int column) const;
     bool compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, int& order) const;
     void sortByColumn(int column, Qt::SortOrder order);
