@@ -6,6 +6,7 @@
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
+#include "ui/menu_bar.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -114,12 +115,24 @@ private slots:
         QVERIFY(QFileInfo::exists(older));
     }
 
+    void closingTheTeamManagerEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("quitItem");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Quit of the main window's menu") << true;
+    }
     void closingTheTeamManagerEndsTheProgram()
     {
+        QFETCH(bool, quitItem);
         testing::TestEnv env;
         startUp();
         mainWindow()->show();
-        QTimer::singleShot(0, app::teamMgrWindow(), [] { app::teamMgrWindow()->close(); });
+        QTimer::singleShot(0, app::teamMgrWindow(), [quitItem] {
+            if (quitItem)
+                ui::menuItem(mainWindow(), QStringLiteral("FileQuit"))->trigger();
+            else
+                app::teamMgrWindow()->close();
+        });
         QTimer giveUp;
         giveUp.setSingleShot(true);
         connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
