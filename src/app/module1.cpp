@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace Module1 {
@@ -27,8 +29,16 @@ QString& currentTeamHolder()
 data::Database& db()
 {
     auto& holder = dbHolder();
-    if (!holder)
+    if (!holder) {
         holder = std::make_unique<data::Database>(data::Paths::databaseFile());
+        // The connection must go while Qt's SQL driver registry still exists,
+        // that is before the application object is gone.
+        static bool cleanupAdded = false;
+        if (!cleanupAdded && QCoreApplication::instance()) {
+            qAddPostRoutine(resetDb);
+            cleanupAdded = true;
+        }
+    }
     else
         holder->setFile(data::Paths::databaseFile());
     return *holder;
