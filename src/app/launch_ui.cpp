@@ -1,22 +1,38 @@
 #include "app/launch.h"
 
+#include "app/data_folder.h"
 #include "app/module1.h"
-#include "data/paths.h"
+#include "app/team_mgr_window.h"
+#include "app/team_model.h"
+#include "data/database.h"
 #include "ui/main_window/main_window.h"
-
-#include <QDir>
 
 namespace app {
 
 void launch()
 {
+    Module1::resetDb();
     Module1::Checkbit = 0;
+    Module1::setCurrentTeam(QString());
+    // The main window is built now, hidden; "Open" shows it.
     mainWindow();
 }
 
 void Event_Open()
 {
-    QDir().mkpath(data::Paths::dataFolder());
+    prepareDataFolder();
+    moveOlderDatabaseFile();
+
+    Module1::resetDb();
+    data::Database& db = Module1::db();
+    TeamMgrWindow* manager = teamMgrWindow();
+    // A missing or unreadable file is no error here: the list stays empty and
+    // "Add New Team" makes the file. The connection is left open.
+    if (db.connect())
+        manager->fillTeams(listTeams(db).value_or(QStringList()));
+    manager->show();
+    manager->raise();
+    manager->activateWindow();
 }
 
 } // namespace app

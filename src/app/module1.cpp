@@ -3,6 +3,10 @@
 #include "data/database.h"
 #include "data/paths.h"
 
+#include <QRegularExpression>
+
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace Module1 {
@@ -25,8 +29,16 @@ QString& currentTeamHolder()
 data::Database& db()
 {
     auto& holder = dbHolder();
-    if (!holder)
+    if (!holder) {
         holder = std::make_unique<data::Database>(data::Paths::databaseFile());
+        // The connection must go while Qt's SQL driver registry still exists,
+        // that is before the application object is gone.
+        static bool cleanupAdded = false;
+        if (!cleanupAdded && QCoreApplication::instance()) {
+            qAddPostRoutine(resetDb);
+            cleanupAdded = true;
+        }
+    }
     else
         holder->setFile(data::Paths::databaseFile());
     return *holder;
@@ -45,6 +57,12 @@ QString currentTeam()
 void setCurrentTeam(const QString& team)
 {
     currentTeamHolder() = team;
+}
+
+bool checkKey(const QString& text)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    return digit.match(text).hasMatch();
 }
 
 } // namespace Module1

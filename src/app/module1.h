@@ -23,4 +23,7 @@ extern int Checkbit;
 QString currentTeam();
 void setCurrentTeam(const QString& team);
 
+// True when the text contains a decimal digit (the number fields' key test).
+bool checkKey(const QString& text);
+
 } // namespace Module1

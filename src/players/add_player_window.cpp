@@ -1,5 +1,6 @@
 #include "players/add_player_window.h"
 
+#include "app/default_picture.h"
 #include "app/module1.h"
 #include "data/database.h"
 #include "players/player_card_ui.h"
@@ -95,7 +96,7 @@ void AddPlayerWindow::AddPushButton_Action()
     if (MainWindow* main = mainWindow()) {
         main->RefillPlayerPopup();
         ClearPlayerCard(main);
-        setWellPicture(main, defaultPicture());
+        setWellPicture(main, app::DRDP());
     }
     db.close();
 }

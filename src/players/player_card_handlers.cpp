@@ -3,6 +3,7 @@
 
 #include "ui/main_window/main_window.h"
 
+#include "app/default_picture.h"
 #include "app/module1.h"
 #include "data/database.h"
 #include "players/add_player_window.h"
@@ -71,7 +72,7 @@ void MainWindow::CNTSavePushButton_Action()
     }
     RefillPlayerPopup();
     ClearPlayerCard(this);
-    setWellPicture(this, defaultPicture());
+    setWellPicture(this, app::DRDP());
     db.close();
 }
 

@@ -8,13 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// The program's resources live in a static library: make sure they are
-// registered before the default picture is read from them.
-static void initResources()
-{
-    Q_INIT_RESOURCE(resources);
-}
-
 namespace players {
 
 namespace {
@@ -122,15 +115,6 @@ void setWellPicture(QWidget* window, const QImage& picture)
 {
     if (ui::ImageWell* w = well(window))
         w->setImage(picture);
-}
-
-QImage defaultPicture()
-{
-    static const QImage picture = [] {
-        initResources();
-        return QImage(QStringLiteral(":/DRDP.jpg"));
-    }();
-    return picture;
 }
 
 } // namespace players

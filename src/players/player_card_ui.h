@@ -33,7 +33,4 @@ void ClearPlayerCard(QWidget* window);
 QImage wellPicture(QWidget* window);
 void setWellPicture(QWidget* window, const QImage& picture);
 
-// The default player picture.
-QImage defaultPicture();
-
 } // namespace players

@@ -150,12 +150,17 @@ Outcome deletePlayer(data::Database& db, const QString& team, qint64 rowid)
         return Outcome::Failed;
     if (found->integer(QStringLiteral("n")) == 0)
         return Outcome::NotFound;
-    for (const char* table : {"BattingOrder", "Position", "BattingStats", "Attendance"}) {
-        if (!db.exec(QStringLiteral("delete from %1 where Playerid = ?").arg(QLatin1String(table)), {rowid}))
+    static const char* const statements[] = {
+        "delete from BattingOrder where Playerid = ?",
+        "delete from Position where Playerid = ?",
+        "delete from BattingStats where Playerid = ?",
+        "delete from Attendance where Playerid = ?",
+        "delete from Player where rowid = ?",
+    };
+    for (const char* statement : statements) {
+        if (!db.exec(QString::fromLatin1(statement), {rowid}))
             return Outcome::Failed;
     }
-    if (!db.exec(QStringLiteral("delete from Player where rowid = ?"), {rowid}))
-        return Outcome::Failed;
     return tx.commit() ? Outcome::Done : Outcome::Failed;
 }
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -100,11 +102,38 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->text().isEmpty())
             return false;
+        // Command keys (Ctrl+V, Ctrl+A ...) are not typed text.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
         return m_fn(key->text());
     }
 
 private:
     std::function<bool(const QString&)> m_fn;
+};
+
+// A check box whose caption wraps onto several lines within its width.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_CheckBox, opt);
+        opt.text = caption;
+        QRect r = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+        r.setRight(rect().right());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::WindowText));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 QStringList splitLines(const char* text)
@@ -183,7 +212,8 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
         return b;
     }
     case Kind::CheckBox: {
-        auto* c = new QCheckBox(text, parent);
+        auto* c = (s.flags & F::Multiline) ? new WrappingCheckBox(text, parent)
+                                           : new QCheckBox(text, parent);
         c->setChecked(s.flags & F::Checked);
         return c;
     }
@@ -229,6 +259,8 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
                                                                : Qt::ScrollBarAlwaysOff);
         l->setMultipleSelection(s.flags & F::MultiSelect);
         l->setDragReorder(s.flags & F::DragReorder);
+        if (s.flags & F::DragOut)
+            l->setDragOut(true);
         l->setSortable(s.flags & F::Sortable);
         l->setGridLines((s.flags & F::GridH) ? 2 : 0, (s.flags & F::GridV) ? 2 : 0);
         return l;
@@ -278,6 +310,13 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
             w->setProperty("index", s.index);
         w->setGeometry(QRect(QPoint(s.x, s.y) - origin, QSize(s.w, s.h)));
         applyFont(w, s);
+        if (s.kind == Kind::Label && !(s.flags & F::Multiline)) {
+            // A one-line label as high as its text size would cut off the
+            // descenders of a large font: give the line its full height.
+            const int line = QFontMetrics(w->font()).height();
+            if (line > s.h)
+                w->resize(s.w, line);
+        }
         applyColor(w, s.color);
         if (s.helpTag && *s.helpTag)
             w->setToolTip(QString::fromUtf8(s.helpTag));
@@ -307,6 +346,30 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
         previous = w;
     }
     return made;
+}
+
+void fitCaption(QWidget* control, int minPixelSize)
+{
+    QString text;
+    int room = control->width();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        text = label->text();
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        text = box->text();
+        room -= box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+            + box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) + 2;
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        text = button->text();
+        room -= 8;
+    } else {
+        return;
+    }
+    QFont f = control->font();
+    int size = f.pixelSize();
+    while (size > minPixelSize && QFontMetrics(f).horizontalAdvance(text) > room) {
+        f.setPixelSize(--size);
+    }
+    control->setFont(f);
 }
 
 void resetControl(QWidget* w, const ControlSpec& s)

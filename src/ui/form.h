@@ -59,7 +59,8 @@ enum : unsigned {
     LockBottom = 1u << 22,
     NoTabStop = 1u << 23,
     Vertical = 1u << 24,         // separator
-    Multiline = 1u << 25,        // label wraps
+    Multiline = 1u << 25,        // label or check-box caption wraps
+    DragOut = 1u << 26,          // list box: rows can be dragged out (as their first cells' text)
 };
 }
 
@@ -101,6 +102,11 @@ struct FormTarget {
 // and stacking order), with its name as objectName and, for array members,
 // an "index" property. Returns the controls in order.
 QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec> table);
+
+// Lowers the text size of a label, button or check box until its caption fits
+// its width on one line, down to `minPixelSize`: the platform's fonts may be
+// wider than the ones the forms were drawn with.
+void fitCaption(QWidget* control, int minPixelSize = 8);
 
 // Puts a control made from `spec` back into its state at creation: its text,
 // items or rows (and a list's columns and headings), its selection, check

@@ -1,5 +1,7 @@
 #include "ui/list_box.h"
 
+#include <algorithm>
+
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
@@ -313,6 +315,32 @@ void ListBox::applyColumnWidths()
     }
 }
 
+void ListBox::setDragOut(bool on)
+{
+    // The rows stay where they are: a drag out offers a copy of their text.
+    setDragEnabled(on || m_dragReorder);
+    if (!m_dragReorder) {
+        setDragDropMode(on ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+        setDefaultDropAction(Qt::CopyAction);
+    }
+}
+
+QMimeData* ListBox::mimeData(const QList<QTreeWidgetItem*>& items) const
+{
+    QMimeData* data = QTreeWidget::mimeData(items);
+    if (data) {
+        QList<QTreeWidgetItem*> rows = items;
+        std::sort(rows.begin(), rows.end(), [this](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+            return indexOfTopLevelItem(a) < indexOfTopLevelItem(b);
+        });
+        QStringList texts;
+        for (const QTreeWidgetItem* item : std::as_const(rows))
+            texts << item->text(0);
+        data->setText(texts.join(QLatin1Char('\n')));
+    }
+    return data;
+}
+
 QStringList ListBox::mimeTypes() const
 {
     return QTreeWidget::mimeTypes() << QStringLiteral("text/plain");
@@ -335,7 +363,10 @@ void ListBox::dragEnterEvent(QDragEnterEvent* event)
 void ListBox::dragMoveEvent(QDragMoveEvent* event)
 {
     if (event->source() == this && m_dragReorder) {
+        // Anywhere in the list is a place between two rows (or after the last).
         QTreeWidget::dragMoveEvent(event);
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
         return;
     }
     if (m_drop) {
@@ -344,6 +375,37 @@ void ListBox::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     event->ignore();
+}
+
+int ListBox::dropRowAt(const QPoint& position) const
+{
+    QTreeWidgetItem* item = itemAt(position);
+    if (!item)
+        return position.y() < 0 ? 0 : rowCount();
+    const int row = indexOfTopLevelItem(item);
+    return position.y() < visualItemRect(item).center().y() ? row : row + 1;
+}
+
+void ListBox::moveRows(QList<int> rows, int before)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([this](int r) { return r < 0 || r >= rowCount(); });
+    if (rows.isEmpty())
+        return;
+    before = std::clamp(before, 0, rowCount());
+    QList<QTreeWidgetItem*> moving;
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        moving.prepend(takeTopLevelItem(*it));
+        if (*it < before)
+            --before;
+    }
+    insertTopLevelItems(before, moving);
+    clearSelection();
+    for (QTreeWidgetItem* item : std::as_const(moving))
+        item->setSelected(true);
+    setCurrentItem(moving.first(), 0, QItemSelectionModel::NoUpdate);
+    m_lastIndex = topLevelItemCount() - 1;
 }
 
 void ListBox::drop(const QMimeData& data, Qt::DropAction action)
@@ -355,12 +417,23 @@ void ListBox::drop(const QMimeData& data, Qt::DropAction action)
 void ListBox::dropEvent(QDropEvent* event)
 {
     if (event->source() == this && m_dragReorder) {
-        QTreeWidget::dropEvent(event);
+        QList<int> rows;
+        for (QTreeWidgetItem* item : selectedItems())
+            rows << indexOfTopLevelItem(item);
+        moveRows(rows, dropRowAt(event->position().toPoint()));
+        // The rows are moved already: the drag must not remove them again.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        stopAutoScroll();
+        setState(NoState);
+        viewport()->update();
         return;
     }
     if (m_drop && event->mimeData()) {
         m_drop(*event->mimeData(), event->dropAction());
-        event->acceptProposedAction();
+        // A copy: the control the rows came from keeps them.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
         return;
     }
     event->ignore();

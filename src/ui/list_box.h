@@ -40,6 +40,7 @@ public:
     void setGridLines(int horizontal, int vertical);                  // 0 none, else lines
     void setSortable(bool on);                                         // heading click sorts
     void setDragReorder(bool on);                                      // rows move by drag
+    void setDragOut(bool on);            // rows can be dragged to another control, as text
     void setMultipleSelection(bool on);
 
     // Rows
@@ -65,6 +66,13 @@ public:
     void setPaintHook(PaintHook hook) { m_paint = std::move(hook); }
     void setDropHook(DropHook hook) { m_drop = std::move(hook); setAcceptDrops(true); }
     void drop(const QMimeData& data, Qt::DropAction action);   // runs the drop handler
+
+    // Reordering by drag: the place a row dropped at `position` (viewport
+    // coordinates) goes to, as the index of the row it lands before (the row
+    // count for after the last), and the move itself: the given rows, whole
+    // and in their order, put before that row. A row never lands inside another.
+    int dropRowAt(const QPoint& position) const;
+    void moveRows(QList<int> rows, int before);
     bool paintCellBackground(QPainter& g, const QRect& cell, int row, int column) const;
     bool compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, int& order) const;
     void sortByColumn(int column, Qt::SortOrder order);
@@ -75,6 +83,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
 
 private:
     void applyColumnWidths();

@@ -1,3 +1,4 @@
+#include "app/default_picture.h"
 #include "app/module1.h"
 #include "data/database.h"
 #include "players/delete_player_window.h"
@@ -149,7 +150,8 @@ private slots:
         QCOMPARE(label()->text(), QString());
         for (int i = 0; i < 19; ++i)
             QVERIFY(field(i)->text().isEmpty());
-        QVERIFY(!well()->image().isNull());
+        QVERIFY(!app::DRDP().isNull());
+        QCOMPARE(well()->image(), app::DRDP());
         QVERIFY(!db().isOpen());
         QCOMPARE(column(ids[1], QStringLiteral("EMail")).toString(), QStringLiteral("darcy@example.org"));
         QCOMPARE(column(ids[1], QStringLiteral("Zip is null")).toInt(), 0);   // empty, not NULL
@@ -417,7 +419,8 @@ private slots:
         QCOMPARE(popup()->list(4), QStringLiteral("Kim"));
         QCOMPARE(popup()->listIndex(), -1);
         QCOMPARE(label()->text(), QString());
-        QVERIFY(!well()->image().isNull());
+        QVERIFY(!app::DRDP().isNull());
+        QCOMPARE(well()->image(), app::DRDP());
         choose(4);
         QCOMPARE(label()->text(), QStringLiteral("Kim"));
         QVERIFY(well()->image().isNull());

@@ -65,6 +65,8 @@ QList<qint64> addTeam(data::Database& db, const QString& team, int innings,
                       const QStringList& players, int usedPositions)
 {
     QList<qint64> ids;
+    // One transaction (when the caller has none open) keeps big fixtures fast.
+    data::Transaction tx(db);
     db.exec(QStringLiteral("insert into MainSetup(NumInnings, TeamName, BBVersion) values(?, ?, 132)"),
             {innings, team});
     for (const QString& p : players) {
@@ -75,6 +77,8 @@ QList<qint64> addTeam(data::Database& db, const QString& team, int innings,
         db.exec(QStringLiteral("insert into PositionSelected(TeamName, AllPosition, BeingUsed) values(?, ?, ?)"),
                 {team, data::positionCode(i),
                  i < usedPositions ? QStringLiteral("TRUE") : QStringLiteral("FALSE")});
+    if (tx.active())
+        tx.commit();
     return ids;
 }
 

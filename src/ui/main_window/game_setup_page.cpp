@@ -58,7 +58,7 @@ std::vector<ui::ControlSpec> makeTable()
         {.name = "GamePushButton", .kind = Kind::PushButton, .page = P, .x = 162, .y = 232, .w = 69, .h = 20, .textSize = 12, .text = "Submit"},
         // Attendance
         {.name = "PLRMasterListBox", .kind = Kind::ListBox, .page = P, .x = 134, .y = 338, .w = 144, .h = 280, .textSize = 11,
-         .flags = F::MultiSelect | F::GridH, .text = "Not Playing\n", .columns = 2, .widths = "100%"},
+         .flags = F::MultiSelect | F::DragOut | F::GridH, .text = "Not Playing\n", .columns = 2, .widths = "100%"},
         {.name = "PLRSelectionListBox", .kind = Kind::ListBox, .page = P, .x = 361, .y = 338, .w = 150, .h = 280, .textSize = 11,
          .flags = F::MultiSelect | F::DragReorder | F::GridH, .text = "Playing\n", .columns = 2, .widths = "100%"},
         {.name = "PLRAddPushButton", .kind = Kind::PushButton, .page = P, .x = 284, .y = 457, .w = 69, .h = 20, .textSize = 12, .text = ">>"},

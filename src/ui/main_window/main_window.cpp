@@ -5,6 +5,7 @@
 #include "data/game_date.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window_pages.h"
+#include "ui/menu_bar.h"
 #include "ui/popup_menu.h"
 
 #include <QAction>
@@ -229,9 +230,10 @@ void MainWindow::bindControls()
 
 void MainWindow::AddMenuHandlers()
 {
-    // The About item of the menu bar runs this window's About action.
-    if (auto* about = menuBar()->findChild<QAction*>(QStringLiteral("AppleAboutDiamondly")))
-        connect(about, &QAction::triggered, this, [this] { _AppleAboutDiamondly_Action(); });
+    // The About item of this window's menu bar runs the window's own About
+    // action in place of the default one.
+    ui::setMenuHandler(this, QStringLiteral("AppleAboutDiamondly"),
+                       [this] { _AppleAboutDiamondly_Action(); });
 }
 
 QWidget* MainWindow::page(int pageIndex) const

@@ -2,6 +2,7 @@
 
 #include "ui/main_window/main_window.h"
 
+#include "app/about_window.h"
 #include "ui/popup_menu.h"
 
 #include <QCheckBox>
@@ -62,7 +63,13 @@ void MainWindow::ViewPushButton2_Action()
 {
 }
 
+// "About Diamondly": shows the one About window (made on first use). The
+// command is not marked as handled.
 bool MainWindow::_AppleAboutDiamondly_Action()
 {
+    app::AboutWindow* about = app::aboutWindow();
+    about->setVisible(true);
+    about->raise();
+    about->activateWindow();
     return false;
 }

@@ -10,7 +10,7 @@ namespace F = ui::F;
 namespace {
 const ui::ControlSpec kWindow[] = {
     {.name = "StaticText63", .kind = Kind::Label, .x = 472, .y = 641, .w = 230, .h = 20, .textSize = 12,
-     .text = "Quillfen Software   www.quillfen.com", .color = 0xff666666},
+     .text = "Quillfen Software   www.example.com", .color = 0xff666666},
     {.name = "StaticText41", .kind = Kind::Label, .x = 164, .y = 7, .w = 417, .h = 20, .textSize = 20,
      .flags = F::Bold | F::AlignCenter, .text = "Diamondly by Quillfen Software", .font = "Sand"},
 };

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -73,10 +74,12 @@ private slots:
     void pageCounts();
     void geometryAndText_data();
     void geometryAndText();
+    void headingShowsItsWholeLine();
     void startState_data();
     void startState();
     void controlArrays();
     void entryPopups();
+    void attendanceListsDrag();
     void labelsLetClicksThroughToFields();
     void resizingFollowsAnchors();
 
@@ -167,7 +170,6 @@ void MainWindowControlsTest::geometryAndText_data()
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("textSize");
     QTest::addColumn<QString>("text");
-    QTest::newRow("heading") << "StaticText41" << -1 << QRect(164, 7, 417, 20) << 20 << "Diamondly by Quillfen Software";
     QTest::newRow("games list") << "GamesListBox" << -1 << QRect(318, 95, 376, 150) << 9 << "Date||Time||H/V|Opponent|Location";
     QTest::newRow("minutes") << "MinutePopupMenu" << -1 << QRect(200, 127, 60, 20) << 11 << "00|05|10|15|20|25|30|35|40|45|50|55";
     QTest::newRow("home/visitor") << "HVPopupMenu" << -1 << QRect(158, 154, 80, 20) << 11 << "Home|Visitor";
@@ -208,6 +210,21 @@ void MainWindowControlsTest::geometryAndText()
     if (textSize > 0)
         QCOMPARE(c->font().pixelSize(), textSize);
     QCOMPARE(textOf(c), text);
+}
+
+void MainWindowControlsTest::headingShowsItsWholeLine()
+{
+    // 20-pixel bold text in a 20-pixel box: the box grows down to show the
+    // descenders, and stays above the tab panel.
+    auto* heading = w->control<QLabel>("StaticText41");
+    QCOMPARE(heading->text(), QStringLiteral("Diamondly by Quillfen Software"));
+    QCOMPARE(heading->font().pixelSize(), 20);
+    QVERIFY(heading->font().bold());
+    const QRect r = windowRect(*w, heading);
+    QCOMPARE(r.topLeft(), QPoint(164, 7));
+    QCOMPARE(r.width(), 417);
+    QVERIFY(r.height() >= heading->fontMetrics().height());
+    QVERIFY(r.bottom() < w->tabPanel()->geometry().top());
 }
 
 void MainWindowControlsTest::startState_data()
@@ -313,6 +330,26 @@ void MainWindowControlsTest::entryPopups()
     QCOMPARE(year->list(0), QString::number(now - 6));
     QCOMPARE(year->list(9), QString::number(now + 3));
     QCOMPARE(year->text(), QString::number(now));
+}
+
+void MainWindowControlsTest::attendanceListsDrag()
+{
+    // "Not Playing" offers its rows' names to a drop elsewhere and keeps them;
+    // "Playing" reorders its own rows.
+    auto* master = w->control<ui::ListBox>("PLRMasterListBox");
+    auto* playing = w->control<ui::ListBox>("PLRSelectionListBox");
+    QVERIFY(master->dragEnabled());
+    QCOMPARE(master->dragDropMode(), QAbstractItemView::DragOnly);
+    QCOMPARE(master->defaultDropAction(), Qt::CopyAction);
+    QCOMPARE(playing->dragDropMode(), QAbstractItemView::DragDrop);
+    QVERIFY(playing->acceptDrops());
+    QVERIFY(!master->acceptDrops());
+    master->addRow(QStringList{QStringLiteral("Ann"), QStringLiteral("11")});
+    master->addRow(QStringList{QStringLiteral("Bob"), QStringLiteral("12")});
+    std::unique_ptr<QMimeData> data(master->model()->mimeData(
+        {master->model()->index(1, 0), master->model()->index(0, 0)}));
+    QCOMPARE(data->text(), QStringLiteral("Ann\nBob"));
+    master->deleteAllRows();
 }
 
 void MainWindowControlsTest::labelsLetClicksThroughToFields()

@@ -1,0 +1,164 @@
+#include "app/team_model.h"
+
+#include "app/module1.h"
+#include "data/database.h"
+#include "data/position_codes.h"
+#include "data/schema.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+// A count typed or pasted into a number field: plain decimal digits only.
+std::optional<int> parseCount(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    int n = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = std::min(n * 10 + (c.unicode() - u'0'), 100000);
+    }
+    return n;
+}
+
+} // namespace
+
+std::optional<QStringList> listTeams(data::Database& db)
+{
+    auto rows = db.select(QStringLiteral("select TeamName from MainSetup order by rowid"));
+    if (!rows)
+        return std::nullopt;
+    QStringList teams;
+    teams.reserve(rows->size());
+    for (const data::Row& row : *rows)
+        teams.append(row.text(QStringLiteral("TeamName")));
+    return teams;
+}
+
+std::optional<bool> teamExists(data::Database& db, const QString& name)
+{
+    auto row = db.selectOne(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"),
+                            {name});
+    if (!row)
+        return std::nullopt;
+    return row->integer(QStringLiteral("n")) > 0;
+}
+
+QString checkTeamBasics(const QString& name, const QString& players, const QString& innings,
+                        TeamBasics& out)
+{
+    if (name.isEmpty() || players.isEmpty() || innings.isEmpty())
+        return msg::FillInAllBoxes;
+    const std::optional<int> nPlayers = parseCount(players);
+    const std::optional<int> nInnings = parseCount(innings);
+    if (!nPlayers)
+        return msg::PlayersNotANumber;
+    if (*nPlayers > kMaxPlayers)
+        return msg::TooManyPlayers;
+    if (nInnings && *nInnings > kMaxInnings)
+        return msg::TooManyInnings;
+    if (!nInnings || *nInnings < 1)
+        return msg::InningsOutOfRange;
+    out = TeamBasics{name, *nPlayers, *nInnings};
+    return {};
+}
+
+QString checkPlayerNames(const QStringList& names)
+{
+    for (const QString& n : names) {
+        if (n.isEmpty())
+            return msg::FillInPlayerNames;
+    }
+    QSet<QString> seen;
+    for (const QString& n : names) {
+        if (seen.contains(n))
+            return msg::DuplicatePlayer + n;
+        seen.insert(n);
+    }
+    return {};
+}
+
+bool numberKeyRefused(const QString& key, const QString& fieldText)
+{
+    if (key.size() == 1) {
+        const char16_t c = key.at(0).unicode();
+        if (c == 8 || c == 13 || c == 9)
+            return false;
+    }
+    if (fieldText.size() < 2)
+        return !Module1::checkKey(key);
+    return true;
+}
+
+CreateResult createTeam(data::Database& db, const NewTeam& team)
+{
+    data::Transaction tx(db);
+    if (!tx.active())
+        return CreateResult::Failed;
+    const std::optional<bool> exists = teamExists(db, team.name);
+    if (!exists)
+        return CreateResult::Failed;
+    if (*exists)
+        return CreateResult::NameTaken;
+    if (!db.exec(QStringLiteral("Insert into MainSetup(NumInnings, TeamName, BBVersion) values(?, ?, 132)"),
+                 {team.innings, team.name}))
+        return CreateResult::Failed;
+    for (const QString& player : team.players) {
+        if (!db.exec(QStringLiteral("Insert into Player(PlayerName, TeamName) values(?, ?)"),
+                     {player, team.name}))
+            return CreateResult::Failed;
+    }
+    for (int i = 0; i < kPositionCount; ++i) {
+        const QString used = team.used[std::size_t(i)] ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        if (!db.exec(QStringLiteral("Insert into PositionSelected(TeamName, AllPosition, BeingUsed) values(?, ?, ?)"),
+                     {team.name, data::positionCode(i), used}))
+            return CreateResult::Failed;
+    }
+    return tx.commit() ? CreateResult::Created : CreateResult::Failed;
+}
+
+bool deleteTeam(data::Database& db, const QString& name)
+{
+    static const QStringList statements = {
+        // The per-game rows go first: they are found through the team's games.
+        QStringLiteral("delete from Attendance where Gameid in (select rowid from Games where TeamName = ?)"),
+        QStringLiteral("delete from BattingOrder where Gameid in (select rowid from Games where TeamName = ?)"),
+        QStringLiteral("delete from Position where Gameid in (select rowid from Games where TeamName = ?)"),
+        QStringLiteral("delete from BattingStats where Gameid in (select rowid from Games where TeamName = ?)"),
+        QStringLiteral("delete from Games where TeamName = ?"),
+        QStringLiteral("delete from Results where TeamName = ?"),
+        QStringLiteral("delete from Player where TeamName = ?"),
+        QStringLiteral("delete from PositionSelected where TeamName = ?"),
+        QStringLiteral("delete from MainSetup where TeamName = ?"),
+    };
+    data::Transaction tx(db);
+    if (!tx.active())
+        return false;
+    for (const QString& sql : statements) {
+        if (!db.exec(sql, {name}))
+            return false;
+    }
+    return tx.commit();
+}
+
+bool prepareDatabaseFile(data::Database& db)
+{
+    db.close();
+    bool ok = true;
+    if (!QFileInfo::exists(db.file())) {
+        ok = db.create() && data::createSchema(db);
+    } else if (db.connect() && !data::hasSchema(db)) {
+        ok = data::createSchema(db);
+    }
+    db.close();
+    return ok;
+}
+
+} // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace data { class Database; }
+
+// Team management without widgets: the list of teams, the checks of the
+// Team Setup steps, and creating and deleting a team, each write in one
+// transaction.
+namespace app {
+
+inline constexpr int kMaxPlayers = 20;
+inline constexpr int kMaxInnings = 9;
+inline constexpr int kPositionCount = 19;
+
+// The messages of team set-up.
+namespace msg {
+inline const QString FillInAllBoxes = QStringLiteral("Fill in values for each box!");
+inline const QString TooManyPlayers = QStringLiteral("Number of Players cannot exceed 20");
+inline const QString TooManyInnings = QStringLiteral("Number of Innings cannot exceed 9");
+inline const QString PlayersNotANumber =
+    QStringLiteral("Number of Players must be a whole number from 0 to 20");
+inline const QString InningsOutOfRange =
+    QStringLiteral("Number of Innings must be a number from 1 to 9");
+inline const QString TeamExists = QStringLiteral("A Team with this name already exists!");
+inline const QString FillInPlayerNames = QStringLiteral("Please fill in all Players Names");
+inline const QString DuplicatePlayer = QStringLiteral("Two Players cannot have the same name: ");
+inline const QString TeamNotSaved = QStringLiteral("Could not save the new Team!");
+inline const QString TeamNotDeleted =
+    QStringLiteral("Could not delete the Team! Nothing was removed.");
+} // namespace msg
+
+// Every team name in table order (two teams of one name are listed twice);
+// nullopt when the file holds no team table or the query failed.
+std::optional<QStringList> listTeams(data::Database& db);
+
+// Whether a team of exactly this name is stored; nullopt when the query failed.
+std::optional<bool> teamExists(data::Database& db, const QString& name);
+
+// The values of Team Setup's first step, once checked.
+struct TeamBasics {
+    QString name;
+    int players = 0;   // 0..20
+    int innings = 0;   // 1..9
+};
+
+// Checks the three texts of the first step. Returns the message to show, or
+// an empty text and the values in `out`. Counts must be plain digits, so a
+// pasted "-3" or "4a" is refused like a count out of range.
+QString checkTeamBasics(const QString& name, const QString& players, const QString& innings,
+                        TeamBasics& out);
+
+// Checks the player names of the second step: none empty, no two alike.
+// Returns the message to show, or an empty text.
+QString checkPlayerNames(const QStringList& names);
+
+// The key filter of the two number fields: true refuses the typed key.
+// Backspace, tab and return always pass; otherwise a digit passes while the
+// field holds fewer than two characters.
+bool numberKeyRefused(const QString& key, const QString& fieldText);
+
+struct NewTeam {
+    QString name;
+    int innings = 0;
+    QStringList players;                        // in the order they were typed
+    std::array<bool, kPositionCount> used{};    // by position code index
+};
+
+enum class CreateResult { Created, NameTaken, Failed };
+
+// Writes the team's MainSetup row, one Player row per player and the nineteen
+// PositionSelected rows in one transaction; a team of the same name already
+// stored refuses it. Nothing is written unless everything is.
+CreateResult createTeam(data::Database& db, const NewTeam& team);
+
+// Removes every row of the named team from all nine tables in one
+// transaction: the per-game rows of its games, its games, results, players,
+// positions in use and its MainSetup row(s). On failure nothing is removed.
+bool deleteTeam(data::Database& db, const QString& name);
+
+// What "Add New Team" does to the database file: creates it with the nine
+// tables when it is missing, and creates the tables when the file exists but
+// holds none (an empty file left by a failed run). A file that holds the
+// tables is not changed. Returns false when the file or tables could not be
+// made. Leaves the connection closed.
+bool prepareDatabaseFile(data::Database& db);
+
+} // namespace app

@@ -1,0 +1,157 @@
+#include "app/launch.h"
+#include "app/module1.h"
+#include "app/team_mgr_window.h"
+#include "data/database.h"
+#include "data/paths.h"
+#include "support/test_env.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/menu_bar.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+// Makes a database file with these teams, in this order, at `file`.
+void makeFile(const QString& file, const QStringList& teams)
+{
+    QVERIFY(testing::createDatabase());
+    {
+        data::Database db;
+        QVERIFY(db.connect());
+        for (const QString& t : teams)
+            testing::addTeam(db, t, 7, {});
+    }
+    if (file != data::Paths::databaseFile())
+        QVERIFY(QFile::rename(data::Paths::databaseFile(), file));
+}
+
+QStringList listed()
+{
+    ui::ListBox* list = app::teamMgrWindow()->teamsListBox();
+    QStringList rows;
+    for (int i = 0; i < list->rowCount(); ++i)
+        rows.append(list->cell(i, 0));
+    return rows;
+}
+
+void startUp()
+{
+    app::launch();
+    app::Event_Open();
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->parentWidget())
+                windows.append(w);
+        }
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+    }
+
+    void firstRunMakesTheDataFolderAndShowsAnEmptyList()
+    {
+        testing::TestEnv env;
+        // Even the Documents folder is missing.
+        const QString documents = env.documents() + QStringLiteral("/not/yet");
+        data::Paths::setDocumentsFolder(documents);
+        startUp();
+        QVERIFY(QFileInfo(documents + QStringLiteral("/DiamondlyData")).isDir());
+        QVERIFY(!QFileInfo::exists(data::Paths::databaseFile()));
+        app::TeamMgrWindow* mgr = app::teamMgrWindow();
+        QVERIFY(mgr->isVisible());
+        QCOMPARE(mgr->windowTitle(), QStringLiteral("Team Manager"));
+        QCOMPARE(listed(), QStringList());
+        QVERIFY(!mainWindow()->isVisible());
+        QCOMPARE(env.messages, QStringList());
+        QCOMPARE(env.beeps, 0);
+    }
+
+    void teamsAreListedFromWhereverTheFileLies_data()
+    {
+        QTest::addColumn<QString>("where");   // data, application, documents
+        QTest::newRow("data folder") << "data";
+        QTest::newRow("next to the program") << "application";
+        QTest::newRow("directly in Documents") << "documents";
+    }
+    void teamsAreListedFromWhereverTheFileLies()
+    {
+        QFETCH(QString, where);
+        testing::TestEnv env;
+        const QString older = where == u"application" ? env.applicationFolder()
+            : where == u"documents" ? env.documents() : QString();
+        const QString file = older.isEmpty() ? data::Paths::databaseFile()
+                                             : QDir(older).filePath(QStringLiteral("Diamondly2"));
+        makeFile(file, {QStringLiteral("Blue"), QStringLiteral("Red"), QStringLiteral("Blue")});
+        if (!older.isEmpty())
+            QDir(data::Paths::dataFolder()).removeRecursively();
+
+        startUp();
+        QCOMPARE(listed(), (QStringList{"Blue", "Red", "Blue"}));
+        QCOMPARE(app::teamMgrWindow()->teamsListBox()->listIndex(), -1);
+        QVERIFY(QFileInfo::exists(data::Paths::databaseFile()));
+        QCOMPARE(QFileInfo::exists(file), older.isEmpty());
+        QCOMPARE(env.messages, QStringList());
+        QCOMPARE(Module1::currentTeam(), QString());
+    }
+
+    void anOlderFileNeverReplacesTheDataFolders()
+    {
+        testing::TestEnv env;
+        const QString older = QDir(env.documents()).filePath(QStringLiteral("Diamondly2"));
+        makeFile(older, {QStringLiteral("Old")});
+        makeFile(data::Paths::databaseFile(), {QStringLiteral("New")});
+        startUp();
+        QCOMPARE(listed(), QStringList{"New"});
+        QVERIFY(QFileInfo::exists(older));
+    }
+
+    void closingTheTeamManagerEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("quitItem");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Quit of the main window's menu") << true;
+    }
+    void closingTheTeamManagerEndsTheProgram()
+    {
+        QFETCH(bool, quitItem);
+        testing::TestEnv env;
+        startUp();
+        mainWindow()->show();
+        QTimer::singleShot(0, app::teamMgrWindow(), [quitItem] {
+            if (quitItem)
+                ui::menuItem(mainWindow(), QStringLiteral("FileQuit"))->trigger();
+            else
+                app::teamMgrWindow()->close();
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        giveUp.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void aFileWithoutTeamsListsNothing()
+    {
+        testing::TestEnv env;
+        QDir().mkpath(data::Paths::dataFolder());
+        QFile empty(data::Paths::databaseFile());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        startUp();
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(env.messages, QStringList());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
