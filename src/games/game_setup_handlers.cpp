@@ -143,13 +143,10 @@ void MainWindow::PLRSelectionListBox_DropObject(QWidget&, const QMimeData& data,
 
 void MainWindow::PLRSelectionListBox_Open()
 {
-    // "Playing" takes drops through its drop handler; "Not Playing" lets its
-    // rows be dragged out (copied: the drop handler moves them itself).
-    if (auto* notPlaying = control<ui::ListBox>("PLRMasterListBox")) {
-        notPlaying->setDragEnabled(true);
-        notPlaying->setDragDropMode(QAbstractItemView::DragOnly);
-        notPlaying->setDefaultDropAction(Qt::CopyAction);
-    }
+    // "Playing" takes drops (its drop handler decides what they add);
+    // "Not Playing" lets its rows be dragged out from its creation.
+    if (auto* playing = control<ui::ListBox>("PLRSelectionListBox"))
+        playing->setAcceptDrops(true);
 }
 
 void MainWindow::PLRAddPushButton_Action()

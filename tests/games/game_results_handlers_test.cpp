@@ -1,0 +1,142 @@
+#include "app/module1.h"
+#include "data/database.h"
+#include "data/game_date.h"
+#include "games/games_model.h"
+#include "support/test_env.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/popup_menu.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kTeam = QStringLiteral("Eagles");
+
+} // namespace
+
+class GameResultsHandlersTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<testing::TestEnv> env;
+    MainWindow* w = nullptr;
+    QList<qint64> games;
+
+    ui::PopupMenu* popup() const { return w->findChild<ui::PopupMenu*>("ResultsGameDatePopupMenu"); }
+    QLineEdit* ours() const { return w->findChild<QLineEdit*>("ResultsOurScoreEditField"); }
+    QLineEdit* theirs() const { return w->findChild<QLineEdit*>("ResultsThemScoreEditField"); }
+    ui::ListBox* list() const { return w->findChild<ui::ListBox*>("ResultsListBox"); }
+    void click(const char* name) { w->findChild<QPushButton*>(QLatin1String(name))->click(); }
+
+    void save(int game, const QString& our, const QString& their)
+    {
+        popup()->setListIndex(game);
+        ours()->setText(our);
+        theirs()->setText(their);
+        click("ResultsSavePushButton");
+    }
+    QStringList column(int c) const
+    {
+        QStringList out;
+        for (int i = 0; i < list()->rowCount(); ++i)
+            out << list()->cell(i, c);
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<testing::TestEnv>();
+        QVERIFY(testing::createDatabase());
+        data::Database& db = Module1::db();
+        QVERIFY(db.connect());
+        testing::addTeam(db, kTeam, 6, {});
+        // Added out of date order; "5/10" and "5/2" sort the wrong way as text.
+        const int y = QDate::currentDate().year();
+        games.clear();
+        for (auto [month, day, opponent] : {std::tuple{5, 10, "Tenth"}, {5, 2, "Second"}, {6, 1, "June"}}) {
+            qint64 id = 0;
+            QCOMPARE(games::addGame(db, kTeam, {y, month, day, 18, 0, "Home", opponent, {}}, &id),
+                     games::Status::Ok);
+            games << id;
+        }
+        Module1::setCurrentTeam(kTeam);
+        w = mainWindow();
+        w->RebuildGameList();   // popup rows: Second, Tenth, June
+        db.close();
+    }
+    void cleanup()
+    {
+        delete w;
+        env.reset();
+    }
+
+    void scoresReadBackAndSortByValue()
+    {
+        save(1, "10", "9");
+        QCOMPARE(ours()->text() + theirs()->text(), QStringLiteral("00"));
+        save(0, "3", "5");
+        save(2, "4", "4");
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(list()->rowCount(), 0);   // shown after the next load only
+
+        click("ResultsLoadPushButton");
+        QCOMPARE(column(2), (QStringList{"Tenth", "Second", "June"}));   // the order games were added
+        QCOMPARE(column(3), (QStringList{"10", "3", "4"}));
+        QCOMPARE(column(4), (QStringList{"9", "5", "4"}));
+        QCOMPARE(column(5), (QStringList{"Win", "Loss", "Tie"}));
+        QCOMPARE(list()->listIndex(), -1);
+
+        list()->sortByColumn(3, Qt::AscendingOrder);
+        QCOMPARE(column(3), (QStringList{"3", "4", "10"}));
+        list()->sortByColumn(4, Qt::DescendingOrder);
+        QCOMPARE(column(4), (QStringList{"9", "5", "4"}));
+        list()->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(column(2), (QStringList{"Second", "Tenth", "June"}));
+        list()->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(column(2), (QStringList{"June", "Tenth", "Second"}));
+        list()->sortByColumn(5, Qt::AscendingOrder);   // by text
+        QCOMPARE(column(5), (QStringList{"Loss", "Tie", "Win"}));
+
+        // Saving again keeps only the second score.
+        save(1, "1", "2");
+        click("ResultsLoadPushButton");
+        QCOMPARE(column(5), (QStringList{"Loss", "Loss", "Tie"}));
+    }
+
+    void refusedSaves_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("our");
+        QTest::addColumn<QString>("their");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no game") << -1 << "3" << "2" << "Select a Game Date and enter all Scores.";
+        QTest::newRow("empty score") << 0 << "3" << "" << "Select a Game Date and enter all Scores.";
+        QTest::newRow("not a number") << 0 << "3" << "1.5" << "Scores must be whole numbers.";
+        QTest::newRow("game gone") << 2 << "3" << "2" << "The selected Game could not be found.";
+    }
+    void refusedSaves()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, our);
+        QFETCH(QString, their);
+        QFETCH(QString, message);
+        if (message.contains("found")) {
+            // The game went without the popup being refilled.
+            QVERIFY(Module1::db().connect());
+            QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()), games::Status::Ok);
+            Module1::db().close();
+        }
+        save(game, our, their);
+        QCOMPARE(env->takeMessages(), QStringList{message});
+        QCOMPARE(ours()->text(), our);
+        QCOMPARE(theirs()->text(), their);
+        click("ResultsLoadPushButton");
+        QVERIFY(column(5).join("").isEmpty());
+    }
+};
+
+QTEST_MAIN(GameResultsHandlersTest)
+#include "game_results_handlers_test.moc"

@@ -1,0 +1,339 @@
+#include "app/module1.h"
+#include "data/database.h"
+#include "data/game_date.h"
+#include "data/paths.h"
+#include "games/edit_game_window.h"
+#include "support/test_env.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/popup_menu.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kTeam = QStringLiteral("Eagles");
+const int kYear = QDate::currentDate().year();
+
+QString when(int month, int day, int hour, int minute)
+{
+    return *data::gameDateText(kYear, month, day, hour, minute);
+}
+
+void choose(const QWidget* root, const char* popup, const QString& text)
+{
+    auto* p = root->findChild<ui::PopupMenu*>(QLatin1String(popup));
+    QVERIFY2(p && p->findText(text) >= 0, popup);
+    p->setListIndex(p->findText(text));
+}
+
+void click(const QWidget* root, const char* button)
+{
+    auto* b = root->findChild<QPushButton*>(QLatin1String(button));
+    QVERIFY2(b, button);
+    b->click();
+}
+
+qint64 count(const QString& sql, const QVariantList& values = {})
+{
+    const auto row = Module1::db().selectOne(sql, values);
+    return row ? row->integer(QStringLiteral("n")) : -1;
+}
+
+} // namespace
+
+class GameSetupHandlersTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<testing::TestEnv> env;
+    MainWindow* w = nullptr;
+    QList<qint64> players;
+
+    ui::ListBox* list(const char* name) const { return w->findChild<ui::ListBox*>(QLatin1String(name)); }
+    ui::PopupMenu* popup(const char* name) const { return w->findChild<ui::PopupMenu*>(QLatin1String(name)); }
+
+    // Enters a game on the page and presses "Submit".
+    void submit(int month, int day, int hour, int minute, const QString& opponent)
+    {
+        choose(w, "MonthPopupMenu", QStringLiteral("%1").arg(month, 2, 10, QChar('0')));
+        choose(w, "DayPopupMenu", QStringLiteral("%1").arg(day, 2, 10, QChar('0')));
+        choose(w, "YearPopupMenu", QString::number(kYear));
+        choose(w, "HourPopupMenu", QStringLiteral("%1").arg(hour, 2, 10, QChar('0')));
+        choose(w, "MinutePopupMenu", QStringLiteral("%1").arg(minute, 2, 10, QChar('0')));
+        w->findChild<QLineEdit*>("OpponentEditField")->setText(opponent);
+        w->findChild<QLineEdit*>("LocationEditField")->setText(QStringLiteral("O'Neil Park"));
+        click(w, "GamePushButton");
+    }
+
+    // The games as the list shows them (opponents in row order), after
+    // checking that the list and all eight popups agree with the database:
+    // date order, each row and item with its own game's rowid, nothing selected.
+    QStringList shownGames()
+    {
+        QStringList opponents;
+        if (!Module1::db().connect())
+            return {QStringLiteral("no connection")};
+        const auto rows = Module1::db().select(
+            QStringLiteral("select rowid, GameDate, Opponent from Games where TeamName = ? order by GameDate, rowid"),
+            {kTeam});
+        Module1::db().close();
+        [&] {
+            QVERIFY(rows);
+            ui::ListBox* games = list("GamesListBox");
+            QCOMPARE(games->rowCount(), int(rows->size()));
+            QCOMPARE(games->listIndex(), -1);
+            for (int i = 0; i < rows->size(); ++i) {
+                const data::Row& r = rows->at(i);
+                QCOMPARE(games->cell(i, 3), r.text("rowid"));
+                QCOMPARE(games->cell(i, 5), r.text("Opponent"));
+                QCOMPARE(games->cell(i, 1),
+                         QString::number(data::sortSeconds(*data::parseGameDateText(r.text("GameDate")))));
+                opponents << r.text("Opponent");
+            }
+            for (const char* name : MainWindow::gameDatePopupNames()) {
+                ui::PopupMenu* p = popup(name);
+                QCOMPARE(p->count(), int(rows->size()));
+                QCOMPARE(p->listIndex(), -1);
+                for (int i = 0; i < rows->size(); ++i) {
+                    QCOMPARE(p->itemText(i), rows->at(i).text("GameDate"));
+                    QCOMPARE(p->rowTag(i).toLongLong(), rows->at(i).integer("rowid"));
+                }
+            }
+        }();
+        return opponents;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<testing::TestEnv>();
+        QVERIFY(testing::createDatabase());
+        QVERIFY(Module1::db().connect());
+        players = testing::addTeam(Module1::db(), kTeam, 6,
+                                   {"Ann", "Bob", "Cy", "Dee", "Eve"});
+        Module1::setCurrentTeam(kTeam);
+        w = mainWindow();
+        w->RebuildGameList();
+        Module1::db().close();
+    }
+    void cleanup()
+    {
+        delete games::editGameWindow();
+        delete w;
+        env.reset();
+    }
+
+    void addEditDelete()
+    {
+        submit(5, 10, 18, 0, "Late");
+        submit(4, 2, 9, 30, "Early");
+        submit(5, 10, 18, 0, "Same time");
+        QCOMPARE(shownGames(), (QStringList{"Early", "Late", "Same time"}));
+        QVERIFY(env->messages.isEmpty());
+        QVERIFY(Module1::db().connect());
+        QCOMPARE(count("select count(*) as n from Results"), qint64(3));
+        Module1::db().close();
+        QCOMPARE(list("GamesListBox")->cell(0, 6), QStringLiteral("O'Neil Park"));
+
+        // Edit "Early": the window shows it; the save goes to that game even
+        // when the list's selection has moved on.
+        list("GamesListBox")->setListIndex(0);
+        click(w, "EditPushButton");
+        games::EditGameWindow* edit = games::editGameWindow();
+        QVERIFY(edit->isVisible());
+        QCOMPARE(edit->findChild<ui::PopupMenu*>("MonthPopupMenu")->text(), QStringLiteral("04"));
+        QCOMPARE(edit->findChild<ui::PopupMenu*>("MinutePopupMenu")->text(), QStringLiteral("30"));
+        QCOMPARE(edit->findChild<QLineEdit*>("OpponentEditField")->text(), QStringLiteral("Early"));
+        list("GamesListBox")->setListIndex(2);
+        choose(edit, "MonthPopupMenu", "06");
+        choose(edit, "DayPopupMenu", "01");
+        edit->findChild<QLineEdit*>("OpponentEditField")->setText("Moved");
+        click(edit, "GamePushButton");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(shownGames(), (QStringList{"Late", "Same time", "Moved"}));
+        QCOMPARE(popup("ResultsGameDatePopupMenu")->itemText(2), when(6, 1, 9, 30));
+        QVERIFY(Module1::db().connect());
+        QCOMPARE(count("select count(*) as n from Games where Opponent in ('Late', 'Same time')"), qint64(2));
+        Module1::db().close();
+
+        // Delete the second of the two games at one time.
+        const QString doomed = list("GamesListBox")->cell(1, 3);
+        list("GamesListBox")->setListIndex(1);
+        click(w, "DeleteGamePushButton");
+        QCOMPARE(shownGames(), (QStringList{"Late", "Moved"}));
+        QVERIFY(Module1::db().connect());
+        QCOMPARE(count("select count(*) as n from Results where Gameid = ?", {doomed.toLongLong()}), qint64(0));
+        Module1::db().close();
+        QVERIFY(env->messages.isEmpty());
+
+        // Nothing is selected after a change, so the buttons ask for a game.
+        click(w, "DeleteGamePushButton");
+        click(w, "EditPushButton");
+        QCOMPARE(env->takeMessages(), (QStringList{"Select a Game to Delete", "Select a Game to Edit"}));
+        QVERIFY(!edit->isVisible());
+
+        for (int i = 0; i < 2; ++i) {
+            list("GamesListBox")->setListIndex(0);
+            click(w, "DeleteGamePushButton");
+        }
+        QCOMPARE(shownGames(), QStringList());
+    }
+
+    void impossibleDateRefused_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::newRow("31 February") << 2;
+        QTest::newRow("31 April") << 4;
+    }
+    void impossibleDateRefused()
+    {
+        QFETCH(int, month);
+        submit(3, 1, 12, 0, "Kept");
+        submit(month, 31, 12, 0, "Impossible");
+        QCOMPARE(env->takeMessages(), QStringList{"This date does not exist. Please select a valid Game Date."});
+        QCOMPARE(shownGames(), QStringList{"Kept"});
+
+        list("GamesListBox")->setListIndex(0);
+        click(w, "EditPushButton");
+        games::EditGameWindow* edit = games::editGameWindow();
+        choose(edit, "MonthPopupMenu", QStringLiteral("%1").arg(month, 2, 10, QChar('0')));
+        choose(edit, "DayPopupMenu", "31");
+        click(edit, "GamePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{"This date does not exist. Please select a valid Game Date."});
+        QVERIFY(edit->isVisible());   // left open to be corrected
+        QVERIFY(Module1::db().connect());
+        QCOMPARE(count("select count(*) as n from Games where GameDate = ?", {when(3, 1, 12, 0)}), qint64(1));
+        Module1::db().close();
+        edit->hide();
+    }
+
+    void gamesListSortsDateByValue()
+    {
+        // The short dates "5/10" and "5/2" sort the wrong way round as text.
+        submit(5, 10, 9, 0, "Tenth");
+        submit(5, 2, 19, 0, "Second, evening");
+        submit(5, 2, 8, 0, "Second, morning");
+        ui::ListBox* games = list("GamesListBox");
+        auto opponents = [games] {
+            QStringList out;
+            for (int i = 0; i < games->rowCount(); ++i)
+                out << games->cell(i, 5);
+            return out;
+        };
+        games->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(opponents(), (QStringList{"Tenth", "Second, evening", "Second, morning"}));
+        games->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(opponents(), (QStringList{"Second, morning", "Second, evening", "Tenth"}));
+        games->sortByColumn(5, Qt::AscendingOrder);   // by text
+        QCOMPARE(opponents(), (QStringList{"Second, evening", "Second, morning", "Tenth"}));
+    }
+
+    void attendance()
+    {
+        submit(5, 10, 18, 0, "First");
+        submit(5, 10, 18, 0, "Second");
+        ui::ListBox* notPlaying = list("PLRMasterListBox");
+        ui::ListBox* playing = list("PLRSelectionListBox");
+        ui::PopupMenu* games = popup("PLRGameSelectionPopupMenu");
+        auto rows = [](ui::ListBox* l) {
+            QStringList out;
+            for (int i = 0; i < l->rowCount(); ++i)
+                out << l->cell(i, 0) + "#" + l->cell(i, 1);
+            return out;
+        };
+        auto player = [this](int i, const char* name) { return QStringLiteral("%1#%2").arg(name).arg(players[i]); };
+
+        // The second of two games at one time.
+        games->setListIndex(1);
+        QCOMPARE(rows(notPlaying), (QStringList{player(0, "Ann"), player(1, "Bob"), player(2, "Cy"),
+                                                player(3, "Dee"), player(4, "Eve")}));
+        QVERIFY(playing->rowCount() == 0);
+
+        notPlaying->topLevelItem(0)->setSelected(true);
+        notPlaying->topLevelItem(2)->setSelected(true);
+        click(w, "PLRAddPushButton");
+        QCOMPARE(rows(playing), (QStringList{player(0, "Ann"), player(2, "Cy")}));
+        QCOMPARE(rows(notPlaying), (QStringList{player(1, "Bob"), player(3, "Dee"), player(4, "Eve")}));
+
+        // Rows dragged out of "Not Playing" move with their ids; text from
+        // elsewhere is ignored.
+        QMimeData text;
+        text.setText("Stranger");
+        playing->drop(text, Qt::CopyAction);
+        const QModelIndexList dragged = {notPlaying->model()->index(2, 0), notPlaying->model()->index(2, 1)};
+        std::unique_ptr<QMimeData> drag(notPlaying->model()->mimeData(dragged));
+        playing->drop(*drag, Qt::CopyAction);
+        QCOMPARE(rows(playing), (QStringList{player(0, "Ann"), player(2, "Cy"), player(4, "Eve")}));
+        QCOMPARE(rows(notPlaying), (QStringList{player(1, "Bob"), player(3, "Dee")}));
+
+        playing->clearSelection();
+        playing->topLevelItem(0)->setSelected(true);
+        click(w, "PLRRemovePushButton");
+        QCOMPARE(rows(notPlaying), (QStringList{player(1, "Bob"), player(3, "Dee"), player(0, "Ann")}));
+        click(w, "PLRSelectionPushButton");
+        QVERIFY(env->messages.isEmpty());
+
+        // Back and forth between the games: the saved choice comes back.
+        games->setListIndex(0);
+        QCOMPARE(playing->rowCount(), 0);
+        games->setListIndex(1);
+        QCOMPARE(rows(playing), (QStringList{player(2, "Cy"), player(4, "Eve")}));
+        QCOMPARE(rows(notPlaying), (QStringList{player(0, "Ann"), player(1, "Bob"), player(3, "Dee")}));
+        QVERIFY(Module1::db().connect());
+        const qint64 second = games->rowTag(1).toLongLong();
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"}) {
+            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {second}),
+                     qint64(2));
+            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where Gameid <> ?").arg(table), {second}),
+                     qint64(0));
+        }
+        Module1::db().close();
+
+        // A change of games leaves the popup without a choice: the lists are
+        // not saved to any game.
+        submit(6, 1, 18, 0, "Third");
+        QCOMPARE(games->listIndex(), -1);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{"Select a Game to save its Players"});
+    }
+
+    void noConnection_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("submit") << "GamePushButton" << "Could not connect to Baseball file";
+        QTest::newRow("delete") << "DeleteGamePushButton" << "Could not connect to Baseball file";
+        QTest::newRow("edit") << "EditPushButton" << "Could not connect to Baseball file";
+        QTest::newRow("attendance save") << "PLRSelectionPushButton" << "Could not connect Baseball";
+        QTest::newRow("attendance load") << "" << "Could not connect to Baseball";
+    }
+    void noConnection()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        submit(5, 10, 18, 0, "Kept");
+        popup("PLRGameSelectionPopupMenu")->setListIndex(0);
+        list("PLRMasterListBox")->setListIndex(0);
+        click(w, "PLRAddPushButton");
+        list("GamesListBox")->setListIndex(0);
+        QVERIFY(QFile::remove(data::Paths::databaseFile()));
+
+        if (button.isEmpty())
+            popup("PLRGameSelectionPopupMenu")->setListIndex(-1);
+        else
+            click(w, button.toLatin1().constData());
+        QCOMPARE(env->takeMessages(), QStringList{message});
+        // The screen stays as it was, except that a load always empties the lists.
+        QCOMPARE(list("GamesListBox")->rowCount(), 1);
+        QCOMPARE(popup("ResultsGameDatePopupMenu")->count(), 1);
+        QCOMPARE(list("PLRSelectionListBox")->rowCount(), button.isEmpty() ? 0 : 1);
+        QVERIFY(!games::editGameWindow()->isVisible());
+    }
+};
+
+QTEST_MAIN(GameSetupHandlersTest)
+#include "game_setup_handlers_test.moc"
