@@ -138,6 +138,15 @@ private slots:
         QCOMPARE(count("select count(*) as n from Results"), qint64(3));
         Module1::db().close();
         QCOMPARE(list("GamesListBox")->cell(0, 6), QStringLiteral("O'Neil Park"));
+        // The edit window offers the years of the page's own year popup.
+        auto rowsOf = [](const ui::PopupMenu* p) {
+            QStringList out;
+            for (int i = 0; i < p->count(); ++i)
+                out << p->itemText(i);
+            return out;
+        };
+        QCOMPARE(rowsOf(games::editGameWindow()->findChild<ui::PopupMenu*>("YearPopupMenu")),
+                 rowsOf(popup("YearPopupMenu")));
 
         // Edit "Early": the window shows it; the save goes to that game even
         // when the list's selection has moved on.
@@ -310,6 +319,7 @@ private slots:
         QTest::newRow("edit") << "EditPushButton" << "Could not connect to Baseball file";
         QTest::newRow("attendance save") << "PLRSelectionPushButton" << "Could not connect Baseball";
         QTest::newRow("attendance load") << "" << "Could not connect to Baseball";
+        QTest::newRow("edit window save") << "EditGameWindow" << "Could not connect to Baseball file";
     }
     void noConnection()
     {
@@ -320,10 +330,14 @@ private slots:
         list("PLRMasterListBox")->setListIndex(0);
         click(w, "PLRAddPushButton");
         list("GamesListBox")->setListIndex(0);
+        if (button == "EditGameWindow")
+            click(w, "EditPushButton");
         QVERIFY(QFile::remove(data::Paths::databaseFile()));
 
         if (button.isEmpty())
             popup("PLRGameSelectionPopupMenu")->setListIndex(-1);
+        else if (button == "EditGameWindow")
+            click(games::editGameWindow(), "GamePushButton");
         else
             click(w, button.toLatin1().constData());
         QCOMPARE(env->takeMessages(), QStringList{message});
