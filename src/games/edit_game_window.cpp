@@ -121,8 +121,11 @@ void EditGameWindow::resetDateRows()
 void EditGameWindow::loadGame(const Game& game)
 {
     m_gameId = game.id;
+    // Long names show their beginning, not their end.
     field("OpponentEditField")->setText(game.opponent);
+    field("OpponentEditField")->setCursorPosition(0);
     field("LocationEditField")->setText(game.location);
+    field("LocationEditField")->setCursorPosition(0);
     popup("HVPopupMenu")->setListIndex(game.homeVisitor == QLatin1String("Home") ? 0 : 1);
 
     // Each load starts from the standard rows, so nothing of an earlier edit

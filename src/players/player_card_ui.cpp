@@ -65,8 +65,10 @@ void showCard(QWidget* window, const PlayerCard& card)
         label->setProperty(kRowidProperty, card.rowid);
     }
     for (int i = 0; i < kCardFieldCount; ++i)
-        if (QLineEdit* f = field(window, i))
+        if (QLineEdit* f = field(window, i)) {
             f->setText(card.fields[i]);
+            f->setCursorPosition(0);   // a long text shows its beginning
+        }
     setWellPicture(window, decodePhoto(card.photo));
 }
 
