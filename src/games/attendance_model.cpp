@@ -31,19 +31,50 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
     return out;
 }
 
+namespace {
+// The statements of the save, written out for each of a game's four
+// per-player tables.
+struct RosterTable {
+    const char* firstRows;   // each player's first row of the game
+    const char* lastRow;     // the game's highest rowid
+    const char* copyRow;     // a copy of one row, appended
+    const char* newRow;      // an empty row for a player
+    const char* removeOld;   // the game's rows up to a rowid
+};
+const RosterTable kRosterTables[] = {
+    {"select Playerid, min(rowid) as first from Attendance where Gameid = ? group by Playerid",
+     "select max(rowid) as last from Attendance where Gameid = ?",
+     "insert into Attendance select * from Attendance where rowid = ?",
+     "insert into Attendance(Gameid, Playerid) values(?, ?)",
+     "delete from Attendance where Gameid = ? and rowid <= ?"},
+    {"select Playerid, min(rowid) as first from BattingOrder where Gameid = ? group by Playerid",
+     "select max(rowid) as last from BattingOrder where Gameid = ?",
+     "insert into BattingOrder select * from BattingOrder where rowid = ?",
+     "insert into BattingOrder(Gameid, Playerid) values(?, ?)",
+     "delete from BattingOrder where Gameid = ? and rowid <= ?"},
+    {"select Playerid, min(rowid) as first from Position where Gameid = ? group by Playerid",
+     "select max(rowid) as last from Position where Gameid = ?",
+     "insert into Position select * from Position where rowid = ?",
+     "insert into Position(Gameid, Playerid) values(?, ?)",
+     "delete from Position where Gameid = ? and rowid <= ?"},
+    {"select Playerid, min(rowid) as first from BattingStats where Gameid = ? group by Playerid",
+     "select max(rowid) as last from BattingStats where Gameid = ?",
+     "insert into BattingStats select * from BattingStats where rowid = ?",
+     "insert into BattingStats(Gameid, Playerid) values(?, ?)",
+     "delete from BattingStats where Gameid = ? and rowid <= ?"},
+};
+} // namespace
+
 bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return false;
-    for (const char* name : {"Attendance", "BattingOrder", "Position", "BattingStats"}) {
-        const QString table = QLatin1String(name);
+    for (const RosterTable& table : kRosterTables) {
         // The game's rows before this save: each player's first row, and the
         // highest rowid, below which everything old is removed at the end.
         const auto old = db.select(
-            QStringLiteral("select Playerid, min(rowid) as first from %1 where Gameid = ? group by Playerid")
-                .arg(table),
-            {gameId});
+QString::fromLatin1(table.firstRows), {gameId});
         if (!old)
             return false;
         QHash<qint64, qint64> kept;
@@ -53,7 +84,7 @@ bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& play
                 kept.insert(r.integer(QStringLiteral("Playerid")), r.integer(QStringLiteral("first")));
         }
         if (const auto top = db.selectOne(
-                QStringLiteral("select max(rowid) as last from %1 where Gameid = ?").arg(table), {gameId}))
+                QString::fromLatin1(table.lastRow), {gameId}))
             lastOld = top->integer(QStringLiteral("last"));
 
         // New rows come after every existing row of the table, in list order:
@@ -61,16 +92,13 @@ bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& play
         for (qint64 player : playing) {
             const auto it = kept.constFind(player);
             const bool ok = it != kept.cend()
-                ? db.exec(QStringLiteral("insert into %1 select * from %1 where rowid = ?").arg(table),
-                          {it.value()})
-                : db.exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)").arg(table),
-                          {gameId, player});
+                ? db.exec(QString::fromLatin1(table.copyRow), {it.value()})
+                : db.exec(QString::fromLatin1(table.newRow), {gameId, player});
             if (!ok)
                 return false;
         }
         if (lastOld > 0
-            && !db.exec(QStringLiteral("delete from %1 where Gameid = ? and rowid <= ?").arg(table),
-                        {gameId, lastOld}))
+            && !db.exec(QString::fromLatin1(table.removeOld), {gameId, lastOld}))
             return false;
     }
     return tx.commit();

@@ -108,10 +108,10 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
 // wider than the ones the forms were drawn with.
 void fitCaption(QWidget* control, int minPixelSize = 8);
 
-// Puts a control made from `spec` back into its state at creation: its text,
+// Puts a control made from `entry` back into its state at creation: its text,
 // items or rows (and a list's columns and headings), its selection, check
 // mark, visibility and enabled state. Raises none of its events.
-void resetControl(QWidget* control, const ControlSpec& spec);
+void resetControl(QWidget* control, const ControlSpec& entry);
 
 // A control reached by name (and index for array members) below `root`.
 QWidget* findControl(const QWidget* root, const QString& name, int index = -1);

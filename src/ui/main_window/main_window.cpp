@@ -381,11 +381,11 @@ void MainWindow::resetTeamControls()
 {
     const auto tables = pageTables();
     for (std::size_t k = 1; k < tables.size(); ++k) {
-        for (const ui::ControlSpec& spec : tables[k]) {
-            if (keepsStateAcrossTeams(spec.name))
+        for (const ui::ControlSpec& entry : tables[k]) {
+            if (keepsStateAcrossTeams(entry.name))
                 continue;
-            if (QWidget* w = ui::findControl(this, QString::fromLatin1(spec.name), spec.index))
-                ui::resetControl(w, spec);
+            if (QWidget* w = ui::findControl(this, QString::fromLatin1(entry.name), entry.index))
+                ui::resetControl(w, entry);
         }
     }
     // The card shows no player until one is picked, so "Save Changes" finds
