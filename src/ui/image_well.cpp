@@ -47,10 +47,12 @@ void ImageWell::paintEvent(QPaintEvent*)
 void ImageWell::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    bool takes = m_drop && data->hasUrls();
+    // A drag may announce a list of files and carry none.
+    const QList<QUrl> urls = data->hasUrls() ? data->urls() : QList<QUrl>();
+    bool takes = m_drop && !urls.isEmpty();
     if (takes && !m_suffixes.isEmpty()) {
         // Only the first file of a drop counts.
-        const QUrl first = data->urls().constFirst();
+        const QUrl& first = urls.constFirst();
         takes = first.isLocalFile()
             && m_suffixes.contains(QFileInfo(first.toLocalFile()).suffix(), Qt::CaseInsensitive);
     }
