@@ -404,6 +404,7 @@ void resetControl(QWidget* w, const ControlSpec& s)
     case Kind::ListBox: {
         auto* l = static_cast<ListBox*>(w);
         l->deleteAllRows();
+        l->clearSortColumn();
         const int columns = s.columns > 0 ? s.columns : 1;
         for (int c = 0; c < columns; ++c)
             l->setProperty(QStringLiteral("align%1").arg(c).toLatin1().constData(), QVariant());

@@ -271,6 +271,13 @@ void ListBox::sortByColumn(int column, Qt::SortOrder order)
     sortItems(column, order);
 }
 
+void ListBox::clearSortColumn()
+{
+    m_sortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
 void ListBox::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);

@@ -76,6 +76,7 @@ public:
     bool paintCellBackground(QPainter& g, const QRect& cell, int row, int column) const;
     bool compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, int& order) const;
     void sortByColumn(int column, Qt::SortOrder order);
+    void clearSortColumn();                  // no column sorted by, no order shown
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -195,6 +195,7 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
     w->control<QCheckBox>("SingleGameCheckBox")->setChecked(true);
     w->control<ui::ListBox>("PositionStatListBox")->addRow(row);
     w->control<ui::ListBox>("ResultsListBox")->addRow(row);
+    w->control<ui::ListBox>("ResultsListBox")->sortByColumn(2, Qt::DescendingOrder);
     w->control<QLineEdit>("ResultsOurScoreEditField")->setText(QStringLiteral("7"));
     // The new-game entry is the user's, not the team's.
     w->control<ui::PopupMenu>("MonthPopupMenu")->setListIndex(4);
@@ -208,8 +209,10 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
     for (const char* name : MainWindow::gameDatePopupNames())
         QCOMPARE(w->control<ui::PopupMenu>(name)->count(), 0);
     // Nothing of team A anywhere: no list holds a row, no field a text.
-    for (ui::ListBox* list : w->findChildren<ui::ListBox*>())
+    for (ui::ListBox* list : w->findChildren<ui::ListBox*>()) {
         QVERIFY2(list->rowCount() == 0, qPrintable(list->objectName()));
+        QVERIFY2(list->headingIndex() == -1, qPrintable(list->objectName()));
+    }
     QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), QString());
     for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
         if (field->objectName() != QLatin1String("OpponentEditField"))
