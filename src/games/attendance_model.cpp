@@ -3,6 +3,7 @@
 #include "data/database.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace games {
 
@@ -70,6 +71,19 @@ bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& play
     data::Transaction tx(db);
     if (!tx.active())
         return false;
+    // A player deleted since the lists were loaded gets no rows: they would
+    // point at a player who no longer exists.
+    const auto players = db.select(QStringLiteral("select rowid from Player"));
+    if (!players)
+        return false;
+    QSet<qint64> existing;
+    for (const data::Row& r : *players)
+        existing.insert(r.integer(QStringLiteral("rowid")));
+    QList<qint64> roster;
+    for (qint64 player : playing)
+        if (existing.contains(player))
+            roster.append(player);
+
     for (const RosterTable& table : kRosterTables) {
         // The game's rows before this save: each player's first row, and the
         // highest rowid, below which everything old is removed at the end.
@@ -83,13 +97,15 @@ QString::fromLatin1(table.firstRows), {gameId});
             if (!r.isNull(QStringLiteral("Playerid")))
                 kept.insert(r.integer(QStringLiteral("Playerid")), r.integer(QStringLiteral("first")));
         }
-        if (const auto top = db.selectOne(
-                QString::fromLatin1(table.lastRow), {gameId}))
-            lastOld = top->integer(QStringLiteral("last"));
+        // max() always gives one row: no row means the query failed.
+        const auto top = db.selectOne(QString::fromLatin1(table.lastRow), {gameId});
+        if (!top)
+            return false;
+        lastOld = top->integer(QStringLiteral("last"));
 
         // New rows come after every existing row of the table, in list order:
         // a copy of the player's old row, or an empty one.
-        for (qint64 player : playing) {
+        for (qint64 player : roster) {
             const auto it = kept.constFind(player);
             const bool ok = it != kept.cend()
                 ? db.exec(QString::fromLatin1(table.copyRow), {it.value()})

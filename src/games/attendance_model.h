@@ -30,8 +30,8 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
 // in Attendance, BattingOrder, Position and BattingStats, in one transaction.
 // A player who was already playing keeps his batting order, positions and
 // batting line; a player taken off loses his rows; a player added gets new,
-// empty ones. Each table ends with the game's rows in list order. Other games
-// are not touched.
+// empty ones; a player who no longer exists gets none. Each table ends with
+// the game's rows in list order. Other games are not touched.
 bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing);
 
 } // namespace games

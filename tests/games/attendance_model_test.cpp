@@ -148,13 +148,20 @@ private slots:
         }
     }
 
-    void goneAttendeeStaysWithHisId()
+    void goneAttendeeShownButNotStoredAgain()
     {
         QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1]}));
         QVERIFY(db().exec(QStringLiteral("delete from Player where rowid = ?"), {ids[1]}));
         const auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
         QCOMPARE(a->playing, (QList<PlayerEntry>{{ids[0], QStringLiteral("Player 0")}, {ids[1], QString()}}));
         QCOMPARE(a->notPlaying.size(), 22);
+
+        // Saving that list again, or one loaded before he was deleted, leaves
+        // him no rows.
+        QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1], ids[2]}));
+        for (const QString& t : kRosterTables)
+            QCOMPARE(rowsOf(db(), t, game1, QStringLiteral("Playerid")),
+                     (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[2])}));
     }
 
     void failedSaveStoresNothing()
