@@ -183,6 +183,7 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
     switch (s.kind) {
     case Kind::Label: {
         auto* l = new QLabel(text, parent);
+        l->setTextFormat(Qt::PlainText);   // names typed by the user are never markup
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setAlignment((alignmentOf(s.flags) & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
         l->setWordWrap(s.flags & F::Multiline);

@@ -13,6 +13,7 @@ private slots:
     void maskTakesDigitPlacesOnly_data();
     void maskTakesDigitPlacesOnly();
     void controlInsideAnEarlierOneKeepsWindowCoordinates();
+    void labelsShowTypedNamesAsPlainText();
 };
 
 // Several anchored controls after an ordinary one on the same parent: the
@@ -86,6 +87,22 @@ void FormBuilderTest::controlInsideAnEarlierOneKeepsWindowCoordinates()
     QCOMPARE(title->mapTo(&window, QPoint(0, 0)), QPoint(294, 68));
     QCOMPARE(title->toolTip(), QStringLiteral("tip"));
     QVERIFY(title->isVisibleTo(&window));
+}
+
+// A label that shows a player's name shows it letter for letter, even when
+// the name looks like markup.
+void FormBuilderTest::labelsShowTypedNamesAsPlainText()
+{
+    static constexpr auto table = std::to_array<ui::ControlSpec>({
+        {.name = "Name", .kind = ui::Kind::Label, .x = 10, .y = 10, .w = 200, .h = 20,
+         .text = "Player Name"},
+    });
+    QWidget window;
+    ui::buildForm({&window, {}, QPoint()}, table);
+    auto* label = window.findChild<QLabel*>("Name");
+    label->setText(QStringLiteral("Bob <b>"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->sizeHint().width() > label->fontMetrics().horizontalAdvance(QStringLiteral("Bob ")));
 }
 
 QTEST_MAIN(FormBuilderTest)
