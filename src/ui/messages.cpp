@@ -27,6 +27,7 @@ void MsgBox(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);   // a message may quote a typed name
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
