@@ -78,10 +78,16 @@ Status deleteGame(data::Database& db, qint64 id)
     data::Transaction tx(db);
     if (!tx.active())
         return Status::Failed;
-    if (!db.exec(QStringLiteral("delete from Games where rowid = ?"), {id}))
-        return Status::Failed;
-    for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats", "Results"}) {
-        if (!db.exec(QStringLiteral("delete from %1 where Gameid = ?").arg(QLatin1String(table)), {id}))
+    static const char* const statements[] = {
+        "delete from Games where rowid = ?",
+        "delete from Attendance where Gameid = ?",
+        "delete from BattingOrder where Gameid = ?",
+        "delete from Position where Gameid = ?",
+        "delete from BattingStats where Gameid = ?",
+        "delete from Results where Gameid = ?",
+    };
+    for (const char* statement : statements) {
+        if (!db.exec(QString::fromLatin1(statement), {id}))
             return Status::Failed;
     }
     return tx.commit() ? Status::Ok : Status::Failed;

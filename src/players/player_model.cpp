@@ -58,10 +58,13 @@ LoadResult loadCard(data::Database& db, qint64 rowid)
 {
     LoadResult result;
     // An older file may hold the photo as text: the cast gives its bytes.
-    const QString sql = QStringLiteral("select TeamName, PlayerName, %1, CAST(PlayerPic AS BLOB) as PlayerPic "
-                                       "from Player where rowid = ?")
-                            .arg(QStringList(cardColumns().begin(), cardColumns().end()).join(QStringLiteral(", ")));
-    auto rows = db.select(sql, {rowid});
+    auto rows = db.select(
+        QStringLiteral("select TeamName, PlayerName, PlayerNumber, Address, City, State, Zip, HomePhone, "
+                       "CellPhone, WorkPhone, EMail, Parent1Name, Parent1HomePhone, Parent1WorkPhone, "
+                       "Parent1CellPhone, Parent1EMail, Parent2Name, Parent2HomePhone, Parent2WorkPhone, "
+                       "Parent2CellPhone, Parent2EMail, CAST(PlayerPic AS BLOB) as PlayerPic "
+                       "from Player where rowid = ?"),
+        {rowid});
     if (!rows)
         return result;
     if (rows->isEmpty()) {
@@ -81,19 +84,21 @@ LoadResult loadCard(data::Database& db, qint64 rowid)
 
 Outcome saveCard(data::Database& db, const PlayerCard& card)
 {
-    QStringList sets{QStringLiteral("PlayerName = ?")};
+    // The values follow the order of the card's columns.
     QVariantList values{storedText(card.name)};
-    for (int i = 0; i < kCardFieldCount; ++i) {
-        sets << cardColumns()[i] + QStringLiteral(" = ?");
+    for (int i = 0; i < kCardFieldCount; ++i)
         values << storedText(card.fields[i]);
-    }
-    sets << QStringLiteral("PlayerPic = ?");
     values << storedPhoto(card.photo) << card.rowid;
 
     data::Transaction tx(db);
     if (!tx.active())
         return Outcome::Failed;
-    if (!db.exec(QStringLiteral("update Player set %1 where rowid = ?").arg(sets.join(QStringLiteral(", "))),
+    if (!db.exec(QStringLiteral("update Player set PlayerName = ?, PlayerNumber = ?, Address = ?, City = ?, "
+                                "State = ?, Zip = ?, HomePhone = ?, CellPhone = ?, WorkPhone = ?, EMail = ?, "
+                                "Parent1Name = ?, Parent1HomePhone = ?, Parent1WorkPhone = ?, "
+                                "Parent1CellPhone = ?, Parent1EMail = ?, Parent2Name = ?, Parent2HomePhone = ?, "
+                                "Parent2WorkPhone = ?, Parent2CellPhone = ?, Parent2EMail = ?, PlayerPic = ? "
+                                "where rowid = ?"),
                  values))
         return Outcome::Failed;
     const qint64 changed = changedRows(db);
