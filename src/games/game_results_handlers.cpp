@@ -7,7 +7,7 @@
 #include "data/game_date.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
-#include "games/list_sort.h"
+#include "data/numeric_text.h"
 #include "games/results_model.h"
 #include "ui/list_box.h"
 #include "ui/messages.h"
@@ -28,7 +28,7 @@ bool MainWindow::ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidg
         key = 1;
     if (key < 0)
         return false;
-    order = games::CompareRowsNumeric(a.text(key), b.text(key));
+    order = data::CompareRowsNumeric(a.text(key), b.text(key));
     return true;
 }
 

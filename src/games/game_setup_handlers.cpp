@@ -10,7 +10,7 @@
 #include "games/edit_game_window.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
-#include "games/list_sort.h"
+#include "data/numeric_text.h"
 #include "ui/list_box.h"
 #include "ui/messages.h"
 #include "ui/popup_menu.h"
@@ -221,7 +221,7 @@ bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidget
     // The "Date" column sorts by the hidden seconds key; the others by text.
     if (sender.headingIndex() != 0)
         return false;
-    order = games::CompareRowsNumeric(a.text(kGameKeyColumn), b.text(kGameKeyColumn));
+    order = data::CompareRowsNumeric(a.text(kGameKeyColumn), b.text(kGameKeyColumn));
     return true;
 }
 

@@ -16,7 +16,7 @@ const QString ReadFailed = QStringLiteral("Could not read the games from Basebal
 
 void MainWindow::PrintSeasonPushButton_Action()
 {
-    std::unique_ptr<print::PageCanvas> page = print::StartPrintPage();
+    std::unique_ptr<print::PageCanvas> page = print::StartPrintPage(print::baseballFileFailure());
     if (!page)
         return;
     const auto schedule = games::readSeasonSchedule(Module1::db(), Module1::currentTeam());
@@ -30,7 +30,7 @@ void MainWindow::PrintSeasonPushButton_Action()
 
 void MainWindow::PrintResultsPushButton_Action()
 {
-    std::unique_ptr<print::PageCanvas> page = print::StartPrintPage();
+    std::unique_ptr<print::PageCanvas> page = print::StartPrintPage(print::baseballFileFailure());
     if (!page)
         return;
     const QString team = Module1::currentTeam();

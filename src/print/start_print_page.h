@@ -17,10 +17,15 @@ std::unique_ptr<PageCanvas> OpenPrinterDialog();
 
 // The start of every printout: the print dialog, then the connection of the
 // shared database. Returns null when the printout is over: the user cancelled
-// (nothing else happens) or the connection failed (its message has been
-// shown, nothing is drawn). Otherwise the database is connected and the
+// (nothing else happens) or the connection failed (`connectFailure`, the
+// printout's own text, has been shown; nothing is drawn). Otherwise the database is connected and the
 // printout closes it when it is done. Nothing is painted until the printout
 // draws, so a page given up unused prints no sheet.
-std::unique_ptr<PageCanvas> StartPrintPage();
+std::unique_ptr<PageCanvas> StartPrintPage(const QString& connectFailure);
+
+// The connect-failure texts of the printouts: the season schedule and results
+// say the first, the lineup and statistics printouts the second.
+inline QString baseballFileFailure() { return QStringLiteral("Could not connect to Baseball file"); }
+inline QString korvathFileFailure() { return QStringLiteral("Could not connect to KorvathData file"); }
 
 } // namespace print

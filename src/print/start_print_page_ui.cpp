@@ -37,13 +37,13 @@ std::unique_ptr<PageCanvas> OpenPrinterDialog()
     return std::make_unique<PainterCanvas>(std::move(printer));
 }
 
-std::unique_ptr<PageCanvas> StartPrintPage()
+std::unique_ptr<PageCanvas> StartPrintPage(const QString& connectFailure)
 {
     std::unique_ptr<PageCanvas> page = OpenPrinterDialog();
     if (!page)
         return nullptr;
     if (!Module1::db().connect()) {
-        ui::MsgBox(QStringLiteral("Could not connect to Baseball file"));
+        ui::MsgBox(connectFailure);
         return nullptr;
     }
     return page;

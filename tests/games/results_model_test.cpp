@@ -1,7 +1,7 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "games/games_model.h"
-#include "games/list_sort.h"
+#include "data/numeric_text.h"
 #include "games/results_model.h"
 #include "support/test_env.h"
 
@@ -121,8 +121,8 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, order);
-        QCOMPARE(games::CompareRowsNumeric(a, b), order);
-        QCOMPARE(games::CompareRowsNumeric(b, a), -order);
+        QCOMPARE(data::CompareRowsNumeric(a, b), order);
+        QCOMPARE(data::CompareRowsNumeric(b, a), -order);
     }
 };
 

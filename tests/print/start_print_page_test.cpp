@@ -17,11 +17,17 @@ private slots:
         QTest::addColumn<bool>("databaseExists");
         QTest::addColumn<bool>("page");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("confirmed") << true << true << true << QStringList();
-        QTest::newRow("cancelled: no connection, no message") << false << true << false << QStringList();
-        QTest::newRow("cancelled without a file") << false << false << false << QStringList();
-        QTest::newRow("no database file")
-            << true << false << false << QStringList{"Could not connect to Baseball file"};
+        QTest::addColumn<QString>("failure");
+        const QString baseball = print::baseballFileFailure();
+        const QString korvath = print::korvathFileFailure();
+        QTest::newRow("confirmed") << true << true << true << QStringList() << baseball;
+        QTest::newRow("cancelled: no connection, no message")
+            << false << true << false << QStringList() << baseball;
+        QTest::newRow("cancelled without a file") << false << false << false << QStringList() << korvath;
+        QTest::newRow("no database file: season printout")
+            << true << false << false << QStringList{"Could not connect to Baseball file"} << baseball;
+        QTest::newRow("no database file: lineup or statistics printout")
+            << true << false << false << QStringList{"Could not connect to KorvathData file"} << korvath;
     }
     void start()
     {
@@ -29,6 +35,7 @@ private slots:
         QFETCH(bool, databaseExists);
         QFETCH(bool, page);
         QFETCH(QStringList, messages);
+        QFETCH(QString, failure);
 
         testing::TestEnv env;
         if (databaseExists)
@@ -44,7 +51,7 @@ private slots:
             return canvas;
         });
 
-        std::unique_ptr<print::PageCanvas> started = print::StartPrintPage();
+        std::unique_ptr<print::PageCanvas> started = print::StartPrintPage(failure);
         QCOMPARE(dialogs, 1);
         QCOMPARE(bool(started), page);
         QCOMPARE(Module1::db().isOpen(), page);

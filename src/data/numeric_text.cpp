@@ -1,8 +1,8 @@
-#include "games/list_sort.h"
+#include "data/numeric_text.h"
 
 #include <QRegularExpression>
 
-namespace games {
+namespace data {
 
 double val(const QString& text)
 {
@@ -27,4 +27,4 @@ int CompareRowsNumeric(const QString& a, const QString& b)
     return 0;
 }
 
-} // namespace games
+} // namespace data

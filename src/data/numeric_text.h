@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace games {
+namespace data {
 
 // The number at the start of a text, 0 when there is none ("007" is 7,
 // "12 runs" is 12, "" and "n/a" are 0). Leading blanks are skipped.
@@ -13,4 +13,4 @@ double val(const QString& text);
 // ordering, so equal values keep whatever order the list gives them.
 int CompareRowsNumeric(const QString& a, const QString& b);
 
-} // namespace games
+} // namespace data
