@@ -1,0 +1,37 @@
+#include "support/fixtures.h"
+
+#include "data/database.h"
+#include "games/attendance_model.h"
+
+namespace testing {
+
+qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
+               const QString& opponent, const QString& location, const QString& homeVisitor)
+{
+    data::Transaction tx(db);
+    if (!db.exec(QStringLiteral("insert into Games(TeamName, GameDate, Location, Opponent, HomeVisitor) "
+                                "values(?, ?, ?, ?, ?)"),
+                 {team, dateText, location, opponent, homeVisitor}))
+        return -1;
+    const qint64 id = db.lastInsertId();
+    if (!db.exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {id, team}))
+        return -1;
+    if (tx.active() && !tx.commit())
+        return -1;
+    return id;
+}
+
+bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& players)
+{
+    return games::saveAttendance(db, gameId, players);
+}
+
+qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values)
+{
+    const auto rows = db.select(sql, values);
+    if (!rows || rows->isEmpty())
+        return -1;
+    return rows->first().record().value(0).toLongLong();
+}
+
+} // namespace testing

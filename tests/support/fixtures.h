@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace data { class Database; }
+
+namespace testing {
+
+// A Games row of `team` (and its Results row, as adding a game stores one);
+// returns its rowid, -1 when the insert failed.
+qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
+               const QString& opponent = QStringLiteral("Bears"),
+               const QString& location = QStringLiteral("Field 1"),
+               const QString& homeVisitor = QStringLiteral("Home"));
+
+// Stores the players of a game as the attendance save does (a row per player
+// in Attendance, BattingOrder, Position and BattingStats, in list order).
+bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& players);
+
+// The single number a query gives ("select count(*) ..."), -1 when it failed.
+qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values = {});
+
+} // namespace testing
