@@ -16,11 +16,11 @@ const QString ReadFailed = QStringLiteral("Could not read the games from Basebal
 
 void MainWindow::PrintSeasonPushButton_Action()
 {
-    std::unique_ptr<print::PageCanvas> page = print::StartPrintPage(print::baseballFileFailure());
+    print::PrintJob page = print::StartPrintPage(print::baseballFileFailure());
     if (!page)
         return;
     const auto schedule = games::readSeasonSchedule(Module1::db(), Module1::currentTeam());
-    Module1::db().close();
+    page.closeDatabase();
     if (!schedule) {
         ui::MsgBox(ReadFailed);
         return;
@@ -30,12 +30,12 @@ void MainWindow::PrintSeasonPushButton_Action()
 
 void MainWindow::PrintResultsPushButton_Action()
 {
-    std::unique_ptr<print::PageCanvas> page = print::StartPrintPage(print::baseballFileFailure());
+    print::PrintJob page = print::StartPrintPage(print::baseballFileFailure());
     if (!page)
         return;
     const QString team = Module1::currentTeam();
     const auto results = games::readSeasonResults(Module1::db(), team);
-    Module1::db().close();
+    page.closeDatabase();
     if (!results) {
         ui::MsgBox(ReadFailed);
         return;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/connection.h"
 #include "print/page_canvas.h"
+
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -15,13 +18,34 @@ using PrintDialogHook = std::function<std::unique_ptr<PageCanvas>()>;
 void setPrintDialogHook(PrintDialogHook hook);   // empty: the real dialog
 std::unique_ptr<PageCanvas> OpenPrinterDialog();
 
+// A printout under way: its page, and the shared database connected for it
+// until closeDatabase() or the end of the job, whichever comes first.
+class PrintJob {
+public:
+    PrintJob() = default;
+    PrintJob(std::unique_ptr<PageCanvas> page, std::unique_ptr<data::Connection> connection);
+    PrintJob(PrintJob&&) = default;
+    PrintJob& operator=(PrintJob&&) = default;
+    ~PrintJob();
+
+    explicit operator bool() const { return m_page != nullptr; }
+    PageCanvas& operator*() const { return *m_page; }
+    PageCanvas* operator->() const { return m_page.get(); }
+    PageCanvas* page() const { return m_page.get(); }
+    // Closes the database once everything has been read, before drawing.
+    void closeDatabase();
+
+private:
+    std::unique_ptr<PageCanvas> m_page;
+    std::unique_ptr<data::Connection> m_connection;   // goes before the page
+};
+
 // The start of every printout: the print dialog, then the connection of the
-// shared database. Returns null when the printout is over: the user cancelled
+// shared database. An empty job when the printout is over: the user cancelled
 // (nothing else happens) or the connection failed (`connectFailure`, the
-// printout's own text, has been shown; nothing is drawn). Otherwise the database is connected and the
-// printout closes it when it is done. Nothing is painted until the printout
-// draws, so a page given up unused prints no sheet.
-std::unique_ptr<PageCanvas> StartPrintPage(const QString& connectFailure);
+// printout's own text, has been shown; nothing is drawn). Nothing is painted
+// until the printout draws, so a page given up unused prints no sheet.
+PrintJob StartPrintPage(const QString& connectFailure);
 
 // The connect-failure texts of the printouts: the season schedule and results
 // say the first, the lineup and statistics printouts the second.

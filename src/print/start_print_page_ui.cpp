@@ -1,6 +1,7 @@
 #include "print/start_print_page.h"
 
 #include "app/module1.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "print/painter_canvas.h"
 #include "ui/messages.h"
@@ -37,16 +38,29 @@ std::unique_ptr<PageCanvas> OpenPrinterDialog()
     return std::make_unique<PainterCanvas>(std::move(printer));
 }
 
-std::unique_ptr<PageCanvas> StartPrintPage(const QString& connectFailure)
+PrintJob::PrintJob(std::unique_ptr<PageCanvas> page, std::unique_ptr<data::Connection> connection)
+    : m_page(std::move(page)), m_connection(std::move(connection))
+{
+}
+
+PrintJob::~PrintJob() = default;
+
+void PrintJob::closeDatabase()
+{
+    m_connection.reset();
+}
+
+PrintJob StartPrintPage(const QString& connectFailure)
 {
     std::unique_ptr<PageCanvas> page = OpenPrinterDialog();
     if (!page)
-        return nullptr;
-    if (!Module1::db().connect()) {
+        return {};
+    auto connection = std::make_unique<data::Connection>(Module1::db());
+    if (!*connection) {
         ui::MsgBox(connectFailure);
-        return nullptr;
+        return {};
     }
-    return page;
+    return PrintJob(std::move(page), std::move(connection));
 }
 
 } // namespace print

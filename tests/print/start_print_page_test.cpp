@@ -51,15 +51,16 @@ private slots:
             return canvas;
         });
 
-        std::unique_ptr<print::PageCanvas> started = print::StartPrintPage(failure);
+        print::PrintJob started = print::StartPrintPage(failure);
         QCOMPARE(dialogs, 1);
         QCOMPARE(bool(started), page);
         QCOMPARE(Module1::db().isOpen(), page);
         QCOMPARE(env.messages, messages);
-        started.reset();
+        started.closeDatabase();
+        QVERIFY(!Module1::db().isOpen());
+        started = {};
         if (drawn)
             QVERIFY(drawn->isEmpty());   // the page start itself draws nothing
-        Module1::db().close();
     }
 };
 
