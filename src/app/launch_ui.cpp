@@ -6,6 +6,7 @@
 #include "app/team_model.h"
 #include "data/database.h"
 #include "ui/main_window/main_window.h"
+#include "ui/quit_when_shown.h"
 
 namespace app {
 
@@ -33,6 +34,8 @@ void Event_Open()
     manager->show();
     manager->raise();
     manager->activateWindow();
+    if (ui::quitWhenShownRequested())
+        ui::quitWhenShown(manager);
 }
 
 } // namespace app
