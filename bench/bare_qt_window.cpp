@@ -2,7 +2,7 @@
 // one list, shown the way the "Team Manager" window is, and timed by the same
 // probe.
 
-#include "ui/quit_when_shown.h"
+#include "ui/when_shown.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -6,7 +6,7 @@
 namespace bench {
 
 // One start of a program, timed from just before it is spawned until it
-// reports its first window on screen (ui/quit_when_shown.h).
+// reports its first window on screen (ui/when_shown.h).
 struct StartResult {
     bool ok = false;
     double ms = 0;            // spawn to window shown

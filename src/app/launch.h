@@ -3,11 +3,13 @@
 namespace app {
 
 // Everything start-up does before the event loop runs: the shared state is
-// set up and the main window is built, hidden.
+// set up.
 void launch();
 
 // The application's open event: prepares the data folder and database file,
-// lists every team and shows the "Team Manager" window.
+// lists every team and shows the "Team Manager" window. Once that window is
+// on screen, the main window is built, hidden (mainWindow() builds it at
+// once when anything needs it sooner).
 void Event_Open();
 
 } // namespace app

@@ -6,7 +6,7 @@
 #include "app/team_model.h"
 #include "data/database.h"
 #include "ui/main_window/main_window.h"
-#include "ui/quit_when_shown.h"
+#include "ui/when_shown.h"
 
 namespace app {
 
@@ -15,8 +15,6 @@ void launch()
     Module1::resetDb();
     Module1::Checkbit = 0;
     Module1::setCurrentTeam(QString());
-    // The main window is built now, hidden; "Open" shows it.
-    mainWindow();
 }
 
 void Event_Open()
@@ -34,6 +32,11 @@ void Event_Open()
     manager->show();
     manager->raise();
     manager->activateWindow();
+    // The main window, hidden until "Open" shows it, is built as soon as the
+    // "Team Manager" window is on screen, so the coach sees that window
+    // without waiting for it. Whatever needs it before then builds it
+    // (mainWindow() makes it on first use).
+    ui::whenShown(manager, [] { mainWindow(); });
     if (ui::quitWhenShownRequested())
         ui::quitWhenShown(manager);
 }

@@ -9,6 +9,8 @@
 #include "ui/menu_bar.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QtTest>
 
 namespace {
@@ -74,6 +76,25 @@ private slots:
         QVERIFY(!mainWindow()->isVisible());
         QCOMPARE(env.messages, QStringList());
         QCOMPARE(env.beeps, 0);
+    }
+
+    // The "Team Manager" window comes first; the main window is built, hidden,
+    // once that window is on screen, before the coach can press "Open".
+    void theMainWindowIsBuiltOnceTheTeamManagerIsShown()
+    {
+        testing::TestEnv env;
+        auto built = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) {
+                return w->objectName() == QLatin1String("MainWindow");
+            });
+        };
+        app::launch();
+        app::Event_Open();
+        QVERIFY(app::teamMgrWindow()->isVisible());
+        QVERIFY(!built());
+        QTRY_VERIFY(built());
+        QVERIFY(!mainWindow()->isVisible());
     }
 
     void teamsAreListedFromWhereverTheFileLies_data()
