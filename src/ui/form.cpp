@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,52 @@ private:
     QWidget* m_parent;
     QSize m_base;
     QList<Item> m_items;
+};
+
+// The controls the forms of one window made, by name, in the order they were
+// made: reaching a control by name is then one look-up instead of a walk
+// over every widget of the window. Kept on the window as a child object.
+class ControlIndex : public QObject {
+public:
+    explicit ControlIndex(QWidget* window) : QObject(window), m_window(window)
+    {
+        windows().insert(window, this);
+    }
+    ~ControlIndex() override { windows().remove(m_window); }
+
+    void add(const QString& name, int index, QWidget* w) { m_controls[name].append({w, index}); }
+
+    // The first control of that name (and index, -1 for a control outside an
+    // array, as its form gave it) below `root`; nullptr when the index knows none.
+    QWidget* find(const QWidget* root, const QString& name, int index) const
+    {
+        const auto it = m_controls.constFind(name);
+        if (it == m_controls.cend())
+            return nullptr;
+        for (const Entry& e : it.value()) {
+            if (e.index == index && e.widget && e.widget != root && root->isAncestorOf(e.widget)
+                && e.widget->objectName() == name)
+                return e.widget;
+        }
+        return nullptr;
+    }
+
+    static ControlIndex* of(const QWidget* window) { return windows().value(window); }
+
+private:
+    struct Entry {
+        QPointer<QWidget> widget;
+        int index;
+    };
+
+    static QHash<const QWidget*, ControlIndex*>& windows()
+    {
+        static QHash<const QWidget*, ControlIndex*> all;
+        return all;
+    }
+
+    const QWidget* m_window;
+    QHash<QString, QList<Entry>> m_controls;
 };
 
 AnchorFilter* anchorsOf(QWidget* parent)
@@ -286,6 +333,10 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
 {
     QList<QWidget*> made;
     QList<QWidget*> groups;
+    QWidget* window = target.window ? target.window->window() : nullptr;
+    ControlIndex* index = ControlIndex::of(window);
+    if (!index && window)
+        index = new ControlIndex(window);
     for (const ControlSpec& s : table) {
         QWidget* parent = target.window;
         QPoint origin;
@@ -309,6 +360,8 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
         w->setObjectName(QString::fromLatin1(s.name));
         if (s.index >= 0)
             w->setProperty("index", s.index);
+        if (index)
+            index->add(w->objectName(), s.index, w);
         w->setGeometry(QRect(QPoint(s.x, s.y) - origin, QSize(s.w, s.h)));
         applyFont(w, s);
         if (s.kind == Kind::Label && !(s.flags & F::Multiline)) {
@@ -432,6 +485,11 @@ QWidget* findControl(const QWidget* root, const QString& name, int index)
 {
     if (!root)
         return nullptr;
+    if (const ControlIndex* known = ControlIndex::of(root->window())) {
+        if (QWidget* w = known->find(root, name, index))
+            return w;
+    }
+    // A control no form made (or one moved to another window).
     const QList<QWidget*> all = root->findChildren<QWidget*>(name);
     for (QWidget* w : all) {
         const QVariant i = w->property("index");

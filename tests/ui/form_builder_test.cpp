@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -14,6 +15,7 @@ private slots:
     void maskTakesDigitPlacesOnly();
     void controlInsideAnEarlierOneKeepsWindowCoordinates();
     void labelsShowTypedNamesAsPlainText();
+    void controlsAreFoundOnlyWhereTheyAre();
 };
 
 // Several anchored controls after an ordinary one on the same parent: the
@@ -103,6 +105,37 @@ void FormBuilderTest::labelsShowTypedNamesAsPlainText()
     label->setText(QStringLiteral("Bob <b>"));
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->sizeHint().width() > label->fontMetrics().horizontalAdvance(QStringLiteral("Bob ")));
+}
+
+// Controls are reached by name (and array index) below the widget asked, and
+// only while they are there.
+void FormBuilderTest::controlsAreFoundOnlyWhereTheyAre()
+{
+    static constexpr auto table = std::to_array<ui::ControlSpec>({
+        {.name = "Box", .index = 1, .kind = ui::Kind::CheckBox, .page = 1, .w = 20, .h = 20},
+        {.name = "Box", .index = 2, .kind = ui::Kind::CheckBox, .page = 1, .y = 30, .w = 20, .h = 20},
+        {.name = "Name", .kind = ui::Kind::Label, .page = 1, .y = 60, .w = 50, .h = 20},
+        {.name = "Other", .kind = ui::Kind::Label, .page = 2, .w = 50, .h = 20},
+    });
+    QWidget window;
+    auto* first = new QWidget(&window);
+    auto* second = new QWidget(&window);
+    const QList<QWidget*> made = ui::buildForm({&window, {first, second}, {}}, table);
+
+    QCOMPARE(ui::findControl(&window, "Box", 2), made.at(1));
+    QCOMPARE(ui::control<QCheckBox>(first, "Box", 1), made.at(0));
+    QCOMPARE(ui::findControl(&window, "Box"), nullptr);          // members only by index
+    QCOMPARE(ui::findControl(&window, "Box", 3), nullptr);
+    QCOMPARE(ui::findControl(second, "Name"), nullptr);          // on the other page
+    QCOMPARE(ui::findControl(made.at(2), "Name"), nullptr);      // not below itself
+
+    delete made.at(2);
+    QCOMPARE(ui::findControl(&window, "Name"), nullptr);
+
+    QWidget elsewhere;
+    made.at(3)->setParent(&elsewhere);
+    QCOMPARE(ui::findControl(&window, "Other"), nullptr);
+    QCOMPARE(ui::findControl(&elsewhere, "Other"), made.at(3));
 }
 
 QTEST_MAIN(FormBuilderTest)
