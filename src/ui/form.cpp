@@ -187,7 +187,21 @@ QStringList splitLines(const char* text)
 {
     if (!text || !*text)
         return {};
-    return QString::fromUtf8(text).split(QLatin1Char('\n'));
+    // The texts are the forms' constants: each is split once, and every
+    // reset of a control gets the same list (which lets a popup see that it
+    // holds these rows already). The text is compared too, in case a form
+    // was built from a text that did not last.
+    struct Split {
+        QByteArray source;
+        QStringList lines;
+    };
+    static QHash<const char*, Split> split;
+    auto it = split.find(text);
+    if (it == split.end() || qstrcmp(it->source.constData(), text) != 0) {
+        const QByteArray source(text);
+        it = split.insert(text, {source, QString::fromUtf8(source).split(QLatin1Char('\n'))});
+    }
+    return it->lines;
 }
 
 Qt::Alignment alignmentOf(unsigned flags)
@@ -459,15 +473,23 @@ void resetControl(QWidget* w, const ControlSpec& s)
         auto* l = static_cast<ListBox*>(w);
         l->deleteAllRows();
         l->clearSortColumn();
+        l->clearColumnAlignments();
         const int columns = s.columns > 0 ? s.columns : 1;
-        for (int c = 0; c < columns; ++c)
-            l->setProperty(QStringLiteral("align%1").arg(c).toLatin1().constData(), QVariant());
         l->setColumnCountWidths(columns, s.widths ? QString::fromUtf8(s.widths) : QString());
-        if (QTreeWidgetItem* heading = l->headerItem()) {
-            for (int c = 0; c < heading->columnCount(); ++c)
-                heading->setText(c, QString());
+        // Headings are set anew only when they changed: a list's header
+        // lays itself out again on every change.
+        const QStringList headings = splitLines(s.text);
+        QTreeWidgetItem* heading = l->headerItem();
+        bool same = heading && l->isHeaderHidden() == headings.isEmpty();
+        for (int c = 0; same && c < heading->columnCount(); ++c)
+            same = heading->text(c) == headings.value(c);
+        if (!same) {
+            if (heading) {
+                for (int c = 0; c < heading->columnCount(); ++c)
+                    heading->setText(c, QString());
+            }
+            l->setHeadings(headings);
         }
-        l->setHeadings(splitLines(s.text));
         break;
     }
     case Kind::ImageWell:

@@ -63,6 +63,16 @@ public:
         }
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // The column's alignment, for every cell that sets none of its own.
+        const Qt::Alignment column = m_list->columnAlignment(index.column());
+        if (column && !index.data(Qt::TextAlignmentRole).isValid())
+            option->displayAlignment = column | Qt::AlignVCenter;
+    }
+
 private:
     ListBox* m_list;
 };
@@ -98,6 +108,10 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
 
 void ListBox::setColumnCountWidths(int columns, const QString& widths)
 {
+    // Unchanged, the columns keep their widths (the header would lay itself
+    // out again for nothing).
+    if (qMax(1, columns) == columnCount() && widths == m_widths)
+        return;
     setColumnCount(qMax(1, columns));
     m_widths = widths;
     applyColumnWidths();
@@ -114,11 +128,25 @@ void ListBox::setColumnAlignment(int column, Qt::Alignment alignment)
 {
     if (column < 0 || column >= columnCount())
         return;
-    for (int row = 0; row < topLevelItemCount(); ++row)
-        topLevelItem(row)->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    // The cells take it from the column as they are drawn (the delegate),
+    // so rows cost nothing more to add.
     headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
-    setProperty(QStringLiteral("align%1").arg(column).toLatin1().constData(),
-                static_cast<int>(alignment));
+    if (m_alignments.size() <= column)
+        m_alignments.resize(column + 1, 0);
+    m_alignments[column] = static_cast<int>(alignment);
+    viewport()->update();
+}
+
+void ListBox::clearColumnAlignments()
+{
+    m_alignments.clear();
+    viewport()->update();
+}
+
+Qt::Alignment ListBox::columnAlignment(int column) const
+{
+    return column >= 0 && column < m_alignments.size() ? Qt::Alignment(m_alignments.at(column))
+                                                       : Qt::Alignment();
 }
 
 void ListBox::setGridLines(int horizontal, int vertical)
@@ -154,17 +182,15 @@ void ListBox::setMultipleSelection(bool on)
                         : QAbstractItemView::SingleSelection);
 }
 
-QTreeWidgetItem* ListBox::newItem() const
+QTreeWidgetItem* ListBox::newItem(const QStringList& cells) const
 {
     auto* item = new ListBoxItem;
     // Rows are dropped between rows, never into one another.
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled
                    | Qt::ItemNeverHasChildren);
-    for (int c = 0; c < columnCount(); ++c) {
-        const QVariant a = property(QStringLiteral("align%1").arg(c).toLatin1().constData());
-        if (a.isValid())
-            item->setTextAlignment(c, Qt::Alignment(a.toInt()) | Qt::AlignVCenter);
-    }
+    const int columns = columnCount();
+    for (int c = 0; c < cells.size() && c < columns; ++c)
+        item->setText(c, cells.at(c));
     return item;
 }
 
@@ -175,11 +201,23 @@ int ListBox::addRow(const QString& firstCell)
 
 int ListBox::addRow(const QStringList& cells)
 {
-    QTreeWidgetItem* item = newItem();
-    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
-        item->setText(c, cells.at(c));
+    QTreeWidgetItem* item = newItem(cells);
     addTopLevelItem(item);
-    m_lastIndex = indexOfTopLevelItem(item);
+    // A list that sorts as rows come in may have put the row anywhere.
+    m_lastIndex = isSortingEnabled() ? indexOfTopLevelItem(item) : topLevelItemCount() - 1;
+    return m_lastIndex;
+}
+
+int ListBox::addRows(const QList<QStringList>& rows)
+{
+    if (rows.isEmpty())
+        return m_lastIndex;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& cells : rows)
+        items.append(newItem(cells));
+    addTopLevelItems(items);
+    m_lastIndex = isSortingEnabled() ? indexOfTopLevelItem(items.last()) : topLevelItemCount() - 1;
     return m_lastIndex;
 }
 
@@ -193,7 +231,9 @@ void ListBox::removeRow(int row)
 
 void ListBox::deleteAllRows()
 {
-    clear();
+    // An empty list has no rows and no selection to clear.
+    if (topLevelItemCount() > 0)
+        clear();
     m_lastIndex = -1;
 }
 

@@ -36,7 +36,11 @@ public:
     void setColumnCountWidths(int columns, const QString& widths);   // "20%,0%,20%,0%"
     QString columnWidthsText() const { return m_widths; }
     void setHeadings(const QStringList& headings);                   // empty: no heading row
+    // How the cells of a column (and its heading) are aligned; a cell's own
+    // alignment, when it has one, comes first.
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int column) const;                  // none set: empty
+    void clearColumnAlignments();
     void setGridLines(int horizontal, int vertical);                  // 0 none, else lines
     void setSortable(bool on);                                         // heading click sorts
     void setDragReorder(bool on);                                      // rows move by drag
@@ -46,6 +50,9 @@ public:
     // Rows
     int addRow(const QString& firstCell);                              // returns its index
     int addRow(const QStringList& cells);
+    // Adds the rows after the last one, all at once (one insertion for the
+    // views and models to follow); returns the index of the last row.
+    int addRows(const QList<QStringList>& rows);
     int lastIndex() const { return m_lastIndex; }
     int rowCount() const { return topLevelItemCount(); }
     void removeRow(int row);
@@ -88,9 +95,10 @@ protected:
 
 private:
     void applyColumnWidths();
-    QTreeWidgetItem* newItem() const;
+    QTreeWidgetItem* newItem(const QStringList& cells) const;
 
     QString m_widths;
+    QList<int> m_alignments;       // by column; 0 for the default
     int m_lastIndex = -1;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

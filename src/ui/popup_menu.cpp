@@ -1,6 +1,10 @@
 #include "ui/popup_menu.h"
 
 #include <QSignalBlocker>
+#include <QStandardItemModel>
+
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -39,12 +43,82 @@ QString PopupMenu::text() const
     return currentIndex() < 0 ? QString() : currentText();
 }
 
+namespace {
+
+// The rows last built for a refill, kept to be copied into the next popup
+// refilled with the very same lists: the game-date popups are refilled one
+// after another with one list of games, and copying a finished row is much
+// cheaper than building it anew. The lists are recognised by sharing their
+// data with the ones kept, so a changed list is never taken for the old one.
+struct BuiltRows {
+    QStringList texts;
+    QVariantList tags;
+    std::vector<std::unique_ptr<QStandardItem>> rows;
+
+    bool builtFor(const QStringList& t, const QVariantList& g) const
+    {
+        return !rows.empty() && texts.isSharedWith(t) && tags.isSharedWith(g);
+    }
+
+    void build(const QStringList& t, const QVariantList& g)
+    {
+        texts = t;
+        tags = g;
+        rows.clear();
+        rows.reserve(std::size_t(t.size()));
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            auto row = std::make_unique<QStandardItem>(t.at(i));
+            if (i < g.size() && g.at(i).isValid())
+                row->setData(g.at(i), Qt::UserRole);
+            rows.push_back(std::move(row));
+        }
+    }
+};
+
+BuiltRows& builtRows()
+{
+    static BuiltRows built;
+    return built;
+}
+
+} // namespace
+
+bool PopupMenu::holds(const QStringList& texts, const QVariantList& tags) const
+{
+    if (count() != texts.size())
+        return false;
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i) != texts.at(i) || itemData(i) != (i < tags.size() ? tags.at(i) : QVariant()))
+            return false;
+    }
+    return true;
+}
+
 void PopupMenu::refill(const QStringList& texts, const QVariantList& tags)
 {
     QSignalBlocker block(this);
+    // A popup that holds these rows already keeps them.
+    if (holds(texts, tags)) {
+        setCurrentIndex(-1);
+        return;
+    }
     clear();
-    for (int i = 0; i < texts.size(); ++i)
-        addItem(texts.at(i), i < tags.size() ? tags.at(i) : QVariant());
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (items && !texts.isEmpty()) {
+        BuiltRows& built = builtRows();
+        if (!built.builtFor(texts, tags))
+            built.build(texts, tags);
+        // All rows in one insertion: the popup's list and the models that
+        // follow it react once, not once per row.
+        QList<QStandardItem*> rows;
+        rows.reserve(texts.size());
+        for (const auto& row : built.rows)
+            rows.append(row->clone());
+        items->invisibleRootItem()->appendRows(rows);
+    } else {
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            addItem(texts.at(i), i < tags.size() ? tags.at(i) : QVariant());
+    }
     setCurrentIndex(-1);
 }
 

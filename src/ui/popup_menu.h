@@ -25,6 +25,9 @@ public:
 
     // Replaces all rows without raising Change and ends with nothing selected.
     void refill(const QStringList& texts, const QVariantList& tags = {});
+
+private:
+    bool holds(const QStringList& texts, const QVariantList& tags) const;
 };
 
 } // namespace ui

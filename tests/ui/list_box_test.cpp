@@ -76,6 +76,72 @@ private slots:
         QCOMPARE(list.rowCount(), 0);
     }
 
+    void rowsAddedAtOnceFollowTheOthers()
+    {
+        ui::ListBox list;
+        list.setColumnCountWidths(2, QString());
+        list.addRow(QStringList{QStringLiteral("a"), QStringLiteral("1")});
+        QCOMPARE(list.addRows({{QStringLiteral("b"), QStringLiteral("2")}, {QStringLiteral("c")}}), 2);
+        QCOMPARE(list.lastIndex(), 2);
+        QCOMPARE(list.rowCells(1), (QStringList{"b", "2"}));
+        QCOMPARE(list.rowCells(2), (QStringList{"c", ""}));
+        QCOMPARE(list.addRows({}), 2);
+        QCOMPARE(list.rowCount(), 3);
+    }
+
+    // A column's alignment shows in every row, added before or after it was set.
+    void columnAlignmentShowsInEveryRow()
+    {
+        ui::ListBox list;
+        list.resize(240, 120);
+        list.setColumnCountWidths(1, QString());
+        list.addRow(QStringLiteral("Mid"));
+        list.setColumnAlignment(0, Qt::AlignHCenter);
+        list.addRows({{QStringLiteral("Mid")}});
+        // The leftmost dark pixel of each row's text.
+        auto textLeft = [&list](int row) {
+            const QImage image = list.viewport()->grab().toImage();
+            const QRect cell = list.visualItemRect(list.topLevelItem(row));
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    if (qGray(image.pixel(x, y)) < 100)
+                        return x;
+            return -1;
+        };
+        QVERIFY(textLeft(0) > 80);
+        QVERIFY(textLeft(1) > 80);
+        list.clearColumnAlignments();
+        QVERIFY(textLeft(0) >= 0 && textLeft(0) < 30);
+    }
+
+    // Popups refilled one after another from one list show its rows; a list
+    // changed since shows the change.
+    void popupsRefilledFromOneListShowItsRows()
+    {
+        QStringList texts{QStringLiteral("2026-04-01 18:00:00"), QStringLiteral("2026-04-02 18:00:00")};
+        QVariantList tags{11, 12};
+        ui::PopupMenu a, b, c;
+        a.refill(texts, tags);
+        b.refill(texts, tags);
+        texts[1] = QStringLiteral("2026-04-03 10:00:00");
+        tags[1] = 13;
+        c.refill(texts, tags);
+        QCOMPARE(c.list(1), texts.at(1));
+        QCOMPARE(c.rowTag(1).toInt(), 13);
+        for (const ui::PopupMenu* p : {&a, &b}) {
+            QCOMPARE(p->listCount(), 2);
+            QCOMPARE(p->list(1), QStringLiteral("2026-04-02 18:00:00"));
+            QCOMPARE(p->rowTag(1).toInt(), 12);
+        }
+        // Refilled with the rows it holds: nothing selected, and no Change.
+        b.setListIndex(1);
+        QSignalSpy spy(&b, &QComboBox::currentIndexChanged);
+        b.refill({QStringLiteral("2026-04-01 18:00:00"), QStringLiteral("2026-04-02 18:00:00")}, {11, 12});
+        QCOMPARE(b.listIndex(), -1);
+        QCOMPARE(b.listCount(), 2);
+        QCOMPARE(spy.count(), 0);
+    }
+
     void popupRefillSelectsNothingAndRaisesNoChange()
     {
         ui::PopupMenu popup;
