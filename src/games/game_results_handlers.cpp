@@ -58,12 +58,15 @@ void MainWindow::ResultsLoadPushButton_Action()
     list->deleteAllRows();
     for (int c = 1; c <= 4; ++c)
         list->setColumnAlignment(c, Qt::AlignHCenter);
+    QList<QStringList> rows;
+    rows.reserve(lines->size());
     for (const games::ScoreRow& line : *lines) {
         const auto when = data::parseGameDateText(line.dateText);
-        list->addRow({when ? data::shortDate(when->date()) : line.dateText,
-                      when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0"),
-                      line.opponent, line.ourScore, line.theirScore, line.winLoss});
+        rows.append({when ? data::shortDate(when->date()) : line.dateText,
+                     when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0"),
+                     line.opponent, line.ourScore, line.theirScore, line.winLoss});
     }
+    list->addRows(rows);
     list->viewport()->update();
 }
 

@@ -290,7 +290,8 @@ struct PlayerRows {
 std::optional<GameRows> readGames(const QString& team)
 {
     const auto rows = Module1::db().select(
-        QStringLiteral("Select *, rowid from Games where TeamName=? order by GameDate, rowid"), {team});
+        QStringLiteral("select GameDate, rowid, HomeVisitor, Opponent, Location from Games "
+                       "where TeamName=? order by GameDate, rowid"), {team});
     if (!rows)
         return std::nullopt;
     GameRows games;
@@ -336,8 +337,7 @@ void fillGames(const MainWindow& window, const GameRows& games)
         list->deleteAllRows();
         for (int c = 0; c < 7; ++c)
             list->setColumnAlignment(c, Qt::AlignHCenter);
-        for (const QStringList& row : games.cells)
-            list->addRow(row);
+        list->addRows(games.cells);
         list->setListIndex(-1);
         list->viewport()->update();
     }
