@@ -14,10 +14,56 @@ namespace data {
 
 // ---- Row -----------------------------------------------------------------
 
+Row::Row(const QSqlRecord& record) : m_columns(columnsOf(record))
+{
+    m_values.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i)
+        m_values.append(record.value(i));
+}
+
+std::shared_ptr<const Row::Columns> Row::columnsOf(const QSqlRecord& record)
+{
+    auto columns = std::make_shared<Columns>();
+    columns->fields = record;
+    for (int i = 0; i < record.count(); ++i)
+        columns->fields.setValue(i, QVariant());
+    // Names are matched without regard to case, and of two columns of one
+    // name the first wins (as QSqlRecord::indexOf has it): a name spelled
+    // like an earlier column's in another case is left to indexOf.
+    for (int i = 0; i < record.count(); ++i) {
+        const QString name = record.fieldName(i);
+        if (record.indexOf(name) == i)
+            columns->byName.insert(name, i);
+    }
+    return columns;
+}
+
+int Row::indexOf(const QString& column) const
+{
+    if (!m_columns)
+        return -1;
+    // The name as the query spelled it is one look-up; any other spelling
+    // is matched without regard to case, as the engine matches names.
+    const auto it = m_columns->byName.constFind(column);
+    if (it != m_columns->byName.cend())
+        return it.value();
+    return m_columns->fields.indexOf(column);
+}
+
+QSqlRecord Row::record() const
+{
+    if (!m_columns)
+        return {};
+    QSqlRecord record = m_columns->fields;
+    for (int i = 0; i < m_values.size() && i < record.count(); ++i)
+        record.setValue(i, m_values.at(i));
+    return record;
+}
+
 QVariant Row::value(const QString& column) const
 {
-    const int i = m_record.indexOf(column);
-    return i < 0 ? QVariant() : m_record.value(i);
+    const int i = indexOf(column);
+    return i < 0 || i >= m_values.size() ? QVariant() : m_values.at(i);
 }
 
 QString Row::text(const QString& column) const
@@ -71,7 +117,7 @@ bool Row::isNull(const QString& column) const
 
 bool Row::has(const QString& column) const
 {
-    return m_record.indexOf(column) >= 0;
+    return indexOf(column) >= 0;
 }
 
 // ---- Database ------------------------------------------------------------
@@ -205,8 +251,19 @@ std::optional<Rows> Database::select(const QString& sql, const QVariantList& val
     if (!run(query, sql, values))
         return std::nullopt;
     Rows rows;
-    while (query.next())
-        rows.append(Row(query.record()));
+    std::shared_ptr<const Row::Columns> columns;
+    int count = 0;
+    while (query.next()) {
+        if (!columns) {
+            columns = Row::columnsOf(query.record());
+            count = columns->fields.count();
+        }
+        QVariantList values;
+        values.reserve(count);
+        for (int i = 0; i < count; ++i)
+            values.append(query.value(i));
+        rows.append(Row(columns, std::move(values)));
+    }
     if (query.lastError().isValid()) {
         m_lastError = query.lastError().text();
         return std::nullopt;

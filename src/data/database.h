@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 class QSqlQuery;
@@ -16,8 +18,17 @@ namespace data {
 // case, as the engine matches them). NULL reads as "" or 0.
 class Row {
 public:
+    // The columns of one result, shared by all its rows: the fields (names
+    // and types) and where each lies, by its name as the query spells it.
+    struct Columns {
+        QSqlRecord fields;
+        QHash<QString, int> byName;
+    };
+
     Row() = default;
-    explicit Row(QSqlRecord record) : m_record(std::move(record)) {}
+    Row(std::shared_ptr<const Columns> columns, QVariantList values)
+        : m_columns(std::move(columns)), m_values(std::move(values)) {}
+    explicit Row(const QSqlRecord& record);
 
     QVariant value(const QString& column) const;
     QString text(const QString& column) const;
@@ -26,10 +37,16 @@ public:
     QByteArray bytes(const QString& column) const;
     bool isNull(const QString& column) const;
     bool has(const QString& column) const;
-    const QSqlRecord& record() const { return m_record; }
+    QSqlRecord record() const;                      // the row as a record, values included
+
+    // The columns of a record, to share among the rows of its result.
+    static std::shared_ptr<const Columns> columnsOf(const QSqlRecord& record);
 
 private:
-    QSqlRecord m_record;
+    int indexOf(const QString& column) const;
+
+    std::shared_ptr<const Columns> m_columns;
+    QVariantList m_values;
 };
 
 using Rows = QList<Row>;

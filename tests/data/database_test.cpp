@@ -55,6 +55,24 @@ private slots:
         QCOMPARE(row->integer(QStringLiteral("rowid")), db.lastInsertId());
     }
 
+    // Column names match in any case; of two alike, the first wins. A row
+    // read back as a record keeps its values.
+    void columnsByName()
+    {
+        testing::TestEnv env;
+        QVERIFY(testing::createDatabase());
+        data::Database db;
+        QVERIFY(db.connect());
+        const auto row = db.selectOne(QStringLiteral("select 1 as n, 2 as N, 'x' as Name"));
+        QVERIFY(row);
+        QCOMPARE(row->integer(QStringLiteral("n")), 1);
+        QCOMPARE(row->integer(QStringLiteral("N")), 1);
+        QCOMPARE(row->text(QStringLiteral("NAME")), QStringLiteral("x"));
+        QVERIFY(!row->has(QStringLiteral("missing")));
+        QCOMPARE(row->record().count(), 3);
+        QCOMPARE(row->record().value(2).toString(), QStringLiteral("x"));
+    }
+
     void transactionRollsBackUnlessCommitted()
     {
         testing::TestEnv env;
