@@ -54,12 +54,16 @@ std::optional<SeasonSchedule> readSeasonSchedule(data::Database& db, const QStri
 std::optional<QList<ResultLine>> readSeasonResults(data::Database& db, const QString& team)
 {
     // Each game with the first of its results rows (there is one per game).
+    // The first row of every game is found in one pass over Results: a
+    // look-up per game would read the whole table once for each game.
     const std::optional<data::Rows> rows = db.select(
         QStringLiteral(
             "select g.GameDate as GameDate, g.Opponent as Opponent, r.OurScore as OurScore,"
             " r.ThemScore as ThemScore, r.WinLoss as WinLoss"
-            " from Games g left join Results r"
-            " on r.rowid = (select min(rowid) from Results where Gameid = g.rowid)"
+            " from Games g"
+            " left join (select Gameid, min(rowid) as first from Results group by Gameid) f"
+            " on f.Gameid = g.rowid"
+            " left join Results r on r.rowid = f.first"
             " where g.TeamName = ? order by g.GameDate, g.rowid"),
         {team});
     if (!rows)

@@ -121,6 +121,28 @@ private slots:
         QCOMPARE(page.describe(), expected);
     }
 
+    // A game's first results row is the one printed; a game whose row is
+    // missing is still listed, with blank scores.
+    void resultsTakeEachGamesFirstRow()
+    {
+        const qint64 twice = addGame("Tigers", "2026-05-01 09:00:00", "Park", "Bears", "Home");
+        const qint64 none = addGame("Tigers", "2026-05-02 09:00:00", "Park", "Owls", "Home");
+        saveScore(twice, 3, 5, "Loss");
+        db->exec("insert into Results(Gameid, OurScore, ThemScore, WinLoss, TeamName) values(?, 9, 0, 'Win', ?)",
+                 {twice, QStringLiteral("Tigers")});
+        db->exec("delete from Results where Gameid = ?", {none});
+
+        const auto results = games::readSeasonResults(*db, "Tigers");
+        QVERIFY(results);
+        QCOMPARE(results->size(), 2);
+        QCOMPARE(results->at(0).opponent, QStringLiteral("Bears"));
+        QCOMPARE((QStringList{results->at(0).ourScore, results->at(0).themScore, results->at(0).winLoss}),
+                 (QStringList{"3", "5", "Loss"}));
+        QCOMPARE(results->at(1).opponent, QStringLiteral("Owls"));
+        QCOMPARE((QStringList{results->at(1).ourScore, results->at(1).themScore, results->at(1).winLoss}),
+                 (QStringList{"", "", ""}));
+    }
+
     void scheduleWithoutGames()
     {
         addGame("Lions", "2026-04-01 09:00:00", "Elsewhere", "Nobody", "Home");
