@@ -28,17 +28,21 @@ struct Options {
     bool small = false;
     bool strict = false;
     bool startup = true;
+    QString only;            // run only the actions whose name contains this
+    QString generate;        // only write the large file into this Documents folder
     int runs = 15;
     int startupRuns = 15;
 };
 
 void usage()
 {
-    std::fputs("usage: teammanager_bench [--small] [--runs N] [--startup-runs N] [--no-startup] [--strict]\n"
+    std::fputs("usage: teammanager_bench [--small] [--runs N] [--startup-runs N] [--no-startup] [--only TEXT] [--generate DIR] [--strict]\n"
                "  --small          a small generated file and two runs (the test's quick check)\n"
                "  --runs N         timed runs of each action and of its floor (default 15)\n"
                "  --startup-runs N starts of each program (default 15)\n"
                "  --no-startup     leave out the start-up timing\n"
+               "  --only TEXT      only the actions whose name holds TEXT (for profiling)\n"
+               "  --generate DIR   only write the file of 500 games as DIR/DiamondlyData/Diamondly2\n"
                "  --strict         exit non-zero also when a goal is missed\n",
                stderr);
 }
@@ -59,6 +63,15 @@ std::optional<Options> parse(const QStringList& args)
             o.startupRuns = 1;
         } else if (a == u"--strict") {
             o.strict = true;
+        } else if (a == u"--only") {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            o.only = args.at(++i);
+            o.startup = false;
+        } else if (a == u"--generate") {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            o.generate = args.at(++i);
         } else if (a == u"--no-startup") {
             o.startup = false;
         } else if (a == u"--runs") {
@@ -156,6 +169,15 @@ int main(int argc, char* argv[])
     }
     const Options options = *parsed;
 
+    if (!options.generate.isEmpty()) {
+        data::Paths::setDocumentsFolder(options.generate);
+        QDir().mkpath(data::Paths::dataFolder());
+        const QString error = bench::makeSeasonFile(data::Paths::databaseFile(), bench::SeasonShape());
+        if (!error.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        return error.isEmpty() ? 0 : 1;
+    }
+
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         std::fputs("cannot make a temporary folder\n", stderr);
@@ -204,6 +226,8 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
 
         for (const bench::Action& action : actions) {
+            if (!options.only.isEmpty() && !action.name.contains(options.only))
+                continue;
             ctx = bench::Context();
             ctx.window = mainWindow();
             ctx.manager = app::teamMgrWindow();

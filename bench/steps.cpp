@@ -268,19 +268,23 @@ bool drawTexts(const FloorState& state, Context& ctx)
     return written;
 }
 
+// Not inlined, so that a profiler can count the floor on its own.
+[[gnu::noinline]] bool runFloor(const FloorSpec& spec, FloorState& state, Context& ctx)
+{
+    if (ctx.run == 0 && !prime(spec, state, ctx))
+        return false;
+    if (!readRows(spec, ctx))
+        return false;
+    fillPlain(state);
+    return !state.texts || drawTexts(state, ctx);
+}
+
 } // namespace
 
 Step floor(FloorSpec spec)
 {
     auto state = std::make_shared<FloorState>();
-    return [spec = std::move(spec), state](Context& ctx) {
-        if (ctx.run == 0 && !prime(spec, *state, ctx))
-            return false;
-        if (!readRows(spec, ctx))
-            return false;
-        fillPlain(*state);
-        return !state->texts || drawTexts(*state, ctx);
-    };
+    return [spec = std::move(spec), state](Context& ctx) { return runFloor(spec, *state, ctx); };
 }
 
 } // namespace bench
