@@ -41,7 +41,7 @@ void usage()
                "  --runs N         timed runs of each action and of its floor (default 15)\n"
                "  --startup-runs N starts of each program (default 15)\n"
                "  --no-startup     leave out the start-up timing\n"
-               "  --only TEXT      only the actions whose name holds TEXT (for profiling)\n"
+               "  --only TEXT      only the actions whose name holds TEXT (\"start-up\" for start-up)\n"
                "  --generate DIR   only write the file of 500 games as DIR/DiamondlyData/Diamondly2\n"
                "  --strict         exit non-zero also when a goal is missed\n",
                stderr);
@@ -67,7 +67,6 @@ std::optional<Options> parse(const QStringList& args)
             if (i + 1 >= args.size())
                 return std::nullopt;
             o.only = args.at(++i);
-            o.startup = false;
         } else if (a == u"--generate") {
             if (i + 1 >= args.size())
                 return std::nullopt;
@@ -280,7 +279,7 @@ int main(int argc, char* argv[])
     // Start-up: the real program and the bare one, alternately, on the
     // largest file.
     QString memory;
-    if (options.startup) {
+    if (options.startup && (options.only.isEmpty() || QStringLiteral("start-up").contains(options.only))) {
         Row row;
         row.action = QStringLiteral("start-up to \"Team Manager\"");
         row.startup = true;

@@ -23,10 +23,16 @@ QString Paths::documentsFolder()
 {
     if (!documentsOverride().isEmpty())
         return documentsOverride();
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (docs.isEmpty())
-        docs = QDir::home().filePath(QStringLiteral("Documents"));
-    return docs;
+    // The platform's answer does not change while the program runs; asking
+    // means reading and matching the user's folder settings, and start-up
+    // asks several times.
+    static const QString platform = [] {
+        QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (docs.isEmpty())
+            docs = QDir::home().filePath(QStringLiteral("Documents"));
+        return docs;
+    }();
+    return platform;
 }
 
 void Paths::setDocumentsFolder(const QString& folder)
