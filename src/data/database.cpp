@@ -25,15 +25,12 @@ std::shared_ptr<const Row::Columns> Row::columnsOf(const QSqlRecord& record)
 {
     auto columns = std::make_shared<Columns>();
     columns->fields = record;
-    for (int i = 0; i < record.count(); ++i)
-        columns->fields.setValue(i, QVariant());
-    // Names are matched without regard to case, and of two columns of one
-    // name the first wins (as QSqlRecord::indexOf has it): a name spelled
-    // like an earlier column's in another case is left to indexOf.
     for (int i = 0; i < record.count(); ++i) {
+        columns->fields.setValue(i, QVariant());
+        // Names are matched without regard to case, and of two columns of
+        // one name the first wins (as QSqlRecord::indexOf has it).
         const QString name = record.fieldName(i);
-        if (record.indexOf(name) == i)
-            columns->byName.insert(name, i);
+        columns->names.append(record.indexOf(name) == i ? name : QString());
     }
     return columns;
 }
@@ -42,11 +39,14 @@ int Row::indexOf(const QString& column) const
 {
     if (!m_columns)
         return -1;
-    // The name as the query spelled it is one look-up; any other spelling
-    // is matched without regard to case, as the engine matches names.
-    const auto it = m_columns->byName.constFind(column);
-    if (it != m_columns->byName.cend())
-        return it.value();
+    // The name as the query spelled it: a comparison of lengths rules out
+    // most columns at once (cheaper than hashing the name for every cell).
+    const QStringList& names = m_columns->names;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.at(i) == column && !column.isEmpty())
+            return int(i);
+    }
+    // Any other spelling.
     return m_columns->fields.indexOf(column);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -19,10 +19,11 @@ namespace data {
 class Row {
 public:
     // The columns of one result, shared by all its rows: the fields (names
-    // and types) and where each lies, by its name as the query spells it.
+    // and types), and each column's name as the query spells it (empty for
+    // a column named like an earlier one, which that one shadows).
     struct Columns {
         QSqlRecord fields;
-        QHash<QString, int> byName;
+        QStringList names;
     };
 
     Row() = default;
