@@ -153,6 +153,8 @@ public:
     virtual void BSDefPushButton_Action();
 
     // Position statistics (src/stats/positions/position_stats_handlers.cpp)
+    virtual void PostionsCompleteCheckBox_Action();
+    virtual void PositonsSingleCheckBox_Action();
     virtual void PositionStatsPushButton_Action();
     virtual bool PositionStatListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                                  const QTreeWidgetItem& b, int column, int& order);
@@ -160,14 +162,14 @@ public:
                                                          const QRect& cell, int row, int column);
     virtual void PrintPosStatsPushButton_Action();
 
-    // Report check boxes, View toggles and the About item
+    // Season summary window toggles (src/stats/positions/stats_window_handlers.cpp)
+    virtual void ViewPushButton_Action();
+    virtual void ViewPushButton2_Action();
+
+    // Report check boxes and the About item
     // (src/ui/main_window/main_window_actions_handlers.cpp)
     virtual void SingleGameCheckBox_Action();
     virtual void AllGamesCheckBox_Action();
-    virtual void PostionsCompleteCheckBox_Action();
-    virtual void PositonsSingleCheckBox_Action();
-    virtual void ViewPushButton_Action();
-    virtual void ViewPushButton2_Action();
     virtual bool _AppleAboutDiamondly_Action();
 
 private:

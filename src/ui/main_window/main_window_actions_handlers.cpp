@@ -1,4 +1,4 @@
-// The report check boxes of the statistics pages, the two View buttons and the About item.
+// The report check boxes of the "Batting Stats" page and the About item.
 
 #include "ui/main_window/main_window.h"
 
@@ -39,28 +39,6 @@ void MainWindow::AllGamesCheckBox_Action()
 {
     chooseReport(*this, "AllGamesCheckBox", "SingleGameCheckBox", false, "StaticText30",
                  "STSGameDatePopupMenu");
-}
-
-void MainWindow::PostionsCompleteCheckBox_Action()
-{
-    chooseReport(*this, "PostionsCompleteCheckBox", "PositonsSingleCheckBox", false,
-                 "StaticText79", "PositionstatDatePopupMenu");
-}
-
-void MainWindow::PositonsSingleCheckBox_Action()
-{
-    chooseReport(*this, "PositonsSingleCheckBox", "PostionsCompleteCheckBox", true,
-                 "StaticText79", "PositionstatDatePopupMenu");
-}
-
-// The season summary window comes with the position statistics; until it
-// exists there is nothing to show or hide.
-void MainWindow::ViewPushButton_Action()
-{
-}
-
-void MainWindow::ViewPushButton2_Action()
-{
 }
 
 // "About Diamondly": shows the one About window (made on first use). The
