@@ -60,8 +60,7 @@ const B kBindings[] = {
 StatsWindow::StatsWindow(QWidget* parent)
     : ui::FormWindow(QStringLiteral("StatsWindow"), QStringLiteral("Stats Window"), QSize(244, 611), parent)
 {
-    // The drawer of the old platform: a small window that belongs to the
-    // main window and stands beside it.
+    // A small window that belongs to the main window and stands beside it.
     setWindowFlag(Qt::Tool);
     ui::buildForm({.window = content(), .pages = {}, .pageOrigin = {}}, kControls);
     m_list = ui::control<ui::ListBox>(content(), QStringLiteral("StatsDrawerListBox"));

@@ -160,7 +160,7 @@ private slots:
     }
 
     // Rows that do not fit go on to further pages under the same title and
-    // headings; the first page is the specified one, down to y 720.
+    // headings; the first page keeps its own layout, down to y 720.
     void continuesOnFurtherPages()
     {
         QStringList names;
