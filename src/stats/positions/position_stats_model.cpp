@@ -4,9 +4,11 @@
 #include "data/numeric_text.h"
 
 #include <QHash>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace stats {
 
@@ -19,40 +21,53 @@ int clampInnings(int innings)
     return std::clamp(innings, 0, kMaxInnings);
 }
 
-// The names of the inning columns counted: INGtxt0 .. INGtxt<innings-1>.
-// Built only from an innings count brought into 0..9.
-QStringList inningColumns(int innings)
+// Separates the inning texts of a row read as one text. Inning texts are
+// position codes (or empty) and never hold it.
+constexpr QChar kInningSeparator(0x1F);
+
+// "select Playerid, coalesce(INGtxt0, '') || char(31) || ... as Innings
+//  from Position where <condition> order by rowid": each row's inning texts
+// 0 .. innings-1 as one text, NULL read as "". The column names are built
+// only from an innings count brought into 0..9.
+QString positionRowsStatement(int innings, const char* condition)
 {
-    QStringList names;
+    QStringList texts;
     for (int k = 0; k < clampInnings(innings); ++k)
-        names << QStringLiteral("INGtxt%1").arg(k);
-    return names;
+        texts << QStringLiteral("coalesce(INGtxt%1, '')").arg(k);
+    const QString joined = texts.isEmpty() ? QStringLiteral("''")
+                                           : texts.join(QStringLiteral(" || char(31) || "));
+    return QStringLiteral("select Playerid, ") + joined + QStringLiteral(" as Innings from Position where ")
+        + QLatin1String(condition) + QStringLiteral(" order by rowid");
 }
 
-// "select Playerid, INGtxt0, ... from Position where <condition> order by rowid"
-QString positionRowsStatement(const QStringList& columns, const char* condition)
+// A value as text: NULL reads "", text stored as bytes is UTF-8.
+QString textOf(const QVariant& v)
 {
-    QString sql = QStringLiteral("select Playerid");
-    for (const QString& c : columns)
-        sql += QStringLiteral(", ") + c;
-    return sql + QStringLiteral(" from Position where ") + QLatin1String(condition)
-        + QStringLiteral(" order by rowid");
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v.toString();
 }
 
-// Each player's Position rows (their inning texts), by Playerid. Rows
-// without a player id belong to nobody.
-QHash<qint64, QList<QStringList>> rowsByPlayer(const data::Rows& rows, const QStringList& columns)
+// Each player's Position rows (their inning texts), by Playerid, from the
+// rows of positionRowsStatement(). Rows without a player id belong to
+// nobody. Thousands of rows are read here: the two columns are read by
+// their place.
+QHash<qint64, QList<QStringList>> rowsByPlayer(const data::Rows& rows)
 {
-    const QString playerColumn = QStringLiteral("Playerid");
     QHash<qint64, QList<QStringList>> byPlayer;
+    if (rows.isEmpty())
+        return byPlayer;
+    const QSqlRecord& first = rows.first().record();
+    const int player = first.indexOf(QStringLiteral("Playerid"));
+    const int innings = first.indexOf(QStringLiteral("Innings"));
     for (const data::Row& row : rows) {
-        if (row.isNull(playerColumn))
+        const QSqlRecord& r = row.record();
+        const QVariant id = r.value(player);
+        if (id.isNull())
             continue;
-        QStringList texts;
-        texts.reserve(columns.size());
-        for (const QString& c : columns)
-            texts << row.text(c);
-        byPlayer[row.integer(playerColumn)].append(std::move(texts));
+        byPlayer[id.toLongLong()].append(textOf(r.value(innings)).split(kInningSeparator));
     }
     return byPlayer;
 }
@@ -75,11 +90,41 @@ int PositionCounts::positionTotal() const
     return total;
 }
 
+namespace {
+
+// One distinct inning text of a player and how often it was met. Texts of
+// up to four characters (every position code) are told apart by their
+// characters packed into one number.
+struct Tally {
+    QString text;
+    quint64 key = 0;
+    int count = 0;
+};
+
+quint64 packedKey(const QString& text)
+{
+    if (text.size() > 4)
+        return 0;
+    quint64 key = 0;
+    for (QChar c : text)
+        key = (key << 16) | c.unicode();
+    return key;
+}
+
+bool sameText(const Tally& t, const QString& text, quint64 key)
+{
+    return t.text.size() == text.size() && t.key == key && (text.size() <= 4 || t.text == text);
+}
+
+} // namespace
+
 PositionCounts countPositions(const QList<QStringList>& rows, const QStringList& positions,
                               int innings)
 {
     const int n = clampInnings(innings);
-    QHash<QString, int> byCode;
+    // A player meets a handful of codes, so a short list searched from the
+    // front beats hashing every text.
+    std::vector<Tally> tally;
     PositionCounts counts;
     counts.games = static_cast<int>(rows.size());
     for (const QStringList& row : rows) {
@@ -88,14 +133,25 @@ PositionCounts countPositions(const QList<QStringList>& rows, const QStringList&
             const QString& text = row.at(k);
             if (text.isEmpty())
                 continue;
-            ++byCode[text];
-            if (text != kOut)
-                ++counts.inningsPlayed;
+            const quint64 key = packedKey(text);
+            auto it = std::find_if(tally.begin(), tally.end(),
+                                   [&](const Tally& t) { return sameText(t, text, key); });
+            if (it == tally.end())
+                tally.push_back({text, key, 1});
+            else
+                ++it->count;
         }
     }
+    for (const Tally& t : tally)
+        if (t.text != kOut)
+            counts.inningsPlayed += t.count;
     counts.atPosition.reserve(positions.size());
-    for (const QString& code : positions)
-        counts.atPosition << byCode.value(code, 0);
+    for (const QString& code : positions) {
+        const quint64 key = packedKey(code);
+        const auto it = std::find_if(tally.cbegin(), tally.cend(),
+                                     [&](const Tally& t) { return sameText(t, code, key); });
+        counts.atPosition << (it == tally.cend() ? 0 : it->count);
+    }
     return counts;
 }
 
@@ -159,14 +215,13 @@ std::optional<QList<PositionLine>> readSeasonPositionLines(data::Database& db, c
         QStringLiteral("select rowid, PlayerName from Player where TeamName = ? order by rowid"), {team});
     if (!players)
         return std::nullopt;
-    const QStringList columns = inningColumns(setup.innings);
     const auto rows = db.select(
-        positionRowsStatement(columns, "Playerid in (select rowid from Player where TeamName = ?)"),
+        positionRowsStatement(setup.innings, "Playerid in (select rowid from Player where TeamName = ?)"),
         {team});
     if (!rows)
         return std::nullopt;
 
-    const QHash<qint64, QList<QStringList>> byPlayer = rowsByPlayer(*rows, columns);
+    const QHash<qint64, QList<QStringList>> byPlayer = rowsByPlayer(*rows);
     QList<PositionLine> lines;
     lines.reserve(players->size());
     for (const data::Row& p : *players) {
@@ -187,12 +242,11 @@ std::optional<QList<PositionLine>> readGamePositionLines(data::Database& db, qin
         {gameId});
     if (!attendees)
         return std::nullopt;
-    const QStringList columns = inningColumns(setup.innings);
-    const auto rows = db.select(positionRowsStatement(columns, "Gameid = ?"), {gameId});
+    const auto rows = db.select(positionRowsStatement(setup.innings, "Gameid = ?"), {gameId});
     if (!rows)
         return std::nullopt;
 
-    const QHash<qint64, QList<QStringList>> byPlayer = rowsByPlayer(*rows, columns);
+    const QHash<qint64, QList<QStringList>> byPlayer = rowsByPlayer(*rows);
     QList<PositionLine> lines;
     lines.reserve(attendees->size());
     for (const data::Row& a : *attendees) {
