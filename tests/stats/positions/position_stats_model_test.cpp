@@ -164,7 +164,9 @@ private slots:
         QVERIFY(db->exec("update MainSetup set NumInnings = ? where TeamName = 'Tigers'", {numInnings}));
         const auto table = stats::readSeasonPositionTable(*db, "Tigers");
         QVERIFY(table);
-        QTEST(stats::positionTableCells(table->lines.at(0)).at(stats::FirstPositionColumn), "annAtCatcher");
+        const QStringList ann = stats::positionTableCells(table->lines.at(0));
+        QTEST(ann.at(stats::FirstPositionColumn), "annAtCatcher");
+        QCOMPARE(ann.at(stats::PositionGamesColumn), QString("3"));   // games count whatever the innings
     }
 
     void gameTable_data()
