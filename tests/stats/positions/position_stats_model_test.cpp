@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("no rows") << Cells{} << used << 9 << 0 << QList<int>{0, 0, 0} << 0 << 0;
         QTest::newRow("a blank never matches, even a blank code")
             << Cells{{"", "Cat"}} << QStringList{"", "Cat"} << 2 << 1 << QList<int>{0, 1} << 1 << 1;
+        QTest::newRow("codes alike at the start, and long texts")
+            << Cells{{"Pit", "Pit2", "Pit2", "Sitting", "Sitting", "Sittin"}}
+            << QStringList{"Pit2", "Pit", "Sitting"} << 6 << 1 << QList<int>{2, 1, 2} << 5 << 6;
         QTest::newRow("more than nine innings: nine")
             << Cells{QStringList(12, "Cat")} << QStringList{"Cat"} << 12 << 1 << QList<int>{9} << 9 << 9;
         QTest::newRow("negative innings: none")
