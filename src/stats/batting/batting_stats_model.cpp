@@ -45,19 +45,29 @@ BattingCountTexts countTexts(const data::Row& row)
 
 std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team)
 {
+    // The team's lines are summed per player first (one pass and one sort:
+    // the table has no index), then joined to the roster, so that a player
+    // without a line still gets his row.
     const std::optional<data::Rows> rows = db.select(
         QStringLiteral(
-            "select p.rowid as Playerid, p.PlayerName as PlayerName, count(b.Playerid) as Games,"
-            " coalesce(sum(b.Outstat), 0) as Outstat, coalesce(sum(b.OneBstat), 0) as OneBstat,"
-            " coalesce(sum(b.TwoBstat), 0) as TwoBstat, coalesce(sum(b.ThreeBstat), 0) as ThreeBstat,"
-            " coalesce(sum(b.HRstat), 0) as HRstat, coalesce(sum(b.Rstat), 0) as Rstat,"
-            " coalesce(sum(b.RBIstat), 0) as RBIstat, coalesce(sum(b.BBstat), 0) as BBstat,"
-            " coalesce(sum(b.HBPstat), 0) as HBPstat, coalesce(sum(b.SFstat), 0) as SFstat,"
-            " coalesce(sum(b.SOstat), 0) as SOstat, coalesce(sum(b.SBstat), 0) as SBstat,"
-            " coalesce(sum(b.CSstat), 0) as CSstat"
-            " from Player p left join BattingStats b on b.Playerid = p.rowid"
-            " where p.TeamName = ? group by p.rowid order by p.rowid"),
-        {team});
+            "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Games, 0) as Games,"
+            " coalesce(s.Outstat, 0) as Outstat, coalesce(s.OneBstat, 0) as OneBstat,"
+            " coalesce(s.TwoBstat, 0) as TwoBstat, coalesce(s.ThreeBstat, 0) as ThreeBstat,"
+            " coalesce(s.HRstat, 0) as HRstat, coalesce(s.Rstat, 0) as Rstat,"
+            " coalesce(s.RBIstat, 0) as RBIstat, coalesce(s.BBstat, 0) as BBstat,"
+            " coalesce(s.HBPstat, 0) as HBPstat, coalesce(s.SFstat, 0) as SFstat,"
+            " coalesce(s.SOstat, 0) as SOstat, coalesce(s.SBstat, 0) as SBstat,"
+            " coalesce(s.CSstat, 0) as CSstat"
+            " from Player p left join"
+            " (select Playerid, count(*) as Games, sum(Outstat) as Outstat, sum(OneBstat) as OneBstat,"
+            "  sum(TwoBstat) as TwoBstat, sum(ThreeBstat) as ThreeBstat, sum(HRstat) as HRstat,"
+            "  sum(Rstat) as Rstat, sum(RBIstat) as RBIstat, sum(BBstat) as BBstat,"
+            "  sum(HBPstat) as HBPstat, sum(SFstat) as SFstat, sum(SOstat) as SOstat,"
+            "  sum(SBstat) as SBstat, sum(CSstat) as CSstat from BattingStats"
+            "  where Playerid in (select rowid from Player where TeamName = ?)"
+            "  group by Playerid) s on s.Playerid = p.rowid"
+            " where p.TeamName = ? order by p.rowid"),
+        {team, team});
     if (!rows)
         return std::nullopt;
 
