@@ -497,6 +497,39 @@ private slots:
         QCOMPARE(players->text(), QStringLiteral("15"));
     }
 
+    // Each key would move the cursor or delete a digit if the field took it.
+    void numberFieldsRefuseEditingKeys_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cursor");   // where the cursor stands before the key
+        for (const char* field : {"NumPlayersEditField", "NumInningsEditField"}) {
+            const QString f = QString::fromLatin1(field);
+            QTest::addRow("%s left", field) << f << int(Qt::Key_Left) << 1;
+            QTest::addRow("%s right", field) << f << int(Qt::Key_Right) << 0;
+            QTest::addRow("%s home", field) << f << int(Qt::Key_Home) << 1;
+            QTest::addRow("%s end", field) << f << int(Qt::Key_End) << 0;
+            QTest::addRow("%s forward delete", field) << f << int(Qt::Key_Delete) << 0;
+        }
+    }
+    void numberFieldsRefuseEditingKeys()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, cursor);
+        app::TeamSetupWindow* setup = app::teamSetupWindow();
+        auto* edit = ui::control<QLineEdit>(setup, field);
+        edit->setText(QStringLiteral("4"));
+        edit->setCursorPosition(cursor);
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->text(), QStringLiteral("4"));
+        QCOMPARE(edit->cursorPosition(), cursor);
+        // Backspace still passes.
+        edit->setCursorPosition(1);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString());
+    }
+
     void openAndDeleteAskForASelection_data()
     {
         QTest::addColumn<QString>("button");
