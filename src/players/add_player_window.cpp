@@ -41,6 +41,7 @@ QString refusalText(const AddResult& r)
     case AddRefusal::EmptyName: return msg::enterName();
     case AddRefusal::NoTeam: return msg::noTeam();
     case AddRefusal::NameTaken: return msg::nameTaken();
+    case AddRefusal::LineBreak: return msg::nameHasLineBreak();
     case AddRefusal::None: break;
     }
     return msg::addFailed();
@@ -71,7 +72,7 @@ bool AddPlayerWindow::NameEditField_KeyDown(const QString& key)
 void AddPlayerWindow::AddPushButton_Action()
 {
     const QString name = m_name->text();
-    if (name.isEmpty()) {
+    if (name.trimmed().isEmpty()) {
         ui::MsgBox(msg::enterName());
         return;
     }

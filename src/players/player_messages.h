@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/names.h"
+
 #include <QString>
 
 // What the players' windows and handlers say to the user.
@@ -21,6 +23,7 @@ inline QString enterName() { return QStringLiteral("Enter Player's Name"); }
 inline QString cannotConnect() { return QStringLiteral("Could not connet to Baseball file"); }
 inline QString noTeam() { return QStringLiteral("Open a Team before adding a Player"); }
 inline QString nameTaken() { return QStringLiteral("A Player of this Name is already on the Team"); }
+inline QString nameHasLineBreak() { return data::nameLineBreakMessage(); }
 inline QString addFailed() { return QStringLiteral("Could not add the Player"); }
 // Deleting a player.
 inline QString noPlayerToDelete() { return QStringLiteral("Select a Player Name to Delete"); }

@@ -78,6 +78,10 @@ private slots:
         QTest::newRow("no innings at all") << "Hawks" << "12" << "0" << app::msg::InningsOutOfRange;
         QTest::newRow("letter innings") << "Hawks" << "12" << "x" << app::msg::InningsOutOfRange;
         QTest::newRow("10 innings") << "Hawks" << "12" << "10" << QStringLiteral("Number of Innings cannot exceed 9");
+        QTest::newRow("blank name") << "   " << "12" << "7" << app::msg::FillInAllBoxes;
+        QTest::newRow("blanks around the name") << " Hawks\t" << "12" << "7" << QString();
+        QTest::newRow("line break in the name") << "Red\nHawks" << "12" << "7" << app::msg::NameHasLineBreak;
+        QTest::newRow("carriage return in the name") << "Red\rHawks" << "12" << "7" << app::msg::NameHasLineBreak;
     }
     void teamBasics()
     {
@@ -88,7 +92,7 @@ private slots:
         app::TeamBasics basics;
         QCOMPARE(app::checkTeamBasics(name, players, innings, basics), message);
         if (message.isEmpty()) {
-            QCOMPARE(basics.name, name);
+            QCOMPARE(basics.name, name.trimmed());
             QCOMPARE(basics.players, players.toInt());
             QCOMPARE(basics.innings, innings.toInt());
         }
@@ -100,16 +104,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("all filled") << QStringList{"Ann", "Bob"} << QString();
         QTest::newRow("none") << QStringList{} << QString();
-        QTest::newRow("blanks count as a name") << QStringList{"  "} << QString();
+        QTest::newRow("blanks only") << QStringList{"Ann", "  "} << QStringLiteral("Please fill in all Players Names");
         QTest::newRow("one empty") << QStringList{"Ann", ""} << QStringLiteral("Please fill in all Players Names");
         QTest::newRow("same name twice") << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("same name but blanks") << QStringList{"Ann", " Ann "} << app::msg::DuplicatePlayer + "Ann";
         QTest::newRow("case differs") << QStringList{"Ann", "ann"} << QString();
+        QTest::newRow("blanks around") << QStringList{" Ann", "Bob "} << QString();
+        QTest::newRow("line break") << QStringList{"Ann", "Bo\nb"} << app::msg::NameHasLineBreak;
     }
     void playerNames()
     {
         QFETCH(QStringList, names);
         QFETCH(QString, message);
-        QCOMPARE(app::checkPlayerNames(names), message);
+        QStringList taken;
+        QCOMPARE(app::checkPlayerNames(names, taken), message);
+        if (message.isEmpty()) {
+            QStringList trimmed;
+            for (const QString& n : names)
+                trimmed.append(n.trimmed());
+            QCOMPARE(taken, trimmed);
+        }
     }
 
     void numberKeys_data()

@@ -345,6 +345,23 @@ private slots:
         QCOMPARE(count(teamRows.arg(QStringLiteral("Player")), {QStringLiteral("Hawks")}), 1);
     }
 
+    void namesAreStoredWithoutTheBlanksAroundThem()
+    {
+        makeTeams({QStringLiteral("Hawks")});
+        click(app::teamMgrWindow(), "AddTeamPushButton");
+        app::TeamSetupWindow* setup = app::teamSetupWindow();
+        runSteps(setup, QStringLiteral("  Red Owls "), QStringLiteral("2"), QStringLiteral("5"),
+                 {QStringLiteral(" Ann"), QStringLiteral("Bo Lee  ")}, true);
+        click(setup, "PositionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(listed(), (QStringList{"Hawks", "Red Owls"}));
+        const QString owls = QStringLiteral("Red Owls");
+        QCOMPARE(count(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"), {owls}), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) as n from PositionSelected where TeamName = ?"), {owls}), 19);
+        QCOMPARE(count(QStringLiteral("select count(*) as n from Player where TeamName = ? "
+                                      "and PlayerName in ('Ann', 'Bo Lee')"), {owls}), 2);
+    }
+
     void aTeamWithoutPlayers()
     {
         makeTeams({});
@@ -370,6 +387,9 @@ private slots:
         QTest::newRow("pasted negative") << "Owls" << "-3" << "7" << app::msg::PlayersNotANumber;
         QTest::newRow("no innings") << "Owls" << "5" << "0" << app::msg::InningsOutOfRange;
         QTest::newRow("name taken") << "Hawks" << "5" << "7" << app::msg::TeamExists;
+        QTest::newRow("name taken but for blanks") << " Hawks " << "5" << "7" << app::msg::TeamExists;
+        QTest::newRow("blank name") << "   " << "5" << "7" << "Fill in values for each box!";
+        QTest::newRow("line break") << "Red\nHawks" << "5" << "7" << app::msg::NameHasLineBreak;
     }
     void stepOneRefusals()
     {
@@ -393,6 +413,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty name") << QStringList{"Ann", "", "Cy"} << "Please fill in all Players Names";
         QTest::newRow("same name") << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("blank name") << QStringList{"Ann", "   ", "Cy"} << "Please fill in all Players Names";
+        QTest::newRow("same name but blanks") << QStringList{"Ann", "Bob", "Ann "} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("line break") << QStringList{"Ann", "Bo\nb", "Cy"} << app::msg::NameHasLineBreak;
     }
     void stepTwoRefusals()
     {
