@@ -5,6 +5,7 @@
 #include "app/team_mgr_window.h"
 #include "app/team_model.h"
 #include "data/database.h"
+#include "data/schema.h"
 #include "ui/main_window/main_window.h"
 
 namespace app {
@@ -27,9 +28,12 @@ void Event_Open()
     data::Database& db = Module1::db();
     TeamMgrWindow* manager = teamMgrWindow();
     // A missing or unreadable file is no error here: the list stays empty and
-    // "Add New Team" makes the file. The connection is left open.
-    if (db.connect())
+    // "Add New Team" makes the file. The connection is left open. A file of an
+    // older installation gets the tables it lacks before anything reads it.
+    if (db.connect()) {
+        data::createMissingTables(db);
         manager->fillTeams(listTeams(db).value_or(QStringList()));
+    }
     manager->show();
     manager->raise();
     manager->activateWindow();

@@ -170,8 +170,8 @@ bool prepareDatabaseFile(data::Database& db)
     bool ok = true;
     if (!QFileInfo::exists(db.file())) {
         ok = db.create() && data::createSchema(db);
-    } else if (db.connect() && !data::hasSchema(db)) {
-        ok = data::createSchema(db);
+    } else if (db.connect()) {
+        ok = data::createMissingTables(db).ok();
     }
     db.close();
     return ok;

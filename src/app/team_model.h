@@ -89,10 +89,10 @@ CreateResult createTeam(data::Database& db, const NewTeam& team);
 bool deleteTeam(data::Database& db, const QString& name);
 
 // What "Add New Team" does to the database file: creates it with the nine
-// tables when it is missing, and creates the tables when the file exists but
-// holds none (an empty file left by a failed run). A file that holds the
-// tables is not changed. Returns false when the file or tables could not be
-// made. Leaves the connection closed.
+// tables when it is missing, and creates the tables that an existing file
+// lacks (an empty file left by a failed run, or a file of an older
+// installation). A file that holds the tables is not changed. Returns false
+// when the file or tables could not be made. Leaves the connection closed.
 bool prepareDatabaseFile(data::Database& db);
 
 } // namespace app

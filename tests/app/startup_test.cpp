@@ -140,6 +140,28 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
     }
 
+    // A file of an older installation that lacks tables: they are made as the
+    // program starts, so every page finds them.
+    void startUpAddsTheTablesAnOlderFileLacks()
+    {
+        testing::TestEnv env;
+        QDir().mkpath(data::Paths::dataFolder());
+        {
+            data::Database db;
+            QVERIFY(db.create());
+            QVERIFY(db.exec(QStringLiteral("create table MainSetup(NumInnings integer, TeamName varChar, BBVersion Integer)")));
+            QVERIFY(db.exec(QStringLiteral("insert into MainSetup(NumInnings, TeamName, BBVersion) values(7, 'Hawks', 132)")));
+        }
+        startUp();
+        QCOMPARE(listed(), QStringList{"Hawks"});
+        QCOMPARE(env.messages, QStringList());
+        data::Database db;
+        QVERIFY(db.connect());
+        for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
+                                  "Position", "PositionSelected", "BattingStats"})
+            QVERIFY2(db.hasTable(QString::fromLatin1(table)), table);
+    }
+
     void aFileWithoutTeamsListsNothing()
     {
         testing::TestEnv env;
