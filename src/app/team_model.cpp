@@ -164,17 +164,22 @@ bool deleteTeam(data::Database& db, const QString& name)
     return tx.commit();
 }
 
-bool prepareDatabaseFile(data::Database& db)
+data::Result prepareDatabaseFile(data::Database& db)
 {
     db.close();
-    bool ok = true;
+    data::Result result = data::Result::done();
     if (!QFileInfo::exists(db.file())) {
-        ok = db.create() && data::createSchema(db);
-    } else if (db.connect()) {
-        ok = data::createMissingTables(db).ok();
+        if (!db.create() || !data::createSchema(db))
+            result = data::Result::failed(QStringLiteral("cannot create the database file"), db.lastError());
+    } else if (!db.connect()) {
+        // A file that cannot be read (damaged, no database, locked) is never
+        // written to: tables made over it would destroy what it holds.
+        result = data::Result::refused(msg::FileUnreadable);
+    } else {
+        result = data::createMissingTables(db);
     }
     db.close();
-    return ok;
+    return result;
 }
 
 } // namespace app

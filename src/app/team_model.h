@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/names.h"
+#include "data/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ inline const QString InningsOutOfRange =
 inline const QString TeamExists = QStringLiteral("A Team with this name already exists!");
 inline const QString FillInPlayerNames = QStringLiteral("Please fill in all Players Names");
 inline const QString DuplicatePlayer = QStringLiteral("Two Players cannot have the same name: ");
+inline const QString FileUnreadable = QStringLiteral(
+    "Could not read the Baseball file Diamondly2: it is damaged or in use by another program. "
+    "Nothing in it was changed.");
 inline const QString NameHasLineBreak = data::nameLineBreakMessage();
 inline const QString TeamNotSaved = QStringLiteral("Could not save the new Team!");
 inline const QString TeamNotDeleted =
@@ -91,8 +95,10 @@ bool deleteTeam(data::Database& db, const QString& name);
 // What "Add New Team" does to the database file: creates it with the nine
 // tables when it is missing, and creates the tables that an existing file
 // lacks (an empty file left by a failed run, or a file of an older
-// installation). A file that holds the tables is not changed. Returns false
-// when the file or tables could not be made. Leaves the connection closed.
-bool prepareDatabaseFile(data::Database& db);
+// installation). A file that holds the tables is not changed. Refused with
+// msg::FileUnreadable, and nothing written, when the file exists but cannot
+// be opened as a database; failed when the file or tables could not be
+// made. Leaves the connection closed.
+data::Result prepareDatabaseFile(data::Database& db);
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "app/team_setup_window.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "support/file_lock.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -289,6 +290,45 @@ private slots:
             QCOMPARE(count(QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")), 9);
         verifyStep(app::teamSetupWindow(), Step::One);
         QCOMPARE(listed(), QStringList());
+    }
+
+    // "Add New Team" makes tables only in a file it can read: a damaged or
+    // locked file is reported and left as it is, and no set-up starts.
+    void addNewTeamLeavesAnUnreadableFileAlone_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("locked by another program") << true;
+    }
+    void addNewTeamLeavesAnUnreadableFileAlone()
+    {
+        QFETCH(bool, locked);
+        const QString file = data::Paths::databaseFile();
+        if (locked) {
+            makeTeams({QStringLiteral("Hawks")});
+        } else {
+            QDir().mkpath(data::Paths::dataFolder());
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        {
+            std::unique_ptr<testing::FileLock> lock;
+            if (locked) {
+                lock = std::make_unique<testing::FileLock>(file);
+                QVERIFY(lock->locked());
+            }
+            click(app::teamMgrWindow(), "AddTeamPushButton");
+        }
+        QCOMPARE(env->takeMessages(), QStringList{app::msg::FileUnreadable});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == u"TeamSetupWindow" && w->isVisible()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
     }
 
     void teamSetupStoresTheTeamAtTheLastStep()
