@@ -169,6 +169,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     // The lists show no other game's players, whatever follows.
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
+    m_attendanceGame = 0;
 
     data::Database& db = Module1::db();
     if (!db.connect()) {
@@ -182,6 +183,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
                 playing->addRow({p.name, QString::number(p.id)});
             for (const games::PlayerEntry& p : attendance->notPlaying)
                 notPlaying->addRow({p.name, QString::number(p.id)});
+            m_attendanceGame = *game;
         } else {
             ui::MsgBox(games::msg::readFailed());
         }
@@ -203,6 +205,13 @@ void MainWindow::PLRSelectionPushButton_Action()
     const auto game = games::FindGameId(db, Module1::currentTeam(), popup->text(), popup->tag());
     if (!game) {
         ui::MsgBox(games::msg::selectGameForPlayers());
+        db.close();
+        return;
+    }
+    // Only lists loaded for this very game are stored: after a failed load
+    // they are empty, and storing them would delete the game's roster.
+    if (*game != m_attendanceGame) {
+        ui::MsgBox(games::msg::attendanceNotLoaded());
         db.close();
         return;
     }
