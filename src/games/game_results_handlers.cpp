@@ -14,6 +14,7 @@
 #include "ui/popup_menu.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 bool MainWindow::ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                             const QTreeWidgetItem& b, int, int& order)
@@ -97,10 +98,15 @@ void MainWindow::ResultsSavePushButton_Action()
                                             : games::ResultStatus::NotFound;
     db.close();
     switch (status) {
-    case games::ResultStatus::Ok:
+    case games::ResultStatus::Ok: {
         ourField->setText(QStringLiteral("0"));
         theirField->setText(QStringLiteral("0"));
+        // The game is let go with the scores: "Save" pressed again asks for a
+        // game instead of storing the reset fields over the score just saved.
+        const QSignalBlocker quiet(popup);
+        popup->setListIndex(-1);
         break;
+    }
     case games::ResultStatus::NotFound:
         ui::MsgBox(games::msg::gameNotFound());
         break;

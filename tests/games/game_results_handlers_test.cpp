@@ -106,6 +106,23 @@ private slots:
         QCOMPARE(column(5), (QStringList{"Loss", "Loss", "Tie"}));
     }
 
+    // After a save the fields read "0" again; pressing "Save" once more (a
+    // double click, or later without typing) must not store that 0-0 over
+    // the score just saved.
+    void saveAgainKeepsTheStoredScore()
+    {
+        save(1, "10", "9");
+        QCOMPARE(ours()->text() + theirs()->text(), QStringLiteral("00"));
+        QCOMPARE(popup()->text(), QString());
+        QCOMPARE(popup()->count(), 3);
+        click("ResultsSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{"Select a Game Date and enter all Scores."});
+        click("ResultsLoadPushButton");
+        QCOMPARE(column(3), (QStringList{"10", "", ""}));
+        QCOMPARE(column(4), (QStringList{"9", "", ""}));
+        QCOMPARE(column(5), (QStringList{"Win", "", ""}));
+    }
+
     void refusedSaves_data()
     {
         QTest::addColumn<int>("game");
