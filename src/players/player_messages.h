@@ -18,6 +18,7 @@ inline QString saveFailed() { return QStringLiteral("Could not save the Player's
 // The photo.
 inline QString noPlayerForPhoto() { return QStringLiteral("Select Player Name before adding JPEG!"); }
 inline QString jpegError() { return QStringLiteral("Error on creating the JPEG file."); }
+inline QString unreadablePhoto() { return QStringLiteral("This file could not be read as a JPEG picture."); }
 // Adding a player.
 inline QString enterName() { return QStringLiteral("Enter Player's Name"); }
 inline QString cannotConnect() { return QStringLiteral("Could not connet to Baseball file"); }
