@@ -5,6 +5,7 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
 #include "data/numeric_text.h"
@@ -109,6 +110,9 @@ void MainWindow::ResultsSavePushButton_Action()
     }
     case games::ResultStatus::NotFound:
         ui::MsgBox(games::msg::gameNotFound());
+        break;
+    case games::ResultStatus::TeamGone:
+        ui::MsgBox(data::teamGoneMessage());
         break;
     case games::ResultStatus::Failed:
         ui::MsgBox(games::msg::saveFailed());

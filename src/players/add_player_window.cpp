@@ -1,5 +1,7 @@
 #include "players/add_player_window.h"
 
+#include "data/team_guard.h"
+
 #include "app/default_picture.h"
 #include "app/module1.h"
 #include "data/database.h"
@@ -42,6 +44,7 @@ QString refusalText(const AddResult& r)
     case AddRefusal::NoTeam: return msg::noTeam();
     case AddRefusal::NameTaken: return msg::nameTaken();
     case AddRefusal::LineBreak: return msg::nameHasLineBreak();
+    case AddRefusal::TeamGone: return data::teamGoneMessage();
     case AddRefusal::None: break;
     }
     return msg::addFailed();

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/names.h"
+#include "data/team_guard.h"
 
 #include <QStringList>
 
@@ -132,6 +133,14 @@ AddResult addPlayer(data::Database& db, const QString& team, const QString& type
     data::Transaction tx(db);
     if (!tx.active())
         return result;
+    const data::Result stored = data::requireTeam(db, team);
+    if (!stored) {
+        if (stored.kind() == data::Result::Kind::Refused) {
+            result.outcome = Outcome::Refused;
+            result.refusal = AddRefusal::TeamGone;
+        }
+        return result;
+    }
     // A name stored with blanks around it by an older version is the same name.
     auto names = db.select(QStringLiteral("select PlayerName from Player where TeamName = ?"), {team});
     if (!names)

@@ -133,6 +133,7 @@ private slots:
         QTest::newRow("empty score") << 0 << "3" << "" << "Select a Game Date and enter all Scores.";
         QTest::newRow("not a number") << 0 << "3" << "1.5" << "Scores must be whole numbers.";
         QTest::newRow("game gone") << 2 << "3" << "2" << "The selected Game could not be found.";
+        QTest::newRow("team gone") << 1 << "3" << "2" << "This Team no longer exists. Nothing was saved.";
     }
     void refusedSaves()
     {
@@ -144,6 +145,12 @@ private slots:
             // The game went without the popup being refilled.
             QVERIFY(Module1::db().connect());
             QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()), games::Status::Ok);
+            Module1::db().close();
+        }
+        if (message.contains("Team")) {
+            // Another copy of the program deleted the team's MainSetup row.
+            QVERIFY(Module1::db().connect());
+            QVERIFY(Module1::db().exec(QStringLiteral("delete from MainSetup")));
             Module1::db().close();
         }
         save(game, our, their);

@@ -377,6 +377,31 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList());
     }
 
+    // Another copy of the program deleted the team meanwhile: nothing is
+    // added for it, and the user is told why.
+    void writesForADeletedTeamAreRefused()
+    {
+        const QString gone = QStringLiteral("This Team no longer exists. Nothing was saved.");
+        submit(5, 10, 18, 0, "First");
+        popup("PLRGameSelectionPopupMenu")->setListIndex(0);
+        list("PLRMasterListBox")->setListIndex(0);
+        click(w, "PLRAddPushButton");
+        {
+            data::Database other;
+            QVERIFY(other.connect());
+            QVERIFY(other.exec(QStringLiteral("delete from MainSetup where TeamName = ?"), {kTeam}));
+        }
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{gone});
+        submit(6, 1, 18, 0, "Second");
+        QCOMPARE(env->takeMessages(), QStringList{gone});
+        QVERIFY(Module1::db().connect());
+        QCOMPARE(count("select count(*) as n from Games"), qint64(1));
+        QCOMPARE(count("select count(*) as n from Results"), qint64(1));
+        QCOMPARE(count("select count(*) as n from Attendance"), qint64(0));
+        Module1::db().close();
+    }
+
     void noConnection_data()
     {
         QTest::addColumn<QString>("button");
