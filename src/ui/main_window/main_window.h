@@ -184,6 +184,9 @@ private:
     std::array<ui::ListBox*, kBattingOrderLists> m_boLists{};
     std::array<ui::PopupMenu*, kPositionRows> m_positionPopups{};
     std::array<QLabel*, kPositionRows> m_positionLabels{};
+    // The game whose players the attendance lists show; 0 while they show no
+    // game's (none chosen yet, or its players could not be read).
+    qint64 m_attendanceGame = 0;
 };
 
 // The one main window: built hidden on first use, and built anew (hidden,
