@@ -6,7 +6,6 @@
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -159,7 +158,9 @@ void showGamePositions(MainWindow& window, const GamePositions& game)
         QStringList cells{player.name};
         for (int k = 0; k < innings; ++k)
             cells << player.innings[k].code;
-        grid->addRow(cells);
+        // The name column is 100 wide: a long name shows whole in its tip.
+        const int row = grid->addRow(cells);
+        grid->topLevelItem(row)->setToolTip(0, player.name);
         if (QLabel* label = window.PLRStaticText(i)) {
             label->setText(player.name);
             label->setProperty(kPlayerIdProperty, player.playerId);
