@@ -100,7 +100,8 @@ public:
     virtual void PositionGameLoadPopupMenu_Change();
     // After a team is opened: the inning lists 2 up to the team's innings
     // follow MultiInningCheckBox, the lists above them are hidden and
-    // disabled. Expects Module1::db() connected (src/lineup/lineup_handlers.cpp).
+    // disabled. Reads the innings through Module1::db(), open or not
+    // (src/lineup/lineup_handlers.cpp).
     void fitInningListsToTeam();
 
     // Players (src/players/player_card_handlers.cpp)
