@@ -98,6 +98,11 @@ public:
     virtual void PrintBOPushButton_Action();
     virtual void PrintPositionPushButton_Action();
     virtual void PositionGameLoadPopupMenu_Change();
+    // After a team is opened: the inning lists 2 up to the team's innings
+    // follow MultiInningCheckBox, the lists above them are hidden and
+    // disabled. Reads the innings through Module1::db(), open or not
+    // (src/lineup/lineup_handlers.cpp).
+    void fitInningListsToTeam();
 
     // Players (src/players/player_card_handlers.cpp)
     virtual void CNTPopupMenu_Change();
