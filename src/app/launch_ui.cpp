@@ -5,7 +5,11 @@
 #include "app/team_mgr_window.h"
 #include "app/team_model.h"
 #include "data/database.h"
+#include "data/schema.h"
 #include "ui/main_window/main_window.h"
+#include "ui/messages.h"
+
+#include <QFileInfo>
 
 namespace app {
 
@@ -26,13 +30,24 @@ void Event_Open()
     Module1::resetDb();
     data::Database& db = Module1::db();
     TeamMgrWindow* manager = teamMgrWindow();
-    // A missing or unreadable file is no error here: the list stays empty and
-    // "Add New Team" makes the file. The connection is left open.
-    if (db.connect())
-        manager->fillTeams(listTeams(db).value_or(QStringList()));
+    // A missing file is no error here: the list stays empty and "Add New
+    // Team" makes the file. A file that is there but cannot be read is said
+    // to be so, and is left as it is. The connection is left open. A file of
+    // an older installation gets the tables it lacks before anything reads it.
+    std::optional<QStringList> teams = QStringList();
+    if (QFileInfo::exists(db.file())) {
+        teams = std::nullopt;
+        if (db.connect()) {
+            data::createMissingTables(db);
+            teams = listTeams(db);
+        }
+    }
+    manager->fillTeams(teams.value_or(QStringList()));
     manager->show();
     manager->raise();
     manager->activateWindow();
+    if (!teams)
+        ui::MsgBox(msg::FileUnreadable);
 }
 
 } // namespace app

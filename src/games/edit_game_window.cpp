@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 #include "games/game_entry.h"
 #include "games/game_messages.h"
 #include "ui/form.h"
@@ -176,6 +177,9 @@ void EditGameWindow::GamePushButton_Action()
         break;
     case Status::NotFound:
         ui::MsgBox(msg::gameNotFound());
+        break;
+    case Status::TeamGone:
+        ui::MsgBox(data::teamGoneMessage());
         break;
     case Status::InvalidDate:
         ui::MsgBox(msg::invalidDate());

@@ -5,6 +5,7 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
 #include "data/numeric_text.h"
@@ -14,6 +15,7 @@
 #include "ui/popup_menu.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 bool MainWindow::ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                             const QTreeWidgetItem& b, int, int& order)
@@ -97,12 +99,20 @@ void MainWindow::ResultsSavePushButton_Action()
                                             : games::ResultStatus::NotFound;
     db.close();
     switch (status) {
-    case games::ResultStatus::Ok:
+    case games::ResultStatus::Ok: {
         ourField->setText(QStringLiteral("0"));
         theirField->setText(QStringLiteral("0"));
+        // The game is let go with the scores: "Save" pressed again asks for a
+        // game instead of storing the reset fields over the score just saved.
+        const QSignalBlocker quiet(popup);
+        popup->setListIndex(-1);
         break;
+    }
     case games::ResultStatus::NotFound:
         ui::MsgBox(games::msg::gameNotFound());
+        break;
+    case games::ResultStatus::TeamGone:
+        ui::MsgBox(data::teamGoneMessage());
         break;
     case games::ResultStatus::Failed:
         ui::MsgBox(games::msg::saveFailed());

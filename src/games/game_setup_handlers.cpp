@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 #include "games/attendance_model.h"
 #include "games/edit_game_window.h"
 #include "games/game_messages.h"
@@ -101,8 +102,11 @@ void MainWindow::GamePushButton_Action()
         ui::MsgBox(games::msg::noConnection());
         return;
     }
-    if (games::addGame(db, Module1::currentTeam(), in) == games::Status::Ok)
+    const games::Status added = games::addGame(db, Module1::currentTeam(), in);
+    if (added == games::Status::Ok)
         RebuildGameList();
+    else if (added == games::Status::TeamGone)
+        ui::MsgBox(data::teamGoneMessage());
     else
         ui::MsgBox(games::msg::saveFailed());
     db.close();
@@ -169,6 +173,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     // The lists show no other game's players, whatever follows.
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
+    m_attendanceGame = 0;
 
     data::Database& db = Module1::db();
     if (!db.connect()) {
@@ -182,6 +187,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
                 playing->addRow({p.name, QString::number(p.id)});
             for (const games::PlayerEntry& p : attendance->notPlaying)
                 notPlaying->addRow({p.name, QString::number(p.id)});
+            m_attendanceGame = *game;
         } else {
             ui::MsgBox(games::msg::readFailed());
         }
@@ -206,11 +212,23 @@ void MainWindow::PLRSelectionPushButton_Action()
         db.close();
         return;
     }
+    // Only lists loaded for this very game are stored: after a failed load
+    // they are empty, and storing them would delete the game's roster.
+    if (*game != m_attendanceGame) {
+        ui::MsgBox(games::msg::attendanceNotLoaded());
+        db.close();
+        return;
+    }
     QList<qint64> ids;
     for (int i = 0; i < playing->rowCount(); ++i)
         if (const auto id = games::rowIdFromText(playing->cell(i, kPlayerIdColumn)))
             ids.append(*id);
-    if (!games::saveAttendance(db, *game, ids))
+    const data::Result saved = games::saveAttendance(db, *game, ids);
+    if (saved.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(saved.message());
+    else if (saved.kind() == data::Result::Kind::NotFound)
+        ui::MsgBox(games::msg::gameNotFound());
+    else if (!saved)
         ui::MsgBox(games::msg::saveFailed());
     db.close();
 }

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 
 namespace games {
 
@@ -34,6 +35,9 @@ Status addGame(data::Database& db, const QString& team, const GameInput& input, 
     data::Transaction tx(db);
     if (!tx.active())
         return Status::Failed;
+    const data::Result stored = data::requireTeam(db, team);
+    if (!stored)
+        return stored.kind() == data::Result::Kind::Refused ? Status::TeamGone : Status::Failed;
     if (!db.exec(QStringLiteral("insert into Games(GameDate, Location, Opponent, HomeVisitor, TeamName) "
                                 "values(?, ?, ?, ?, ?)"),
                  {*date, input.location, input.opponent, input.homeVisitor, team}))

@@ -36,11 +36,13 @@ enum class Status {
     Ok,
     InvalidDate,   // the parts name no real date (31 February) or time
     NotFound,      // no such game (of that team)
+    TeamGone,      // the team's MainSetup row is gone; nothing was written
     Failed,        // a statement failed; everything was rolled back
 };
 
 // Adds a game of `team`: its Games row and its Results row (Gameid, TeamName,
-// no score yet), in one transaction. The new game's id is the id of the row
+// no score yet), in one transaction. TeamGone when the team's MainSetup row
+// no longer exists. The new game's id is the id of the row
 // just inserted.
 Status addGame(data::Database& db, const QString& team, const GameInput& input,
                qint64* newId = nullptr);

@@ -1,6 +1,7 @@
 #include "games/results_model.h"
 
 #include "data/database.h"
+#include "data/team_guard.h"
 
 #include <QRegularExpression>
 
@@ -27,6 +28,9 @@ ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, 
     data::Transaction tx(db);
     if (!tx.active())
         return ResultStatus::Failed;
+    const data::Result stored = data::requireTeam(db, team);
+    if (!stored)
+        return stored.kind() == data::Result::Kind::Refused ? ResultStatus::TeamGone : ResultStatus::Failed;
     const auto game = db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"),
                                 {gameId, team});
     if (!game)

@@ -16,10 +16,11 @@ QString winLoss(int ours, int theirs);
 // zeros read as the number); nullopt for anything else, "" included.
 std::optional<int> parseScore(const QString& text);
 
-enum class ResultStatus { Ok, NotFound, Failed };
+enum class ResultStatus { Ok, NotFound, TeamGone, Failed };
 
 // Stores the score of game `gameId` of `team` and its outcome, in its Results
-// row. A game whose Results row is missing gets one.
+// row. A game whose Results row is missing gets one. TeamGone, and nothing
+// stored, when the team's MainSetup row no longer exists.
 ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, int ours,
                         int theirs);
 

@@ -1,5 +1,7 @@
 #include "players/add_player_window.h"
 
+#include "data/team_guard.h"
+
 #include "app/default_picture.h"
 #include "app/module1.h"
 #include "data/database.h"
@@ -41,6 +43,8 @@ QString refusalText(const AddResult& r)
     case AddRefusal::EmptyName: return msg::enterName();
     case AddRefusal::NoTeam: return msg::noTeam();
     case AddRefusal::NameTaken: return msg::nameTaken();
+    case AddRefusal::LineBreak: return msg::nameHasLineBreak();
+    case AddRefusal::TeamGone: return data::teamGoneMessage();
     case AddRefusal::None: break;
     }
     return msg::addFailed();
@@ -71,7 +75,7 @@ bool AddPlayerWindow::NameEditField_KeyDown(const QString& key)
 void AddPlayerWindow::AddPushButton_Action()
 {
     const QString name = m_name->text();
-    if (name.isEmpty()) {
+    if (name.trimmed().isEmpty()) {
         ui::MsgBox(msg::enterName());
         return;
     }

@@ -1,6 +1,8 @@
 #include "players/player_model.h"
 
 #include "data/database.h"
+#include "data/names.h"
+#include "data/team_guard.h"
 
 #include <QStringList>
 
@@ -109,12 +111,18 @@ Outcome saveCard(data::Database& db, const PlayerCard& card)
     return tx.commit() ? Outcome::Done : Outcome::Failed;
 }
 
-AddResult addPlayer(data::Database& db, const QString& team, const QString& name)
+AddResult addPlayer(data::Database& db, const QString& team, const QString& typed)
 {
     AddResult result;
+    const QString name = typed.trimmed();
     if (name.isEmpty()) {
         result.outcome = Outcome::Refused;
         result.refusal = AddRefusal::EmptyName;
+        return result;
+    }
+    if (data::holdsLineBreak(name)) {
+        result.outcome = Outcome::Refused;
+        result.refusal = AddRefusal::LineBreak;
         return result;
     }
     if (team.isEmpty()) {
@@ -125,14 +133,24 @@ AddResult addPlayer(data::Database& db, const QString& team, const QString& name
     data::Transaction tx(db);
     if (!tx.active())
         return result;
-    auto same = db.selectOne(QStringLiteral("select count(*) as n from Player where TeamName = ? and PlayerName = ?"),
-                             {team, name});
-    if (!same)
+    const data::Result stored = data::requireTeam(db, team);
+    if (!stored) {
+        if (stored.kind() == data::Result::Kind::Refused) {
+            result.outcome = Outcome::Refused;
+            result.refusal = AddRefusal::TeamGone;
+        }
         return result;
-    if (same->integer(QStringLiteral("n")) > 0) {
-        result.outcome = Outcome::Refused;
-        result.refusal = AddRefusal::NameTaken;
+    }
+    // A name stored with blanks around it by an older version is the same name.
+    auto names = db.select(QStringLiteral("select PlayerName from Player where TeamName = ?"), {team});
+    if (!names)
         return result;
+    for (const data::Row& row : *names) {
+        if (row.text(QStringLiteral("PlayerName")).trimmed() == name) {
+            result.outcome = Outcome::Refused;
+            result.refusal = AddRefusal::NameTaken;
+            return result;
+        }
     }
     if (!db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name}))
         return result;

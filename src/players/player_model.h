@@ -49,7 +49,7 @@ LoadResult loadCard(data::Database& db, qint64 rowid);
 // gone; nothing changes unless Done.
 Outcome saveCard(data::Database& db, const PlayerCard& card);
 
-enum class AddRefusal { None, EmptyName, NoTeam, NameTaken };
+enum class AddRefusal { None, EmptyName, NoTeam, NameTaken, LineBreak, TeamGone };
 
 struct AddResult {
     Outcome outcome = Outcome::Failed;
@@ -57,10 +57,12 @@ struct AddResult {
     qint64 rowid = 0;   // the new player's row when Done
 };
 
-// Adds a player of that name, exactly as typed, to `team`: a Player row with
-// only the team's and the player's name. Refused for an empty name, an empty
-// team, and a name that a player of the team already bears.
-AddResult addPlayer(data::Database& db, const QString& team, const QString& name);
+// Adds a player of that name, without the blanks around it, to `team`: a
+// Player row with only the team's and the player's name. Refused for a name
+// that is empty once trimmed or holds a line break, an empty team, a team
+// whose MainSetup row no longer exists, and a name that a player of the team
+// already bears (blanks around either aside).
+AddResult addPlayer(data::Database& db, const QString& team, const QString& typed);
 
 // Deletes the player whose Player row is `rowid` and who plays for `team`:
 // his Player row and his rows in Attendance, BattingOrder, Position and

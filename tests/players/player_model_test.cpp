@@ -180,20 +180,26 @@ private slots:
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("stored");
         const QString bears = QStringLiteral("O'Brien's Bears");
-        QTest::newRow("empty name") << bears << QString() << int(players::AddRefusal::EmptyName);
-        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << int(players::AddRefusal::NoTeam);
-        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << int(players::AddRefusal::NameTaken);
-        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << int(players::AddRefusal::None);
-        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << int(players::AddRefusal::None);
-        QTest::newRow("blanks kept") << bears << QStringLiteral(" Ann ") << int(players::AddRefusal::None);
-        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << int(players::AddRefusal::None);
+        QTest::newRow("empty name") << bears << QString() << int(players::AddRefusal::EmptyName) << "";
+        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << int(players::AddRefusal::NoTeam) << "";
+        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << int(players::AddRefusal::NameTaken) << "";
+        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << int(players::AddRefusal::None) << "Tom";
+        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << int(players::AddRefusal::None) << "O'Neil";
+        QTest::newRow("name on the team but for blanks") << bears << QStringLiteral(" Ann ")
+                                                         << int(players::AddRefusal::NameTaken) << "";
+        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << int(players::AddRefusal::EmptyName) << "";
+        QTest::newRow("blanks around") << bears << QStringLiteral("  Kim Lee ") << int(players::AddRefusal::None)
+                                       << "Kim Lee";
+        QTest::newRow("line break") << bears << QStringLiteral("Kim\nLee") << int(players::AddRefusal::LineBreak) << "";
     }
     void addPlayer()
     {
         QFETCH(QString, team);
         QFETCH(QString, name);
         QFETCH(int, refusal);
+        QFETCH(QString, stored);
         const qint64 before = count(db(), QStringLiteral("select count(*) from Player"));
         const players::AddResult r = players::addPlayer(db(), team, name);
         QCOMPARE(int(r.refusal), refusal);
@@ -204,7 +210,7 @@ private slots:
         }
         QCOMPARE(r.outcome, Outcome::Done);
         const players::LoadResult back = players::loadCard(db(), r.rowid);
-        QCOMPARE(back.card.name, name);
+        QCOMPARE(back.card.name, stored);
         QCOMPARE(back.card.teamName, team);
         // Only the two names are set.
         QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "

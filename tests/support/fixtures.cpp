@@ -23,7 +23,7 @@ qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
 
 bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& players)
 {
-    return games::saveAttendance(db, gameId, players);
+    return games::saveAttendance(db, gameId, players).ok();
 }
 
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values)

@@ -98,6 +98,11 @@ public:
     virtual void PrintBOPushButton_Action();
     virtual void PrintPositionPushButton_Action();
     virtual void PositionGameLoadPopupMenu_Change();
+    // After a team is opened: the inning lists 2 up to the team's innings
+    // follow MultiInningCheckBox, the lists above them are hidden and
+    // disabled. Reads the innings through Module1::db(), open or not
+    // (src/lineup/lineup_handlers.cpp).
+    void fitInningListsToTeam();
 
     // Players (src/players/player_card_handlers.cpp)
     virtual void CNTPopupMenu_Change();
@@ -151,6 +156,8 @@ public:
     virtual void PrintBatStatsPushButton_Action();
     virtual void BTGLoadPushButton_Action();
     virtual void BSDefPushButton_Action();
+    virtual void SingleGameCheckBox_Action();
+    virtual void AllGamesCheckBox_Action();
 
     // Position statistics (src/stats/positions/position_stats_handlers.cpp)
     virtual void PostionsCompleteCheckBox_Action();
@@ -166,10 +173,7 @@ public:
     virtual void ViewPushButton_Action();
     virtual void ViewPushButton2_Action();
 
-    // Report check boxes and the About item
-    // (src/ui/main_window/main_window_actions_handlers.cpp)
-    virtual void SingleGameCheckBox_Action();
-    virtual void AllGamesCheckBox_Action();
+    // The About item (src/ui/main_window/main_window_actions_handlers.cpp)
     virtual bool _AppleAboutDiamondly_Action();
 
 private:
@@ -186,6 +190,9 @@ private:
     std::array<ui::ListBox*, kBattingOrderLists> m_boLists{};
     std::array<ui::PopupMenu*, kPositionRows> m_positionPopups{};
     std::array<QLabel*, kPositionRows> m_positionLabels{};
+    // The game whose players the attendance lists show; 0 while they show no
+    // game's (none chosen yet, or its players could not be read).
+    qint64 m_attendanceGame = 0;
 };
 
 // The one main window: built hidden on first use, and built anew (hidden,
