@@ -4,7 +4,7 @@
 #include "app/module1.h"
 #include "app/team_mgr_window.h"
 #include "app/team_model.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "ui/main_window/main_window.h"
 
 namespace app {
@@ -24,12 +24,14 @@ void Event_Open()
     moveOlderDatabaseFile();
 
     Module1::resetDb();
-    data::Database& db = Module1::db();
     TeamMgrWindow* manager = teamMgrWindow();
     // A missing or unreadable file is no error here: the list stays empty and
     // "Add New Team" makes the file. The connection is left open.
-    if (db.connect())
-        manager->fillTeams(listTeams(db).value_or(QStringList()));
+    data::Connection connection(Module1::db());
+    if (connection) {
+        manager->fillTeams(listTeams(connection.db()).value_or(QStringList()));
+        connection.leaveOpen();
+    }
     manager->show();
     manager->raise();
     manager->activateWindow();

@@ -232,8 +232,10 @@ bool Database::hasTable(const QString& table)
 
 bool Database::beginTransaction()
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("not connected");
         return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.transaction()) {
         m_lastError = db.lastError().text();
@@ -244,8 +246,10 @@ bool Database::beginTransaction()
 
 bool Database::commit()
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("not connected");
         return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.commit()) {
         m_lastError = db.lastError().text();

@@ -66,16 +66,19 @@ const RosterTable kRosterTables[] = {
 };
 } // namespace
 
-bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing)
+data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing)
 {
+    auto failed = [&db](const char* what) {
+        return data::Result::failed(QStringLiteral("attendance: ") + QLatin1String(what), db.lastError());
+    };
     data::Transaction tx(db);
     if (!tx.active())
-        return false;
+        return failed("saving a game's players: no transaction");
     // A player deleted since the lists were loaded gets no rows: they would
     // point at a player who no longer exists.
     const auto players = db.select(QStringLiteral("select rowid from Player"));
     if (!players)
-        return false;
+        return failed("saving a game's players: reading the players");
     QSet<qint64> existing;
     for (const data::Row& r : *players)
         existing.insert(r.integer(QStringLiteral("rowid")));
@@ -90,7 +93,7 @@ bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& play
         const auto old = db.select(
 QString::fromLatin1(table.firstRows), {gameId});
         if (!old)
-            return false;
+            return failed(table.firstRows);
         QHash<qint64, qint64> kept;
         qint64 lastOld = 0;
         for (const data::Row& r : *old) {
@@ -100,7 +103,7 @@ QString::fromLatin1(table.firstRows), {gameId});
         // max() always gives one row: no row means the query failed.
         const auto top = db.selectOne(QString::fromLatin1(table.lastRow), {gameId});
         if (!top)
-            return false;
+            return failed(table.lastRow);
         lastOld = top->integer(QStringLiteral("last"));
 
         // New rows come after every existing row of the table, in list order:
@@ -111,13 +114,13 @@ QString::fromLatin1(table.firstRows), {gameId});
                 ? db.exec(QString::fromLatin1(table.copyRow), {it.value()})
                 : db.exec(QString::fromLatin1(table.newRow), {gameId, player});
             if (!ok)
-                return false;
+                return failed(it != kept.cend() ? table.copyRow : table.newRow);
         }
         if (lastOld > 0
             && !db.exec(QString::fromLatin1(table.removeOld), {gameId, lastOld}))
-            return false;
+            return failed(table.removeOld);
     }
-    return tx.commit();
+    return tx.commit() ? data::Result::done() : failed("saving a game's players: commit");
 }
 
 } // namespace games

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/result.h"
+
 #include <QList>
 #include <QString>
 
@@ -32,6 +34,6 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
 // batting line; a player taken off loses his rows; a player added gets new,
 // empty ones; a player who no longer exists gets none. Each table ends with
 // the game's rows in list order. Other games are not touched.
-bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing);
+data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing);
 
 } // namespace games

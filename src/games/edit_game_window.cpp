@@ -1,7 +1,7 @@
 #include "games/edit_game_window.h"
 
 #include "app/module1.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "data/game_date.h"
 #include "games/game_entry.h"
 #include "games/game_messages.h"
@@ -164,28 +164,28 @@ void EditGameWindow::GamePushButton_Action()
         ui::MsgBox(msg::invalidDate());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(msg::noConnection());
         hide();
         return;
     }
-    switch (updateGame(db, Module1::currentTeam(), m_gameId, in)) {
-    case Status::Ok:
+    const data::Result updated = updateGame(connection.db(), Module1::currentTeam(), m_gameId, in);
+    switch (updated.kind()) {
+    case data::Result::Kind::Done:
         mainWindow()->RebuildGameList();
         break;
-    case Status::NotFound:
+    case data::Result::Kind::NotFound:
         ui::MsgBox(msg::gameNotFound());
         break;
-    case Status::InvalidDate:
-        ui::MsgBox(msg::invalidDate());
-        db.close();
+    case data::Result::Kind::Refused:
+        // The date was refused: the window stays open to correct it.
+        ui::MsgBox(updated.message());
         return;
-    case Status::Failed:
+    case data::Result::Kind::Failed:
         ui::MsgBox(msg::saveFailed());
         break;
     }
-    db.close();
     hide();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/main_window/main_window.h"
 
 #include "app/module1.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/game_date.h"
 #include "games/game_messages.h"
@@ -44,13 +45,15 @@ void MainWindow::ResultsLoadPushButton_Action()
     auto* list = control<ui::ListBox>("ResultsListBox");
     if (!list)
         return;
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(games::msg::noConnection());
-        return;
+    std::optional<QList<games::ScoreRow>> lines;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(games::msg::noConnection());
+            return;
+        }
+        lines = games::loadResults(connection.db(), Module1::currentTeam());
     }
-    const auto lines = games::loadResults(db, Module1::currentTeam());
-    db.close();
     if (!lines) {
         ui::MsgBox(games::msg::readFailed());
         return;
@@ -85,26 +88,28 @@ void MainWindow::ResultsSavePushButton_Action()
         ui::MsgBox(games::msg::wholeScores());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(games::msg::noConnection());
-        return;
-    }
     // A save that finds no game stores nothing, says so and keeps the scores.
-    const QString team = Module1::currentTeam();
-    const auto game = games::FindGameId(db, team, popup->text(), popup->tag());
-    const games::ResultStatus status = game ? games::saveResult(db, team, *game, *ours, *theirs)
-                                            : games::ResultStatus::NotFound;
-    db.close();
-    switch (status) {
-    case games::ResultStatus::Ok:
+    data::Result saved = data::Result::notFound();
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(games::msg::noConnection());
+            return;
+        }
+        const QString team = Module1::currentTeam();
+        if (const auto game = games::FindGameId(connection.db(), team, popup->text(), popup->tag()))
+            saved = games::saveResult(connection.db(), team, *game, *ours, *theirs);
+    }
+    switch (saved.kind()) {
+    case data::Result::Kind::Done:
         ourField->setText(QStringLiteral("0"));
         theirField->setText(QStringLiteral("0"));
         break;
-    case games::ResultStatus::NotFound:
+    case data::Result::Kind::NotFound:
         ui::MsgBox(games::msg::gameNotFound());
         break;
-    case games::ResultStatus::Failed:
+    case data::Result::Kind::Refused:
+    case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());
         break;
     }

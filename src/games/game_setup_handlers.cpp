@@ -4,6 +4,7 @@
 #include "ui/main_window/main_window.h"
 
 #include "app/module1.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/game_date.h"
 #include "games/attendance_model.h"
@@ -96,16 +97,15 @@ void MainWindow::GamePushButton_Action()
         ui::MsgBox(games::msg::invalidDate());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(games::msg::noConnection());
         return;
     }
-    if (games::addGame(db, Module1::currentTeam(), in) == games::Status::Ok)
+    if (games::addGame(connection.db(), Module1::currentTeam(), in))
         RebuildGameList();
     else
         ui::MsgBox(games::msg::saveFailed());
-    db.close();
 }
 
 bool MainWindow::PLRMasterListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
@@ -170,11 +170,12 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
 
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(games::msg::noConnectionAttendanceLoad());
         return;
     }
+    data::Database& db = connection.db();
     const QString team = Module1::currentTeam();
     if (const auto game = games::FindGameId(db, team, popup->text(), popup->tag())) {
         if (const auto attendance = games::loadAttendance(db, team, *game)) {
@@ -186,7 +187,6 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
             ui::MsgBox(games::msg::readFailed());
         }
     }
-    db.close();
 }
 
 void MainWindow::PLRSelectionPushButton_Action()
@@ -195,15 +195,15 @@ void MainWindow::PLRSelectionPushButton_Action()
     auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu");
     if (!playing || !popup)
         return;
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(games::msg::noConnectionAttendanceSave());
         return;
     }
+    data::Database& db = connection.db();
     const auto game = games::FindGameId(db, Module1::currentTeam(), popup->text(), popup->tag());
     if (!game) {
         ui::MsgBox(games::msg::selectGameForPlayers());
-        db.close();
         return;
     }
     QList<qint64> ids;
@@ -212,7 +212,6 @@ void MainWindow::PLRSelectionPushButton_Action()
             ids.append(*id);
     if (!games::saveAttendance(db, *game, ids))
         ui::MsgBox(games::msg::saveFailed());
-    db.close();
 }
 
 bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
@@ -234,8 +233,8 @@ bool MainWindow::GamesListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, con
 
 void MainWindow::DeleteGamePushButton_Action()
 {
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(games::msg::noConnection());
         return;
     }
@@ -244,33 +243,32 @@ void MainWindow::DeleteGamePushButton_Action()
     const auto id = row < 0 ? std::nullopt : games::rowIdFromText(list->cell(row, kGameIdColumn));
     if (!id) {
         ui::MsgBox(games::msg::selectGameToDelete());
-        db.close();
         return;
     }
-    if (games::deleteGame(db, *id) == games::Status::Ok)
+    if (games::deleteGame(connection.db(), *id))
         RebuildGameList();
     else
         ui::MsgBox(games::msg::saveFailed());
-    db.close();
 }
 
 void MainWindow::EditPushButton_Action()
 {
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(games::msg::noConnection());
-        return;
+    std::optional<games::Game> game;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(games::msg::noConnection());
+            return;
+        }
+        auto* list = control<ui::ListBox>("GamesListBox");
+        const int row = list ? list->listIndex() : -1;
+        if (row < 0) {
+            ui::MsgBox(games::msg::selectGameToEdit());
+            return;
+        }
+        if (const auto id = games::rowIdFromText(list->cell(row, kGameIdColumn)))
+            game = games::loadGame(connection.db(), *id);
     }
-    auto* list = control<ui::ListBox>("GamesListBox");
-    const int row = list ? list->listIndex() : -1;
-    if (row < 0) {
-        ui::MsgBox(games::msg::selectGameToEdit());
-        db.close();
-        return;
-    }
-    const auto id = games::rowIdFromText(list->cell(row, kGameIdColumn));
-    const auto game = id ? games::loadGame(db, *id) : std::nullopt;
-    db.close();
     if (!game) {
         ui::MsgBox(games::msg::gameNotFound());
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/result.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -32,27 +34,24 @@ struct Game {
     QString location;
 };
 
-enum class Status {
-    Ok,
-    InvalidDate,   // the parts name no real date (31 February) or time
-    NotFound,      // no such game (of that team)
-    Failed,        // a statement failed; everything was rolled back
-};
+// The writes below are refused with msg::invalidDate() when the parts name
+// no real date (31 February) or time, and leave everything as it was unless
+// they are done.
 
 // Adds a game of `team`: its Games row and its Results row (Gameid, TeamName,
 // no score yet), in one transaction. The new game's id is the id of the row
 // just inserted.
-Status addGame(data::Database& db, const QString& team, const GameInput& input,
-               qint64* newId = nullptr);
+data::Result addGame(data::Database& db, const QString& team, const GameInput& input,
+                     qint64* newId = nullptr);
 
 // Rewrites the date, time, home or visitor, opponent and location of game
 // `id` of `team`. The game keeps its id, and with it its score, attendance,
-// lineup and batting lines.
-Status updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input);
+// lineup and batting lines. notFound when `team` has no game `id`.
+data::Result updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input);
 
 // Deletes game `id` and its rows in Attendance, BattingOrder, Position,
 // BattingStats and Results, in one transaction.
-Status deleteGame(data::Database& db, qint64 id);
+data::Result deleteGame(data::Database& db, qint64 id);
 
 // The Games row with that rowid, whatever its team.
 std::optional<Game> loadGame(data::Database& db, qint64 id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/result.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,11 +18,10 @@ QString winLoss(int ours, int theirs);
 // zeros read as the number); nullopt for anything else, "" included.
 std::optional<int> parseScore(const QString& text);
 
-enum class ResultStatus { Ok, NotFound, Failed };
-
 // Stores the score of game `gameId` of `team` and its outcome, in its Results
-// row. A game whose Results row is missing gets one.
-ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, int ours,
+// row. A game whose Results row is missing gets one. notFound when `team` has
+// no game `gameId`.
+data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, int ours,
                         int theirs);
 
 // One line of the season's results, in the order the games were added.

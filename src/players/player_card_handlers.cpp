@@ -5,7 +5,7 @@
 
 #include "app/default_picture.h"
 #include "app/module1.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "players/add_player_window.h"
 #include "players/delete_player_window.h"
 #include "players/photo_codec.h"
@@ -28,14 +28,16 @@ void MainWindow::CNTPopupMenu_Change()
     auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
     if (!popup || popup->listIndex() < 0)
         return;   // nothing chosen: the card stays as it is
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(msg::cannotConnectLoad());
-        return;
+    LoadResult loaded;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(msg::cannotConnectLoad());
+            return;
+        }
+        loaded = loadCard(connection.db(), popup->tag().toLongLong());
     }
-    const LoadResult loaded = loadCard(db, popup->tag().toLongLong());
-    db.close();
-    if (loaded.outcome != Outcome::Done) {
+    if (!loaded.result) {
         ui::MsgBox(msg::cannotReadPlayer());
         return;
     }
@@ -60,20 +62,20 @@ void MainWindow::CNTSavePushButton_Action()
         ui::MsgBox(msg::jpegError());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(msg::cannotConnectSave());
-        return;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(msg::cannotConnectSave());
+            return;
+        }
+        if (saveCard(connection.db(), card)) {
+            RefillPlayerPopup();
+            ClearPlayerCard(this);
+            setWellPicture(this, app::DRDP());
+            return;
+        }
     }
-    if (saveCard(db, card) != Outcome::Done) {
-        db.close();
-        ui::MsgBox(msg::saveFailed());   // the card keeps what was typed
-        return;
-    }
-    RefillPlayerPopup();
-    ClearPlayerCard(this);
-    setWellPicture(this, app::DRDP());
-    db.close();
+    ui::MsgBox(msg::saveFailed());   // the card keeps what was typed
 }
 
 void MainWindow::AddPlayerPushButton_Action()

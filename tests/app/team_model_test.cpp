@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "data/position_codes.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QFileInfo>
@@ -150,7 +151,7 @@ private slots:
         const QList<int> used = {0, 1, 3, 6, 11, 18};
         for (int i : used)
             team.used[std::size_t(i)] = true;
-        QCOMPARE(app::createTeam(db, team), app::CreateResult::Created);
+        QCOMPARE(app::createTeam(db, team), data::Result::done());
 
         auto setup = db.select(QStringLiteral("select * from MainSetup where TeamName = ?"), {team.name});
         QVERIFY(setup);
@@ -190,14 +191,14 @@ private slots:
         testing::addTeam(db, QStringLiteral("Hawks"), 5, {QStringLiteral("Zed")});
 
         app::NewTeam twin{.name = QStringLiteral("Hawks"), .innings = 3, .players = {QStringLiteral("Ann")}};
-        QCOMPARE(app::createTeam(db, twin), app::CreateResult::NameTaken);
+        QCOMPARE(app::createTeam(db, twin), data::Result::refused(app::msg::TeamExists));
         QCOMPARE(count(db, QStringLiteral("MainSetup")), 1);
         QCOMPARE(count(db, QStringLiteral("Player")), 1);
 
         // The last table cannot take rows: the rows written before it go too.
         QVERIFY(db.exec(QStringLiteral("drop table PositionSelected")));
         app::NewTeam owls{.name = QStringLiteral("Owls"), .innings = 3, .players = {QStringLiteral("Ann")}};
-        QCOMPARE(app::createTeam(db, owls), app::CreateResult::Failed);
+        QCOMPARE(app::createTeam(db, owls).kind(), data::Result::Kind::Failed);
         QCOMPARE(count(db, QStringLiteral("MainSetup")), 1);
         QCOMPARE(count(db, QStringLiteral("Player")), 1);
     }
@@ -221,11 +222,11 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("create trigger keep before delete on Player begin "
                                        "select raise(abort, 'kept'); end")));
         const auto tigersBefore = rowsOf(db, tigers);
-        QVERIFY(!app::deleteTeam(db, tigers));
+        QCOMPARE(app::deleteTeam(db, tigers).kind(), data::Result::Kind::Failed);
         QCOMPARE(rowsOf(db, tigers), tigersBefore);
         QVERIFY(db.exec(QStringLiteral("drop trigger keep")));
 
-        QVERIFY(app::deleteTeam(db, tigers));
+        QCOMPARE(app::deleteTeam(db, tigers), data::Result::done());
         for (auto [table, n] : rowsOf(db, tigers).asKeyValueRange())
             QVERIFY2(n == 0, qPrintable(table));
         auto orphans = db.selectOne(QStringLiteral("select count(*) as n from Attendance where Playerid in (?, ?)"),

@@ -1,12 +1,14 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "players/photo_codec.h"
+#include "players/player_messages.h"
 #include "players/player_model.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QtTest>
 
-using players::Outcome;
+using data::Result;
 
 namespace {
 
@@ -92,10 +94,10 @@ private slots:
             card.fields[i] = fields[i];
         if (withPhoto)
             card.photo = players::encodePhoto(testPicture({120, 90}));
-        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+        QCOMPARE(players::saveCard(db(), card), Result::done());
 
         const players::LoadResult back = players::loadCard(db(), ids[1]);
-        QCOMPARE(back.outcome, Outcome::Done);
+        QCOMPARE(back.result, Result::done());
         QCOMPARE(back.card.name, name);
         QCOMPARE(back.card.teamName, QStringLiteral("O'Brien's Bears"));
         for (int i = 0; i < players::kCardFieldCount; ++i)
@@ -115,12 +117,12 @@ private slots:
     void newPlayerLoadsEmpty()
     {
         const players::LoadResult r = players::loadCard(db(), ids[0]);
-        QCOMPARE(r.outcome, Outcome::Done);
+        QCOMPARE(r.result, Result::done());
         QCOMPARE(r.card.name, QStringLiteral("Sam"));
         for (const QString& f : r.card.fields)
             QVERIFY(f.isEmpty());
         QVERIFY(r.card.photo.isEmpty());
-        QCOMPARE(players::loadCard(db(), 9999).outcome, Outcome::NotFound);
+        QCOMPARE(players::loadCard(db(), 9999).result, Result::notFound());
     }
 
     void photoHeldAsTextReadsAsBytes()
@@ -146,14 +148,14 @@ private slots:
         card.rowid = ids[2];
         card.name = QStringLiteral("Sam");
         card.fields = numberedFields(QStringLiteral("second "));
-        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+        QCOMPARE(players::saveCard(db(), card), Result::done());
         QCOMPARE(players::loadCard(db(), ids[2]).card.fields[0], QStringLiteral("second 0"));
         QVERIFY(players::loadCard(db(), ids[0]).card.fields[0].isEmpty());
 
         // A row that is gone: nothing written anywhere.
         card.rowid = 9999;
         card.fields = numberedFields(QStringLiteral("ghost "));
-        QCOMPARE(players::saveCard(db(), card), Outcome::NotFound);
+        QCOMPARE(players::saveCard(db(), card), Result::notFound());
         QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")), 0);
     }
 
@@ -163,13 +165,13 @@ private slots:
         card.rowid = ids[1];
         card.name = QStringLiteral("Ann");
         card.fields = numberedFields(QStringLiteral("first "));
-        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+        QCOMPARE(players::saveCard(db(), card), Result::done());
         // A statement that the engine refuses: the save fails as a whole.
         QVERIFY(db().exec(QStringLiteral("create temp trigger refuse before update on Player "
                                          "begin select raise(abort, 'refused'); end")));
         card.fields = numberedFields(QStringLiteral("second "));
         card.photo = players::encodePhoto(testPicture({10, 10}));
-        QCOMPARE(players::saveCard(db(), card), Outcome::Failed);
+        QCOMPARE(players::saveCard(db(), card).kind(), Result::Kind::Failed);
         QVERIFY(db().exec(QStringLiteral("drop trigger refuse")));
         QVERIFY(players::loadCard(db(), ids[1]).card.photo.isEmpty());
         QCOMPARE(players::loadCard(db(), ids[1]).card.fields[5], QStringLiteral("first 5"));
@@ -179,36 +181,37 @@ private slots:
     {
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("refusal");   // empty: added
         const QString bears = QStringLiteral("O'Brien's Bears");
-        QTest::newRow("empty name") << bears << QString() << int(players::AddRefusal::EmptyName);
-        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << int(players::AddRefusal::NoTeam);
-        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << int(players::AddRefusal::NameTaken);
-        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << int(players::AddRefusal::None);
-        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << int(players::AddRefusal::None);
-        QTest::newRow("blanks kept") << bears << QStringLiteral(" Ann ") << int(players::AddRefusal::None);
-        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << int(players::AddRefusal::None);
+        QTest::newRow("empty name") << bears << QString() << players::msg::enterName();
+        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << players::msg::noTeam();
+        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << players::msg::nameTaken();
+        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << QString();
+        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << QString();
+        QTest::newRow("blanks kept") << bears << QStringLiteral(" Ann ") << QString();
+        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << QString();
     }
     void addPlayer()
     {
         QFETCH(QString, team);
         QFETCH(QString, name);
-        QFETCH(int, refusal);
+        QFETCH(QString, refusal);
         const qint64 before = count(db(), QStringLiteral("select count(*) from Player"));
-        const players::AddResult r = players::addPlayer(db(), team, name);
-        QCOMPARE(int(r.refusal), refusal);
-        if (refusal != int(players::AddRefusal::None)) {
-            QCOMPARE(r.outcome, Outcome::Refused);
+        qint64 rowid = 0;
+        const Result r = players::addPlayer(db(), team, name, &rowid);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(r, Result::refused(refusal));
+            QCOMPARE(rowid, 0);
             QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), before);
             return;
         }
-        QCOMPARE(r.outcome, Outcome::Done);
-        const players::LoadResult back = players::loadCard(db(), r.rowid);
+        QCOMPARE(r, Result::done());
+        const players::LoadResult back = players::loadCard(db(), rowid);
         QCOMPARE(back.card.name, name);
         QCOMPARE(back.card.teamName, team);
         // Only the two names are set.
         QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "
-                                            "and Parent2EMail is null and PlayerPic is null"), {r.rowid}), 1);
+                                            "and Parent2EMail is null and PlayerPic is null"), {rowid}), 1);
     }
 
     void deleteRemovesEveryRowOfHisAndNothingElse()
@@ -237,24 +240,24 @@ private slots:
         const QList<qint64> three{3, 3, 3, 3}, none{0, 0, 0, 0};
 
         // Not of this team: nothing at all is deleted.
-        QCOMPARE(players::deletePlayer(db(), QStringLiteral("Tigers"), sam), Outcome::NotFound);
+        QCOMPARE(players::deletePlayer(db(), QStringLiteral("Tigers"), sam), Result::notFound());
         QCOMPARE(snapshot(sam), three);
 
         // A failing statement rolls the whole deletion back.
         QVERIFY(db().exec(QStringLiteral("alter table BattingStats rename to BattingStatsAway")));
-        QCOMPARE(players::deletePlayer(db(), team, sam), Outcome::Failed);
+        QCOMPARE(players::deletePlayer(db(), team, sam).kind(), Result::Kind::Failed);
         QVERIFY(db().exec(QStringLiteral("alter table BattingStatsAway rename to BattingStats")));
         QCOMPARE(snapshot(sam), three);
-        QVERIFY(players::loadCard(db(), sam).outcome == Outcome::Done);
+        QCOMPARE(players::loadCard(db(), sam).result, Result::done());
 
-        QCOMPARE(players::deletePlayer(db(), team, sam), Outcome::Done);
+        QCOMPARE(players::deletePlayer(db(), team, sam), Result::done());
         QCOMPARE(snapshot(sam), none);
-        QCOMPARE(players::loadCard(db(), sam).outcome, Outcome::NotFound);
+        QCOMPARE(players::loadCard(db(), sam).result, Result::notFound());
         // The other Sam of the same name, Ann, Tom, the games and results stay.
         QCOMPARE(snapshot(sam2), three);
         QCOMPARE(snapshot(ann), three);
         QCOMPARE(players::loadCard(db(), sam2).card.name, QStringLiteral("Sam"));
-        QCOMPARE(players::loadCard(db(), tom).outcome, Outcome::Done);
+        QCOMPARE(players::loadCard(db(), tom).result, Result::done());
         QCOMPARE(count(db(), QStringLiteral("select count(*) from Games")), 3);
         QCOMPARE(count(db(), QStringLiteral("select count(*) from Results")), 3);
         QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), 3);

@@ -1,7 +1,25 @@
 #include "support/fixtures.h"
 
 #include "data/database.h"
+#include "data/result.h"
 #include "games/attendance_model.h"
+
+#include <QtTest>
+
+namespace data {
+
+char* toString(const Result& result)
+{
+    switch (result.kind()) {
+    case Result::Kind::Done: return qstrdup("done");
+    case Result::Kind::NotFound: return qstrdup("not found");
+    case Result::Kind::Refused: return QTest::toString(QStringLiteral("refused: ") + result.message());
+    case Result::Kind::Failed: return qstrdup("failed");
+    }
+    return qstrdup("?");
+}
+
+} // namespace data
 
 namespace testing {
 
@@ -23,7 +41,7 @@ qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
 
 bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& players)
 {
-    return games::saveAttendance(db, gameId, players);
+    return games::saveAttendance(db, gameId, players).ok();
 }
 
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values)

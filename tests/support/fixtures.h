@@ -4,7 +4,13 @@
 #include <QString>
 #include <QVariant>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+class Result;
+// How QCOMPARE shows a write's result when two differ: "done", "not found",
+// "refused: <text>" or "failed".
+char* toString(const Result& result);
+} // namespace data
 
 namespace testing {
 
