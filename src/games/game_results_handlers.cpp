@@ -5,7 +5,6 @@
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/database.h"
-#include "data/game_date.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
 #include "data/numeric_text.h"
@@ -19,14 +18,15 @@
 bool MainWindow::ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                             const QTreeWidgetItem& b, int, int& order)
 {
-    // Scores by their values, "Date" by the hidden seconds key in column 1;
-    // "Opponent" and "Win/Loss" by text.
+    // Scores by their values, "Date" by the hidden seconds key; "Opponent"
+    // and "Win/Loss" by text.
+    namespace col = games::resultsList;
     const int sorted = sender.headingIndex();
     int key = -1;
-    if (sorted == 3 || sorted == 4)
+    if (sorted == col::kOurScore || sorted == col::kTheirScore)
         key = sorted;
-    else if (sorted == 0)
-        key = 1;
+    else if (sorted == col::kDate)
+        key = col::kSortKey;
     if (key < 0)
         return false;
     order = data::CompareRowsNumeric(a.text(key), b.text(key));
@@ -59,14 +59,10 @@ void MainWindow::ResultsLoadPushButton_Action()
         return;
     }
     list->deleteAllRows();
-    for (int c = 1; c <= 4; ++c)
+    for (int c = games::resultsList::kSortKey; c <= games::resultsList::kTheirScore; ++c)
         list->setColumnAlignment(c, Qt::AlignHCenter);
-    for (const games::ScoreRow& line : *lines) {
-        const auto when = data::parseGameDateText(line.dateText);
-        list->addRow({when ? data::shortDate(when->date()) : line.dateText,
-                      when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0"),
-                      line.opponent, line.ourScore, line.theirScore, line.winLoss});
-    }
+    for (const games::ScoreRow& line : *lines)
+        list->addRow(games::resultsListRow(line));
     list->viewport()->update();
 }
 

@@ -24,11 +24,11 @@
 
 namespace {
 
-// Hidden columns: the attendance lists keep a player's rowid in column 1,
-// the games list a game's sort key in column 1 and its rowid in column 3.
-constexpr int kPlayerIdColumn = 1;
-constexpr int kGameKeyColumn = 1;
-constexpr int kGameIdColumn = 3;
+// Hidden columns, as the games core defines the lists: the attendance lists
+// keep a player's rowid, the games list a game's sort key and its rowid.
+constexpr int kPlayerIdColumn = games::attendanceList::kPlayerId;
+constexpr int kGameKeyColumn = games::gamesList::kSortKey;
+constexpr int kGameIdColumn = games::gamesList::kGameId;
 
 // Moves the selected rows of one list to the end of the other, in order,
 // with all their cells.
@@ -180,9 +180,9 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     if (const auto game = games::FindGameId(db, team, popup->text(), popup->tag())) {
         if (const auto attendance = games::loadAttendance(db, team, *game)) {
             for (const games::PlayerEntry& p : attendance->playing)
-                playing->addRow({p.name, QString::number(p.id)});
+                playing->addRow(games::attendanceListRow(p));
             for (const games::PlayerEntry& p : attendance->notPlaying)
-                notPlaying->addRow({p.name, QString::number(p.id)});
+                notPlaying->addRow(games::attendanceListRow(p));
         } else {
             ui::MsgBox(games::msg::readFailed());
         }
@@ -218,7 +218,7 @@ bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidget
                                           const QTreeWidgetItem& b, int, int& order)
 {
     // The "Date" column sorts by the hidden seconds key; the others by text.
-    if (sender.headingIndex() != 0)
+    if (sender.headingIndex() != games::gamesList::kDate)
         return false;
     order = data::CompareRowsNumeric(a.text(kGameKeyColumn), b.text(kGameKeyColumn));
     return true;

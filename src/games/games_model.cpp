@@ -31,6 +31,36 @@ data::Result failed(data::Database& db, const char* what)
 
 } // namespace
 
+std::optional<GameListing> listGames(data::Database& db, const QString& team)
+{
+    const auto rows = db.select(
+        QStringLiteral("select rowid, GameDate, HomeVisitor, Opponent, Location from Games "
+                       "where TeamName = ? order by GameDate, rowid"),
+        {team});
+    if (!rows)
+        return std::nullopt;
+    GameListing games;
+    games.popupTexts.reserve(rows->size());
+    games.ids.reserve(rows->size());
+    games.rows.reserve(rows->size());
+    for (const data::Row& row : *rows) {
+        const QString stored = row.text(QStringLiteral("GameDate"));
+        const auto when = data::parseGameDateText(stored);
+        games.popupTexts << (when ? data::gameDateText(*when) : stored);
+        games.ids << row.integer(QStringLiteral("rowid"));
+        QStringList cells(gamesList::kColumnCount);
+        cells[gamesList::kDate] = when ? data::shortDate(when->date()) : stored;
+        cells[gamesList::kSortKey] = when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0");
+        cells[gamesList::kTime] = when ? data::shortTime(when->time()) : QString();
+        cells[gamesList::kGameId] = row.text(QStringLiteral("rowid"));
+        cells[gamesList::kHomeVisitor] = row.text(QStringLiteral("HomeVisitor"));
+        cells[gamesList::kOpponent] = row.text(QStringLiteral("Opponent"));
+        cells[gamesList::kLocation] = row.text(QStringLiteral("Location"));
+        games.rows << cells;
+    }
+    return games;
+}
+
 data::Result addGame(data::Database& db, const QString& team, const GameInput& input, qint64* newId)
 {
     const auto date = data::gameDateText(input.year, input.month, input.day, input.hour,

@@ -2,7 +2,9 @@
 
 #include "data/result.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -33,6 +35,32 @@ struct Game {
     QString opponent;
     QString location;
 };
+
+// The games list "GamesListBox" of the Game Setup page: one row per game, its
+// columns as below. Two are hidden: the sort key, by which "Date" sorts, and
+// the game's rowid, by which a chosen row names its game.
+namespace gamesList {
+inline constexpr int kDate = 0;          // the short date of the user's locale
+inline constexpr int kSortKey = 1;       // hidden: the date and time as UTC seconds
+inline constexpr int kTime = 2;          // the short time of the user's locale
+inline constexpr int kGameId = 3;        // hidden: the Games rowid
+inline constexpr int kHomeVisitor = 4;
+inline constexpr int kOpponent = 5;
+inline constexpr int kLocation = 6;
+inline constexpr int kColumnCount = 7;
+} // namespace gamesList
+
+// The games of a team as the games list and the eight game-date popups show
+// them, earliest first (games at the same time in the order they were added).
+struct GameListing {
+    QStringList popupTexts;     // each game's GameDateText, the popups' items
+    QVariantList ids;           // each game's rowid, the popup items' tags
+    QList<QStringList> rows;    // the games list's rows, columns as gamesList
+};
+
+// Reads the games of `team` for the list and the popups; nullopt when the
+// query failed. A date that cannot be read shows as stored, sorting first.
+std::optional<GameListing> listGames(data::Database& db, const QString& team);
 
 // The writes below are refused with msg::invalidDate() when the parts name
 // no real date (31 February) or time, and leave everything as it was unless

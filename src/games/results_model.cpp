@@ -1,6 +1,7 @@
 #include "games/results_model.h"
 
 #include "data/database.h"
+#include "data/game_date.h"
 
 #include <QRegularExpression>
 
@@ -50,6 +51,19 @@ data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, 
     if (!ok)
         return failed("saving a score");
     return tx.commit() ? data::Result::done() : failed("saving a score: commit");
+}
+
+QStringList resultsListRow(const ScoreRow& line)
+{
+    const auto when = data::parseGameDateText(line.dateText);
+    QStringList cells(resultsList::kColumnCount);
+    cells[resultsList::kDate] = when ? data::shortDate(when->date()) : line.dateText;
+    cells[resultsList::kSortKey] = when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0");
+    cells[resultsList::kOpponent] = line.opponent;
+    cells[resultsList::kOurScore] = line.ourScore;
+    cells[resultsList::kTheirScore] = line.theirScore;
+    cells[resultsList::kWinLoss] = line.winLoss;
+    return cells;
 }
 
 std::optional<QList<ScoreRow>> loadResults(data::Database& db, const QString& team)

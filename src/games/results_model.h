@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,6 +34,23 @@ struct ScoreRow {
     QString theirScore;
     QString winLoss;
 };
+
+// The season results list "ResultsListBox" of the Game Results page: one row
+// per game, its columns as below. "Date" sorts by the hidden sort key, the
+// scores by their values.
+namespace resultsList {
+inline constexpr int kDate = 0;          // the short date of the user's locale
+inline constexpr int kSortKey = 1;       // hidden: the date and time as UTC seconds
+inline constexpr int kOpponent = 2;
+inline constexpr int kOurScore = 3;
+inline constexpr int kTheirScore = 4;
+inline constexpr int kWinLoss = 5;
+inline constexpr int kColumnCount = 6;
+} // namespace resultsList
+
+// A game's row in the results list, columns as resultsList. A date that
+// cannot be read shows as stored, sorting first.
+QStringList resultsListRow(const ScoreRow& line);
 
 // The results of every game of `team`. A results row whose game is gone is
 // left out.

@@ -61,6 +61,22 @@ const std::array<QString, kCardFieldCount>& cardColumns()
     return columns;
 }
 
+std::optional<PlayerListing> listPlayers(data::Database& db, const QString& team)
+{
+    const auto rows = db.select(
+        QStringLiteral("select PlayerName, rowid from Player where TeamName = ? order by rowid"), {team});
+    if (!rows)
+        return std::nullopt;
+    PlayerListing players;
+    players.names.reserve(rows->size());
+    players.ids.reserve(rows->size());
+    for (const data::Row& row : *rows) {
+        players.names << row.text(QStringLiteral("PlayerName"));
+        players.ids << row.integer(QStringLiteral("rowid"));
+    }
+    return players;
+}
+
 LoadResult loadCard(data::Database& db, qint64 rowid)
 {
     LoadResult result;

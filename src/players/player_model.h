@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <array>
+#include <optional>
 
 namespace data { class Database; }
 
@@ -29,6 +32,16 @@ struct PlayerCard {
     std::array<QString, kCardFieldCount> fields;
     QByteArray photo;
 };
+
+// The players of a team as the player selector "CNTPopupMenu" shows them, in
+// table order: each item's text is the name, its tag the player's rowid.
+struct PlayerListing {
+    QStringList names;
+    QVariantList ids;
+};
+
+// Reads the players of `team` for the selector; nullopt when the query failed.
+std::optional<PlayerListing> listPlayers(data::Database& db, const QString& team);
 
 // The outcome of a read of a card: done with the card, notFound when there is
 // no such row, failed when the query failed.

@@ -3,6 +3,9 @@
 
 #include "ui/main_window/main_window_pages.h"
 
+#include "games/attendance_model.h"
+#include "games/games_model.h"
+
 #include <QDate>
 #include <QString>
 
@@ -58,9 +61,9 @@ std::vector<ui::ControlSpec> makeTable()
         {.name = "GamePushButton", .kind = Kind::PushButton, .page = P, .x = 162, .y = 232, .w = 69, .h = 20, .textSize = 12, .text = "Submit"},
         // Attendance
         {.name = "PLRMasterListBox", .kind = Kind::ListBox, .page = P, .x = 134, .y = 338, .w = 144, .h = 280, .textSize = 11,
-         .flags = F::MultiSelect | F::DragOut | F::GridH, .text = "Not Playing\n", .columns = 2, .widths = "100%"},
+         .flags = F::MultiSelect | F::DragOut | F::GridH, .text = "Not Playing\n", .columns = games::attendanceList::kColumnCount, .widths = "100%"},
         {.name = "PLRSelectionListBox", .kind = Kind::ListBox, .page = P, .x = 361, .y = 338, .w = 150, .h = 280, .textSize = 11,
-         .flags = F::MultiSelect | F::DragReorder | F::GridH, .text = "Playing\n", .columns = 2, .widths = "100%"},
+         .flags = F::MultiSelect | F::DragReorder | F::GridH, .text = "Playing\n", .columns = games::attendanceList::kColumnCount, .widths = "100%"},
         {.name = "PLRAddPushButton", .kind = Kind::PushButton, .page = P, .x = 284, .y = 457, .w = 69, .h = 20, .textSize = 12, .text = ">>"},
         {.name = "PLRGameSelectionPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 331, .y = 312, .w = 172, .h = 20, .textSize = 11},
         {.name = "PLRRemovePushButton", .kind = Kind::PushButton, .page = P, .x = 284, .y = 489, .w = 69, .h = 20, .textSize = 12, .text = "<<"},
@@ -76,7 +79,7 @@ std::vector<ui::ControlSpec> makeTable()
         {.name = "StaticText21", .kind = Kind::Label, .page = P, .x = 41, .y = 100, .w = 50, .h = 20, .textSize = 12, .text = "Date"},
         {.name = "StaticText22", .kind = Kind::Label, .page = P, .x = 98, .y = 75, .w = 200, .h = 20, .textSize = 12, .flags = F::Underline, .text = "Enter information to add Game"},
         {.name = "GamesListBox", .kind = Kind::ListBox, .page = P, .x = 318, .y = 95, .w = 376, .h = 150, .textSize = 9,
-         .flags = F::ScrollV | F::GridH | F::GridV, .text = "Date\n\nTime\n\nH/V\nOpponent\nLocation", .columns = 7, .widths = "20%,0%,20%,0%"},
+         .flags = F::ScrollV | F::GridH | F::GridV, .text = "Date\n\nTime\n\nH/V\nOpponent\nLocation", .columns = games::gamesList::kColumnCount, .widths = "20%,0%,20%,0%"},
         {.name = "StaticText23", .kind = Kind::Label, .page = P, .x = 464, .y = 75, .w = 100, .h = 20, .textSize = 12, .flags = F::Underline, .text = "Season Games"},
         {.name = "StaticText24", .kind = Kind::Label, .page = P, .x = 144, .y = 311, .w = 200, .h = 20, .textSize = 12, .text = "Select Game to select players"},
         {.name = "StaticText26", .kind = Kind::Label, .page = P, .x = 539, .y = 460, .w = 140, .h = 30, .textSize = 11, .flags = hint, .text = "Press to Save Player Selection"},
