@@ -25,6 +25,8 @@ namespace {
 class ListBoxItem : public QTreeWidgetItem {
 public:
     ListBoxItem() : QTreeWidgetItem(UserType) {}
+    // Whatever sorts the list, Qt orders its rows through this: the column is
+    // the one the header shows as sorted by.
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const auto* list = qobject_cast<const ListBox*>(treeWidget());
@@ -86,14 +88,15 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
+    // A click on a clickable heading has already set the header's sort
+    // indicator (the same column again turns its order round); the rows
+    // follow it. Rows added later stay where they are added.
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (!header()->sectionsClickable())
-            return;
-        const Qt::SortOrder order = (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder)
-            ? Qt::DescendingOrder : Qt::AscendingOrder;
-        sortByColumn(column, order);
+        if (header()->sectionsClickable())
+            sortItems(column, header()->sortIndicatorOrder());
     });
     header()->setSectionsClickable(false);
+    clearSortColumn();
 }
 
 void ListBox::setColumnCountWidths(int columns, const QString& widths)
@@ -133,8 +136,6 @@ void ListBox::setSortable(bool on)
 {
     header()->setSectionsClickable(on);
     header()->setSortIndicatorShown(on);
-    // No column shows an order until the list has been sorted by one.
-    header()->setSortIndicator(m_sortColumn, m_sortOrder);
 }
 
 void ListBox::setDragReorder(bool on)
@@ -261,20 +262,8 @@ bool ListBox::compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, in
     return m_compare ? m_compare(a, b, column, order) : false;
 }
 
-void ListBox::sortByColumn(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= columnCount())
-        return;
-    m_sortColumn = column;
-    m_sortOrder = order;
-    header()->setSortIndicator(column, order);
-    sortItems(column, order);
-}
-
 void ListBox::clearSortColumn()
 {
-    m_sortColumn = -1;
-    m_sortOrder = Qt::AscendingOrder;
     header()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
