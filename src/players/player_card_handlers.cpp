@@ -4,6 +4,7 @@
 #include "ui/main_window/main_window.h"
 
 #include "app/default_picture.h"
+#include "app/file_types.h"
 #include "app/module1.h"
 #include "data/connection.h"
 #include "players/add_player_window.h"
@@ -98,7 +99,7 @@ void MainWindow::PLRDeletePushButton_Action()
 void MainWindow::PLRImageWell_Open()
 {
     if (auto* well = ui::control<ui::ImageWell>(this, QStringLiteral("PLRImageWell")))
-        well->setAcceptedSuffixes({QStringLiteral("jpg"), QStringLiteral("jpeg")});
+        well->setAcceptedSuffixes(app::FileTypes::pImageJPEG.suffixList());
 }
 
 void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data, Qt::DropAction)
@@ -117,13 +118,9 @@ void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data,
         ui::Beep();   // not a picture we can read: the well keeps what it shows
         return;
     }
-    p = photo.original;
-    pic = photo.scaled;
-    StrPic = StrPic2 = photo.jpeg;
-    current = photo.picture;
     if (photo.status == DroppedPhoto::EncodeFailed) {
         ui::MsgBox(msg::jpegError());   // the well keeps what it shows
         return;
     }
-    setWellPicture(this, current);
+    setWellPicture(this, photo.picture);
 }

@@ -1,9 +1,11 @@
 #include "app/default_picture.h"
+#include "app/file_types.h"
 #include "app/module1.h"
 #include "data/database.h"
 #include "players/delete_player_window.h"
 #include "players/add_player_window.h"
 #include "players/photo_codec.h"
+#include "players/player_card_ui.h"
 #include "support/test_env.h"
 #include "ui/form.h"
 #include "ui/image_well.h"
@@ -194,11 +196,11 @@ private slots:
         QFETCH(QSize, source);
         QFETCH(QSize, shown);
         choose(rowOf(QStringLiteral("Ann")));
-        drop({jpegFile(source)});
+        const QString file = jpegFile(source);
+        QCOMPARE(players::takeDroppedPhoto(file).original.size(), source);
+        drop({file});
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(well()->image().size(), shown);
-        QCOMPARE(w->current.size(), shown);
-        QCOMPARE(w->p.size(), source);
         QVERIFY(column(ids[2], QStringLiteral("PlayerPic")).isNull());   // nothing stored yet
 
         pageButton("CNTSavePushButton")->click();
@@ -244,8 +246,9 @@ private slots:
 
     void dropsThatChangeNothing()
     {
-        // The well takes JPEG files only.
+        // The well takes the files of the declared JPEG type only.
         QCOMPARE(well()->acceptedSuffixes(), (QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg")}));
+        QCOMPARE(well()->acceptedSuffixes(), app::FileTypes::pImageJPEG.suffixList());
         // No player chosen.
         const QImage before = well()->image();
         drop({jpegFile({304, 224})});
@@ -278,6 +281,29 @@ private slots:
         choose(rowOf(QStringLiteral("Ann")));
         QVERIFY(well()->image().isNull());
         QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
+    }
+
+    void openingTheTeamAgainLeavesTheCardWithoutAPlayer()
+    {
+        choose(rowOf(QStringLiteral("Ann")));
+        field(0)->setText(QStringLiteral("7"));
+        QVERIFY(db().connect());
+        QVERIFY(w->loadTeam(team));
+        db().close();
+        QCOMPARE(label()->text(), QStringLiteral("Player Name"));
+        QVERIFY(field(0)->text().isEmpty());
+        // The selector names Ann again without her card being read (a read
+        // that failed): the card still belongs to nobody.
+        {
+            const QSignalBlocker quiet(popup());
+            popup()->setListIndex(rowOf(QStringLiteral("Ann")));
+        }
+        QCOMPARE(players::loadedPlayer(w), 0);
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
+        pageButton("PLRDeletePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
+        QCOMPARE(column(ids[2], QStringLiteral("PlayerName")).toString(), QStringLiteral("Ann"));
     }
 
     void saveRefusesWithoutALoadedPlayer()

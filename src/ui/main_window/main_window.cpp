@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "games/games_model.h"
+#include "players/player_card_ui.h"
 #include "players/player_model.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window_pages.h"
@@ -336,13 +337,10 @@ void MainWindow::resetTeamControls()
                 ui::resetControl(w, entry);
         }
     }
-    // The card shows no player until one is picked, so "Save Changes" finds
-    // no name to store under.
-    if (auto* name = control<QLabel>("CNTStaticText"))
-        name->clear();
-    p = pic = current = QImage();
-    StrPic.clear();
-    StrPic2.clear();
+    // The card's label reads "Player Name" again, and the card shows no
+    // player until one is picked, so neither "Save Changes" nor "Delete" has
+    // a player to work on.
+    players::forgetLoadedPlayer(this);
 }
 
 MainWindow* mainWindow()

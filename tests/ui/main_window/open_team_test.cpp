@@ -213,7 +213,7 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
         QVERIFY2(list->rowCount() == 0, qPrintable(list->objectName()));
         QVERIFY2(list->headingIndex() == -1, qPrintable(list->objectName()));
     }
-    QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), QString());
+    QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), QStringLiteral("Player Name"));
     for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
         if (field->objectName() != QLatin1String("OpponentEditField"))
             QVERIFY2(field->text().isEmpty() || field->text() == QLatin1String("0"),
