@@ -4,6 +4,7 @@
 #include "data/connection.h"
 #include "data/game_date.h"
 #include "games/game_entry.h"
+#include "games/game_entry_ui.h"
 #include "games/game_messages.h"
 #include "ui/form.h"
 #include "ui/main_window/main_window.h"
@@ -54,7 +55,7 @@ const std::array<ui::Binding<EditGameWindow>, 1> kBindings = {{
 
 // The year the new window shows before any game is loaded: the one before the
 // current season.
-constexpr int kInitialYearRow = 5;
+constexpr int kInitialYearRow = kCurrentYearRow - 1;
 
 // Selects the row whose text is `value` written with `width` digits; a value
 // the popup lacks (an older game's year, a minute off the five-minute steps)
@@ -143,16 +144,7 @@ void EditGameWindow::loadGame(const Game& game)
 
 GameInput EditGameWindow::input() const
 {
-    GameInput in;
-    in.year = popup("YearPopupMenu")->text().toInt();
-    in.month = popup("MonthPopupMenu")->text().toInt();
-    in.day = popup("DayPopupMenu")->text().toInt();
-    in.hour = popup("HourPopupMenu")->text().toInt();
-    in.minute = popup("MinutePopupMenu")->text().toInt();
-    in.homeVisitor = popup("HVPopupMenu")->text();
-    in.opponent = field("OpponentEditField")->text();
-    in.location = field("LocationEditField")->text();
-    return in;
+    return readGameEntry(this);
 }
 
 void EditGameWindow::GamePushButton_Action()

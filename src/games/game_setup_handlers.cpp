@@ -9,6 +9,7 @@
 #include "data/game_date.h"
 #include "games/attendance_model.h"
 #include "games/edit_game_window.h"
+#include "games/game_entry_ui.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
 #include "data/numeric_text.h"
@@ -74,24 +75,7 @@ QSet<QString> draggedRowCells(const QMimeData& data, int column)
 
 void MainWindow::GamePushButton_Action()
 {
-    auto text = [this](const char* name) {
-        auto* p = control<ui::PopupMenu>(name);
-        return p ? p->text() : QString();
-    };
-    auto field = [this](const char* name) {
-        auto* e = control<QLineEdit>(name);
-        return e ? e->text() : QString();
-    };
-    games::GameInput in;
-    in.year = text("YearPopupMenu").toInt();
-    in.month = text("MonthPopupMenu").toInt();
-    in.day = text("DayPopupMenu").toInt();
-    in.hour = text("HourPopupMenu").toInt();
-    in.minute = text("MinutePopupMenu").toInt();
-    in.homeVisitor = text("HVPopupMenu");
-    in.opponent = field("OpponentEditField");
-    in.location = field("LocationEditField");
-
+    const games::GameInput in = games::readGameEntry(this);
     // An impossible date (31 February) is refused, not rolled over.
     if (!data::gameDateText(in.year, in.month, in.day, in.hour, in.minute)) {
         ui::MsgBox(games::msg::invalidDate());
