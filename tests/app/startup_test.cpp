@@ -3,6 +3,8 @@
 #include "app/team_mgr_window.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "support/controls.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -49,13 +51,7 @@ class StartupTest : public QObject {
 private slots:
     void cleanup()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->parentWidget())
-                windows.append(w);
-        }
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
+        testing::closeTopLevelWindows();
     }
 
     void firstRunMakesTheDataFolderAndShowsAnEmptyList()

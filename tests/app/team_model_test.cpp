@@ -22,15 +22,10 @@ const QStringList kAllTables = {QStringLiteral("MainSetup"), QStringLiteral("Gam
 // each of the four per-game tables.
 void addGame(data::Database& db, const QString& team, const QList<qint64>& players)
 {
-    QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, GameDate, Location, Opponent, HomeVisitor) "
-                                   "values(?, '2010-05-01 18:30:00', 'Park', 'Owls', 'Home')"), {team}));
-    const qint64 game = db.lastInsertId();
-    QVERIFY(db.exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
-    for (qint64 player : players) {
-        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QVERIFY(db.exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                .arg(QString::fromLatin1(table)), {game, player}));
-    }
+    const qint64 game = testing::addGame(db, team, QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Owls"),
+                                         QStringLiteral("Park"));
+    QVERIFY(game > 0);
+    QVERIFY(testing::setAttendance(db, game, players));
 }
 
 // Rows of each table that belong to the team, directly or through its games.
@@ -43,16 +38,14 @@ QMap<QString, qint64> rowsOf(data::Database& db, const QString& team)
     for (const QString& table : kAllTables) {
         const bool perGame = table == u"Attendance" || table == u"BattingOrder" || table == u"Position"
             || table == u"BattingStats";
-        auto row = db.selectOne((perGame ? byGame : byName).arg(table), {team});
-        counts[table] = row ? row->integer(QStringLiteral("n")) : -1;
+        counts[table] = testing::countRows(db, (perGame ? byGame : byName).arg(table), {team});
     }
     return counts;
 }
 
 qint64 count(data::Database& db, const QString& table)
 {
-    auto row = db.selectOne(QStringLiteral("select count(*) as n from ") + table);
-    return row ? row->integer(QStringLiteral("n")) : -1;
+    return testing::countRows(db, QStringLiteral("select count(*) from ") + table);
 }
 
 } // namespace

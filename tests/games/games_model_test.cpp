@@ -17,12 +17,6 @@ GameInput game(int y, int m, int d, int h, int min, const QString& opponent = QS
     return {y, m, d, h, min, QStringLiteral("Home"), opponent, QStringLiteral("Field 1")};
 }
 
-qint64 count(data::Database& db, const QString& sql, const QVariantList& values = {})
-{
-    const auto row = db.selectOne(sql, values);
-    return row ? row->integer(QStringLiteral("n")) : -1;
-}
-
 } // namespace
 
 class GamesModelTest : public QObject {
@@ -97,8 +91,8 @@ private slots:
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 3, 1, 10, 0), &id), Result::done());
         QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id, game(2026, month, day, 10, 0)),
                  Result::refused(games::msg::invalidDate()));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Games")), qint64(1));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results")), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Games")), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results")), qint64(1));
         QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-03-01 10:00:00"));
     }
 
@@ -107,7 +101,7 @@ private slots:
         // Without a Results table the second insert fails: no Games row may stay.
         QVERIFY(db().exec(QStringLiteral("drop table Results")));
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0)).kind(), Result::Kind::Failed);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Games")), qint64(0));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Games")), qint64(0));
     }
 
     void updateKeepsIdAndRows()
@@ -124,8 +118,8 @@ private slots:
         QCOMPARE(g->opponent, QString());
         QCOMPARE(g->location, QStringLiteral("Joe's Field"));
         QCOMPARE(g->homeVisitor, QStringLiteral("Visitor"));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Attendance where Gameid = ?"), {id}), qint64(1));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Attendance where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
         // Another team's game is not changed through this team.
         QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), id, game(2026, 1, 1, 0, 0)), Result::notFound());
         QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-10-31 21:55:00"));
@@ -149,9 +143,9 @@ private slots:
         QVERIFY(!games::loadGame(db(), doomed));
         QVERIFY(games::loadGame(db(), kept));
         for (const QString& t : perGame + QStringList{QStringLiteral("Results")}) {
-            QCOMPARE(count(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {doomed}),
+            QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {doomed}),
                      qint64(0));
-            QCOMPARE(count(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {kept}),
+            QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {kept}),
                      t == QLatin1String("Results") ? qint64(1) : qint64(2));
         }
     }
@@ -163,7 +157,7 @@ private slots:
         QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
         QCOMPARE(games::deleteGame(db(), id).kind(), Result::Kind::Failed);
         QVERIFY(games::loadGame(db(), id));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
     }
 
     void findGameId()

@@ -6,6 +6,7 @@
 #include "players/add_player_window.h"
 #include "players/photo_codec.h"
 #include "players/player_card_ui.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/form.h"
 #include "ui/image_well.h"
@@ -92,13 +93,6 @@ class PlayerCardTest : public QObject {
         if (!wasOpen)
             db().close();
         return row ? row->value(QStringLiteral("v")) : QVariant();
-    }
-    qint64 count(const QString& sql, const QVariantList& values = {})
-    {
-        db().connect();
-        auto row = db().selectOne(sql, values);
-        db().close();
-        return row ? row->integer(row->record().fieldName(0)) : -1;
     }
 
 private slots:
@@ -280,7 +274,7 @@ private slots:
         // Another player chosen before saving: the photo is gone, no row changed.
         choose(rowOf(QStringLiteral("Ann")));
         QVERIFY(well()->image().isNull());
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
     }
 
     void openingTheTeamAgainLeavesTheCardWithoutAPlayer()
@@ -321,7 +315,7 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
         pageButton("PLRDeletePushButton")->click();
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 0);
     }
 
     void failedSaveKeepsTheCard()
@@ -368,25 +362,16 @@ private slots:
     {
         const qint64 sam = ids[0];
         db().connect();
-        {
-            data::Transaction tx(db());
-            for (int g = 1; g <= 3; ++g) {
-                QVERIFY(db().exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, ?)"),
-                                  {team, QStringLiteral("2010-05-0%1 18:30:00").arg(g)}));
-                const qint64 game = db().lastInsertId();
-                QVERIFY(db().exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
-                for (qint64 p : ids)
-                    for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                        QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                              .arg(QLatin1String(t)), {game, p}));
-            }
-            QVERIFY(tx.commit());
+        for (int g = 1; g <= 3; ++g) {
+            const qint64 game = testing::addGame(db(), team, QStringLiteral("2010-05-0%1 18:30:00").arg(g));
+            QVERIFY(game > 0);
+            QVERIFY(testing::setAttendance(db(), game, ids));
         }
         db().close();
         auto perGame = [this](qint64 player) {
             qint64 n = 0;
             for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                n += count(QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                n += testing::countRows(QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
                            {player});
             return n;
         };
@@ -416,12 +401,12 @@ private slots:
         QVERIFY(env->messages.isEmpty());
         QVERIFY(!ask->isVisible());
         QCOMPARE(perGame(sam), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where rowid = ?"), {sam}), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where rowid = ?"), {sam}), 0);
         for (qint64 other : {ids[1], ids[2], ids[3]})
             QCOMPARE(perGame(other), 12);
-        QCOMPARE(count(QStringLiteral("select count(*) from Games")), 3);
-        QCOMPARE(count(QStringLiteral("select count(*) from Results")), 3);
-        QCOMPARE(count(QStringLiteral("select count(*) from Player")), 4);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Games")), 3);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Results")), 3);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player")), 4);
         // The selector lists the others, nothing chosen; the card is empty, the well as it was.
         QCOMPARE(popup()->listCount(), 3);
         QCOMPARE(popup()->listIndex(), -1);

@@ -29,12 +29,6 @@ std::array<QString, players::kCardFieldCount> numberedFields(const QString& stem
     return f;
 }
 
-qint64 count(data::Database& db, const QString& sql, const QVariantList& values = {})
-{
-    auto row = db.selectOne(sql, values);
-    return row ? row->integer(row->record().fieldName(0)) : -1;
-}
-
 } // namespace
 
 class PlayerModelTest : public QObject {
@@ -105,13 +99,13 @@ private slots:
         QCOMPARE(back.card.photo, card.photo);
 
         // Empty fields are stored as empty texts, never NULL; no photo is NULL.
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where rowid = ? and (PlayerNumber is null "
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where rowid = ? and (PlayerNumber is null "
                                             "or EMail is null or Parent2EMail is null)"), {ids[1]}), 0);
-        QCOMPARE(count(db(), QStringLiteral("select PlayerPic is null from Player where rowid = ?"), {ids[1]}),
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select PlayerPic is null from Player where rowid = ?"), {ids[1]}),
                  withPhoto ? 0 : 1);
         // No other row changed.
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 1);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), 4);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 1);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player")), 4);
     }
 
     void newPlayerLoadsEmpty()
@@ -156,7 +150,7 @@ private slots:
         card.rowid = 9999;
         card.fields = numberedFields(QStringLiteral("ghost "));
         QCOMPARE(players::saveCard(db(), card), Result::notFound());
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")), 0);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")), 0);
     }
 
     void saveFailureChangesNothing()
@@ -196,13 +190,13 @@ private slots:
         QFETCH(QString, team);
         QFETCH(QString, name);
         QFETCH(QString, refusal);
-        const qint64 before = count(db(), QStringLiteral("select count(*) from Player"));
+        const qint64 before = testing::countRows(db(), QStringLiteral("select count(*) from Player"));
         qint64 rowid = 0;
         const Result r = players::addPlayer(db(), team, name, &rowid);
         if (!refusal.isEmpty()) {
             QCOMPARE(r, Result::refused(refusal));
             QCOMPARE(rowid, 0);
-            QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), before);
+            QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player")), before);
             return;
         }
         QCOMPARE(r, Result::done());
@@ -210,7 +204,7 @@ private slots:
         QCOMPARE(back.card.name, name);
         QCOMPARE(back.card.teamName, team);
         // Only the two names are set.
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "
                                             "and Parent2EMail is null and PlayerPic is null"), {rowid}), 1);
     }
 
@@ -218,22 +212,17 @@ private slots:
     {
         const QString team = QStringLiteral("O'Brien's Bears");
         const qint64 sam = ids[0], ann = ids[1], sam2 = ids[2];
-        const qint64 tom = count(db(), QStringLiteral("select rowid from Player where PlayerName = 'Tom'"));
+        const qint64 tom = testing::countRows(db(), QStringLiteral("select rowid from Player where PlayerName = 'Tom'"));
         // Three games; Sam, Ann and the second Sam play all three.
         for (int g = 1; g <= 3; ++g) {
-            QVERIFY(db().exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, ?)"),
-                              {team, QStringLiteral("2010-05-0%1 18:30:00").arg(g)}));
-            const qint64 game = db().lastInsertId();
-            QVERIFY(db().exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
-            for (qint64 p : {sam, ann, sam2})
-                for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                    QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                          .arg(QLatin1String(t)), {game, p}));
+            const qint64 game = testing::addGame(db(), team, QStringLiteral("2010-05-0%1 18:30:00").arg(g));
+            QVERIFY(game > 0);
+            QVERIFY(testing::setAttendance(db(), game, {sam, ann, sam2}));
         }
         auto snapshot = [&](qint64 player) {
             QList<qint64> n;
             for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                n << count(db(), QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                n << testing::countRows(db(), QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
                            {player});
             return n;
         };
@@ -258,9 +247,9 @@ private slots:
         QCOMPARE(snapshot(ann), three);
         QCOMPARE(players::loadCard(db(), sam2).card.name, QStringLiteral("Sam"));
         QCOMPARE(players::loadCard(db(), tom).result, Result::done());
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Games")), 3);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Results")), 3);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), 3);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Games")), 3);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Results")), 3);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player")), 3);
     }
 };
 

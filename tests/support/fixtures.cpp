@@ -1,5 +1,6 @@
 #include "support/fixtures.h"
 
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/result.h"
 #include "games/attendance_model.h"
@@ -50,6 +51,13 @@ qint64 countRows(data::Database& db, const QString& sql, const QVariantList& val
     if (!rows || rows->isEmpty())
         return -1;
     return rows->first().record().value(0).toLongLong();
+}
+
+qint64 countRows(const QString& sql, const QVariantList& values)
+{
+    data::Database db;
+    data::Connection connection(db);
+    return connection ? countRows(db, sql, values) : -1;
 }
 
 } // namespace testing
