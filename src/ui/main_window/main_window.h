@@ -142,6 +142,8 @@ public:
     virtual void PrintBatStatsPushButton_Action();
     virtual void BTGLoadPushButton_Action();
     virtual void BSDefPushButton_Action();
+    virtual void SingleGameCheckBox_Action();
+    virtual void AllGamesCheckBox_Action();
 
     // Position statistics (src/stats/positions/position_stats_handlers.cpp)
     virtual void PositionStatsPushButton_Action();
@@ -153,8 +155,6 @@ public:
 
     // Report check boxes, View toggles and the About item
     // (src/ui/main_window/main_window_actions_handlers.cpp)
-    virtual void SingleGameCheckBox_Action();
-    virtual void AllGamesCheckBox_Action();
     virtual void PostionsCompleteCheckBox_Action();
     virtual void PositonsSingleCheckBox_Action();
     virtual void ViewPushButton_Action();

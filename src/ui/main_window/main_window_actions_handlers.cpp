@@ -1,4 +1,4 @@
-// The report check boxes of the statistics pages, the two View buttons and the About item.
+// The report check boxes of the "Position Stats" page, the two View buttons and the About item.
 
 #include "ui/main_window/main_window.h"
 
@@ -28,18 +28,6 @@ void chooseReport(const MainWindow& w, const char* box, const char* other, bool 
 }
 
 } // namespace
-
-void MainWindow::SingleGameCheckBox_Action()
-{
-    chooseReport(*this, "SingleGameCheckBox", "AllGamesCheckBox", true, "StaticText30",
-                 "STSGameDatePopupMenu");
-}
-
-void MainWindow::AllGamesCheckBox_Action()
-{
-    chooseReport(*this, "AllGamesCheckBox", "SingleGameCheckBox", false, "StaticText30",
-                 "STSGameDatePopupMenu");
-}
 
 void MainWindow::PostionsCompleteCheckBox_Action()
 {
