@@ -88,12 +88,26 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
-    // A click on a clickable heading has already set the header's sort
-    // indicator (the same column again turns its order round); the rows
-    // follow it. Rows added later stay where they are added.
+    // A heading click sorts by its column, ascending, or the other way round
+    // when the rows are sorted by that column already. A click of the mouse
+    // has turned the header's sort indicator so before sectionClicked comes;
+    // a sectionClicked without it (raised by code) turns it here. Rows added
+    // later stay where they are added.
+    connect(header(), &QHeaderView::sectionPressed, this, [this] {
+        m_indicatorAtPress = {header()->sortIndicatorSection(), header()->sortIndicatorOrder()};
+    });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (header()->sectionsClickable())
-            sortItems(column, header()->sortIndicatorOrder());
+        const std::pair<int, Qt::SortOrder> now{header()->sortIndicatorSection(),
+                                                header()->sortIndicatorOrder()};
+        const bool turned = m_indicatorAtPress && *m_indicatorAtPress != now;
+        m_indicatorAtPress.reset();
+        if (!header()->sectionsClickable())
+            return;
+        Qt::SortOrder order = now.second;
+        if (!turned)
+            order = (now.first == column && now.second == Qt::AscendingOrder) ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder;
+        sortItems(column, order);
     });
     header()->setSectionsClickable(false);
     clearSortColumn();

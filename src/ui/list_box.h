@@ -4,6 +4,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QMimeData;
 
@@ -96,6 +98,7 @@ private:
 
     QString m_widths;
     int m_lastIndex = -1;
+    std::optional<std::pair<int, Qt::SortOrder>> m_indicatorAtPress;   // while a heading is pressed
     bool m_dragReorder = false;
     CompareHook m_compare;
     PaintHook m_paint;

@@ -70,6 +70,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("heading click") << QStringLiteral("click");
+        QTest::newRow("sectionClicked raised by code") << QStringLiteral("signal");
         QTest::newRow("sortByColumn through QTreeView*") << QStringLiteral("sortByColumn");
         QTest::newRow("sortItems through QTreeWidget*") << QStringLiteral("sortItems");
     }
@@ -98,6 +99,8 @@ private slots:
                 QHeaderView* header = list.header();
                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                                   QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+            } else if (path == QLatin1String("signal")) {
+                Q_EMIT list.header()->sectionClicked(1);
             } else if (path == QLatin1String("sortByColumn")) {
                 static_cast<QTreeView&>(list).sortByColumn(1, order);
             } else {
