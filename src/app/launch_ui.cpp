@@ -5,7 +5,12 @@
 #include "app/team_mgr_window.h"
 #include "app/team_model.h"
 #include "data/connection.h"
+#include "data/database.h"
+#include "data/schema.h"
 #include "ui/main_window/main_window.h"
+#include "ui/messages.h"
+
+#include <QFileInfo>
 
 namespace app {
 
@@ -25,16 +30,26 @@ void Event_Open()
 
     Module1::resetDb();
     TeamMgrWindow* manager = teamMgrWindow();
-    // A missing or unreadable file is no error here: the list stays empty and
-    // "Add New Team" makes the file. The connection is left open.
-    data::Connection connection(Module1::db());
-    if (connection) {
-        manager->fillTeams(listTeams(connection.db()).value_or(QStringList()));
-        connection.leaveOpen();
+    // A missing file is no error here: the list stays empty and "Add New
+    // Team" makes the file. A file that is there but cannot be read is said
+    // to be so, and is left as it is. The connection is left open. A file of
+    // an older installation gets the tables it lacks before anything reads it.
+    std::optional<QStringList> teams = QStringList();
+    if (QFileInfo::exists(Module1::db().file())) {
+        teams = std::nullopt;
+        data::Connection connection(Module1::db());
+        if (connection) {
+            data::createMissingTables(connection.db());
+            teams = listTeams(connection.db());
+            connection.leaveOpen();
+        }
     }
+    manager->fillTeams(teams.value_or(QStringList()));
     manager->show();
     manager->raise();
     manager->activateWindow();
+    if (!teams)
+        ui::MsgBox(msg::FileUnreadable);
 }
 
 } // namespace app

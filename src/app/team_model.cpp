@@ -51,18 +51,26 @@ std::optional<QStringList> listTeams(data::Database& db)
 
 std::optional<bool> teamExists(data::Database& db, const QString& name)
 {
-    auto row = db.selectOne(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"),
-                            {name});
-    if (!row)
+    // A name stored with blanks around it by an older version is the same team.
+    auto rows = db.select(QStringLiteral("select TeamName from MainSetup"));
+    if (!rows)
         return std::nullopt;
-    return row->integer(QStringLiteral("n")) > 0;
+    const QString wanted = name.trimmed();
+    for (const data::Row& row : *rows) {
+        if (row.text(QStringLiteral("TeamName")).trimmed() == wanted)
+            return true;
+    }
+    return false;
 }
 
 QString checkTeamBasics(const QString& name, const QString& players, const QString& innings,
                         TeamBasics& out)
 {
-    if (name.isEmpty() || players.isEmpty() || innings.isEmpty())
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || players.isEmpty() || innings.isEmpty())
         return msg::FillInAllBoxes;
+    if (data::holdsLineBreak(trimmed))
+        return msg::NameHasLineBreak;
     const std::optional<int> nPlayers = parseCount(players);
     const std::optional<int> nInnings = parseCount(innings);
     if (!nPlayers)
@@ -73,22 +81,30 @@ QString checkTeamBasics(const QString& name, const QString& players, const QStri
         return msg::TooManyInnings;
     if (!nInnings || *nInnings < 1)
         return msg::InningsOutOfRange;
-    out = TeamBasics{name, *nPlayers, *nInnings};
+    out = TeamBasics{trimmed, *nPlayers, *nInnings};
     return {};
 }
 
-QString checkPlayerNames(const QStringList& names)
+QString checkPlayerNames(const QStringList& names, QStringList& out)
 {
-    for (const QString& n : names) {
+    QStringList trimmed;
+    for (const QString& n : names)
+        trimmed.append(n.trimmed());
+    for (const QString& n : trimmed) {
         if (n.isEmpty())
             return msg::FillInPlayerNames;
     }
+    for (const QString& n : trimmed) {
+        if (data::holdsLineBreak(n))
+            return msg::NameHasLineBreak;
+    }
     QSet<QString> seen;
-    for (const QString& n : names) {
+    for (const QString& n : trimmed) {
         if (seen.contains(n))
             return msg::DuplicatePlayer + n;
         seen.insert(n);
     }
+    out = trimmed;
     return {};
 }
 
@@ -155,17 +171,23 @@ data::Result deleteTeam(data::Database& db, const QString& name)
     return tx.commit() ? data::Result::done() : failed(db, "deleting a team: commit");
 }
 
-bool prepareDatabaseFile(data::Database& db)
+data::Result prepareDatabaseFile(data::Database& db)
 {
     // A connection left open (start-up leaves one) is closed first, so that
     // the guards below make their own and close it.
     db.close();
     if (!QFileInfo::exists(db.file())) {
         data::Connection created(db, data::Connection::Open::CreateFile);
-        return created && data::createSchema(db);
+        if (!created || !data::createSchema(db))
+            return data::Result::failed(QStringLiteral("cannot create the database file"), db.lastError());
+        return data::Result::done();
     }
     data::Connection connection(db);
-    return !connection || data::hasSchema(db) || data::createSchema(db);
+    // A file that cannot be read (damaged, no database, locked) is never
+    // written to: tables made over it would destroy what it holds.
+    if (!connection)
+        return data::Result::refused(msg::FileUnreadable);
+    return data::createMissingTables(db);
 }
 
 } // namespace app

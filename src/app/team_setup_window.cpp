@@ -247,10 +247,11 @@ void TeamSetupWindow::TeamNamePushButton_Action()
 // Step 2: takes the player names, once none is empty and no two are alike.
 void TeamSetupWindow::SubmitNamesPushButton_Action()
 {
-    QStringList names;
+    QStringList typed;
     for (int i = 1; i <= m_basics.players; ++i)
-        names.append(playerName(i)->text());
-    const QString problem = checkPlayerNames(names);
+        typed.append(playerName(i)->text());
+    QStringList names;
+    const QString problem = checkPlayerNames(typed, names);
     if (!problem.isEmpty()) {
         ui::MsgBox(problem);
         return;

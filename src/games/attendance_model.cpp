@@ -1,6 +1,7 @@
 #include "games/attendance_model.h"
 
 #include "data/database.h"
+#include "data/team_guard.h"
 
 #include <QHash>
 #include <QSet>
@@ -76,17 +77,24 @@ const RosterTable kRosterTables[] = {
 
 data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing)
 {
-    auto failed = [&db](const char* what) {
-        return data::Result::failed(QStringLiteral("attendance: ") + QLatin1String(what), db.lastError());
-    };
     data::Transaction tx(db);
     if (!tx.active())
-        return failed("saving a game's players: no transaction");
+        return data::Result::failed(QStringLiteral("attendance: cannot begin"), db.lastError());
+    // The game, and the team it belongs to, must still be there: rows for a
+    // game or team deleted meanwhile would belong to nothing.
+    const auto game = db.select(QStringLiteral("select TeamName from Games where rowid = ?"), {gameId});
+    if (!game)
+        return data::Result::failed(QStringLiteral("attendance: cannot read the game"), db.lastError());
+    if (game->isEmpty())
+        return data::Result::notFound();
+    const data::Result team = data::requireTeam(db, game->first().text(QStringLiteral("TeamName")));
+    if (!team)
+        return team;
     // A player deleted since the lists were loaded gets no rows: they would
     // point at a player who no longer exists.
     const auto players = db.select(QStringLiteral("select rowid from Player"));
     if (!players)
-        return failed("saving a game's players: reading the players");
+        return data::Result::failed(QStringLiteral("attendance: cannot read the players"), db.lastError());
     QSet<qint64> existing;
     for (const data::Row& r : *players)
         existing.insert(r.integer(QStringLiteral("rowid")));
@@ -101,7 +109,7 @@ data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint6
         const auto old = db.select(
 QString::fromLatin1(table.firstRows), {gameId});
         if (!old)
-            return failed(table.firstRows);
+            return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"), db.lastError());
         QHash<qint64, qint64> kept;
         qint64 lastOld = 0;
         for (const data::Row& r : *old) {
@@ -111,7 +119,7 @@ QString::fromLatin1(table.firstRows), {gameId});
         // max() always gives one row: no row means the query failed.
         const auto top = db.selectOne(QString::fromLatin1(table.lastRow), {gameId});
         if (!top)
-            return failed(table.lastRow);
+            return data::Result::failed(QStringLiteral("attendance: cannot read the game's last row"), db.lastError());
         lastOld = top->integer(QStringLiteral("last"));
 
         // New rows come after every existing row of the table, in list order:
@@ -122,13 +130,15 @@ QString::fromLatin1(table.firstRows), {gameId});
                 ? db.exec(QString::fromLatin1(table.copyRow), {it.value()})
                 : db.exec(QString::fromLatin1(table.newRow), {gameId, player});
             if (!ok)
-                return failed(it != kept.cend() ? table.copyRow : table.newRow);
+                return data::Result::failed(QStringLiteral("attendance: cannot add a row"), db.lastError());
         }
         if (lastOld > 0
             && !db.exec(QString::fromLatin1(table.removeOld), {gameId, lastOld}))
-            return failed(table.removeOld);
+            return data::Result::failed(QStringLiteral("attendance: cannot remove the old rows"), db.lastError());
     }
-    return tx.commit() ? data::Result::done() : failed("saving a game's players: commit");
+    if (!tx.commit())
+        return data::Result::failed(QStringLiteral("attendance: cannot commit"), db.lastError());
+    return data::Result::done();
 }
 
 } // namespace games

@@ -46,7 +46,9 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
 // A player who was already playing keeps his batting order, positions and
 // batting line; a player taken off loses his rows; a player added gets new,
 // empty ones; a player who no longer exists gets none. Each table ends with
-// the game's rows in list order. Other games are not touched.
+// the game's rows in list order. Other games are not touched. Not found when
+// the game is gone, refused (data::teamGoneMessage()) when its team's
+// MainSetup row is gone; nothing is written then.
 data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing);
 
 } // namespace games

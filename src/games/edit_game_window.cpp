@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 #include "games/game_entry.h"
 #include "games/game_entry_ui.h"
 #include "games/game_messages.h"

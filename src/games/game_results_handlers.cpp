@@ -14,6 +14,7 @@
 #include "ui/popup_menu.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 bool MainWindow::ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                             const QTreeWidgetItem& b, int, int& order)
@@ -97,14 +98,21 @@ void MainWindow::ResultsSavePushButton_Action()
             saved = games::saveResult(connection.db(), team, *game, *ours, *theirs);
     }
     switch (saved.kind()) {
-    case data::Result::Kind::Done:
+    case data::Result::Kind::Done: {
         ourField->setText(QStringLiteral("0"));
         theirField->setText(QStringLiteral("0"));
+        // The game is let go with the scores: "Save" pressed again asks for a
+        // game instead of storing the reset fields over the score just saved.
+        const QSignalBlocker quiet(popup);
+        popup->setListIndex(-1);
         break;
+    }
     case data::Result::Kind::NotFound:
         ui::MsgBox(games::msg::gameNotFound());
         break;
     case data::Result::Kind::Refused:
+        ui::MsgBox(saved.message());   // the team is gone
+        break;
     case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());
         break;

@@ -7,6 +7,7 @@
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 #include "games/attendance_model.h"
 #include "games/edit_game_window.h"
 #include "games/game_entry_ui.h"
@@ -86,8 +87,11 @@ void MainWindow::GamePushButton_Action()
         ui::MsgBox(games::msg::noConnection());
         return;
     }
-    if (games::addGame(connection.db(), Module1::currentTeam(), in))
+    const data::Result added = games::addGame(connection.db(), Module1::currentTeam(), in);
+    if (added)
         RebuildGameList();
+    else if (added.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(added.message());   // the team is gone
     else
         ui::MsgBox(games::msg::saveFailed());
 }
@@ -153,6 +157,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     // The lists show no other game's players, whatever follows.
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
+    m_attendanceGame = 0;
 
     data::Connection connection(Module1::db());
     if (!connection) {
@@ -167,6 +172,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
                 playing->addRow(games::attendanceListRow(p));
             for (const games::PlayerEntry& p : attendance->notPlaying)
                 notPlaying->addRow(games::attendanceListRow(p));
+            m_attendanceGame = *game;
         } else {
             ui::MsgBox(games::msg::readFailed());
         }
@@ -190,11 +196,22 @@ void MainWindow::PLRSelectionPushButton_Action()
         ui::MsgBox(games::msg::selectGameForPlayers());
         return;
     }
+    // Only lists loaded for this very game are stored: after a failed load
+    // they are empty, and storing them would delete the game's roster.
+    if (*game != m_attendanceGame) {
+        ui::MsgBox(games::msg::attendanceNotLoaded());
+        return;
+    }
     QList<qint64> ids;
     for (int i = 0; i < playing->rowCount(); ++i)
         if (const auto id = games::rowIdFromText(playing->cell(i, kPlayerIdColumn)))
             ids.append(*id);
-    if (!games::saveAttendance(db, *game, ids))
+    const data::Result saved = games::saveAttendance(db, *game, ids);
+    if (saved.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(saved.message());
+    else if (saved.kind() == data::Result::Kind::NotFound)
+        ui::MsgBox(games::msg::gameNotFound());
+    else if (!saved)
         ui::MsgBox(games::msg::saveFailed());
 }
 

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "games/game_messages.h"
+#include "data/team_guard.h"
 
 namespace games {
 
@@ -71,6 +72,8 @@ data::Result addGame(data::Database& db, const QString& team, const GameInput& i
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "adding a game: no transaction");
+    if (const data::Result stored = data::requireTeam(db, team); !stored)
+        return stored;
     if (!db.exec(QStringLiteral("insert into Games(GameDate, Location, Opponent, HomeVisitor, TeamName) "
                                 "values(?, ?, ?, ?, ?)"),
                  {*date, input.location, input.opponent, input.homeVisitor, team}))

@@ -67,8 +67,9 @@ std::optional<GameListing> listGames(data::Database& db, const QString& team);
 // they are done.
 
 // Adds a game of `team`: its Games row and its Results row (Gameid, TeamName,
-// no score yet), in one transaction. The new game's id is the id of the row
-// just inserted.
+// no score yet), in one transaction. Refused with data::teamGoneMessage()
+// when the team's MainSetup row no longer exists. The new game's id is the id
+// of the row just inserted.
 data::Result addGame(data::Database& db, const QString& team, const GameInput& input,
                      qint64* newId = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 
 #include <QRegularExpression>
 
@@ -31,6 +32,8 @@ data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, 
     data::Transaction tx(db);
     if (!tx.active())
         return failed("saving a score: no transaction");
+    if (const data::Result stored = data::requireTeam(db, team); !stored)
+        return stored;
     const auto game = db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"),
                                 {gameId, team});
     if (!game)

@@ -21,7 +21,8 @@ std::optional<int> parseScore(const QString& text);
 
 // Stores the score of game `gameId` of `team` and its outcome, in its Results
 // row. A game whose Results row is missing gets one. notFound when `team` has
-// no game `gameId`.
+// no game `gameId`; refused with data::teamGoneMessage(), and nothing stored,
+// when the team's MainSetup row no longer exists.
 data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, int ours,
                         int theirs);
 

@@ -60,7 +60,7 @@ bool AddPlayerWindow::NameEditField_KeyDown(const QString& key)
 void AddPlayerWindow::AddPushButton_Action()
 {
     const QString name = m_name->text();
-    if (name.isEmpty()) {
+    if (name.trimmed().isEmpty()) {
         ui::MsgBox(msg::enterName());
         return;
     }

@@ -86,10 +86,20 @@ bool isJpegFileName(const QString& file)
 DroppedPhoto takeDroppedPhoto(const QString& file, QSize well)
 {
     DroppedPhoto result;
+    // Only a regular file is opened: a FIFO or device would wait for ever.
+    if (!QFileInfo(file).isFile())
+        return result;
     QImageReader reader(file);
     reader.setAutoTransform(false);
     if (reader.format() != kJpeg)
         return result;
+    // A camera photo is far larger than the well, and than the decoder may
+    // allocate at full size: it is decoded straight to the size the well
+    // shows it at.
+    const QSize size = reader.size();
+    const QSize fitted = fittedPhotoSize(size, well);
+    if (fitted.isValid() && fitted != size)
+        reader.setScaledSize(fitted);
     if (!reader.read(&result.original) || result.original.isNull())
         return result;
     result.scaled = fitPhotoToWell(result.original, well);

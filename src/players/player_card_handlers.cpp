@@ -115,7 +115,7 @@ void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data,
         return;
     const DroppedPhoto photo = takeDroppedPhoto(urls.first().toLocalFile(), sender.size());
     if (photo.status == DroppedPhoto::NotJpeg) {
-        ui::Beep();   // not a picture we can read: the well keeps what it shows
+        ui::MsgBox(msg::unreadablePhoto());   // the well keeps what it shows
         return;
     }
     if (photo.status == DroppedPhoto::EncodeFailed) {

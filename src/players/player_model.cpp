@@ -1,6 +1,8 @@
 #include "players/player_model.h"
 
 #include "data/database.h"
+#include "data/names.h"
+#include "data/team_guard.h"
 #include "players/player_messages.h"
 
 #include <QStringList>
@@ -132,21 +134,28 @@ data::Result saveCard(data::Database& db, const PlayerCard& card)
     return tx.commit() ? data::Result::done() : failed(db, "saving a card: commit");
 }
 
-data::Result addPlayer(data::Database& db, const QString& team, const QString& name, qint64* newId)
+data::Result addPlayer(data::Database& db, const QString& team, const QString& typed, qint64* newId)
 {
+    const QString name = typed.trimmed();
     if (name.isEmpty())
         return data::Result::refused(msg::enterName());
+    if (data::holdsLineBreak(name))
+        return data::Result::refused(msg::nameHasLineBreak());
     if (team.isEmpty())
         return data::Result::refused(msg::noTeam());
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "adding a player: no transaction");
-    auto same = db.selectOne(QStringLiteral("select count(*) as n from Player where TeamName = ? and PlayerName = ?"),
-                             {team, name});
-    if (!same)
+    if (const data::Result stored = data::requireTeam(db, team); !stored)
+        return stored;
+    // A name stored with blanks around it by an older version is the same name.
+    auto names = db.select(QStringLiteral("select PlayerName from Player where TeamName = ?"), {team});
+    if (!names)
         return failed(db, "adding a player: looking for the name");
-    if (same->integer(QStringLiteral("n")) > 0)
-        return data::Result::refused(msg::nameTaken());
+    for (const data::Row& row : *names) {
+        if (row.text(QStringLiteral("PlayerName")).trimmed() == name)
+            return data::Result::refused(msg::nameTaken());
+    }
     if (!db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name}))
         return failed(db, "adding a player");
     const qint64 rowid = db.lastInsertId();

@@ -59,12 +59,14 @@ LoadResult loadCard(data::Database& db, qint64 rowid);
 // gone; nothing changes unless done.
 data::Result saveCard(data::Database& db, const PlayerCard& card);
 
-// Adds a player of that name, exactly as typed, to `team`: a Player row with
-// only the team's and the player's name; `newId` gets its row when done.
-// Refused, with the text to show, for an empty name (msg::enterName()), an
-// empty team (msg::noTeam()) and a name that a player of the team already
-// bears (msg::nameTaken()).
-data::Result addPlayer(data::Database& db, const QString& team, const QString& name,
+// Adds a player of that name, without the blanks around it, to `team`: a
+// Player row with only the team's and the player's name; `newId` gets its row
+// when done. Refused, with the text to show, for a name that is empty once
+// trimmed (msg::enterName()) or holds a line break (msg::nameHasLineBreak()),
+// an empty team (msg::noTeam()), a team whose MainSetup row no longer exists
+// (data::teamGoneMessage()), and a name that a player of the team already
+// bears, blanks around either aside (msg::nameTaken()).
+data::Result addPlayer(data::Database& db, const QString& team, const QString& typed,
                        qint64* newId = nullptr);
 
 // Deletes the player whose Player row is `rowid` and who plays for `team`:

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "data/position_codes.h"
+#include "data/schema.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 
@@ -72,6 +73,10 @@ private slots:
         QTest::newRow("no innings at all") << "Hawks" << "12" << "0" << app::msg::InningsOutOfRange;
         QTest::newRow("letter innings") << "Hawks" << "12" << "x" << app::msg::InningsOutOfRange;
         QTest::newRow("10 innings") << "Hawks" << "12" << "10" << QStringLiteral("Number of Innings cannot exceed 9");
+        QTest::newRow("blank name") << "   " << "12" << "7" << app::msg::FillInAllBoxes;
+        QTest::newRow("blanks around the name") << " Hawks\t" << "12" << "7" << QString();
+        QTest::newRow("line break in the name") << "Red\nHawks" << "12" << "7" << app::msg::NameHasLineBreak;
+        QTest::newRow("carriage return in the name") << "Red\rHawks" << "12" << "7" << app::msg::NameHasLineBreak;
     }
     void teamBasics()
     {
@@ -82,7 +87,7 @@ private slots:
         app::TeamBasics basics;
         QCOMPARE(app::checkTeamBasics(name, players, innings, basics), message);
         if (message.isEmpty()) {
-            QCOMPARE(basics.name, name);
+            QCOMPARE(basics.name, name.trimmed());
             QCOMPARE(basics.players, players.toInt());
             QCOMPARE(basics.innings, innings.toInt());
         }
@@ -94,16 +99,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("all filled") << QStringList{"Ann", "Bob"} << QString();
         QTest::newRow("none") << QStringList{} << QString();
-        QTest::newRow("blanks count as a name") << QStringList{"  "} << QString();
+        QTest::newRow("blanks only") << QStringList{"Ann", "  "} << QStringLiteral("Please fill in all Players Names");
         QTest::newRow("one empty") << QStringList{"Ann", ""} << QStringLiteral("Please fill in all Players Names");
         QTest::newRow("same name twice") << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("same name but blanks") << QStringList{"Ann", " Ann "} << app::msg::DuplicatePlayer + "Ann";
         QTest::newRow("case differs") << QStringList{"Ann", "ann"} << QString();
+        QTest::newRow("blanks around") << QStringList{" Ann", "Bob "} << QString();
+        QTest::newRow("line break") << QStringList{"Ann", "Bo\nb"} << app::msg::NameHasLineBreak;
     }
     void playerNames()
     {
         QFETCH(QStringList, names);
         QFETCH(QString, message);
-        QCOMPARE(app::checkPlayerNames(names), message);
+        QStringList taken;
+        QCOMPARE(app::checkPlayerNames(names, taken), message);
+        if (message.isEmpty()) {
+            QStringList trimmed;
+            for (const QString& n : names)
+                trimmed.append(n.trimmed());
+            QCOMPARE(taken, trimmed);
+        }
     }
 
     void numberKeys_data()
@@ -287,6 +302,64 @@ private slots:
             QCOMPARE(f.readAll(), bytesBefore);
             QCOMPARE(QFileInfo(file).lastModified(), modifiedBefore);
         }
+    }
+
+    // A file of an older installation lacks some tables; the ones it has may
+    // differ from ours. The missing ones are made word for word, the others
+    // are left as they are.
+    void missingTablesAreAddedAndNoneIsChanged()
+    {
+        testing::TestEnv env;
+        QDir().mkpath(data::Paths::dataFolder());
+        const QString olderGames = QStringLiteral(
+            "CREATE TABLE Games(TeamName varChar, GameDate TimeStamp, Notes varChar)");
+        {
+            data::Database db;
+            QVERIFY(db.create());
+            QVERIFY(db.exec(data::createStatements().at(0)));   // MainSetup
+            QVERIFY(db.exec(olderGames));
+            testing::addTeam(db, QStringLiteral("Hawks"), 5, {});
+            QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, Notes) values('Hawks', 'rain')")));
+        }
+        data::Database db;
+        QVERIFY(app::prepareDatabaseFile(db));
+        QVERIFY(db.connect());
+        auto tables = db.select(QStringLiteral("select name, sql from sqlite_master where type = 'table'"));
+        QVERIFY(tables);
+        QCOMPARE(tables->size(), 9);
+        for (const data::Row& t : *tables) {
+            const QString name = t.text(QStringLiteral("name"));
+            const QString sql = t.text(QStringLiteral("sql"));
+            if (name == u"Games") {
+                QCOMPARE(sql, olderGames);
+                continue;
+            }
+            const int i = kAllTables.indexOf(name);
+            QVERIFY2(i >= 0, qPrintable(name));
+            // SQLite keeps the statement as written but for the leading keywords.
+            QCOMPARE(sql.mid(12), data::createStatements().at(i).mid(12));
+        }
+        QCOMPARE(app::listTeams(db).value(), QStringList{"Hawks"});
+        QCOMPARE(db.selectOne(QStringLiteral("select Notes from Games"))->text(QStringLiteral("Notes")),
+                 QStringLiteral("rain"));
+    }
+
+    // The missing tables come all together or not at all.
+    void missingTablesAreAddedInOneTransaction()
+    {
+        testing::TestEnv env;
+        QDir().mkpath(data::Paths::dataFolder());
+        {
+            data::Database db;
+            QVERIFY(db.create());
+            QVERIFY(db.exec(data::createStatements().at(0)));
+            // A view holds the name of a missing table: that table cannot be made.
+            QVERIFY(db.exec(QStringLiteral("create view Results as select 1 as x")));
+        }
+        data::Database db;
+        QVERIFY(!app::prepareDatabaseFile(db));
+        QVERIFY(db.connect());
+        QCOMPARE(testing::countRows(db, QStringLiteral("select count(*) from sqlite_master where type = 'table'")), 1);
     }
 
     void databaseFileCannotBeMadeWithoutItsFolder()

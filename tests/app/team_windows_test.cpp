@@ -8,6 +8,7 @@
 #include "data/paths.h"
 #include "support/controls.h"
 #include "support/fixtures.h"
+#include "support/file_lock.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -271,6 +272,45 @@ private slots:
         QCOMPARE(listed(), QStringList());
     }
 
+    // "Add New Team" makes tables only in a file it can read: a damaged or
+    // locked file is reported and left as it is, and no set-up starts.
+    void addNewTeamLeavesAnUnreadableFileAlone_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("locked by another program") << true;
+    }
+    void addNewTeamLeavesAnUnreadableFileAlone()
+    {
+        QFETCH(bool, locked);
+        const QString file = data::Paths::databaseFile();
+        if (locked) {
+            makeTeams({QStringLiteral("Hawks")});
+        } else {
+            QDir().mkpath(data::Paths::dataFolder());
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        {
+            std::unique_ptr<testing::FileLock> lock;
+            if (locked) {
+                lock = std::make_unique<testing::FileLock>(file);
+                QVERIFY(lock->locked());
+            }
+            click(app::teamMgrWindow(), "AddTeamPushButton");
+        }
+        QCOMPARE(env->takeMessages(), QStringList{app::msg::FileUnreadable});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == u"TeamSetupWindow" && w->isVisible()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
     void teamSetupStoresTheTeamAtTheLastStep()
     {
         makeTeams({QStringLiteral("Hawks")});
@@ -325,6 +365,23 @@ private slots:
         QCOMPARE(testing::countRows(teamRows.arg(QStringLiteral("Player")), {QStringLiteral("Hawks")}), 1);
     }
 
+    void namesAreStoredWithoutTheBlanksAroundThem()
+    {
+        makeTeams({QStringLiteral("Hawks")});
+        click(app::teamMgrWindow(), "AddTeamPushButton");
+        app::TeamSetupWindow* setup = app::teamSetupWindow();
+        runSteps(setup, QStringLiteral("  Red Owls "), QStringLiteral("2"), QStringLiteral("5"),
+                 {QStringLiteral(" Ann"), QStringLiteral("Bo Lee  ")}, true);
+        click(setup, "PositionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(listed(), (QStringList{"Hawks", "Red Owls"}));
+        const QString owls = QStringLiteral("Red Owls");
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"), {owls}), 1);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from PositionSelected where TeamName = ?"), {owls}), 19);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = ? "
+                                      "and PlayerName in ('Ann', 'Bo Lee')"), {owls}), 2);
+    }
+
     void aTeamWithoutPlayers()
     {
         makeTeams({});
@@ -350,6 +407,9 @@ private slots:
         QTest::newRow("pasted negative") << "Owls" << "-3" << "7" << app::msg::PlayersNotANumber;
         QTest::newRow("no innings") << "Owls" << "5" << "0" << app::msg::InningsOutOfRange;
         QTest::newRow("name taken") << "Hawks" << "5" << "7" << app::msg::TeamExists;
+        QTest::newRow("name taken but for blanks") << " Hawks " << "5" << "7" << app::msg::TeamExists;
+        QTest::newRow("blank name") << "   " << "5" << "7" << "Fill in values for each box!";
+        QTest::newRow("line break") << "Red\nHawks" << "5" << "7" << app::msg::NameHasLineBreak;
     }
     void stepOneRefusals()
     {
@@ -373,6 +433,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty name") << QStringList{"Ann", "", "Cy"} << "Please fill in all Players Names";
         QTest::newRow("same name") << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("blank name") << QStringList{"Ann", "   ", "Cy"} << "Please fill in all Players Names";
+        QTest::newRow("same name but blanks") << QStringList{"Ann", "Bob", "Ann "} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("line break") << QStringList{"Ann", "Bo\nb", "Cy"} << app::msg::NameHasLineBreak;
     }
     void stepTwoRefusals()
     {
@@ -475,6 +538,39 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("15"));
         QTest::keyClick(players, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(players->text(), QStringLiteral("15"));
+    }
+
+    // Each key would move the cursor or delete a digit if the field took it.
+    void numberFieldsRefuseEditingKeys_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cursor");   // where the cursor stands before the key
+        for (const char* field : {"NumPlayersEditField", "NumInningsEditField"}) {
+            const QString f = QString::fromLatin1(field);
+            QTest::addRow("%s left", field) << f << int(Qt::Key_Left) << 1;
+            QTest::addRow("%s right", field) << f << int(Qt::Key_Right) << 0;
+            QTest::addRow("%s home", field) << f << int(Qt::Key_Home) << 1;
+            QTest::addRow("%s end", field) << f << int(Qt::Key_End) << 0;
+            QTest::addRow("%s forward delete", field) << f << int(Qt::Key_Delete) << 0;
+        }
+    }
+    void numberFieldsRefuseEditingKeys()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, cursor);
+        app::TeamSetupWindow* setup = app::teamSetupWindow();
+        auto* edit = ui::control<QLineEdit>(setup, field);
+        edit->setText(QStringLiteral("4"));
+        edit->setCursorPosition(cursor);
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->text(), QStringLiteral("4"));
+        QCOMPARE(edit->cursorPosition(), cursor);
+        // Backspace still passes.
+        edit->setCursorPosition(1);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString());
     }
 
     void openAndDeleteAskForASelection_data()

@@ -107,6 +107,23 @@ private slots:
         QCOMPARE(column(5), (QStringList{"Loss", "Loss", "Tie"}));
     }
 
+    // After a save the fields read "0" again; pressing "Save" once more (a
+    // double click, or later without typing) must not store that 0-0 over
+    // the score just saved.
+    void saveAgainKeepsTheStoredScore()
+    {
+        save(1, "10", "9");
+        QCOMPARE(ours()->text() + theirs()->text(), QStringLiteral("00"));
+        QCOMPARE(popup()->text(), QString());
+        QCOMPARE(popup()->count(), 3);
+        click("ResultsSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{"Select a Game Date and enter all Scores."});
+        click("ResultsLoadPushButton");
+        QCOMPARE(column(3), (QStringList{"10", "", ""}));
+        QCOMPARE(column(4), (QStringList{"9", "", ""}));
+        QCOMPARE(column(5), (QStringList{"Win", "", ""}));
+    }
+
     void refusedSaves_data()
     {
         QTest::addColumn<int>("game");
@@ -117,6 +134,7 @@ private slots:
         QTest::newRow("empty score") << 0 << "3" << "" << "Select a Game Date and enter all Scores.";
         QTest::newRow("not a number") << 0 << "3" << "1.5" << "Scores must be whole numbers.";
         QTest::newRow("game gone") << 2 << "3" << "2" << "The selected Game could not be found.";
+        QTest::newRow("team gone") << 1 << "3" << "2" << "This Team no longer exists. Nothing was saved.";
     }
     void refusedSaves()
     {
@@ -128,6 +146,12 @@ private slots:
             // The game went without the popup being refilled.
             QVERIFY(Module1::db().connect());
             QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()), data::Result::done());
+            Module1::db().close();
+        }
+        if (message.contains("Team")) {
+            // Another copy of the program deleted the team's MainSetup row.
+            QVERIFY(Module1::db().connect());
+            QVERIFY(Module1::db().exec(QStringLiteral("delete from MainSetup")));
             Module1::db().close();
         }
         save(game, our, their);

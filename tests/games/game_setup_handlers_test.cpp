@@ -4,6 +4,7 @@
 #include "data/paths.h"
 #include "games/edit_game_window.h"
 #include "support/controls.h"
+#include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -287,6 +288,96 @@ private slots:
         QCOMPARE(games->listIndex(), -1);
         click(w, "PLRSelectionPushButton");
         QCOMPARE(env->takeMessages(), QStringList{"Select a Game to save its Players"});
+    }
+
+    // A game whose players could not be read shows empty lists; "Save" must
+    // not store them over the game's stored roster.
+    void attendanceSaveAfterAFailedLoadStoresNothing_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("file locked by another program") << "locked";
+        QTest::newRow("file missing") << "missing";
+        QTest::newRow("players cannot be read") << "unreadable";
+    }
+    void attendanceSaveAfterAFailedLoadStoresNothing()
+    {
+        QFETCH(QString, failure);
+        submit(5, 10, 18, 0, "First");
+        ui::PopupMenu* games = popup("PLRGameSelectionPopupMenu");
+        const qint64 game = games->rowTag(0).toLongLong();
+        QVERIFY(Module1::db().connect());
+        QVERIFY(testing::setAttendance(Module1::db(), game, {players[0], players[2]}));
+        QVERIFY(Module1::db().exec(QStringLiteral("update BattingStats set HRstat = 2 where Gameid = ?"), {game}));
+        Module1::db().close();
+
+        const QString file = data::Paths::databaseFile();
+        {
+            std::unique_ptr<testing::FileLock> lock;
+            if (failure == u"locked") {
+                lock = std::make_unique<testing::FileLock>(file);
+                QVERIFY(lock->locked());
+            } else if (failure == u"missing") {
+                QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+            } else {
+                QVERIFY(Module1::db().connect());
+                QVERIFY(Module1::db().exec(QStringLiteral("alter table Attendance rename to AttendanceAway")));
+                Module1::db().close();
+            }
+            games->setListIndex(0);
+        }
+        QCOMPARE(env->takeMessages().size(), 1);   // the load's own failure message
+        QCOMPARE(list("PLRSelectionListBox")->rowCount(), 0);
+        QCOMPARE(list("PLRMasterListBox")->rowCount(), 0);
+        if (failure == u"missing") {
+            QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+        } else if (failure == u"unreadable") {
+            QVERIFY(Module1::db().connect());
+            QVERIFY(Module1::db().exec(QStringLiteral("alter table AttendanceAway rename to Attendance")));
+            Module1::db().close();
+        }
+
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(),
+                 QStringList{QStringLiteral("The players of this game could not be read; nothing was saved.")});
+        QVERIFY(Module1::db().connect());
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {game}),
+                     qint64(2));
+        QCOMPARE(testing::countRows(QStringLiteral("select sum(HRstat) as n from BattingStats where Gameid = ?"), {game}),
+                 qint64(4));
+        Module1::db().close();
+
+        // Chosen again once the file reads, the game loads and saves as usual.
+        games->setListIndex(-1);
+        games->setListIndex(0);
+        QCOMPARE(list("PLRSelectionListBox")->rowCount(), 2);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+    }
+
+    // Another copy of the program deleted the team meanwhile: nothing is
+    // added for it, and the user is told why.
+    void writesForADeletedTeamAreRefused()
+    {
+        const QString gone = QStringLiteral("This Team no longer exists. Nothing was saved.");
+        submit(5, 10, 18, 0, "First");
+        popup("PLRGameSelectionPopupMenu")->setListIndex(0);
+        list("PLRMasterListBox")->setListIndex(0);
+        click(w, "PLRAddPushButton");
+        {
+            data::Database other;
+            QVERIFY(other.connect());
+            QVERIFY(other.exec(QStringLiteral("delete from MainSetup where TeamName = ?"), {kTeam}));
+        }
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{gone});
+        submit(6, 1, 18, 0, "Second");
+        QCOMPARE(env->takeMessages(), QStringList{gone});
+        QVERIFY(Module1::db().connect());
+        QCOMPARE(testing::countRows("select count(*) as n from Games"), qint64(1));
+        QCOMPARE(testing::countRows("select count(*) as n from Results"), qint64(1));
+        QCOMPARE(testing::countRows("select count(*) as n from Attendance"), qint64(0));
+        Module1::db().close();
     }
 
     void noConnection_data()

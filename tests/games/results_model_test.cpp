@@ -27,6 +27,8 @@ private slots:
         env = std::make_unique<testing::TestEnv>();
         QVERIFY(testing::createDatabase());
         QVERIFY(db().connect());
+        testing::addTeam(db(), QStringLiteral("Eagles"), 6, {});
+        testing::addTeam(db(), QStringLiteral("Hawks"), 6, {});
     }
     void cleanup()
     {

@@ -191,7 +191,8 @@ private slots:
         QFETCH(QSize, shown);
         choose(rowOf(QStringLiteral("Ann")));
         const QString file = jpegFile(source);
-        QCOMPARE(players::takeDroppedPhoto(file).original.size(), source);
+        // Decoded straight at the well's size.
+        QCOMPARE(players::takeDroppedPhoto(file).original.size(), shown);
         drop({file});
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(well()->image().size(), shown);
@@ -253,7 +254,8 @@ private slots:
         drop({jpegFile({100, 80}, "first.jpg")});
         const QImage taken = well()->image();
         QCOMPARE(taken.size(), QSize(100, 80));
-        // A PNG named as a JPEG, a file that is no picture, a PNG: nothing changes.
+        // A PNG named as a JPEG and a file that is no picture are said to be
+        // unreadable; a PNG is not taken at all. The well keeps its picture.
         const QString png = files.filePath(QStringLiteral("fake.jpg"));
         QVERIFY(stripes({304, 224}).save(png, "PNG"));
         drop({png});
@@ -266,7 +268,8 @@ private slots:
         QVERIFY(stripes({304, 224}).save(realPng, "PNG"));
         drop({realPng});
         QCOMPARE(well()->image(), taken);
-        QVERIFY(env->messages.isEmpty());
+        const QString unreadable = QStringLiteral("This file could not be read as a JPEG picture.");
+        QCOMPARE(env->takeMessages(), (QStringList{unreadable, unreadable}));
         // Of two files only the first is taken.
         drop({jpegFile({304, 224}, "a.jpg"), jpegFile({76, 224}, "b.jpg")});
         QCOMPARE(well()->image().size(), QSize(152, 112));

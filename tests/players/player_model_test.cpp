@@ -176,20 +176,25 @@ private slots:
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");   // empty: added
+        QTest::addColumn<QString>("stored");
         const QString bears = QStringLiteral("O'Brien's Bears");
-        QTest::newRow("empty name") << bears << QString() << players::msg::enterName();
-        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << players::msg::noTeam();
-        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << players::msg::nameTaken();
-        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << QString();
-        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << QString();
-        QTest::newRow("blanks kept") << bears << QStringLiteral(" Ann ") << QString();
-        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << QString();
+        QTest::newRow("empty name") << bears << QString() << players::msg::enterName() << "";
+        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << players::msg::noTeam() << "";
+        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << players::msg::nameTaken() << "";
+        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << QString() << "Tom";
+        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << QString() << "O'Neil";
+        QTest::newRow("name on the team but for blanks") << bears << QStringLiteral(" Ann ")
+                                                         << players::msg::nameTaken() << "";
+        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << players::msg::enterName() << "";
+        QTest::newRow("blanks around") << bears << QStringLiteral("  Kim Lee ") << QString() << "Kim Lee";
+        QTest::newRow("line break") << bears << QStringLiteral("Kim\nLee") << players::msg::nameHasLineBreak() << "";
     }
     void addPlayer()
     {
         QFETCH(QString, team);
         QFETCH(QString, name);
         QFETCH(QString, refusal);
+        QFETCH(QString, stored);
         const qint64 before = testing::countRows(db(), QStringLiteral("select count(*) from Player"));
         qint64 rowid = 0;
         const Result r = players::addPlayer(db(), team, name, &rowid);
@@ -201,7 +206,7 @@ private slots:
         }
         QCOMPARE(r, Result::done());
         const players::LoadResult back = players::loadCard(db(), rowid);
-        QCOMPARE(back.card.name, name);
+        QCOMPARE(back.card.name, stored);
         QCOMPARE(back.card.teamName, team);
         // Only the two names are set.
         QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "

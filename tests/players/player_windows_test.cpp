@@ -123,6 +123,12 @@ private slots:
         QTest::newRow("no open team") << "" << true << "Kim" << "Open a Team before adding a Player";
         QTest::newRow("name on the team") << "Bears" << true << "Ann" << "A Player of this Name is already on the Team";
         QTest::newRow("no database file") << "Bears" << false << "Kim" << "Could not connet to Baseball file";
+        QTest::newRow("team deleted meanwhile") << "Lions" << true << "Kim"
+                                                << "This Team no longer exists. Nothing was saved.";
+        QTest::newRow("blanks only") << "Bears" << true << "   " << "Enter Player's Name";
+        QTest::newRow("name on the team but for blanks") << "Bears" << true << " Ann "
+                                                         << "A Player of this Name is already on the Team";
+        QTest::newRow("line break") << "Bears" << true << "Kim\nLee" << "A name cannot contain a line break.";
     }
     void addRefusals()
     {

@@ -323,6 +323,7 @@ bool MainWindow::loadTeam(const QString& team)
     resetTeamControls();
     fillGames(*this, *games);
     fillPlayers(*this, *players);
+    fitInningListsToTeam();
     return true;
 }
 

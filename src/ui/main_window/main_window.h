@@ -89,6 +89,11 @@ public:
     virtual void PrintBOPushButton_Action();
     virtual void PrintPositionPushButton_Action();
     virtual void PositionGameLoadPopupMenu_Change();
+    // After a team is opened: the inning lists 2 up to the team's innings
+    // follow MultiInningCheckBox, the lists above them are hidden and
+    // disabled. Reads the innings through Module1::db(), open or not
+    // (src/lineup/lineup_handlers.cpp).
+    void fitInningListsToTeam();
 
     // Players (src/players/player_card_handlers.cpp)
     virtual void CNTPopupMenu_Change();
@@ -175,6 +180,9 @@ private:
     std::array<ui::ListBox*, kBattingOrderLists> m_boLists{};
     std::array<ui::PopupMenu*, kPositionRows> m_positionPopups{};
     std::array<QLabel*, kPositionRows> m_positionLabels{};
+    // The game whose players the attendance lists show; 0 while they show no
+    // game's (none chosen yet, or its players could not be read).
+    qint64 m_attendanceGame = 0;
 };
 
 // The one main window: built hidden on first use, and built anew (hidden,
