@@ -1,6 +1,7 @@
 #include "app/team_model.h"
 
 #include "app/module1.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/position_codes.h"
 #include "data/schema.h"
@@ -26,6 +27,12 @@ std::optional<int> parseCount(const QString& text)
         n = std::min(n * 10 + (c.unicode() - u'0'), 100000);
     }
     return n;
+}
+
+// A failed statement: its cause is logged here, where it happened.
+data::Result failed(data::Database& db, const char* what)
+{
+    return data::Result::failed(QStringLiteral("teams: ") + QLatin1String(what), db.lastError());
 }
 
 } // namespace
@@ -113,34 +120,34 @@ bool numberKeyRefused(const QString& key, const QString& fieldText)
     return true;
 }
 
-CreateResult createTeam(data::Database& db, const NewTeam& team)
+data::Result createTeam(data::Database& db, const NewTeam& team)
 {
     data::Transaction tx(db);
     if (!tx.active())
-        return CreateResult::Failed;
+        return failed(db, "creating a team: no transaction");
     const std::optional<bool> exists = teamExists(db, team.name);
     if (!exists)
-        return CreateResult::Failed;
+        return failed(db, "creating a team: looking for the name");
     if (*exists)
-        return CreateResult::NameTaken;
+        return data::Result::refused(msg::TeamExists);
     if (!db.exec(QStringLiteral("Insert into MainSetup(NumInnings, TeamName, BBVersion) values(?, ?, 132)"),
                  {team.innings, team.name}))
-        return CreateResult::Failed;
+        return failed(db, "creating a team");
     for (const QString& player : team.players) {
         if (!db.exec(QStringLiteral("Insert into Player(PlayerName, TeamName) values(?, ?)"),
                      {player, team.name}))
-            return CreateResult::Failed;
+            return failed(db, "creating a team's players");
     }
     for (int i = 0; i < kPositionCount; ++i) {
         const QString used = team.used[std::size_t(i)] ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         if (!db.exec(QStringLiteral("Insert into PositionSelected(TeamName, AllPosition, BeingUsed) values(?, ?, ?)"),
                      {team.name, data::positionCode(i), used}))
-            return CreateResult::Failed;
+            return failed(db, "creating a team's positions");
     }
-    return tx.commit() ? CreateResult::Created : CreateResult::Failed;
+    return tx.commit() ? data::Result::done() : failed(db, "creating a team: commit");
 }
 
-bool deleteTeam(data::Database& db, const QString& name)
+data::Result deleteTeam(data::Database& db, const QString& name)
 {
     static const QStringList statements = {
         // The per-game rows go first: they are found through the team's games.
@@ -156,30 +163,31 @@ bool deleteTeam(data::Database& db, const QString& name)
     };
     data::Transaction tx(db);
     if (!tx.active())
-        return false;
+        return failed(db, "deleting a team: no transaction");
     for (const QString& sql : statements) {
         if (!db.exec(sql, {name}))
-            return false;
+            return data::Result::failed(sql, db.lastError());
     }
-    return tx.commit();
+    return tx.commit() ? data::Result::done() : failed(db, "deleting a team: commit");
 }
 
 data::Result prepareDatabaseFile(data::Database& db)
 {
+    // A connection left open (start-up leaves one) is closed first, so that
+    // the guards below make their own and close it.
     db.close();
-    data::Result result = data::Result::done();
     if (!QFileInfo::exists(db.file())) {
-        if (!db.create() || !data::createSchema(db))
-            result = data::Result::failed(QStringLiteral("cannot create the database file"), db.lastError());
-    } else if (!db.connect()) {
-        // A file that cannot be read (damaged, no database, locked) is never
-        // written to: tables made over it would destroy what it holds.
-        result = data::Result::refused(msg::FileUnreadable);
-    } else {
-        result = data::createMissingTables(db);
+        data::Connection created(db, data::Connection::Open::CreateFile);
+        if (!created || !data::createSchema(db))
+            return data::Result::failed(QStringLiteral("cannot create the database file"), db.lastError());
+        return data::Result::done();
     }
-    db.close();
-    return result;
+    data::Connection connection(db);
+    // A file that cannot be read (damaged, no database, locked) is never
+    // written to: tables made over it would destroy what it holds.
+    if (!connection)
+        return data::Result::refused(msg::FileUnreadable);
+    return data::createMissingTables(db);
 }
 
 } // namespace app

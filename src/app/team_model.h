@@ -80,17 +80,15 @@ struct NewTeam {
     std::array<bool, kPositionCount> used{};    // by position code index
 };
 
-enum class CreateResult { Created, NameTaken, Failed };
-
 // Writes the team's MainSetup row, one Player row per player and the nineteen
 // PositionSelected rows in one transaction; a team of the same name already
-// stored refuses it. Nothing is written unless everything is.
-CreateResult createTeam(data::Database& db, const NewTeam& team);
+// stored refuses it (msg::TeamExists). Nothing is written unless everything is.
+data::Result createTeam(data::Database& db, const NewTeam& team);
 
 // Removes every row of the named team from all nine tables in one
 // transaction: the per-game rows of its games, its games, results, players,
 // positions in use and its MainSetup row(s). On failure nothing is removed.
-bool deleteTeam(data::Database& db, const QString& name);
+data::Result deleteTeam(data::Database& db, const QString& name);
 
 // What "Add New Team" does to the database file: creates it with the nine
 // tables when it is missing, and creates the tables that an existing file

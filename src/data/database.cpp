@@ -279,8 +279,10 @@ QString Statement::lastError() const
 
 bool Database::beginTransaction()
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("not connected");
         return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.transaction()) {
         m_lastError = db.lastError().text();
@@ -291,8 +293,10 @@ bool Database::beginTransaction()
 
 bool Database::commit()
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("not connected");
         return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.commit()) {
         m_lastError = db.lastError().text();

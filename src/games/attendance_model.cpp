@@ -8,6 +8,14 @@
 
 namespace games {
 
+QStringList attendanceListRow(const PlayerEntry& player)
+{
+    QStringList cells(attendanceList::kColumnCount);
+    cells[attendanceList::kName] = player.name;
+    cells[attendanceList::kPlayerId] = QString::number(player.id);
+    return cells;
+}
+
 std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId)
 {
     const auto playing = db.select(

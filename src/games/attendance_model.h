@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,18 @@ struct PlayerEntry {
     QString name;    // "" when the player no longer exists
     bool operator==(const PlayerEntry&) const = default;
 };
+
+// The two attendance lists of the Game Setup page, "PLRMasterListBox" (not
+// playing) and "PLRSelectionListBox" (playing): one row per player, the name
+// shown and the player's rowid in a hidden column.
+namespace attendanceList {
+inline constexpr int kName = 0;
+inline constexpr int kPlayerId = 1;     // hidden: the Player rowid
+inline constexpr int kColumnCount = 2;
+} // namespace attendanceList
+
+// A player's row in either attendance list, columns as attendanceList.
+QStringList attendanceListRow(const PlayerEntry& player);
 
 struct GameAttendance {
     QList<PlayerEntry> playing;      // in the order of the last save

@@ -1,5 +1,7 @@
 #include "players/photo_codec.h"
 
+#include "app/file_types.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -78,8 +80,7 @@ QImage decodePhoto(const QByteArray& bytes)
 
 bool isJpegFileName(const QString& file)
 {
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+    return app::FileTypes::pImageJPEG.matches(file);
 }
 
 DroppedPhoto takeDroppedPhoto(const QString& file, QSize well)

@@ -25,6 +25,8 @@ namespace {
 class ListBoxItem : public QTreeWidgetItem {
 public:
     ListBoxItem() : QTreeWidgetItem(UserType) {}
+    // Whatever sorts the list, Qt orders its rows through this: the column is
+    // the one the header shows as sorted by.
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const auto* list = qobject_cast<const ListBox*>(treeWidget());
@@ -86,14 +88,29 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
+    // A heading click sorts by its column, ascending, or the other way round
+    // when the rows are sorted by that column already. A click of the mouse
+    // has turned the header's sort indicator so before sectionClicked comes;
+    // a sectionClicked without it (raised by code) turns it here. Rows added
+    // later stay where they are added.
+    connect(header(), &QHeaderView::sectionPressed, this, [this] {
+        m_indicatorAtPress = {header()->sortIndicatorSection(), header()->sortIndicatorOrder()};
+    });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        const std::pair<int, Qt::SortOrder> now{header()->sortIndicatorSection(),
+                                                header()->sortIndicatorOrder()};
+        const bool turned = m_indicatorAtPress && *m_indicatorAtPress != now;
+        m_indicatorAtPress.reset();
         if (!header()->sectionsClickable())
             return;
-        const Qt::SortOrder order = (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder)
-            ? Qt::DescendingOrder : Qt::AscendingOrder;
-        sortByColumn(column, order);
+        Qt::SortOrder order = now.second;
+        if (!turned)
+            order = (now.first == column && now.second == Qt::AscendingOrder) ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder;
+        sortItems(column, order);
     });
     header()->setSectionsClickable(false);
+    clearSortColumn();
 }
 
 void ListBox::setColumnCountWidths(int columns, const QString& widths)
@@ -133,8 +150,6 @@ void ListBox::setSortable(bool on)
 {
     header()->setSectionsClickable(on);
     header()->setSortIndicatorShown(on);
-    // No column shows an order until the list has been sorted by one.
-    header()->setSortIndicator(m_sortColumn, m_sortOrder);
 }
 
 void ListBox::setDragReorder(bool on)
@@ -261,20 +276,8 @@ bool ListBox::compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, in
     return m_compare ? m_compare(a, b, column, order) : false;
 }
 
-void ListBox::sortByColumn(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= columnCount())
-        return;
-    m_sortColumn = column;
-    m_sortOrder = order;
-    header()->setSortIndicator(column, order);
-    sortItems(column, order);
-}
-
 void ListBox::clearSortColumn()
 {
-    m_sortColumn = -1;
-    m_sortOrder = Qt::AscendingOrder;
     header()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 

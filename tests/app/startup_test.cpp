@@ -4,6 +4,8 @@
 #include "app/team_model.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "support/controls.h"
+#include "support/fixtures.h"
 #include "support/file_lock.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -51,13 +53,7 @@ class StartupTest : public QObject {
 private slots:
     void cleanup()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->parentWidget())
-                windows.append(w);
-        }
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
+        testing::closeTopLevelWindows();
     }
 
     void firstRunMakesTheDataFolderAndShowsAnEmptyList()

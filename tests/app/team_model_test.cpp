@@ -23,15 +23,10 @@ const QStringList kAllTables = {QStringLiteral("MainSetup"), QStringLiteral("Gam
 // each of the four per-game tables.
 void addGame(data::Database& db, const QString& team, const QList<qint64>& players)
 {
-    QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, GameDate, Location, Opponent, HomeVisitor) "
-                                   "values(?, '2010-05-01 18:30:00', 'Park', 'Owls', 'Home')"), {team}));
-    const qint64 game = db.lastInsertId();
-    QVERIFY(db.exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
-    for (qint64 player : players) {
-        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QVERIFY(db.exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                .arg(QString::fromLatin1(table)), {game, player}));
-    }
+    const qint64 game = testing::addGame(db, team, QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Owls"),
+                                         QStringLiteral("Park"));
+    QVERIFY(game > 0);
+    QVERIFY(testing::setAttendance(db, game, players));
 }
 
 // Rows of each table that belong to the team, directly or through its games.
@@ -44,16 +39,14 @@ QMap<QString, qint64> rowsOf(data::Database& db, const QString& team)
     for (const QString& table : kAllTables) {
         const bool perGame = table == u"Attendance" || table == u"BattingOrder" || table == u"Position"
             || table == u"BattingStats";
-        auto row = db.selectOne((perGame ? byGame : byName).arg(table), {team});
-        counts[table] = row ? row->integer(QStringLiteral("n")) : -1;
+        counts[table] = testing::countRows(db, (perGame ? byGame : byName).arg(table), {team});
     }
     return counts;
 }
 
 qint64 count(data::Database& db, const QString& table)
 {
-    auto row = db.selectOne(QStringLiteral("select count(*) as n from ") + table);
-    return row ? row->integer(QStringLiteral("n")) : -1;
+    return testing::countRows(db, QStringLiteral("select count(*) from ") + table);
 }
 
 } // namespace
@@ -166,7 +159,7 @@ private slots:
         const QList<int> used = {0, 1, 3, 6, 11, 18};
         for (int i : used)
             team.used[std::size_t(i)] = true;
-        QCOMPARE(app::createTeam(db, team), app::CreateResult::Created);
+        QCOMPARE(app::createTeam(db, team), data::Result::done());
 
         auto setup = db.select(QStringLiteral("select * from MainSetup where TeamName = ?"), {team.name});
         QVERIFY(setup);
@@ -206,14 +199,14 @@ private slots:
         testing::addTeam(db, QStringLiteral("Hawks"), 5, {QStringLiteral("Zed")});
 
         app::NewTeam twin{.name = QStringLiteral("Hawks"), .innings = 3, .players = {QStringLiteral("Ann")}};
-        QCOMPARE(app::createTeam(db, twin), app::CreateResult::NameTaken);
+        QCOMPARE(app::createTeam(db, twin), data::Result::refused(app::msg::TeamExists));
         QCOMPARE(count(db, QStringLiteral("MainSetup")), 1);
         QCOMPARE(count(db, QStringLiteral("Player")), 1);
 
         // The last table cannot take rows: the rows written before it go too.
         QVERIFY(db.exec(QStringLiteral("drop table PositionSelected")));
         app::NewTeam owls{.name = QStringLiteral("Owls"), .innings = 3, .players = {QStringLiteral("Ann")}};
-        QCOMPARE(app::createTeam(db, owls), app::CreateResult::Failed);
+        QCOMPARE(app::createTeam(db, owls).kind(), data::Result::Kind::Failed);
         QCOMPARE(count(db, QStringLiteral("MainSetup")), 1);
         QCOMPARE(count(db, QStringLiteral("Player")), 1);
     }
@@ -237,11 +230,11 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("create trigger keep before delete on Player begin "
                                        "select raise(abort, 'kept'); end")));
         const auto tigersBefore = rowsOf(db, tigers);
-        QVERIFY(!app::deleteTeam(db, tigers));
+        QCOMPARE(app::deleteTeam(db, tigers).kind(), data::Result::Kind::Failed);
         QCOMPARE(rowsOf(db, tigers), tigersBefore);
         QVERIFY(db.exec(QStringLiteral("drop trigger keep")));
 
-        QVERIFY(app::deleteTeam(db, tigers));
+        QCOMPARE(app::deleteTeam(db, tigers), data::Result::done());
         for (auto [table, n] : rowsOf(db, tigers).asKeyValueRange())
             QVERIFY2(n == 0, qPrintable(table));
         auto orphans = db.selectOne(QStringLiteral("select count(*) as n from Attendance where Playerid in (?, ?)"),

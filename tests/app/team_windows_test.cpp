@@ -6,6 +6,8 @@
 #include "app/team_setup_window.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "support/controls.h"
+#include "support/fixtures.h"
 #include "support/file_lock.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -32,22 +34,7 @@ T* child(const QWidget* window, const char* name, int index = -1)
     return ui::control<T>(window, QString::fromLatin1(name), index);
 }
 
-qint64 count(const QString& sql, const QVariantList& values = {})
-{
-    data::Database db;
-    if (!db.connect())
-        return -1;
-    auto row = db.selectOne(sql, values);
-    return row ? row->integer(QStringLiteral("n")) : -1;
-}
-
-void click(const QWidget* window, const char* button)
-{
-    auto* b = child<QPushButton>(window, button);
-    QVERIFY2(b, button);
-    QVERIFY2(b->isEnabled(), button);
-    b->click();
-}
+using testing::click;
 
 QStringList listed()
 {
@@ -109,10 +96,9 @@ class TeamWindowsTest : public QObject {
         QVERIFY(db.connect());
         for (const QString& t : teams) {
             const auto players = testing::addTeam(db, t, 7, {t + QStringLiteral(" kid")});
-            QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, '2010-05-01 18:30:00')"), {t}));
-            const qint64 game = db.lastInsertId();
-            QVERIFY(db.exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, t}));
-            QVERIFY(db.exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, ?)"), {game, players.first()}));
+            const qint64 game = testing::addGame(db, t, QStringLiteral("2010-05-01 18:30:00"));
+            QVERIFY(game > 0);
+            QVERIFY(testing::setAttendance(db, game, {players.first()}));
         }
         db.close();
         app::teamMgrWindow()->fillTeams(teams);
@@ -122,13 +108,7 @@ private slots:
     void init() { env = std::make_unique<testing::TestEnv>(); }
     void cleanup()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->parentWidget())
-                windows.append(w);
-        }
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
+        testing::closeTopLevelWindows();
         env.reset();
     }
 
@@ -287,7 +267,7 @@ private slots:
         QCOMPARE(env->takeMessages(), messages);
         QCOMPARE(QFileInfo::exists(data::Paths::databaseFile()), dataFolder);
         if (dataFolder)
-            QCOMPARE(count(QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")), 9);
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")), 9);
         verifyStep(app::teamSetupWindow(), Step::One);
         QCOMPARE(listed(), QStringList());
     }
@@ -350,7 +330,7 @@ private slots:
         click(setup, "SubmitNamesPushButton");
         verifyStep(setup, Step::Three);
         for (const char* table : {"MainSetup", "Player"})
-            QCOMPARE(count(teamRows.arg(QString::fromLatin1(table)), {team}), 0);
+            QCOMPARE(testing::countRows(teamRows.arg(QString::fromLatin1(table)), {team}), 0);
 
         const QList<int> used = {0, 1, 2, 3, 4, 5, 6, 11, 18};
         for (int i : used)
@@ -382,7 +362,7 @@ private slots:
             QCOMPARE(positions->at(i).text(QStringLiteral("BeingUsed")),
                      QString::fromLatin1(used.contains(i) ? "TRUE" : "FALSE"));
         }
-        QCOMPARE(count(teamRows.arg(QStringLiteral("Player")), {QStringLiteral("Hawks")}), 1);
+        QCOMPARE(testing::countRows(teamRows.arg(QStringLiteral("Player")), {QStringLiteral("Hawks")}), 1);
     }
 
     void namesAreStoredWithoutTheBlanksAroundThem()
@@ -396,9 +376,9 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(listed(), (QStringList{"Hawks", "Red Owls"}));
         const QString owls = QStringLiteral("Red Owls");
-        QCOMPARE(count(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"), {owls}), 1);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from PositionSelected where TeamName = ?"), {owls}), 19);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player where TeamName = ? "
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"), {owls}), 1);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from PositionSelected where TeamName = ?"), {owls}), 19);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = ? "
                                       "and PlayerName in ('Ann', 'Bo Lee')"), {owls}), 2);
     }
 
@@ -412,8 +392,8 @@ private slots:
         click(setup, "PositionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(listed(), QStringList{"Owls"});
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player")), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from PositionSelected where BeingUsed = 'FALSE'")), 19);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from PositionSelected where BeingUsed = 'FALSE'")), 19);
     }
 
     void stepOneRefusals_data()
@@ -532,7 +512,7 @@ private slots:
             QVERIFY(setup->playerName(i)->text().isEmpty());
         for (int i = 0; i <= 18; ++i)
             QVERIFY(!setup->positionCheckBox(i)->isChecked());
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 0);
 
         // Closed with its close box, the window goes; the next one is new.
         QPointer<app::TeamSetupWindow> old = setup;
@@ -630,7 +610,7 @@ private slots:
         click(confirm, "PushButton1");   // Cancel
         QVERIFY(!confirm->isVisible());
         QCOMPARE(list->listIndex(), 1);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from MainSetup")), 3);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup")), 3);
 
         click(app::teamMgrWindow(), "DeleteTeamPushButton");
         QCOMPARE(app::deleteTeamWindow(), confirm);
@@ -640,10 +620,10 @@ private slots:
         QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
         QCOMPARE(list->listIndex(), -1);
         for (const char* table : {"MainSetup", "Games", "Results", "Player", "PositionSelected"})
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where TeamName = ?")
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where TeamName = ?")
                                .arg(QString::fromLatin1(table)), {tigers}), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Attendance")), 2);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player")), 2);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Attendance")), 2);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 2);
         // The opened team is gone: nothing works on it any more.
         QCOMPARE(Module1::currentTeam(), QString());
         QVERIFY(!mainWindow()->isVisible());
@@ -682,8 +662,8 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{app::msg::TeamNotDeleted});
         QVERIFY(confirm->isVisible());
         QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player where TeamName = 'Blue'")), 1);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Attendance")), 2);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = 'Blue'")), 1);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Attendance")), 2);
 
         Module1::db().close();
         const QString file = data::Paths::databaseFile();

@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "games/attendance_model.h"
 #include "games/games_model.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -69,8 +70,8 @@ private slots:
         ids = testing::addTeam(db(), QStringLiteral("Eagles"), 6, names);
         testing::addTeam(db(), QStringLiteral("Hawks"), 6, {QStringLiteral("Other")});
         const games::GameInput g{2026, 4, 1, 18, 0, QStringLiteral("Home"), {}, {}};
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game1), games::Status::Ok);
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game2), games::Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game1), data::Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game2), data::Result::done());
     }
     void cleanup()
     {
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1]}));
         fillIn(game1);
         QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
-        QVERIFY(!games::saveAttendance(db(), game1, {ids[2]}));
+        QCOMPARE(games::saveAttendance(db(), game1, {ids[2]}).kind(), data::Result::Kind::Failed);
         QCOMPARE(rowsOf(db(), QStringLiteral("Attendance"), game1, QStringLiteral("Playerid")),
                  (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[1])}));
         QCOMPARE(rowsOf(db(), QStringLiteral("BattingOrder"), game1, QStringLiteral("BO0")),

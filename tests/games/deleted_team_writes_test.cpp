@@ -78,17 +78,14 @@ private slots:
     {
         QFETCH(QString, write);
         const std::function<bool()> refused = [&]() -> bool {
+            const data::Result gone = data::Result::refused(data::teamGoneMessage());
             if (write == u"add game")
-                return games::addGame(db(), kTeam, {2026, 6, 1, 18, 0, QStringLiteral("Home"), {}, {}})
-                    == games::Status::TeamGone;
-            if (write == u"add player") {
-                const players::AddResult r = players::addPlayer(db(), kTeam, QStringLiteral("Dee"));
-                return r.outcome == players::Outcome::Refused && r.refusal == players::AddRefusal::TeamGone;
-            }
+                return games::addGame(db(), kTeam, {2026, 6, 1, 18, 0, QStringLiteral("Home"), {}, {}}) == gone;
+            if (write == u"add player")
+                return players::addPlayer(db(), kTeam, QStringLiteral("Dee")) == gone;
             if (write == u"attendance")
-                return games::saveAttendance(db(), game, {players[1]})
-                    == data::Result::refused(data::teamGoneMessage());
-            return games::saveResult(db(), kTeam, game, 5, 3) == games::ResultStatus::TeamGone;
+                return games::saveAttendance(db(), game, {players[1]}) == gone;
+            return games::saveResult(db(), kTeam, game, 5, 3) == gone;
         };
 
         // Another copy of the program has deleted the team's MainSetup row.

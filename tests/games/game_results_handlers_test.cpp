@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "games/games_model.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -59,7 +60,7 @@ private slots:
         for (auto [month, day, opponent] : {std::tuple{5, 10, "Tenth"}, {5, 2, "Second"}, {6, 1, "June"}}) {
             qint64 id = 0;
             QCOMPARE(games::addGame(db, kTeam, {y, month, day, 18, 0, "Home", opponent, {}}, &id),
-                     games::Status::Ok);
+                     data::Result::done());
             games << id;
         }
         Module1::setCurrentTeam(kTeam);
@@ -144,7 +145,7 @@ private slots:
         if (message.contains("found")) {
             // The game went without the popup being refilled.
             QVERIFY(Module1::db().connect());
-            QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()), games::Status::Ok);
+            QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()), data::Result::done());
             Module1::db().close();
         }
         if (message.contains("Team")) {

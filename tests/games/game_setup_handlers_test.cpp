@@ -3,6 +3,7 @@
 #include "data/game_date.h"
 #include "data/paths.h"
 #include "games/edit_game_window.h"
+#include "support/controls.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -26,25 +27,8 @@ QString when(int month, int day, int hour, int minute)
     return *data::gameDateText(kYear, month, day, hour, minute);
 }
 
-void choose(const QWidget* root, const char* popup, const QString& text)
-{
-    auto* p = root->findChild<ui::PopupMenu*>(QLatin1String(popup));
-    QVERIFY2(p && p->findText(text) >= 0, popup);
-    p->setListIndex(p->findText(text));
-}
-
-void click(const QWidget* root, const char* button)
-{
-    auto* b = root->findChild<QPushButton*>(QLatin1String(button));
-    QVERIFY2(b, button);
-    b->click();
-}
-
-qint64 count(const QString& sql, const QVariantList& values = {})
-{
-    const auto row = Module1::db().selectOne(sql, values);
-    return row ? row->integer(QStringLiteral("n")) : -1;
-}
+using testing::choose;
+using testing::click;
 
 } // namespace
 
@@ -137,18 +121,12 @@ private slots:
         QCOMPARE(shownGames(), (QStringList{"Early", "Late", "Same time"}));
         QVERIFY(env->messages.isEmpty());
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Results"), qint64(3));
+        QCOMPARE(testing::countRows("select count(*) as n from Results"), qint64(3));
         Module1::db().close();
         QCOMPARE(list("GamesListBox")->cell(0, 6), QStringLiteral("O'Neil Park"));
         // The edit window offers the years of the page's own year popup.
-        auto rowsOf = [](const ui::PopupMenu* p) {
-            QStringList out;
-            for (int i = 0; i < p->count(); ++i)
-                out << p->itemText(i);
-            return out;
-        };
-        QCOMPARE(rowsOf(games::editGameWindow()->findChild<ui::PopupMenu*>("YearPopupMenu")),
-                 rowsOf(popup("YearPopupMenu")));
+        QCOMPARE(testing::popupRows(games::editGameWindow()->findChild<ui::PopupMenu*>("YearPopupMenu")),
+                 testing::popupRows(popup("YearPopupMenu")));
 
         // Edit "Early": the window shows it; the save goes to that game even
         // when the list's selection has moved on.
@@ -168,7 +146,7 @@ private slots:
         QCOMPARE(shownGames(), (QStringList{"Late", "Same time", "Moved"}));
         QCOMPARE(popup("ResultsGameDatePopupMenu")->itemText(2), when(6, 1, 9, 30));
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Games where Opponent in ('Late', 'Same time')"), qint64(2));
+        QCOMPARE(testing::countRows("select count(*) as n from Games where Opponent in ('Late', 'Same time')"), qint64(2));
         Module1::db().close();
 
         // Delete the second of the two games at one time.
@@ -177,7 +155,7 @@ private slots:
         click(w, "DeleteGamePushButton");
         QCOMPARE(shownGames(), (QStringList{"Late", "Moved"}));
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Results where Gameid = ?", {doomed.toLongLong()}), qint64(0));
+        QCOMPARE(testing::countRows("select count(*) as n from Results where Gameid = ?", {doomed.toLongLong()}), qint64(0));
         Module1::db().close();
         QVERIFY(env->messages.isEmpty());
 
@@ -217,7 +195,7 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{"This date does not exist. Please select a valid Game Date."});
         QVERIFY(edit->isVisible());   // left open to be corrected
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Games where GameDate = ?", {when(3, 1, 12, 0)}), qint64(1));
+        QCOMPARE(testing::countRows("select count(*) as n from Games where GameDate = ?", {when(3, 1, 12, 0)}), qint64(1));
         Module1::db().close();
         edit->hide();
     }
@@ -297,9 +275,9 @@ private slots:
         QVERIFY(Module1::db().connect());
         const qint64 second = games->rowTag(1).toLongLong();
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"}) {
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {second}),
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {second}),
                      qint64(2));
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where Gameid <> ?").arg(table), {second}),
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid <> ?").arg(table), {second}),
                      qint64(0));
         }
         Module1::db().close();
@@ -363,9 +341,9 @@ private slots:
                  QStringList{QStringLiteral("The players of this game could not be read; nothing was saved.")});
         QVERIFY(Module1::db().connect());
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {game}),
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {game}),
                      qint64(2));
-        QCOMPARE(count(QStringLiteral("select sum(HRstat) as n from BattingStats where Gameid = ?"), {game}),
+        QCOMPARE(testing::countRows(QStringLiteral("select sum(HRstat) as n from BattingStats where Gameid = ?"), {game}),
                  qint64(4));
         Module1::db().close();
 
@@ -396,9 +374,9 @@ private slots:
         submit(6, 1, 18, 0, "Second");
         QCOMPARE(env->takeMessages(), QStringList{gone});
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Games"), qint64(1));
-        QCOMPARE(count("select count(*) as n from Results"), qint64(1));
-        QCOMPARE(count("select count(*) as n from Attendance"), qint64(0));
+        QCOMPARE(testing::countRows("select count(*) as n from Games"), qint64(1));
+        QCOMPARE(testing::countRows("select count(*) as n from Results"), qint64(1));
+        QCOMPARE(testing::countRows("select count(*) as n from Attendance"), qint64(0));
         Module1::db().close();
     }
 

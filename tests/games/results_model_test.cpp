@@ -3,6 +3,7 @@
 #include "games/games_model.h"
 #include "data/numeric_text.h"
 #include "games/results_model.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -63,7 +64,7 @@ private slots:
         QCOMPARE(games::winLoss(*a, *b), outcome);
 
         const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, *a, *b), games::ResultStatus::Ok);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, *a, *b), data::Result::done());
         const auto lines = games::loadResults(db(), QStringLiteral("Eagles"));
         QVERIFY(lines && lines->size() == 1);
         QCOMPARE(lines->first().ourScore, QString::number(ours.toInt()));
@@ -76,8 +77,8 @@ private slots:
         const qint64 late = addGame(QStringLiteral("Eagles"), 20, QStringLiteral("Late"));
         const qint64 early = addGame(QStringLiteral("Eagles"), 2, QStringLiteral("Early"));
         addGame(QStringLiteral("Hawks"), 3, QStringLiteral("Other"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 1, 2), games::ResultStatus::Ok);
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 6, 2), games::ResultStatus::Ok);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 1, 2), data::Result::done());
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 6, 2), data::Result::done());
         const auto lines = games::loadResults(db(), QStringLiteral("Eagles"));
         QVERIFY(lines);
         QCOMPARE(lines->size(), 2);
@@ -94,12 +95,12 @@ private slots:
     void saveWithoutGameStoresNothing()
     {
         const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Hawks"), id, 1, 0), games::ResultStatus::NotFound);
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id + 1, 1, 0), games::ResultStatus::NotFound);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Hawks"), id, 1, 0), data::Result::notFound());
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id + 1, 1, 0), data::Result::notFound());
         QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QString());
         // A game that lost its results row gets one rather than a silent no-op.
         QVERIFY(db().exec(QStringLiteral("delete from Results")));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, 2, 1), games::ResultStatus::Ok);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, 2, 1), data::Result::done());
         QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QStringLiteral("Win"));
     }
 

@@ -5,6 +5,7 @@
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -57,11 +58,7 @@ class SeasonPrintoutsTest : public QObject {
     qint64 addGame(const QString& team, const QString& when, const QString& location,
                    const QString& opponent, const QString& homeVisitor)
     {
-        db->exec("insert into Games(TeamName, GameDate, Location, Opponent, HomeVisitor) values(?, ?, ?, ?, ?)",
-                 {team, when, location, opponent, homeVisitor});
-        const qint64 id = db->lastInsertId();
-        db->exec("insert into Results(Gameid, TeamName) values(?, ?)", {id, team});
-        return id;
+        return testing::addGame(*db, team, when, opponent, location, homeVisitor);
     }
     void saveScore(qint64 game, int ours, int theirs, const QString& outcome)
     {

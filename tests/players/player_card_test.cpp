@@ -1,9 +1,12 @@
 #include "app/default_picture.h"
+#include "app/file_types.h"
 #include "app/module1.h"
 #include "data/database.h"
 #include "players/delete_player_window.h"
 #include "players/add_player_window.h"
 #include "players/photo_codec.h"
+#include "players/player_card_ui.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/form.h"
 #include "ui/image_well.h"
@@ -90,13 +93,6 @@ class PlayerCardTest : public QObject {
         if (!wasOpen)
             db().close();
         return row ? row->value(QStringLiteral("v")) : QVariant();
-    }
-    qint64 count(const QString& sql, const QVariantList& values = {})
-    {
-        db().connect();
-        auto row = db().selectOne(sql, values);
-        db().close();
-        return row ? row->integer(row->record().fieldName(0)) : -1;
     }
 
 private slots:
@@ -194,11 +190,12 @@ private slots:
         QFETCH(QSize, source);
         QFETCH(QSize, shown);
         choose(rowOf(QStringLiteral("Ann")));
-        drop({jpegFile(source)});
+        const QString file = jpegFile(source);
+        // Decoded straight at the well's size.
+        QCOMPARE(players::takeDroppedPhoto(file).original.size(), shown);
+        drop({file});
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(well()->image().size(), shown);
-        QCOMPARE(w->current.size(), shown);
-        QCOMPARE(w->p.size(), shown);   // decoded straight at the well's size
         QVERIFY(column(ids[2], QStringLiteral("PlayerPic")).isNull());   // nothing stored yet
 
         pageButton("CNTSavePushButton")->click();
@@ -244,8 +241,9 @@ private slots:
 
     void dropsThatChangeNothing()
     {
-        // The well takes JPEG files only.
+        // The well takes the files of the declared JPEG type only.
         QCOMPARE(well()->acceptedSuffixes(), (QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg")}));
+        QCOMPARE(well()->acceptedSuffixes(), app::FileTypes::pImageJPEG.suffixList());
         // No player chosen.
         const QImage before = well()->image();
         drop({jpegFile({304, 224})});
@@ -279,7 +277,30 @@ private slots:
         // Another player chosen before saving: the photo is gone, no row changed.
         choose(rowOf(QStringLiteral("Ann")));
         QVERIFY(well()->image().isNull());
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
+    }
+
+    void openingTheTeamAgainLeavesTheCardWithoutAPlayer()
+    {
+        choose(rowOf(QStringLiteral("Ann")));
+        field(0)->setText(QStringLiteral("7"));
+        QVERIFY(db().connect());
+        QVERIFY(w->loadTeam(team));
+        db().close();
+        QCOMPARE(label()->text(), QStringLiteral("Player Name"));
+        QVERIFY(field(0)->text().isEmpty());
+        // The selector names Ann again without her card being read (a read
+        // that failed): the card still belongs to nobody.
+        {
+            const QSignalBlocker quiet(popup());
+            popup()->setListIndex(rowOf(QStringLiteral("Ann")));
+        }
+        QCOMPARE(players::loadedPlayer(w), 0);
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
+        pageButton("PLRDeletePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
+        QCOMPARE(column(ids[2], QStringLiteral("PlayerName")).toString(), QStringLiteral("Ann"));
     }
 
     void saveRefusesWithoutALoadedPlayer()
@@ -297,7 +318,7 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
         pageButton("PLRDeletePushButton")->click();
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 0);
     }
 
     void failedSaveKeepsTheCard()
@@ -344,25 +365,16 @@ private slots:
     {
         const qint64 sam = ids[0];
         db().connect();
-        {
-            data::Transaction tx(db());
-            for (int g = 1; g <= 3; ++g) {
-                QVERIFY(db().exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, ?)"),
-                                  {team, QStringLiteral("2010-05-0%1 18:30:00").arg(g)}));
-                const qint64 game = db().lastInsertId();
-                QVERIFY(db().exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
-                for (qint64 p : ids)
-                    for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                        QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                              .arg(QLatin1String(t)), {game, p}));
-            }
-            QVERIFY(tx.commit());
+        for (int g = 1; g <= 3; ++g) {
+            const qint64 game = testing::addGame(db(), team, QStringLiteral("2010-05-0%1 18:30:00").arg(g));
+            QVERIFY(game > 0);
+            QVERIFY(testing::setAttendance(db(), game, ids));
         }
         db().close();
         auto perGame = [this](qint64 player) {
             qint64 n = 0;
             for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                n += count(QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                n += testing::countRows(QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
                            {player});
             return n;
         };
@@ -392,12 +404,12 @@ private slots:
         QVERIFY(env->messages.isEmpty());
         QVERIFY(!ask->isVisible());
         QCOMPARE(perGame(sam), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where rowid = ?"), {sam}), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where rowid = ?"), {sam}), 0);
         for (qint64 other : {ids[1], ids[2], ids[3]})
             QCOMPARE(perGame(other), 12);
-        QCOMPARE(count(QStringLiteral("select count(*) from Games")), 3);
-        QCOMPARE(count(QStringLiteral("select count(*) from Results")), 3);
-        QCOMPARE(count(QStringLiteral("select count(*) from Player")), 4);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Games")), 3);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Results")), 3);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player")), 4);
         // The selector lists the others, nothing chosen; the card is empty, the well as it was.
         QCOMPARE(popup()->listCount(), 3);
         QCOMPARE(popup()->listIndex(), -1);

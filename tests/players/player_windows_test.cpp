@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "players/add_player_window.h"
 #include "players/delete_player_window.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/form.h"
 #include "ui/main_window/main_window.h"
@@ -15,14 +16,7 @@ namespace {
 
 qint64 playerCount(const QString& name)
 {
-    data::Database& db = Module1::db();
-    const bool wasOpen = db.isOpen();
-    if (!db.connect())
-        return -1;
-    auto row = db.selectOne(QStringLiteral("select count(*) as n from Player where PlayerName = ?"), {name});
-    if (!wasOpen)
-        db.close();
-    return row ? row->integer(QStringLiteral("n")) : -1;
+    return testing::countRows(QStringLiteral("select count(*) from Player where PlayerName = ?"), {name});
 }
 
 } // namespace

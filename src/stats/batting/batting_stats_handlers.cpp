@@ -242,13 +242,14 @@ void MainWindow::BTGSubmitPushButton_Action()
                                    stats::countsFromTexts(typedCounts(*this)))
         : data::Result::notFound();
     switch (result.kind()) {
-    case data::Result::Kind::Done:
-        showCounts(*this, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
-        {
-            const QSignalBlocker block(playerPopup);
-            playerPopup->setListIndex(-1);
-        }
+    case data::Result::Kind::Done: {
+        stats::BattingCountTexts zeros;
+        zeros.fill(QStringLiteral("0"));
+        showCounts(*this, zeros);
+        const QSignalBlocker block(playerPopup);
+        playerPopup->setListIndex(-1);
         break;
+    }
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());
         break;

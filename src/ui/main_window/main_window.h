@@ -3,8 +3,6 @@
 #include "ui/form.h"
 #include "ui/form_window.h"
 
-#include <QByteArray>
-#include <QImage>
 
 #include <array>
 
@@ -75,13 +73,6 @@ public:
 
     // Registers the window's menu actions with the menu bar's items.
     void AddMenuHandlers();
-
-    // Scratch of the last photo dropped on PLRImageWell.
-    QImage p;
-    QImage pic;
-    QImage current;
-    QByteArray StrPic;
-    QByteArray StrPic2;
 
     // ---- Handlers -------------------------------------------------------
     // Lineup: batting order and positions (src/lineup/lineup_handlers.cpp)
