@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "stats/stats_messages.h"
 
-// What the "Batting Stats" page says to the user.
+// What the "Batting Stats" page says to the user, besides the texts of
+// stats/stats_messages.h.
 namespace stats::msg {
 
-inline QString noConnection() { return QStringLiteral("Could not connect to Baseball file"); }
 // "Load" has its own spelling.
 inline QString noConnectionLoad() { return QStringLiteral("Could not connect to Baseball File"); }
 inline QString selectGameAndPlayer() { return QStringLiteral("Please select a Game and Player"); }
-inline QString selectDateToView() { return QStringLiteral("Please select a Date to view"); }
-inline QString selectDateToPrint() { return QStringLiteral("Please select a Date to Print"); }
 
 // A save that stored nothing keeps the typed line and the chosen player.
 inline QString lineNotFound()
@@ -24,6 +22,6 @@ inline QString severalLines()
                           "in this Game.");
 }
 inline QString saveFailed() { return QStringLiteral("Could not save the batting line to Baseball file"); }
-inline QString readFailed() { return QStringLiteral("Could not read the batting stats from Baseball file"); }
+inline QString battingReadFailed() { return QStringLiteral("Could not read the batting stats from Baseball file"); }
 
 } // namespace stats::msg

@@ -151,7 +151,7 @@ void MainWindow::BTGStatsPushButton_Action()
                     : std::optional<QList<stats::BattingRow>>(QList<stats::BattingRow>());
     }
     if (!rows) {
-        ui::MsgBox(stats::msg::readFailed());
+        ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
     fillStatsTable(*list, *rows);
@@ -176,7 +176,7 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         return;
     const auto players = stats::readGamePlayers(connection.db(), *game);
     if (!players) {
-        ui::MsgBox(stats::msg::readFailed());
+        ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
     QStringList names;
@@ -211,7 +211,7 @@ void MainWindow::BTGLoadPushButton_Action()
     if (game && player)
         line = stats::loadBattingLine(connection.db(), *game, *player);
     if (!line) {
-        ui::MsgBox(stats::msg::readFailed());
+        ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
     showCounts(*this, *line);
@@ -291,7 +291,7 @@ void MainWindow::PrintBatStatsPushButton_Action()
     }
     job.closeDatabase();
     if (!rows) {
-        ui::MsgBox(stats::msg::readFailed());
+        ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
     printout.rows = *rows;

@@ -97,7 +97,7 @@ void MainWindow::PositionStatsPushButton_Action()
         table = stats::readGamePositionTable(connection.db(), team, game);
     }
     if (!table) {
-        ui::MsgBox(stats::msg::readFailed());
+        ui::MsgBox(stats::msg::statisticsReadFailed());
         return;
     }
     showPositionTable(*list, *table);
@@ -146,7 +146,7 @@ void MainWindow::PrintPosStatsPushButton_Action()
     }
     job.closeDatabase();
     if (!printout) {
-        ui::MsgBox(stats::msg::readFailed());
+        ui::MsgBox(stats::msg::statisticsReadFailed());
         return;
     }
     stats::drawPositionStats(*job, *printout);

@@ -101,7 +101,7 @@ void StatsWindow::BOStatsPushButton_Action()
     const SummaryReport report = summaryReportFor(m_report->text());
     const auto lines = readSeasonSummary(connection.db(), Module1::currentTeam(), report);
     if (!lines) {
-        ui::MsgBox(msg::readFailed());
+        ui::MsgBox(msg::statisticsReadFailed());
         return;
     }
     const QSignalBlocker blocker(m_list);

@@ -305,6 +305,15 @@ private slots:
         click("BTGStatsPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(table()->rowCount(), 0);
+        // A statement that fails: the page's own message.
+        check("AllGamesCheckBox", true);
+        {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(db.exec("drop table BattingStats"));
+        }
+        click("BTGStatsPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{"Could not read the batting stats from Baseball file"});
         QVERIFY(!Module1::db().isOpen());
     }
 

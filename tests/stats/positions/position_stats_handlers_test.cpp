@@ -208,14 +208,32 @@ private slots:
         QCOMPARE(cells(), (Cells{{"Leo", "1", "9", "5", "4"}}));
     }
 
-    // No database: the message, and the table of the last press stays.
-    void connectionFailure()
+    // No database, or a statement that fails: the page's message, and the
+    // table of the last press stays.
+    void failureKeepsTheTable_data()
     {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no database") << "no file" << "Could not connect to Baseball file";
+        QTest::newRow("statement fails") << "no Position table"
+                                         << "Could not read the statistics from Baseball file";
+    }
+    void failureKeepsTheTable()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
         click("PositionStatsPushButton");
-        QVERIFY(QFile::remove(data::Paths::databaseFile()));
+        if (failure == "no file") {
+            QVERIFY(QFile::remove(data::Paths::databaseFile()));
+        } else {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(db.exec("drop table Position"));
+        }
         click("PositionStatsPushButton");
-        QCOMPARE(env->messages, QStringList{"Could not connect to Baseball file"});
+        QCOMPARE(env->messages, QStringList{message});
         QCOMPARE(cells(), kTigersSeason);
+        QVERIFY(!Module1::db().isOpen());
     }
 
     // "Print": the dialog first; "Single Game" alone decides the page.
