@@ -8,18 +8,17 @@
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/numeric_text.h"
-#include "games/games_model.h"
 #include "print/start_print_page.h"
 #include "stats/batting/batting_messages.h"
 #include "stats/batting/batting_printout.h"
 #include "stats/batting/batting_stats_model.h"
 #include "stats/batting/bs_window.h"
 #include "ui/list_box.h"
+#include "ui/main_window/report_choice.h"
 #include "ui/messages.h"
 #include "ui/popup_menu.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -48,16 +47,6 @@ void showCounts(const MainWindow& w, const stats::BattingCountTexts& texts)
             field->setText(texts[i]);
 }
 
-// The game chosen in a game-date popup, within the current team; nullopt
-// when none is chosen or it is no game of the team. Expects the database
-// connected.
-std::optional<qint64> chosenGame(const ui::PopupMenu& popup)
-{
-    if (popup.text().isEmpty())
-        return std::nullopt;
-    return games::FindGameId(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
-}
-
 // The player chosen in the player popup, by the rowid it carries.
 std::optional<qint64> chosenPlayer(const ui::PopupMenu& popup)
 {
@@ -78,21 +67,10 @@ void fillStatsTable(ui::ListBox& list, const QList<stats::BattingRow>& rows)
     list.setUpdatesEnabled(true);
 }
 
-// "Single Game" and "Complete Season": checking one unchecks the other and
-// enables (single game) or disables (season) the game choice. Unchecking
-// changes nothing else.
-void chooseReport(const MainWindow& w, const char* box, const char* other, bool singleGame)
-{
-    auto* self = w.control<QCheckBox>(box);
-    if (!self || !self->isChecked())
-        return;
-    if (auto* o = w.control<QCheckBox>(other))
-        o->setChecked(false);
-    if (auto* label = w.control<QLabel>("StaticText30"))
-        label->setEnabled(singleGame);
-    if (auto* popup = w.control<ui::PopupMenu>("STSGameDatePopupMenu"))
-        popup->setEnabled(singleGame);
-}
+constexpr mainwindow::ReportChoice kReportChoice{.singleGameBox = "SingleGameCheckBox",
+                                                 .seasonBox = "AllGamesCheckBox",
+                                                 .gameLabel = "StaticText30",
+                                                 .gamePopup = "STSGameDatePopupMenu"};
 
 } // namespace
 
@@ -113,12 +91,12 @@ bool MainWindow::BTGStatsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, 
 
 void MainWindow::SingleGameCheckBox_Action()
 {
-    chooseReport(*this, "SingleGameCheckBox", "AllGamesCheckBox", true);
+    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::SingleGame);
 }
 
 void MainWindow::AllGamesCheckBox_Action()
 {
-    chooseReport(*this, "AllGamesCheckBox", "SingleGameCheckBox", false);
+    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::Season);
 }
 
 // "Stats": the season when "Complete Season" is checked, otherwise the game
@@ -146,7 +124,7 @@ void MainWindow::BTGStatsPushButton_Action()
             ui::MsgBox(stats::msg::selectDateToView());
             return;
         }
-        const std::optional<qint64> game = chosenGame(*popup);
+        const std::optional<qint64> game = mainwindow::chosenGame(*popup);
         rows = game ? stats::readGameBatting(connection.db(), *game)
                     : std::optional<QList<stats::BattingRow>>(QList<stats::BattingRow>());
     }
@@ -171,7 +149,7 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    const std::optional<qint64> game = chosenGame(*gamePopup);
+    const std::optional<qint64> game = mainwindow::chosenGame(*gamePopup);
     if (!game)
         return;
     const auto players = stats::readGamePlayers(connection.db(), *game);
@@ -205,7 +183,7 @@ void MainWindow::BTGLoadPushButton_Action()
         ui::MsgBox(stats::msg::noConnectionLoad());
         return;
     }
-    const std::optional<qint64> game = chosenGame(*gamePopup);
+    const std::optional<qint64> game = mainwindow::chosenGame(*gamePopup);
     const std::optional<qint64> player = chosenPlayer(*playerPopup);
     std::optional<stats::BattingCountTexts> line = stats::BattingCountTexts{};
     if (game && player)
@@ -235,7 +213,7 @@ void MainWindow::BTGSubmitPushButton_Action()
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    const std::optional<qint64> game = chosenGame(*gamePopup);
+    const std::optional<qint64> game = mainwindow::chosenGame(*gamePopup);
     const std::optional<qint64> player = chosenPlayer(*playerPopup);
     const data::Result result = game && player
         ? stats::submitBattingLine(connection.db(), *game, *player,
@@ -277,9 +255,7 @@ void MainWindow::PrintBatStatsPushButton_Action()
     stats::BattingPrintout printout{.team = team, .game = std::nullopt, .rows = {}};
     std::optional<QList<stats::BattingRow>> rows;
     if (single->isChecked()) {
-        printout.game = popup->text().isEmpty()
-            ? std::nullopt
-            : print::readGameHeader(Module1::db(), team, popup->text(), popup->tag());
+        printout.game = mainwindow::chosenGameHeader(*popup);
         if (!printout.game) {
             job.closeDatabase();
             ui::MsgBox(stats::msg::selectDateToPrint());

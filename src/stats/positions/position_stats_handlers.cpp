@@ -6,37 +6,24 @@
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/numeric_text.h"
-#include "games/games_model.h"
-#include "print/game_header.h"
 #include "print/start_print_page.h"
 #include "stats/positions/position_messages.h"
 #include "stats/positions/position_printouts.h"
 #include "stats/positions/position_stats_model.h"
 #include "ui/list_box.h"
+#include "ui/main_window/report_choice.h"
 #include "ui/messages.h"
 #include "ui/popup_menu.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QSignalBlocker>
 
 namespace {
 
-// "Single Game" and "Complete Season": checking one unchecks the other and
-// enables (single game) or disables (season) the game choice. Unchecking
-// changes nothing else.
-void chooseReport(const MainWindow& w, const char* box, const char* other, bool singleGame)
-{
-    auto* self = w.control<QCheckBox>(box);
-    if (!self || !self->isChecked())
-        return;
-    if (auto* o = w.control<QCheckBox>(other))
-        o->setChecked(false);
-    if (auto* l = w.control<QLabel>("StaticText79"))
-        l->setEnabled(singleGame);
-    if (auto* p = w.control<ui::PopupMenu>("PositionstatDatePopupMenu"))
-        p->setEnabled(singleGame);
-}
+constexpr mainwindow::ReportChoice kReportChoice{.singleGameBox = "PositonsSingleCheckBox",
+                                                 .seasonBox = "PostionsCompleteCheckBox",
+                                                 .gameLabel = "StaticText79",
+                                                 .gamePopup = "PositionstatDatePopupMenu"};
 
 // Reshapes the list for the table's positions in use and fills it, rows in
 // the table's order.
@@ -61,12 +48,12 @@ void showPositionTable(ui::ListBox& list, const stats::PositionTable& table)
 
 void MainWindow::PostionsCompleteCheckBox_Action()
 {
-    chooseReport(*this, "PostionsCompleteCheckBox", "PositonsSingleCheckBox", false);
+    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::Season);
 }
 
 void MainWindow::PositonsSingleCheckBox_Action()
 {
-    chooseReport(*this, "PositonsSingleCheckBox", "PostionsCompleteCheckBox", true);
+    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::SingleGame);
 }
 
 // "Stats": the season table with "Complete Season" checked, otherwise the
@@ -93,8 +80,7 @@ void MainWindow::PositionStatsPushButton_Action()
         ui::MsgBox(stats::msg::selectDateToView());
         return;
     } else {
-        const auto game = games::FindGameId(connection.db(), team, popup->text(), popup->tag());
-        table = stats::readGamePositionTable(connection.db(), team, game);
+        table = stats::readGamePositionTable(connection.db(), team, mainwindow::chosenGame(*popup));
     }
     if (!table) {
         ui::MsgBox(stats::msg::statisticsReadFailed());
@@ -132,9 +118,7 @@ void MainWindow::PrintPosStatsPushButton_Action()
     const QString team = Module1::currentTeam();
     std::optional<stats::PositionPrintout> printout;
     if (single->isChecked()) {
-        const auto game = popup->text().isEmpty()
-            ? std::nullopt
-            : print::readGameHeader(Module1::db(), team, popup->text(), popup->tag());
+        const auto game = mainwindow::chosenGameHeader(*popup);
         if (!game) {
             job.closeDatabase();
             ui::MsgBox(stats::msg::selectDateToPrint());
