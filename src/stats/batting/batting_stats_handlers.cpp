@@ -55,6 +55,42 @@ std::optional<qint64> chosenPlayer(const ui::PopupMenu& popup)
     return ok && id > 0 ? std::optional<qint64>(id) : std::nullopt;
 }
 
+// The game and player popups of the line entry, as "Load" and "Submit" find
+// them: both null, and the user told, when either has nothing chosen.
+struct EntryPopups {
+    ui::PopupMenu* game = nullptr;
+    ui::PopupMenu* player = nullptr;
+};
+
+EntryPopups chosenEntry(const MainWindow& w)
+{
+    auto* game = w.control<ui::PopupMenu>("BTGGameDatePopupMenu");
+    auto* player = w.control<ui::PopupMenu>("BTGPlayerPopupMenu");
+    if (!game || !player)
+        return {};
+    if (game->text().isEmpty() || player->text().isEmpty()) {
+        ui::MsgBox(stats::msg::selectGameAndPlayer());
+        return {};
+    }
+    return {game, player};
+}
+
+// The stored line the entry names: its game, found within the current team,
+// and its player; nullopt when either is gone. Expects the database connected.
+struct LineKey {
+    qint64 game = 0;
+    qint64 player = 0;
+};
+
+std::optional<LineKey> chosenLine(const EntryPopups& entry)
+{
+    const std::optional<qint64> game = mainwindow::chosenGame(*entry.game);
+    const std::optional<qint64> player = chosenPlayer(*entry.player);
+    if (!game || !player)
+        return std::nullopt;
+    return LineKey{*game, *player};
+}
+
 void fillStatsTable(ui::ListBox& list, const QList<stats::BattingRow>& rows)
 {
     const QSignalBlocker block(&list);
@@ -170,24 +206,17 @@ void MainWindow::BTGGameDatePopupMenu_Change()
 // submitted, or a line that is not found, shows as an empty field.
 void MainWindow::BTGLoadPushButton_Action()
 {
-    auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
-    auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
-    if (!gamePopup || !playerPopup)
+    const EntryPopups entry = chosenEntry(*this);
+    if (!entry.game)
         return;
-    if (gamePopup->text().isEmpty() || playerPopup->text().isEmpty()) {
-        ui::MsgBox(stats::msg::selectGameAndPlayer());
-        return;
-    }
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnectionLoad());
         return;
     }
-    const std::optional<qint64> game = mainwindow::chosenGame(*gamePopup);
-    const std::optional<qint64> player = chosenPlayer(*playerPopup);
     std::optional<stats::BattingCountTexts> line = stats::BattingCountTexts{};
-    if (game && player)
-        line = stats::loadBattingLine(connection.db(), *game, *player);
+    if (const std::optional<LineKey> key = chosenLine(entry))
+        line = stats::loadBattingLine(connection.db(), key->game, key->player);
     if (!line) {
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
@@ -200,23 +229,17 @@ void MainWindow::BTGLoadPushButton_Action()
 // fields and the player choice; otherwise the user is told and keeps both.
 void MainWindow::BTGSubmitPushButton_Action()
 {
-    auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
-    auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
-    if (!gamePopup || !playerPopup)
+    const EntryPopups entry = chosenEntry(*this);
+    if (!entry.game)
         return;
-    if (gamePopup->text().isEmpty() || playerPopup->text().isEmpty()) {
-        ui::MsgBox(stats::msg::selectGameAndPlayer());
-        return;
-    }
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    const std::optional<qint64> game = mainwindow::chosenGame(*gamePopup);
-    const std::optional<qint64> player = chosenPlayer(*playerPopup);
-    const data::Result result = game && player
-        ? stats::submitBattingLine(connection.db(), *game, *player,
+    const std::optional<LineKey> key = chosenLine(entry);
+    const data::Result result = key
+        ? stats::submitBattingLine(connection.db(), key->game, key->player,
                                    stats::countsFromTexts(typedCounts(*this)))
         : data::Result::notFound();
     switch (result.kind()) {
@@ -224,8 +247,8 @@ void MainWindow::BTGSubmitPushButton_Action()
         stats::BattingCountTexts zeros;
         zeros.fill(QStringLiteral("0"));
         showCounts(*this, zeros);
-        const QSignalBlocker block(playerPopup);
-        playerPopup->setListIndex(-1);
+        const QSignalBlocker block(entry.player);
+        entry.player->setListIndex(-1);
         break;
     }
     case data::Result::Kind::NotFound:
