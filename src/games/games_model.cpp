@@ -24,6 +24,13 @@ Game gameFrom(const data::Row& row)
     return g;
 }
 
+// The GameDate text an entry names; nullopt when its parts name no real date
+// or time.
+std::optional<QString> entryDateText(const GameInput& input)
+{
+    return data::gameDateText(input.year, input.month, input.day, input.hour, input.minute);
+}
+
 // A failed statement: its cause is logged here, where it happened.
 data::Result failed(data::Database& db, const char* what)
 {
@@ -64,8 +71,7 @@ std::optional<GameListing> listGames(data::Database& db, const QString& team)
 
 data::Result addGame(data::Database& db, const QString& team, const GameInput& input, qint64* newId)
 {
-    const auto date = data::gameDateText(input.year, input.month, input.day, input.hour,
-                                         input.minute);
+    const auto date = entryDateText(input);
     if (!date)
         return data::Result::refused(msg::invalidDate());
 
@@ -92,8 +98,7 @@ data::Result addGame(data::Database& db, const QString& team, const GameInput& i
 
 data::Result updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input)
 {
-    const auto date = data::gameDateText(input.year, input.month, input.day, input.hour,
-                                         input.minute);
+    const auto date = entryDateText(input);
     if (!date)
         return data::Result::refused(msg::invalidDate());
 
