@@ -29,10 +29,13 @@
 // Cat x5, Pit x4, batting 3 singles (1.000).
 
 #include "data/database.h"
+#include "data/paths.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QStringList>
+
+#include <memory>
 
 namespace fixture {
 
@@ -111,5 +114,48 @@ inline Season addSeason(data::Database& db)
     setBatting(db, s.l1, s.leo, 3, 0, 0, 0, 0);
     return s;
 }
+
+// Makes the database file in the current Documents folder and stores the
+// season in it, through a connection of its own; false when the file could
+// not be made or opened.
+inline bool makeSeasonFile(Season* season = nullptr)
+{
+    if (!testing::createDatabase())
+        return false;
+    data::Database db(data::Paths::databaseFile());
+    if (!db.connect())
+        return false;
+    const Season s = addSeason(db);
+    if (season)
+        *season = s;
+    return true;
+}
+
+// The members of a test class that reads the season through a connection of
+// its own: derive from it after QObject, and call QVERIFY(openSeason()) in
+// init() and closeSeason() in cleanup().
+class SeasonDatabase {
+protected:
+    std::unique_ptr<data::Database> db;   // connected to the season's file
+    Season season;
+
+    // A new temporary Documents folder whose database file holds the season.
+    bool openSeason()
+    {
+        m_env = std::make_unique<testing::TestEnv>();
+        if (!makeSeasonFile(&season))
+            return false;
+        db = std::make_unique<data::Database>(data::Paths::databaseFile());
+        return db->connect();
+    }
+    void closeSeason()
+    {
+        db.reset();
+        m_env.reset();
+    }
+
+private:
+    std::unique_ptr<testing::TestEnv> m_env;
+};
 
 } // namespace fixture

@@ -1,18 +1,14 @@
 #include "data/database.h"
 #include "data/game_date.h"
-#include "data/paths.h"
 #include "print/game_header.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
 #include "stats/positions/position_fixture.h"
 #include "stats/positions/position_printouts.h"
-#include "support/test_env.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -42,27 +38,12 @@ QStringList pageOps(const print::RecordingCanvas& canvas, int page)
 
 } // namespace
 
-class PositionPrintoutsTest : public QObject {
+class PositionPrintoutsTest : public QObject, fixture::SeasonDatabase {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
-    fixture::Season season;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
-        season = fixture::addSeason(*db);
-    }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void init() { QVERIFY(openSeason()); }
+    void cleanup() { closeSeason(); }
 
     // The whole season page of a team with one player and two positions.
     void seasonPage()

@@ -75,12 +75,7 @@ private slots:
     void init()
     {
         env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        {
-            data::Database db(data::Paths::databaseFile());
-            QVERIFY(db.connect());
-            season = fixture::addSeason(db);
-        }
+        QVERIFY(fixture::makeSeasonFile(&season));
         w = mainWindow();
         open("Tigers");
         w->tabBar()->setCurrentIndex(5);

@@ -1,12 +1,8 @@
 #include "data/database.h"
-#include "data/paths.h"
 #include "stats/positions/position_fixture.h"
 #include "stats/positions/position_stats_model.h"
-#include "support/test_env.h"
 
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -22,27 +18,12 @@ Cells cellsOf(const QList<stats::PositionLine>& lines)
 
 } // namespace
 
-class PositionStatsModelTest : public QObject {
+class PositionStatsModelTest : public QObject, fixture::SeasonDatabase {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
-    fixture::Season season;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
-        season = fixture::addSeason(*db);
-    }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void init() { QVERIFY(openSeason()); }
+    void cleanup() { closeSeason(); }
 
     // The counting rule on its own.
     void countPositions_data()

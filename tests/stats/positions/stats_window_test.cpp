@@ -68,10 +68,7 @@ private slots:
     void init()
     {
         env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        data::Database db(data::Paths::databaseFile());
-        QVERIFY(db.connect());
-        fixture::addSeason(db);
+        QVERIFY(fixture::makeSeasonFile());
         Module1::setCurrentTeam("Tigers");
     }
     void cleanup()
