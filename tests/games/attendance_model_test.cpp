@@ -1,4 +1,3 @@
-#include "app/module1.h"
 #include "data/database.h"
 #include "games/attendance_model.h"
 #include "games/games_model.h"
@@ -40,13 +39,11 @@ QString payloadColumn(const QString& table)
 
 } // namespace
 
-class AttendanceModelTest : public QObject {
+class AttendanceModelTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
     QList<qint64> ids;
     qint64 game1 = 0, game2 = 0;
-    data::Database& db() { return Module1::db(); }
 
     // The lineup, positions and batting lines pages fill the rows of a game.
     void fillIn(qint64 game)
@@ -60,9 +57,7 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         QStringList names;
         for (int i = 0; i < 24; ++i)
             names << QStringLiteral("Player %1").arg(i);
@@ -73,11 +68,7 @@ private slots:
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game1), data::Result::done());
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game2), data::Result::done());
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void neverSavedGameListsWholeTeam()
     {

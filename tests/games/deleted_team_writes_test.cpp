@@ -2,7 +2,6 @@
 // gone (another copy of the program deleted the team meanwhile): nothing of
 // the file changes, so no row is left without its team.
 
-#include "app/module1.h"
 #include "data/database.h"
 #include "data/team_guard.h"
 #include "games/attendance_model.h"
@@ -41,30 +40,22 @@ QStringList everyRow(data::Database& db)
 
 } // namespace
 
-class DeletedTeamWritesTest : public QObject {
+class DeletedTeamWritesTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
     QList<qint64> players;
     qint64 game = 0;
-    data::Database& db() { return Module1::db(); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         players = testing::addTeam(db(), kTeam, 6, {QStringLiteral("Ann"), QStringLiteral("Bob")});
         testing::addTeam(db(), QStringLiteral("Owls"), 6, {QStringLiteral("Cy")});
         game = testing::addGame(db(), kTeam, QStringLiteral("2026-05-01 18:00:00"));
         QVERIFY(testing::setAttendance(db(), game, {players[0]}));
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void writesForAGoneTeamAreRefused_data()
     {

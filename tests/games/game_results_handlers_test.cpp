@@ -18,10 +18,9 @@ const QString kTeam = QStringLiteral("Eagles");
 
 } // namespace
 
-class GameResultsHandlersTest : public QObject {
+class GameResultsHandlersTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
     MainWindow* w = nullptr;
     QList<qint64> games;
 
@@ -49,29 +48,26 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        data::Database& db = Module1::db();
-        QVERIFY(db.connect());
-        testing::addTeam(db, kTeam, 6, {});
+        QVERIFY(openDatabase());
+        testing::addTeam(db(), kTeam, 6, {});
         // Added out of date order; "5/10" and "5/2" sort the wrong way as text.
         const int y = QDate::currentDate().year();
         games.clear();
         for (auto [month, day, opponent] : {std::tuple{5, 10, "Tenth"}, {5, 2, "Second"}, {6, 1, "June"}}) {
             qint64 id = 0;
-            QCOMPARE(games::addGame(db, kTeam, {y, month, day, 18, 0, "Home", opponent, {}}, &id),
+            QCOMPARE(games::addGame(db(), kTeam, {y, month, day, 18, 0, "Home", opponent, {}}, &id),
                      data::Result::done());
             games << id;
         }
         Module1::setCurrentTeam(kTeam);
         w = mainWindow();
         w->RebuildGameList();   // popup rows: Second, Tenth, June
-        db.close();
+        db().close();
     }
     void cleanup()
     {
         delete w;
-        env.reset();
+        closeDatabase();
     }
 
     void scoresReadBackAndSortByValue()

@@ -32,10 +32,9 @@ using testing::click;
 
 } // namespace
 
-class GameSetupHandlersTest : public QObject {
+class GameSetupHandlersTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
     MainWindow* w = nullptr;
     QList<qint64> players;
 
@@ -96,21 +95,18 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(Module1::db().connect());
-        players = testing::addTeam(Module1::db(), kTeam, 6,
-                                   {"Ann", "Bob", "Cy", "Dee", "Eve"});
+        QVERIFY(openDatabase());
+        players = testing::addTeam(db(), kTeam, 6, {"Ann", "Bob", "Cy", "Dee", "Eve"});
         Module1::setCurrentTeam(kTeam);
         w = mainWindow();
         w->RebuildGameList();
-        Module1::db().close();
+        db().close();
     }
     void cleanup()
     {
         delete games::editGameWindow();
         delete w;
-        env.reset();
+        closeDatabase();
     }
 
     void addEditDelete()

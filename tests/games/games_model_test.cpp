@@ -1,4 +1,3 @@
-#include "app/module1.h"
 #include "data/database.h"
 #include "games/games_model.h"
 #include "games/game_messages.h"
@@ -19,26 +18,17 @@ GameInput game(int y, int m, int d, int h, int min, const QString& opponent = QS
 
 } // namespace
 
-class GamesModelTest : public QObject {
+class GamesModelTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
-private:
-    std::unique_ptr<testing::TestEnv> env;
-    data::Database& db() { return Module1::db(); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         testing::addTeam(db(), QStringLiteral("Eagles"), 6, {});
         testing::addTeam(db(), QStringLiteral("O'Hara's"), 6, {});
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void addStoresGameAndEmptyResult()
     {

@@ -1,4 +1,3 @@
-#include "app/module1.h"
 #include "data/database.h"
 #include "games/games_model.h"
 #include "data/numeric_text.h"
@@ -8,12 +7,9 @@
 
 #include <QtTest>
 
-class ResultsModelTest : public QObject {
+class ResultsModelTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
-    data::Database& db() { return Module1::db(); }
-
     qint64 addGame(const QString& team, int day, const QString& opponent)
     {
         qint64 id = 0;
@@ -24,17 +20,11 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         testing::addTeam(db(), QStringLiteral("Eagles"), 6, {});
         testing::addTeam(db(), QStringLiteral("Hawks"), 6, {});
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void scores_data()
     {

@@ -43,10 +43,9 @@ public:
 
 } // namespace
 
-class LineupHandlersTest : public QObject {
+class LineupHandlersTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
     Window* w = nullptr;
     QList<qint64> ids;        // Ann, Bob, Cy, Ann (another player of that name), Dee
     qint64 game1 = 0;         // 2010-05-01: Ann, Bob, Cy, Ann
@@ -120,27 +119,24 @@ class LineupHandlersTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        data::Database& db = Module1::db();
-        QVERIFY(db.connect());
+        QVERIFY(openDatabase());
         // Positions in use: Cat, Pit, Pit2, 1st, 2nd, 3rd and Out.
-        ids = testing::addTeam(db, kTeam, 4, {"Ann", "Bob", "Cy", "Ann", "Dee"}, 6);
-        QVERIFY(db.exec("update PositionSelected set BeingUsed = 'TRUE' where AllPosition = 'Out'"));
-        game1 = testing::addGame(db, kTeam, "2010-05-01 18:30:00");
-        game2 = testing::addGame(db, kTeam, "2010-05-02 18:30:00");
-        QVERIFY(testing::setAttendance(db, game1, ids.mid(0, 4)));
-        QVERIFY(testing::setAttendance(db, game2, {ids[1], ids[2]}));
+        ids = testing::addTeam(db(), kTeam, 4, {"Ann", "Bob", "Cy", "Ann", "Dee"}, 6);
+        QVERIFY(db().exec("update PositionSelected set BeingUsed = 'TRUE' where AllPosition = 'Out'"));
+        game1 = testing::addGame(db(), kTeam, "2010-05-01 18:30:00");
+        game2 = testing::addGame(db(), kTeam, "2010-05-02 18:30:00");
+        QVERIFY(testing::setAttendance(db(), game1, ids.mid(0, 4)));
+        QVERIFY(testing::setAttendance(db(), game2, {ids[1], ids[2]}));
         w = new Window;
         QVERIFY(w->loadTeam(kTeam));
-        db.close();
+        db().close();
         Module1::Checkbit = 1;   // as "Open" leaves it
     }
     void cleanup()
     {
         print::setPrintDialogHook({});
         delete w;
-        env.reset();
+        closeDatabase();
     }
 
     // ---- Batting order ----------------------------------------------------

@@ -46,16 +46,14 @@ QImage stripes(QSize size)
 
 } // namespace
 
-class PlayerCardTest : public QObject {
+class PlayerCardTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
     QTemporaryDir files;
     QList<qint64> ids;   // Sam, D'Arcy, Ann, Sam
     MainWindow* w = nullptr;
     const QString team = QStringLiteral("O'Brien's Bears");
 
-    data::Database& db() { return Module1::db(); }
     ui::PopupMenu* popup() { return w->control<ui::PopupMenu>("CNTPopupMenu"); }
     QLabel* label() { return w->control<QLabel>("CNTStaticText"); }
     QLineEdit* field(int i) { return w->control<QLineEdit>(kFields[i]); }
@@ -98,9 +96,7 @@ class PlayerCardTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         {
             data::Transaction tx(db());
             ids = testing::addTeam(db(), team, 6,
@@ -120,7 +116,7 @@ private slots:
         delete players::addPlayerWindow();
         delete players::deletePlayerWindow();
         delete w;
-        env.reset();
+        closeDatabase();
     }
 
     void cardRoundTripsThroughThePage()

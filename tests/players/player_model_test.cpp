@@ -1,4 +1,3 @@
-#include "app/module1.h"
 #include "data/database.h"
 #include "players/photo_codec.h"
 #include "players/player_messages.h"
@@ -31,31 +30,22 @@ std::array<QString, players::kCardFieldCount> numberedFields(const QString& stem
 
 } // namespace
 
-class PlayerModelTest : public QObject {
+class PlayerModelTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
     QList<qint64> ids;
-
-    data::Database& db() { return Module1::db(); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         data::Transaction tx(db());
         ids = testing::addTeam(db(), QStringLiteral("O'Brien's Bears"), 6,
                                {QStringLiteral("Sam"), QStringLiteral("Ann"), QStringLiteral("Sam")});
         testing::addTeam(db(), QStringLiteral("Tigers"), 6, {QStringLiteral("Tom")});
         QVERIFY(tx.commit());
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void cardRoundTrips_data()
     {

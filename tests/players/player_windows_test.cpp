@@ -21,10 +21,8 @@ qint64 playerCount(const QString& name)
 
 } // namespace
 
-class PlayerWindowsTest : public QObject {
+class PlayerWindowsTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
-
-    std::unique_ptr<testing::TestEnv> env;
 
     QLineEdit* nameField() { return ui::control<QLineEdit>(players::addPlayerWindow(), QStringLiteral("NameEditField")); }
     QPushButton* button(QWidget* w, const char* name) { return ui::control<QPushButton>(w, QString::fromLatin1(name)); }
@@ -32,13 +30,11 @@ class PlayerWindowsTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(Module1::db().connect());
-        data::Transaction tx(Module1::db());
-        testing::addTeam(Module1::db(), QStringLiteral("Bears"), 6, {QStringLiteral("Ann")});
+        QVERIFY(openDatabase());
+        data::Transaction tx(db());
+        testing::addTeam(db(), QStringLiteral("Bears"), 6, {QStringLiteral("Ann")});
         QVERIFY(tx.commit());
-        Module1::db().close();
+        db().close();
         Module1::setCurrentTeam(QStringLiteral("Bears"));
     }
     void cleanup()
@@ -46,7 +42,7 @@ private slots:
         delete players::addPlayerWindow();
         delete players::deletePlayerWindow();
         delete mainWindow();
-        env.reset();
+        closeDatabase();
     }
 
     void addWindowControls_data()

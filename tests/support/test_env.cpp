@@ -61,6 +61,23 @@ bool createDatabase()
     return ok;
 }
 
+data::Database& DatabaseFixture::db()
+{
+    return Module1::db();
+}
+
+bool DatabaseFixture::openDatabase()
+{
+    env = std::make_unique<TestEnv>();
+    return createDatabase() && db().connect();
+}
+
+void DatabaseFixture::closeDatabase()
+{
+    db().close();
+    env.reset();
+}
+
 QList<qint64> addTeam(data::Database& db, const QString& team, int innings,
                       const QStringList& players, int usedPositions)
 {

@@ -31,10 +31,9 @@ const QString kSelectBoth = QStringLiteral("Please select a Game and Player");
 
 // The Tigers: Ann, Bob, a second Ann and Cy. The first game (earliest, popup
 // row 0) is played by Bob, Ann and the second Ann; the second game by Ann.
-class BattingStatsHandlersTest : public QObject {
+class BattingStatsHandlersTest : public QObject, testing::DatabaseFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
     MainWindow* w = nullptr;
     qint64 ann = 0, bob = 0, ann2 = 0, cy = 0, game1 = 0, game2 = 0;
 
@@ -96,26 +95,23 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        data::Database& db = Module1::db();
-        QVERIFY(db.connect());
-        const QList<qint64> ids = testing::addTeam(db, "Tigers", 6, {"Ann", "Bob", "Ann", "Cy"});
+        QVERIFY(openDatabase());
+        const QList<qint64> ids = testing::addTeam(db(), "Tigers", 6, {"Ann", "Bob", "Ann", "Cy"});
         ann = ids[0], bob = ids[1], ann2 = ids[2], cy = ids[3];
-        game2 = testing::addGame(db, "Tigers", "2026-05-08 18:30:00");
-        game1 = testing::addGame(db, "Tigers", "2026-05-01 18:30:00");
-        QVERIFY(testing::setAttendance(db, game1, {bob, ann, ann2}));
-        QVERIFY(testing::setAttendance(db, game2, {ann}));
+        game2 = testing::addGame(db(), "Tigers", "2026-05-08 18:30:00");
+        game1 = testing::addGame(db(), "Tigers", "2026-05-01 18:30:00");
+        QVERIFY(testing::setAttendance(db(), game1, {bob, ann, ann2}));
+        QVERIFY(testing::setAttendance(db(), game2, {ann}));
         Module1::setCurrentTeam("Tigers");
         w = mainWindow();
         w->RebuildGameList();
-        db.close();
+        db().close();
     }
     void cleanup()
     {
         print::setPrintDialogHook({});
         delete w;
-        env.reset();
+        closeDatabase();
     }
 
     // Each player of the game keeps his own line, also when two share a name.
