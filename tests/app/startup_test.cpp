@@ -173,18 +173,12 @@ private slots:
         QFETCH(bool, locked);
         testing::TestEnv env;
         const QString file = data::Paths::databaseFile();
-        if (locked) {
+        if (locked)
             makeFile(file, {QStringLiteral("Hawks")});
-        } else {
-            QDir().mkpath(data::Paths::dataFolder());
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(4096, 'x'));
-        }
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray before = f.readAll();
-        f.close();
+        else
+            QVERIFY(testing::writeDamagedDatabase());
+        const QByteArray before = testing::fileBytes(file);
+        QVERIFY(!before.isEmpty());
         {
             std::unique_ptr<testing::FileLock> lock;
             if (locked) {
@@ -195,8 +189,7 @@ private slots:
         }
         QCOMPARE(listed(), QStringList());
         QCOMPARE(env.messages, QStringList{app::msg::FileUnreadable});
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), before);
+        QCOMPARE(testing::fileBytes(file), before);
     }
 
     void aFileWithoutTeamsListsNothing()

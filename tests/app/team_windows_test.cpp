@@ -284,18 +284,12 @@ private slots:
     {
         QFETCH(bool, locked);
         const QString file = data::Paths::databaseFile();
-        if (locked) {
+        if (locked)
             makeTeams({QStringLiteral("Hawks")});
-        } else {
-            QDir().mkpath(data::Paths::dataFolder());
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(4096, 'x'));
-        }
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray before = f.readAll();
-        f.close();
+        else
+            QVERIFY(testing::writeDamagedDatabase());
+        const QByteArray before = testing::fileBytes(file);
+        QVERIFY(!before.isEmpty());
         {
             std::unique_ptr<testing::FileLock> lock;
             if (locked) {
@@ -307,8 +301,7 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{app::msg::FileUnreadable});
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(!(w->objectName() == u"TeamSetupWindow" && w->isVisible()));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), before);
+        QCOMPARE(testing::fileBytes(file), before);
     }
 
     void teamSetupStoresTheTeamAtTheLastStep()

@@ -1,6 +1,10 @@
 #include "support/file_lock.h"
 
 #include "data/database.h"
+#include "data/paths.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace testing {
 
@@ -23,6 +27,19 @@ void FileLock::release()
     m_db->exec(QStringLiteral("ROLLBACK"));
     m_db->close();
     m_locked = false;
+}
+
+bool writeDamagedDatabase()
+{
+    QDir().mkpath(data::Paths::dataFolder());
+    QFile f(data::Paths::databaseFile());
+    return f.open(QIODevice::WriteOnly) && f.write(QByteArray(4096, 'x')) == 4096;
+}
+
+QByteArray fileBytes(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -25,5 +26,13 @@ private:
     std::unique_ptr<data::Database> m_db;
     bool m_locked = false;
 };
+
+// Writes a damaged database file where the program looks for it: bytes that
+// are no database; false when it could not be written.
+bool writeDamagedDatabase();
+
+// The bytes of a file, to see that nothing wrote to it; empty when it cannot
+// be read.
+QByteArray fileBytes(const QString& file);
 
 } // namespace testing
