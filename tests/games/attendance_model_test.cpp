@@ -39,7 +39,7 @@ QString payloadColumn(const QString& table)
 
 } // namespace
 
-class AttendanceModelTest : public QObject, testing::DatabaseFixture {
+class AttendanceModelTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
     QList<qint64> ids;

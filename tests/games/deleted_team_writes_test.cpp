@@ -40,7 +40,7 @@ QStringList everyRow(data::Database& db)
 
 } // namespace
 
-class DeletedTeamWritesTest : public QObject, testing::DatabaseFixture {
+class DeletedTeamWritesTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
     QList<qint64> players;

@@ -18,7 +18,7 @@ const QString kTeam = QStringLiteral("Eagles");
 
 } // namespace
 
-class GameResultsHandlersTest : public QObject, testing::DatabaseFixture {
+class GameResultsHandlersTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
     MainWindow* w = nullptr;

@@ -32,7 +32,7 @@ using testing::click;
 
 } // namespace
 
-class GameSetupHandlersTest : public QObject, testing::DatabaseFixture {
+class GameSetupHandlersTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
     MainWindow* w = nullptr;

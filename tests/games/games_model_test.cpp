@@ -18,7 +18,7 @@ GameInput game(int y, int m, int d, int h, int min, const QString& opponent = QS
 
 } // namespace
 
-class GamesModelTest : public QObject, testing::DatabaseFixture {
+class GamesModelTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
 private slots:

@@ -7,7 +7,7 @@
 
 #include <QtTest>
 
-class ResultsModelTest : public QObject, testing::DatabaseFixture {
+class ResultsModelTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
     qint64 addGame(const QString& team, int day, const QString& opponent)

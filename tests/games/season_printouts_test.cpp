@@ -1,6 +1,5 @@
 #include "data/database.h"
 #include "data/game_date.h"
-#include "data/paths.h"
 #include "games/season_printouts.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
@@ -49,11 +48,9 @@ const QStringList ResultsHeadings{"Date", "Opponent", "Our Score", "Their Score"
 
 } // namespace
 
-class SeasonPrintoutsTest : public QObject {
+class SeasonPrintoutsTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
 
     qint64 addGame(const QString& team, const QString& when, const QString& location,
                    const QString& opponent, const QString& homeVisitor)
@@ -78,18 +75,11 @@ class SeasonPrintoutsTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
+        QVERIFY(openDatabase());
         testing::addTeam(*db, "Tigers", 9, {"Ann", "Bob"});
         testing::addTeam(*db, "Lions", 9, {"Cal"});
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void schedule()
     {

@@ -1,5 +1,4 @@
 #include "data/database.h"
-#include "data/paths.h"
 #include "lineup/batting_order_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -9,11 +8,9 @@
 using lineup::kInnings;
 using Lists = std::array<QList<qint64>, kInnings>;
 
-class BattingOrderModelTest : public QObject {
+class BattingOrderModelTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
     QList<qint64> ids;   // Ann, Bob, Cy, Ann (a second player of that name), Dee
     qint64 game = 0;     // the first four play, in that order
 
@@ -40,19 +37,12 @@ class BattingOrderModelTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
+        QVERIFY(openDatabase());
         ids = testing::addTeam(*db, "Tigers", 4, {"Ann", "Bob", "Cy", "Ann", "Dee"});
         game = testing::addGame(*db, "Tigers", "2010-05-01 18:30:00");
         QVERIFY(testing::setAttendance(*db, game, ids.mid(0, 4)));
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     // Each inning in the order of its own column: numbers as numbers, rows
     // never given a place after the others, equal places in table order.

@@ -43,7 +43,7 @@ public:
 
 } // namespace
 
-class LineupHandlersTest : public QObject, testing::DatabaseFixture {
+class LineupHandlersTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
     Window* w = nullptr;

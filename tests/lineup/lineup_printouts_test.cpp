@@ -1,6 +1,5 @@
 #include "data/database.h"
 #include "data/game_date.h"
-#include "data/paths.h"
 #include "lineup/lineup_printouts.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
@@ -50,11 +49,9 @@ QStringList pageOps(const QStringList& ops, int page)
 
 } // namespace
 
-class LineupPrintoutsTest : public QObject {
+class LineupPrintoutsTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
     qint64 game = 0;
 
     print::GameHeader header()
@@ -95,18 +92,11 @@ class LineupPrintoutsTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
+        QVERIFY(openDatabase());
         testing::addTeam(*db, "Tigers", 9, {});
         game = testing::addGame(*db, "Tigers", "2010-05-01 18:30:00");
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     // One box "Batting Order" in the order of BO0: a number prints as "#7 ",
     // a player never given a place comes last, whatever BO1 holds.

@@ -1,5 +1,4 @@
 #include "data/database.h"
-#include "data/paths.h"
 #include "lineup/positions_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -8,11 +7,9 @@
 
 using lineup::PositionChoice;
 
-class PositionsModelTest : public QObject {
+class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
     QList<qint64> ids;   // Ann, Bob, Cy, Ann (a second player of that name)
     qint64 game = 0;     // played by Cy, Ann, Bob, Ann (the second), in that order
 
@@ -26,10 +23,7 @@ class PositionsModelTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
+        QVERIFY(openDatabase());
         // Positions in use: Cat, Pit, Pit2, 1st; then "Out" marked used as well.
         ids = testing::addTeam(*db, "Tigers", 7, {"Ann", "Bob", "Cy", "Ann"}, 4);
         QVERIFY(db->exec("update PositionSelected set BeingUsed = 'TRUE' where AllPosition = 'Out'"));
@@ -37,11 +31,7 @@ private slots:
         game = testing::addGame(*db, "Tigers", "2010-05-01 18:30:00");
         QVERIFY(testing::setAttendance(*db, game, {ids[2], ids[0], ids[1], ids[3]}));
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     // The team's innings and positions in use, the game's players in
     // attendance order, each with the positions of his own row: the two

@@ -46,7 +46,7 @@ QImage stripes(QSize size)
 
 } // namespace
 
-class PlayerCardTest : public QObject, testing::DatabaseFixture {
+class PlayerCardTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
     QTemporaryDir files;

@@ -30,7 +30,7 @@ std::array<QString, players::kCardFieldCount> numberedFields(const QString& stem
 
 } // namespace
 
-class PlayerModelTest : public QObject, testing::DatabaseFixture {
+class PlayerModelTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
     QList<qint64> ids;

@@ -21,7 +21,7 @@ qint64 playerCount(const QString& name)
 
 } // namespace
 
-class PlayerWindowsTest : public QObject, testing::DatabaseFixture {
+class PlayerWindowsTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
     QLineEdit* nameField() { return ui::control<QLineEdit>(players::addPlayerWindow(), QStringLiteral("NameEditField")); }

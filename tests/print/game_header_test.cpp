@@ -1,6 +1,5 @@
 #include "data/database.h"
 #include "data/game_date.h"
-#include "data/paths.h"
 #include "print/game_header.h"
 #include "print/print_title.h"
 #include "print/recording_canvas.h"
@@ -10,11 +9,9 @@
 #include <QTimeZone>
 #include <QtTest>
 
-class GameHeaderTest : public QObject {
+class GameHeaderTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
     qint64 first = 0;    // Tigers, 2010-05-01 18:30, stored first
     qint64 second = 0;   // Tigers, same date and time, no location or opponent
     qint64 other = 0;    // Lions, same date and time
@@ -22,21 +19,14 @@ class GameHeaderTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
+        QVERIFY(openDatabase());
         testing::addTeam(*db, "Tigers", 6, {});
         testing::addTeam(*db, "Lions", 6, {});
         first = testing::addGame(*db, "Tigers", "2010-05-01 18:30:00", "Bears", "North Park", "Visitor");
         second = testing::addGame(*db, "Tigers", "2010-05-01 18:30:00", "", "", "Home");
         other = testing::addGame(*db, "Lions", "2010-05-01 18:30:00", "Owls", "Elsewhere", "Home");
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     // Under a bold title: five bold 15 point lines at their places, underline off.
     void drawsFiveLinesUnderTheTitle()

@@ -61,20 +61,35 @@ bool createDatabase()
     return ok;
 }
 
-data::Database& DatabaseFixture::db()
+data::Database& SharedConnectionFixture::db()
 {
     return Module1::db();
 }
 
-bool DatabaseFixture::openDatabase()
+bool SharedConnectionFixture::openDatabase()
 {
     env = std::make_unique<TestEnv>();
     return createDatabase() && db().connect();
 }
 
-void DatabaseFixture::closeDatabase()
+void SharedConnectionFixture::closeDatabase()
 {
     db().close();
+    env.reset();
+}
+
+bool OwnConnectionFixture::openDatabase()
+{
+    env = std::make_unique<TestEnv>();
+    if (!createDatabase())
+        return false;
+    db = std::make_unique<data::Database>(data::Paths::databaseFile());
+    return db->connect();
+}
+
+void OwnConnectionFixture::closeDatabase()
+{
+    db.reset();
     env.reset();
 }
 

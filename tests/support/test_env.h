@@ -37,7 +37,7 @@ bool createDatabase();
 // program's shared connection: derive from it after QObject, call
 // QVERIFY(openDatabase()) first in init() and closeDatabase() last in
 // cleanup().
-class DatabaseFixture {
+class SharedConnectionFixture {
 protected:
     std::unique_ptr<TestEnv> env;
 
@@ -47,6 +47,20 @@ protected:
     // connected to it; false when the file could not be made or opened.
     bool openDatabase();
     // Closes db() and removes the temporary folders.
+    void closeDatabase();
+};
+
+// The same for a test class that works through a connection of its own,
+// `db`, leaving the program's shared connection closed.
+class OwnConnectionFixture {
+protected:
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<data::Database> db;
+
+    // A new TestEnv, the database file made with the nine tables and `db`
+    // connected to it; false when the file could not be made or opened.
+    bool openDatabase();
+    // Closes `db` and removes the temporary folders.
     void closeDatabase();
 };
 

@@ -31,7 +31,7 @@ const QString kSelectBoth = QStringLiteral("Please select a Game and Player");
 
 // The Tigers: Ann, Bob, a second Ann and Cy. The first game (earliest, popup
 // row 0) is played by Bob, Ann and the second Ann; the second game by Ann.
-class BattingStatsHandlersTest : public QObject, testing::DatabaseFixture {
+class BattingStatsHandlersTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
     MainWindow* w = nullptr;

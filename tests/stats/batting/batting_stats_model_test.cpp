@@ -1,5 +1,4 @@
 #include "data/database.h"
-#include "data/paths.h"
 #include "stats/batting/batting_stats_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -34,11 +33,9 @@ QStringList names(const QList<stats::BattingRow>& rows)
 // Two teams; the Tigers have two players named Ann. Game 1 is played by
 // Bob, Ann (first) and Ann (second), in that order; game 2 by the first Ann
 // alone; the Lions' game by their own Ann.
-class BattingStatsModelTest : public QObject {
+class BattingStatsModelTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
     qint64 ann = 0, bob = 0, ann2 = 0, cy = 0, lionAnn = 0;
     qint64 game1 = 0, game2 = 0, lionsGame = 0, emptyGame = 0;
 
@@ -64,10 +61,7 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
+        QVERIFY(openDatabase());
         const QList<qint64> tigers = testing::addTeam(*db, "Tigers", 6, {"Ann", "Bob", "Ann", "Cy"});
         ann = tigers[0], bob = tigers[1], ann2 = tigers[2], cy = tigers[3];
         lionAnn = testing::addTeam(*db, "Lions", 6, {"Ann"}).first();
@@ -79,11 +73,7 @@ private slots:
         QVERIFY(testing::setAttendance(*db, game2, {ann}));
         QVERIFY(testing::setAttendance(*db, lionsGame, {lionAnn}));
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void seasonSumsEveryGameOfEveryPlayer()
     {

@@ -35,8 +35,6 @@
 
 #include <QStringList>
 
-#include <memory>
-
 namespace fixture {
 
 struct Season {
@@ -133,29 +131,20 @@ inline bool makeSeasonFile(Season* season = nullptr)
 
 // The members of a test class that reads the season through a connection of
 // its own: derive from it after QObject, and call QVERIFY(openSeason()) in
-// init() and closeSeason() in cleanup().
-class SeasonDatabase {
+// init() and closeDatabase() in cleanup().
+class SeasonDatabase : public testing::OwnConnectionFixture {
 protected:
-    std::unique_ptr<data::Database> db;   // connected to the season's file
     Season season;
 
-    // A new temporary Documents folder whose database file holds the season.
+    // A new temporary Documents folder whose database file holds the season,
+    // `db` connected to it.
     bool openSeason()
     {
-        m_env = std::make_unique<testing::TestEnv>();
-        if (!makeSeasonFile(&season))
+        if (!openDatabase())
             return false;
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        return db->connect();
+        season = addSeason(*db);
+        return true;
     }
-    void closeSeason()
-    {
-        db.reset();
-        m_env.reset();
-    }
-
-private:
-    std::unique_ptr<testing::TestEnv> m_env;
 };
 
 } // namespace fixture

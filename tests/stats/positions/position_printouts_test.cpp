@@ -43,7 +43,7 @@ class PositionPrintoutsTest : public QObject, fixture::SeasonDatabase {
 
 private slots:
     void init() { QVERIFY(openSeason()); }
-    void cleanup() { closeSeason(); }
+    void cleanup() { closeDatabase(); }
 
     // The whole season page of a team with one player and two positions.
     void seasonPage()

@@ -23,7 +23,7 @@ class PositionStatsModelTest : public QObject, fixture::SeasonDatabase {
 
 private slots:
     void init() { QVERIFY(openSeason()); }
-    void cleanup() { closeSeason(); }
+    void cleanup() { closeDatabase(); }
 
     // The counting rule on its own.
     void countPositions_data()

@@ -23,7 +23,7 @@ class SeasonSummaryModelTest : public QObject, fixture::SeasonDatabase {
 
 private slots:
     void init() { QVERIFY(openSeason()); }
-    void cleanup() { closeSeason(); }
+    void cleanup() { closeDatabase(); }
 
     void reportChoice()
     {
