@@ -77,7 +77,7 @@ public:
         team.innings = kInnings;
         team.players = playerNames(players, int(qHash(name) % 97));
         team.used.fill(true);
-        if (app::createTeam(m_db, team) != app::CreateResult::Created)
+        if (!app::createTeam(m_db, team))
             return fail(QStringLiteral("could not create team %1").arg(name));
         return true;
     }

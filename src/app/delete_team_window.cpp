@@ -3,7 +3,7 @@
 #include "app/module1.h"
 #include "app/team_mgr_window.h"
 #include "app/team_model.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "ui/form.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -53,26 +53,29 @@ void DeleteTeamWindow::PushButton1_Action()
 
 void DeleteTeamWindow::PushButton2_Action()
 {
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(QStringLiteral("Could not connet to Baseball file"));
-        hide();
-        return;
-    }
     TeamMgrWindow* manager = teamMgrWindow();
-    if (manager->teamsListBox()->listIndex() < 0) {
-        db.close();
-        hide();
-        return;
-    }
     const QString team = manager->teamsListBox()->text();
-    if (!deleteTeam(db, team)) {
-        db.close();
+    bool deleted = false;
+    std::optional<QStringList> teams;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(QStringLiteral("Could not connet to Baseball file"));
+            hide();
+            return;
+        }
+        if (manager->teamsListBox()->listIndex() < 0) {
+            hide();
+            return;
+        }
+        deleted = deleteTeam(connection.db(), team).ok();
+        if (deleted)
+            teams = listTeams(connection.db());
+    }
+    if (!deleted) {
         ui::MsgBox(msg::TeamNotDeleted);
         return;
     }
-    const std::optional<QStringList> teams = listTeams(db);
-    db.close();
     manager->fillTeams(teams.value_or(QStringList()));
     forgetDeletedTeam(team);
     hide();

@@ -20,6 +20,14 @@ struct FileType {
     {
         return QString::fromLatin1(extensions).split(QStringLiteral("; "), Qt::SkipEmptyParts);
     }
+    // The extensions without their dots ("jpg", "jpeg"), as file suffixes.
+    QStringList suffixList() const
+    {
+        QStringList suffixes = extensionList();
+        for (QString& s : suffixes)
+            s.remove(0, 1);
+        return suffixes;
+    }
     // Whether a file's name ends in one of the type's extensions (any case).
     bool matches(const QString& path) const
     {

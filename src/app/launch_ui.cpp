@@ -4,9 +4,14 @@
 #include "app/module1.h"
 #include "app/team_mgr_window.h"
 #include "app/team_model.h"
+#include "data/connection.h"
 #include "data/database.h"
+#include "data/schema.h"
 #include "ui/main_window/main_window.h"
+#include "ui/messages.h"
 #include "ui/when_shown.h"
+
+#include <QFileInfo>
 
 namespace app {
 
@@ -23,12 +28,22 @@ void Event_Open()
     moveOlderDatabaseFile();
 
     Module1::resetDb();
-    data::Database& db = Module1::db();
     TeamMgrWindow* manager = teamMgrWindow();
-    // A missing or unreadable file is no error here: the list stays empty and
-    // "Add New Team" makes the file. The connection is left open.
-    if (db.connect())
-        manager->fillTeams(listTeams(db).value_or(QStringList()));
+    // A missing file is no error here: the list stays empty and "Add New
+    // Team" makes the file. A file that is there but cannot be read is said
+    // to be so, and is left as it is. The connection is left open. A file of
+    // an older installation gets the tables it lacks before anything reads it.
+    std::optional<QStringList> teams = QStringList();
+    if (QFileInfo::exists(Module1::db().file())) {
+        teams = std::nullopt;
+        data::Connection connection(Module1::db());
+        if (connection) {
+            data::createMissingTables(connection.db());
+            teams = listTeams(connection.db());
+            connection.leaveOpen();
+        }
+    }
+    manager->fillTeams(teams.value_or(QStringList()));
     manager->show();
     manager->raise();
     manager->activateWindow();
@@ -39,6 +54,8 @@ void Event_Open()
     ui::whenShown(manager, [] { mainWindow(); });
     if (ui::quitWhenShownRequested())
         ui::quitWhenShown(manager);
+    if (!teams)
+        ui::MsgBox(msg::FileUnreadable);
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
 #include "app/default_picture.h"
 #include "app/module1.h"
 #include "app/team_mgr_window.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "ui/image_well.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -20,12 +20,14 @@ void TeamMgrWindow::OpenTeamPushButton_Action()
         ui::MsgBox(QStringLiteral("Select Team to Open!"));
         return;
     }
-    data::Database& db = Module1::db();
     MainWindow* window = mainWindow();
     // Read everything before anything changes: a file that cannot be read
     // leaves both windows, and the opened team, as they were.
-    const bool loaded = db.connect() && window->loadTeam(teamsListBox()->text());
-    db.close();
+    bool loaded = false;
+    {
+        data::Connection connection(Module1::db());
+        loaded = connection && window->loadTeam(teamsListBox()->text());
+    }
     if (!loaded) {
         ui::MsgBox(QStringLiteral("Could not connect to Baseball file"));
         return;

@@ -78,7 +78,13 @@ bool TeamMgrWindow::TeamsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, 
 void TeamMgrWindow::AddTeamPushButton_Action()
 {
     Module1::resetDb();
-    if (!prepareDatabaseFile(Module1::db()))
+    const data::Result prepared = prepareDatabaseFile(Module1::db());
+    if (prepared.kind() == data::Result::Kind::Refused) {
+        // Nothing could be stored in a file that cannot be read.
+        ui::MsgBox(prepared.message());
+        return;
+    }
+    if (!prepared)
         ui::MsgBox(QStringLiteral("Could not create File!"));
     TeamSetupWindow* setup = teamSetupWindow();
     setup->resetToDesignState();

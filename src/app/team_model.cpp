@@ -1,6 +1,7 @@
 #include "app/team_model.h"
 
 #include "app/module1.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/position_codes.h"
 #include "data/schema.h"
@@ -28,6 +29,12 @@ std::optional<int> parseCount(const QString& text)
     return n;
 }
 
+// A failed statement: its cause is logged here, where it happened.
+data::Result failed(data::Database& db, const char* what)
+{
+    return data::Result::failed(QStringLiteral("teams: ") + QLatin1String(what), db.lastError());
+}
+
 } // namespace
 
 std::optional<QStringList> listTeams(data::Database& db)
@@ -44,18 +51,26 @@ std::optional<QStringList> listTeams(data::Database& db)
 
 std::optional<bool> teamExists(data::Database& db, const QString& name)
 {
-    auto row = db.selectOne(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"),
-                            {name});
-    if (!row)
+    // A name stored with blanks around it by an older version is the same team.
+    auto rows = db.select(QStringLiteral("select TeamName from MainSetup"));
+    if (!rows)
         return std::nullopt;
-    return row->integer(QStringLiteral("n")) > 0;
+    const QString wanted = name.trimmed();
+    for (const data::Row& row : *rows) {
+        if (row.text(QStringLiteral("TeamName")).trimmed() == wanted)
+            return true;
+    }
+    return false;
 }
 
 QString checkTeamBasics(const QString& name, const QString& players, const QString& innings,
                         TeamBasics& out)
 {
-    if (name.isEmpty() || players.isEmpty() || innings.isEmpty())
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || players.isEmpty() || innings.isEmpty())
         return msg::FillInAllBoxes;
+    if (data::holdsLineBreak(trimmed))
+        return msg::NameHasLineBreak;
     const std::optional<int> nPlayers = parseCount(players);
     const std::optional<int> nInnings = parseCount(innings);
     if (!nPlayers)
@@ -66,22 +81,30 @@ QString checkTeamBasics(const QString& name, const QString& players, const QStri
         return msg::TooManyInnings;
     if (!nInnings || *nInnings < 1)
         return msg::InningsOutOfRange;
-    out = TeamBasics{name, *nPlayers, *nInnings};
+    out = TeamBasics{trimmed, *nPlayers, *nInnings};
     return {};
 }
 
-QString checkPlayerNames(const QStringList& names)
+QString checkPlayerNames(const QStringList& names, QStringList& out)
 {
-    for (const QString& n : names) {
+    QStringList trimmed;
+    for (const QString& n : names)
+        trimmed.append(n.trimmed());
+    for (const QString& n : trimmed) {
         if (n.isEmpty())
             return msg::FillInPlayerNames;
     }
+    for (const QString& n : trimmed) {
+        if (data::holdsLineBreak(n))
+            return msg::NameHasLineBreak;
+    }
     QSet<QString> seen;
-    for (const QString& n : names) {
+    for (const QString& n : trimmed) {
         if (seen.contains(n))
             return msg::DuplicatePlayer + n;
         seen.insert(n);
     }
+    out = trimmed;
     return {};
 }
 
@@ -97,34 +120,34 @@ bool numberKeyRefused(const QString& key, const QString& fieldText)
     return true;
 }
 
-CreateResult createTeam(data::Database& db, const NewTeam& team)
+data::Result createTeam(data::Database& db, const NewTeam& team)
 {
     data::Transaction tx(db);
     if (!tx.active())
-        return CreateResult::Failed;
+        return failed(db, "creating a team: no transaction");
     const std::optional<bool> exists = teamExists(db, team.name);
     if (!exists)
-        return CreateResult::Failed;
+        return failed(db, "creating a team: looking for the name");
     if (*exists)
-        return CreateResult::NameTaken;
+        return data::Result::refused(msg::TeamExists);
     if (!db.exec(QStringLiteral("Insert into MainSetup(NumInnings, TeamName, BBVersion) values(?, ?, 132)"),
                  {team.innings, team.name}))
-        return CreateResult::Failed;
+        return failed(db, "creating a team");
     for (const QString& player : team.players) {
         if (!db.exec(QStringLiteral("Insert into Player(PlayerName, TeamName) values(?, ?)"),
                      {player, team.name}))
-            return CreateResult::Failed;
+            return failed(db, "creating a team's players");
     }
     for (int i = 0; i < kPositionCount; ++i) {
         const QString used = team.used[std::size_t(i)] ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         if (!db.exec(QStringLiteral("Insert into PositionSelected(TeamName, AllPosition, BeingUsed) values(?, ?, ?)"),
                      {team.name, data::positionCode(i), used}))
-            return CreateResult::Failed;
+            return failed(db, "creating a team's positions");
     }
-    return tx.commit() ? CreateResult::Created : CreateResult::Failed;
+    return tx.commit() ? data::Result::done() : failed(db, "creating a team: commit");
 }
 
-bool deleteTeam(data::Database& db, const QString& name)
+data::Result deleteTeam(data::Database& db, const QString& name)
 {
     static const QStringList statements = {
         // The per-game rows go first: they are found through the team's games.
@@ -140,25 +163,31 @@ bool deleteTeam(data::Database& db, const QString& name)
     };
     data::Transaction tx(db);
     if (!tx.active())
-        return false;
+        return failed(db, "deleting a team: no transaction");
     for (const QString& sql : statements) {
         if (!db.exec(sql, {name}))
-            return false;
+            return data::Result::failed(sql, db.lastError());
     }
-    return tx.commit();
+    return tx.commit() ? data::Result::done() : failed(db, "deleting a team: commit");
 }
 
-bool prepareDatabaseFile(data::Database& db)
+data::Result prepareDatabaseFile(data::Database& db)
 {
+    // A connection left open (start-up leaves one) is closed first, so that
+    // the guards below make their own and close it.
     db.close();
-    bool ok = true;
     if (!QFileInfo::exists(db.file())) {
-        ok = db.create() && data::createSchema(db);
-    } else if (db.connect() && !data::hasSchema(db)) {
-        ok = data::createSchema(db);
+        data::Connection created(db, data::Connection::Open::CreateFile);
+        if (!created || !data::createSchema(db))
+            return data::Result::failed(QStringLiteral("cannot create the database file"), db.lastError());
+        return data::Result::done();
     }
-    db.close();
-    return ok;
+    data::Connection connection(db);
+    // A file that cannot be read (damaged, no database, locked) is never
+    // written to: tables made over it would destroy what it holds.
+    if (!connection)
+        return data::Result::refused(msg::FileUnreadable);
+    return data::createMissingTables(db);
 }
 
 } // namespace app

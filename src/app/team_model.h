@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/names.h"
+#include "data/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +32,10 @@ inline const QString InningsOutOfRange =
 inline const QString TeamExists = QStringLiteral("A Team with this name already exists!");
 inline const QString FillInPlayerNames = QStringLiteral("Please fill in all Players Names");
 inline const QString DuplicatePlayer = QStringLiteral("Two Players cannot have the same name: ");
+inline const QString FileUnreadable = QStringLiteral(
+    "Could not read the Baseball file Diamondly2: it is damaged or in use by another program. "
+    "Nothing in it was changed.");
+inline const QString NameHasLineBreak = data::nameLineBreakMessage();
 inline const QString TeamNotSaved = QStringLiteral("Could not save the new Team!");
 inline const QString TeamNotDeleted =
     QStringLiteral("Could not delete the Team! Nothing was removed.");
@@ -38,7 +45,8 @@ inline const QString TeamNotDeleted =
 // nullopt when the file holds no team table or the query failed.
 std::optional<QStringList> listTeams(data::Database& db);
 
-// Whether a team of exactly this name is stored; nullopt when the query failed.
+// Whether a team of this name is stored, blanks around either name aside;
+// nullopt when the query failed.
 std::optional<bool> teamExists(data::Database& db, const QString& name);
 
 // The values of Team Setup's first step, once checked.
@@ -49,14 +57,16 @@ struct TeamBasics {
 };
 
 // Checks the three texts of the first step. Returns the message to show, or
-// an empty text and the values in `out`. Counts must be plain digits, so a
+// an empty text and the values in `out`. The name is checked, and taken,
+// without the blanks around it; a line break in it is refused. Counts must be plain digits, so a
 // pasted "-3" or "4a" is refused like a count out of range.
 QString checkTeamBasics(const QString& name, const QString& players, const QString& innings,
                         TeamBasics& out);
 
-// Checks the player names of the second step: none empty, no two alike.
-// Returns the message to show, or an empty text.
-QString checkPlayerNames(const QStringList& names);
+// Checks the player names of the second step, each without the blanks
+// around it: none empty, none holding a line break, no two alike. Returns
+// the message to show, or an empty text and the trimmed names in `out`.
+QString checkPlayerNames(const QStringList& names, QStringList& out);
 
 // The key filter of the two number fields: true refuses the typed key.
 // Backspace, tab and return always pass; otherwise a digit passes while the
@@ -70,23 +80,23 @@ struct NewTeam {
     std::array<bool, kPositionCount> used{};    // by position code index
 };
 
-enum class CreateResult { Created, NameTaken, Failed };
-
 // Writes the team's MainSetup row, one Player row per player and the nineteen
 // PositionSelected rows in one transaction; a team of the same name already
-// stored refuses it. Nothing is written unless everything is.
-CreateResult createTeam(data::Database& db, const NewTeam& team);
+// stored refuses it (msg::TeamExists). Nothing is written unless everything is.
+data::Result createTeam(data::Database& db, const NewTeam& team);
 
 // Removes every row of the named team from all nine tables in one
 // transaction: the per-game rows of its games, its games, results, players,
 // positions in use and its MainSetup row(s). On failure nothing is removed.
-bool deleteTeam(data::Database& db, const QString& name);
+data::Result deleteTeam(data::Database& db, const QString& name);
 
 // What "Add New Team" does to the database file: creates it with the nine
-// tables when it is missing, and creates the tables when the file exists but
-// holds none (an empty file left by a failed run). A file that holds the
-// tables is not changed. Returns false when the file or tables could not be
+// tables when it is missing, and creates the tables that an existing file
+// lacks (an empty file left by a failed run, or a file of an older
+// installation). A file that holds the tables is not changed. Refused with
+// msg::FileUnreadable, and nothing written, when the file exists but cannot
+// be opened as a database; failed when the file or tables could not be
 // made. Leaves the connection closed.
-bool prepareDatabaseFile(data::Database& db);
+data::Result prepareDatabaseFile(data::Database& db);
 
 } // namespace app

@@ -2,7 +2,7 @@
 
 #include "app/module1.h"
 #include "app/team_mgr_window.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "ui/form.h"
 #include "ui/messages.h"
 
@@ -220,13 +220,15 @@ void TeamSetupWindow::TeamNamePushButton_Action()
         return;
     }
     Module1::resetDb();
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(kStep1ConnectFailed);
-        return;
+    std::optional<bool> taken;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(kStep1ConnectFailed);
+            return;
+        }
+        taken = teamExists(connection.db(), basics.name);
     }
-    const std::optional<bool> taken = teamExists(db, basics.name);
-    db.close();
     if (!taken) {
         ui::MsgBox(kStep1ConnectFailed);
         return;
@@ -245,21 +247,20 @@ void TeamSetupWindow::TeamNamePushButton_Action()
 // Step 2: takes the player names, once none is empty and no two are alike.
 void TeamSetupWindow::SubmitNamesPushButton_Action()
 {
-    QStringList names;
+    QStringList typed;
     for (int i = 1; i <= m_basics.players; ++i)
-        names.append(playerName(i)->text());
-    const QString problem = checkPlayerNames(names);
+        typed.append(playerName(i)->text());
+    QStringList names;
+    const QString problem = checkPlayerNames(typed, names);
     if (!problem.isEmpty()) {
         ui::MsgBox(problem);
         return;
     }
     Module1::resetDb();
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    if (!data::Connection(Module1::db())) {
         ui::MsgBox(kStep2ConnectFailed);
         return;
     }
-    db.close();
     m_players = names;
     setStep2Enabled(false);
     setStep3Enabled(true);
@@ -272,19 +273,20 @@ void TeamSetupWindow::PositionPushButton_Action()
     for (int i = 0; i < kPositionCount; ++i)
         team.used[std::size_t(i)] = positionCheckBox(i)->isChecked();
     Module1::resetDb();
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(kStep3ConnectFailed);
-        return;
+    std::optional<QStringList> teams;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(kStep3ConnectFailed);
+            return;
+        }
+        const data::Result created = createTeam(connection.db(), team);
+        if (!created) {
+            ui::MsgBox(created.kind() == data::Result::Kind::Refused ? created.message() : msg::TeamNotSaved);
+            return;
+        }
+        teams = listTeams(connection.db());
     }
-    const CreateResult result = createTeam(db, team);
-    if (result != CreateResult::Created) {
-        db.close();
-        ui::MsgBox(result == CreateResult::NameTaken ? msg::TeamExists : msg::TeamNotSaved);
-        return;
-    }
-    const std::optional<QStringList> teams = listTeams(db);
-    db.close();
     setStep3Enabled(false);
     teamMgrWindow()->fillTeams(teams.value_or(QStringList()));
     hide();

@@ -6,10 +6,10 @@
 
 namespace data {
 
-Connection::Connection(Database& db) : m_db(db)
+Connection::Connection(Database& db, Open open) : m_db(db)
 {
     const bool wasOpen = m_db.isOpen();
-    m_ok = m_db.connect();
+    m_ok = open == Open::CreateFile ? m_db.create() : m_db.connect();
     m_owns = m_ok && !wasOpen;
     if (!m_ok)
         qWarning("database: cannot connect to %s: %s", qUtf8Printable(m_db.file()),

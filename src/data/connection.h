@@ -14,7 +14,11 @@ class Database;
 // guard inside a caller's guard does not close the caller's connection.
 class Connection {
 public:
-    explicit Connection(Database& db);
+    // Existing: the file must exist (Database::connect()); CreateFile: a
+    // missing file is created (Database::create()).
+    enum class Open { Existing, CreateFile };
+
+    explicit Connection(Database& db, Open open = Open::Existing);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -22,6 +26,9 @@ public:
     bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     Database& db() const { return m_db; }
+
+    // The connection outlives the guard: start-up leaves it open.
+    void leaveOpen() { m_owns = false; }
 
 private:
     Database& m_db;

@@ -287,10 +287,59 @@ bool Database::hasTable(const QString& table)
     return row && row->integer(QStringLiteral("n")) > 0;
 }
 
+std::optional<Statement> Database::prepare(const QString& sql)
+{
+    m_lastError.clear();
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("not connected");
+        return std::nullopt;
+    }
+    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connectionName, false));
+    if (!query->prepare(sql)) {
+        m_lastError = query->lastError().text();
+        return std::nullopt;
+    }
+    return Statement(std::move(query));
+}
+
+// ---- Statement -----------------------------------------------------------
+
+Statement::Statement(std::unique_ptr<QSqlQuery> query) : m_query(std::move(query)) {}
+Statement::~Statement() = default;
+Statement::Statement(Statement&&) noexcept = default;
+Statement& Statement::operator=(Statement&&) noexcept = default;
+
+bool Statement::exec(const QVariantList& values)
+{
+    if (!m_query)
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        m_query->bindValue(i, values.at(i));
+    m_rowsAffected = -1;
+    if (!m_query->exec())
+        return false;
+    m_rowsAffected = m_query->numRowsAffected();
+    // Reset, still prepared: nothing of it stays pending when the write commits.
+    m_query->finish();
+    return true;
+}
+
+int Statement::rowsAffected() const
+{
+    return m_rowsAffected;
+}
+
+QString Statement::lastError() const
+{
+    return m_query ? m_query->lastError().text() : QStringLiteral("not prepared");
+}
+
 bool Database::beginTransaction()
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("not connected");
         return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.transaction()) {
         m_lastError = db.lastError().text();
@@ -301,8 +350,10 @@ bool Database::beginTransaction()
 
 bool Database::commit()
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("not connected");
         return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.commit()) {
         m_lastError = db.lastError().text();

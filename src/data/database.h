@@ -14,6 +14,8 @@ class QSqlQuery;
 
 namespace data {
 
+class Statement;
+
 // One row of a query, read by column name (names match without regard to
 // case, as the engine matches them). NULL reads as "" or 0.
 class Row {
@@ -76,6 +78,9 @@ public:
     // First row of a query; nullopt when the query failed or gave no row.
     std::optional<Row> selectOne(const QString& sql, const QVariantList& values = {});
     bool hasTable(const QString& table);
+    // A statement prepared once, to be run with new values for many rows of
+    // one write; nullopt when it could not be prepared (see lastError()).
+    std::optional<Statement> prepare(const QString& sql);
 
     qint64 lastInsertId() const { return m_lastInsertId; }
     QString lastError() const { return m_lastError; }
@@ -92,6 +97,27 @@ private:
     QString m_connectionName;
     qint64 m_lastInsertId = -1;
     QString m_lastError;
+};
+
+// A prepared statement of an open database: run it again and again with new
+// bound values. It must not outlive the connection it was prepared on.
+class Statement {
+public:
+    ~Statement();
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+
+    // Runs the statement with these values; false when it failed.
+    bool exec(const QVariantList& values);
+    // Rows changed by the last run of an update or delete.
+    int rowsAffected() const;
+    QString lastError() const;
+
+private:
+    friend class Database;
+    explicit Statement(std::unique_ptr<QSqlQuery> query);
+    std::unique_ptr<QSqlQuery> m_query;
+    int m_rowsAffected = -1;
 };
 
 // Runs the statements of one write together: rolls back unless committed.

@@ -37,4 +37,29 @@ bool hasSchema(Database& db)
     return db.hasTable(QStringLiteral("MainSetup"));
 }
 
+Result createMissingTables(Database& db)
+{
+    // The table's name stands between "create table " and "(".
+    const auto tableName = [](const QString& statement) {
+        const qsizetype start = statement.indexOf(QLatin1Char(' '), 7) + 1;
+        return statement.mid(start, statement.indexOf(QLatin1Char('(')) - start);
+    };
+    Transaction tx(db);
+    if (!tx.active())
+        return Result::failed(QStringLiteral("cannot begin adding the missing tables"), db.lastError());
+    for (const QString& statement : createStatements()) {
+        const auto found = db.selectOne(QStringLiteral(
+            "select count(*) as n from sqlite_master where type = 'table' and name = ? collate nocase"),
+            {tableName(statement)});
+        if (!found)
+            return Result::failed(QStringLiteral("cannot read the tables of the database file"), db.lastError());
+        if (found->integer(QStringLiteral("n")) == 0 && !db.exec(statement))
+            return Result::failed(QStringLiteral("cannot add table %1").arg(tableName(statement)), db.lastError());
+    }
+    // Nothing was written when no table was missing: the commit leaves the file as it was.
+    if (!tx.commit())
+        return Result::failed(QStringLiteral("cannot commit the missing tables"), db.lastError());
+    return Result::done();
+}
+
 } // namespace data

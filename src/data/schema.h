@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/result.h"
+
 #include <QStringList>
 
 namespace data {
@@ -16,5 +18,12 @@ bool createSchema(Database& db);
 
 // A file that has a MainSetup table holds the schema.
 bool hasSchema(Database& db);
+
+// Creates, in one transaction, those of the nine tables that the connected
+// file lacks (a file of an older installation, or an empty one), each by its
+// statement word for word. A table that exists is never changed, whatever
+// its columns; on failure no table is created. A file with all nine tables
+// is not written to.
+Result createMissingTables(Database& db);
 
 } // namespace data

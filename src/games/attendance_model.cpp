@@ -1,11 +1,20 @@
 #include "games/attendance_model.h"
 
 #include "data/database.h"
+#include "data/team_guard.h"
 
 #include <QHash>
 #include <QSet>
 
 namespace games {
+
+QStringList attendanceListRow(const PlayerEntry& player)
+{
+    QStringList cells(attendanceList::kColumnCount);
+    cells[attendanceList::kName] = player.name;
+    cells[attendanceList::kPlayerId] = QString::number(player.id);
+    return cells;
+}
 
 std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId)
 {
@@ -66,16 +75,26 @@ const RosterTable kRosterTables[] = {
 };
 } // namespace
 
-bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing)
+data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing)
 {
     data::Transaction tx(db);
     if (!tx.active())
-        return false;
+        return data::Result::failed(QStringLiteral("attendance: cannot begin"), db.lastError());
+    // The game, and the team it belongs to, must still be there: rows for a
+    // game or team deleted meanwhile would belong to nothing.
+    const auto game = db.select(QStringLiteral("select TeamName from Games where rowid = ?"), {gameId});
+    if (!game)
+        return data::Result::failed(QStringLiteral("attendance: cannot read the game"), db.lastError());
+    if (game->isEmpty())
+        return data::Result::notFound();
+    const data::Result team = data::requireTeam(db, game->first().text(QStringLiteral("TeamName")));
+    if (!team)
+        return team;
     // A player deleted since the lists were loaded gets no rows: they would
     // point at a player who no longer exists.
     const auto players = db.select(QStringLiteral("select rowid from Player"));
     if (!players)
-        return false;
+        return data::Result::failed(QStringLiteral("attendance: cannot read the players"), db.lastError());
     QSet<qint64> existing;
     for (const data::Row& r : *players)
         existing.insert(r.integer(QStringLiteral("rowid")));
@@ -90,7 +109,7 @@ bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& play
         const auto old = db.select(
 QString::fromLatin1(table.firstRows), {gameId});
         if (!old)
-            return false;
+            return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"), db.lastError());
         QHash<qint64, qint64> kept;
         qint64 lastOld = 0;
         for (const data::Row& r : *old) {
@@ -100,7 +119,7 @@ QString::fromLatin1(table.firstRows), {gameId});
         // max() always gives one row: no row means the query failed.
         const auto top = db.selectOne(QString::fromLatin1(table.lastRow), {gameId});
         if (!top)
-            return false;
+            return data::Result::failed(QStringLiteral("attendance: cannot read the game's last row"), db.lastError());
         lastOld = top->integer(QStringLiteral("last"));
 
         // New rows come after every existing row of the table, in list order:
@@ -111,13 +130,15 @@ QString::fromLatin1(table.firstRows), {gameId});
                 ? db.exec(QString::fromLatin1(table.copyRow), {it.value()})
                 : db.exec(QString::fromLatin1(table.newRow), {gameId, player});
             if (!ok)
-                return false;
+                return data::Result::failed(QStringLiteral("attendance: cannot add a row"), db.lastError());
         }
         if (lastOld > 0
             && !db.exec(QString::fromLatin1(table.removeOld), {gameId, lastOld}))
-            return false;
+            return data::Result::failed(QStringLiteral("attendance: cannot remove the old rows"), db.lastError());
     }
-    return tx.commit();
+    if (!tx.commit())
+        return data::Result::failed(QStringLiteral("attendance: cannot commit"), db.lastError());
+    return data::Result::done();
 }
 
 } // namespace games

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/result.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +18,18 @@ struct PlayerEntry {
     QString name;    // "" when the player no longer exists
     bool operator==(const PlayerEntry&) const = default;
 };
+
+// The two attendance lists of the Game Setup page, "PLRMasterListBox" (not
+// playing) and "PLRSelectionListBox" (playing): one row per player, the name
+// shown and the player's rowid in a hidden column.
+namespace attendanceList {
+inline constexpr int kName = 0;
+inline constexpr int kPlayerId = 1;     // hidden: the Player rowid
+inline constexpr int kColumnCount = 2;
+} // namespace attendanceList
+
+// A player's row in either attendance list, columns as attendanceList.
+QStringList attendanceListRow(const PlayerEntry& player);
 
 struct GameAttendance {
     QList<PlayerEntry> playing;      // in the order of the last save
@@ -31,7 +46,9 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
 // A player who was already playing keeps his batting order, positions and
 // batting line; a player taken off loses his rows; a player added gets new,
 // empty ones; a player who no longer exists gets none. Each table ends with
-// the game's rows in list order. Other games are not touched.
-bool saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing);
+// the game's rows in list order. Other games are not touched. Not found when
+// the game is gone, refused (data::teamGoneMessage()) when its team's
+// MainSetup row is gone; nothing is written then.
+data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing);
 
 } // namespace games

@@ -1,9 +1,11 @@
 #include "games/edit_game_window.h"
 
 #include "app/module1.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 #include "games/game_entry.h"
+#include "games/game_entry_ui.h"
 #include "games/game_messages.h"
 #include "ui/form.h"
 #include "ui/main_window/main_window.h"
@@ -54,7 +56,7 @@ const std::array<ui::Binding<EditGameWindow>, 1> kBindings = {{
 
 // The year the new window shows before any game is loaded: the one before the
 // current season.
-constexpr int kInitialYearRow = 5;
+constexpr int kInitialYearRow = kCurrentYearRow - 1;
 
 // Selects the row whose text is `value` written with `width` digits; a value
 // the popup lacks (an older game's year, a minute off the five-minute steps)
@@ -143,16 +145,7 @@ void EditGameWindow::loadGame(const Game& game)
 
 GameInput EditGameWindow::input() const
 {
-    GameInput in;
-    in.year = popup("YearPopupMenu")->text().toInt();
-    in.month = popup("MonthPopupMenu")->text().toInt();
-    in.day = popup("DayPopupMenu")->text().toInt();
-    in.hour = popup("HourPopupMenu")->text().toInt();
-    in.minute = popup("MinutePopupMenu")->text().toInt();
-    in.homeVisitor = popup("HVPopupMenu")->text();
-    in.opponent = field("OpponentEditField")->text();
-    in.location = field("LocationEditField")->text();
-    return in;
+    return readGameEntry(this);
 }
 
 void EditGameWindow::GamePushButton_Action()
@@ -164,28 +157,28 @@ void EditGameWindow::GamePushButton_Action()
         ui::MsgBox(msg::invalidDate());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(msg::noConnection());
         hide();
         return;
     }
-    switch (updateGame(db, Module1::currentTeam(), m_gameId, in)) {
-    case Status::Ok:
+    const data::Result updated = updateGame(connection.db(), Module1::currentTeam(), m_gameId, in);
+    switch (updated.kind()) {
+    case data::Result::Kind::Done:
         mainWindow()->RebuildGameList();
         break;
-    case Status::NotFound:
+    case data::Result::Kind::NotFound:
         ui::MsgBox(msg::gameNotFound());
         break;
-    case Status::InvalidDate:
-        ui::MsgBox(msg::invalidDate());
-        db.close();
+    case data::Result::Kind::Refused:
+        // The date was refused: the window stays open to correct it.
+        ui::MsgBox(updated.message());
         return;
-    case Status::Failed:
+    case data::Result::Kind::Failed:
         ui::MsgBox(msg::saveFailed());
         break;
     }
-    db.close();
     hide();
 }
 

@@ -16,6 +16,9 @@ QStringList monthRows() { return numbers(1, 12, 1, 2); }
 QStringList dayRows() { return numbers(1, 31, 1, 2); }
 QStringList hourRows() { return numbers(0, 23, 1, 2); }
 QStringList minuteRows() { return numbers(0, 55, 5, 2); }
-QStringList yearRows(int currentYear) { return numbers(currentYear - 6, currentYear + 3, 1, 4); }
+QStringList yearRows(int currentYear)
+{
+    return numbers(currentYear - kYearsBefore, currentYear + kYearsAfter, 1, 4);
+}
 
 } // namespace games

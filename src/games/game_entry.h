@@ -11,7 +11,11 @@ QStringList monthRows();                  // "01" .. "12"
 QStringList dayRows();                    // "01" .. "31"
 QStringList hourRows();                   // "00" .. "23"
 QStringList minuteRows();                 // "00", "05" .. "55"
-// Ten seasons: from six years before to three years after `currentYear`.
+// Ten seasons: from six years before to three years after `currentYear`;
+// the current year is row kCurrentYearRow.
+inline constexpr int kYearsBefore = 6;
+inline constexpr int kYearsAfter = 3;
+inline constexpr int kCurrentYearRow = kYearsBefore;
 QStringList yearRows(int currentYear = QDate::currentDate().year());
 
 } // namespace games

@@ -16,6 +16,10 @@ inline QString invalidDate() { return QStringLiteral("This date does not exist. 
 inline QString gameNotFound() { return QStringLiteral("The selected Game could not be found."); }
 inline QString wholeScores() { return QStringLiteral("Scores must be whole numbers."); }
 inline QString saveFailed() { return QStringLiteral("Could not update Baseball file"); }
+inline QString attendanceNotLoaded()
+{
+    return QStringLiteral("The players of this game could not be read; nothing was saved.");
+}
 inline QString readFailed() { return QStringLiteral("Could not read Baseball file"); }
 
 } // namespace games::msg

@@ -3,8 +3,8 @@
 #include "ui/main_window/main_window.h"
 
 #include "app/module1.h"
+#include "data/connection.h"
 #include "data/database.h"
-#include "data/game_date.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
 #include "data/numeric_text.h"
@@ -14,18 +14,20 @@
 #include "ui/popup_menu.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 bool MainWindow::ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                             const QTreeWidgetItem& b, int, int& order)
 {
-    // Scores by their values, "Date" by the hidden seconds key in column 1;
-    // "Opponent" and "Win/Loss" by text.
+    // Scores by their values, "Date" by the hidden seconds key; "Opponent"
+    // and "Win/Loss" by text.
+    namespace col = games::resultsList;
     const int sorted = sender.headingIndex();
     int key = -1;
-    if (sorted == 3 || sorted == 4)
+    if (sorted == col::kOurScore || sorted == col::kTheirScore)
         key = sorted;
-    else if (sorted == 0)
-        key = 1;
+    else if (sorted == col::kDate)
+        key = col::kSortKey;
     if (key < 0)
         return false;
     order = data::CompareRowsNumeric(a.text(key), b.text(key));
@@ -44,28 +46,26 @@ void MainWindow::ResultsLoadPushButton_Action()
     auto* list = control<ui::ListBox>("ResultsListBox");
     if (!list)
         return;
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(games::msg::noConnection());
-        return;
+    std::optional<QList<games::ScoreRow>> lines;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(games::msg::noConnection());
+            return;
+        }
+        lines = games::loadResults(connection.db(), Module1::currentTeam());
     }
-    const auto lines = games::loadResults(db, Module1::currentTeam());
-    db.close();
     if (!lines) {
         ui::MsgBox(games::msg::readFailed());
         return;
     }
     list->deleteAllRows();
-    for (int c = 1; c <= 4; ++c)
+    for (int c = games::resultsList::kSortKey; c <= games::resultsList::kTheirScore; ++c)
         list->setColumnAlignment(c, Qt::AlignHCenter);
     QList<QStringList> rows;
     rows.reserve(lines->size());
-    for (const games::ScoreRow& line : *lines) {
-        const auto when = data::parseGameDateText(line.dateText);
-        rows.append({when ? data::shortDate(when->date()) : line.dateText,
-                     when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0"),
-                     line.opponent, line.ourScore, line.theirScore, line.winLoss});
-    }
+    for (const games::ScoreRow& line : *lines)
+        rows.append(games::resultsListRow(line));
     list->addRows(rows);
     list->viewport()->update();
 }
@@ -88,26 +88,35 @@ void MainWindow::ResultsSavePushButton_Action()
         ui::MsgBox(games::msg::wholeScores());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(games::msg::noConnection());
-        return;
-    }
     // A save that finds no game stores nothing, says so and keeps the scores.
-    const QString team = Module1::currentTeam();
-    const auto game = games::FindGameId(db, team, popup->text(), popup->tag());
-    const games::ResultStatus status = game ? games::saveResult(db, team, *game, *ours, *theirs)
-                                            : games::ResultStatus::NotFound;
-    db.close();
-    switch (status) {
-    case games::ResultStatus::Ok:
+    data::Result saved = data::Result::notFound();
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(games::msg::noConnection());
+            return;
+        }
+        const QString team = Module1::currentTeam();
+        if (const auto game = games::FindGameId(connection.db(), team, popup->text(), popup->tag()))
+            saved = games::saveResult(connection.db(), team, *game, *ours, *theirs);
+    }
+    switch (saved.kind()) {
+    case data::Result::Kind::Done: {
         ourField->setText(QStringLiteral("0"));
         theirField->setText(QStringLiteral("0"));
+        // The game is let go with the scores: "Save" pressed again asks for a
+        // game instead of storing the reset fields over the score just saved.
+        const QSignalBlocker quiet(popup);
+        popup->setListIndex(-1);
         break;
-    case games::ResultStatus::NotFound:
+    }
+    case data::Result::Kind::NotFound:
         ui::MsgBox(games::msg::gameNotFound());
         break;
-    case games::ResultStatus::Failed:
+    case data::Result::Kind::Refused:
+        ui::MsgBox(saved.message());   // the team is gone
+        break;
+    case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());
         break;
     }

@@ -4,10 +4,13 @@
 #include "ui/main_window/main_window.h"
 
 #include "app/module1.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_guard.h"
 #include "games/attendance_model.h"
 #include "games/edit_game_window.h"
+#include "games/game_entry_ui.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
 #include "data/numeric_text.h"
@@ -23,11 +26,11 @@
 
 namespace {
 
-// Hidden columns: the attendance lists keep a player's rowid in column 1,
-// the games list a game's sort key in column 1 and its rowid in column 3.
-constexpr int kPlayerIdColumn = 1;
-constexpr int kGameKeyColumn = 1;
-constexpr int kGameIdColumn = 3;
+// Hidden columns, as the games core defines the lists: the attendance lists
+// keep a player's rowid, the games list a game's sort key and its rowid.
+constexpr int kPlayerIdColumn = games::attendanceList::kPlayerId;
+constexpr int kGameKeyColumn = games::gamesList::kSortKey;
+constexpr int kGameIdColumn = games::gamesList::kGameId;
 
 // Moves the selected rows of one list to the end of the other, in order,
 // with all their cells.
@@ -73,39 +76,24 @@ QSet<QString> draggedRowCells(const QMimeData& data, int column)
 
 void MainWindow::GamePushButton_Action()
 {
-    auto text = [this](const char* name) {
-        auto* p = control<ui::PopupMenu>(name);
-        return p ? p->text() : QString();
-    };
-    auto field = [this](const char* name) {
-        auto* e = control<QLineEdit>(name);
-        return e ? e->text() : QString();
-    };
-    games::GameInput in;
-    in.year = text("YearPopupMenu").toInt();
-    in.month = text("MonthPopupMenu").toInt();
-    in.day = text("DayPopupMenu").toInt();
-    in.hour = text("HourPopupMenu").toInt();
-    in.minute = text("MinutePopupMenu").toInt();
-    in.homeVisitor = text("HVPopupMenu");
-    in.opponent = field("OpponentEditField");
-    in.location = field("LocationEditField");
-
+    const games::GameInput in = games::readGameEntry(this);
     // An impossible date (31 February) is refused, not rolled over.
     if (!data::gameDateText(in.year, in.month, in.day, in.hour, in.minute)) {
         ui::MsgBox(games::msg::invalidDate());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(games::msg::noConnection());
         return;
     }
-    if (games::addGame(db, Module1::currentTeam(), in) == games::Status::Ok)
+    const data::Result added = games::addGame(connection.db(), Module1::currentTeam(), in);
+    if (added)
         RebuildGameList();
+    else if (added.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(added.message());   // the team is gone
     else
         ui::MsgBox(games::msg::saveFailed());
-    db.close();
 }
 
 bool MainWindow::PLRMasterListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
@@ -169,24 +157,26 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     // The lists show no other game's players, whatever follows.
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
+    m_attendanceGame = 0;
 
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(games::msg::noConnectionAttendanceLoad());
         return;
     }
+    data::Database& db = connection.db();
     const QString team = Module1::currentTeam();
     if (const auto game = games::FindGameId(db, team, popup->text(), popup->tag())) {
         if (const auto attendance = games::loadAttendance(db, team, *game)) {
             for (const games::PlayerEntry& p : attendance->playing)
-                playing->addRow({p.name, QString::number(p.id)});
+                playing->addRow(games::attendanceListRow(p));
             for (const games::PlayerEntry& p : attendance->notPlaying)
-                notPlaying->addRow({p.name, QString::number(p.id)});
+                notPlaying->addRow(games::attendanceListRow(p));
+            m_attendanceGame = *game;
         } else {
             ui::MsgBox(games::msg::readFailed());
         }
     }
-    db.close();
 }
 
 void MainWindow::PLRSelectionPushButton_Action()
@@ -195,31 +185,41 @@ void MainWindow::PLRSelectionPushButton_Action()
     auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu");
     if (!playing || !popup)
         return;
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(games::msg::noConnectionAttendanceSave());
         return;
     }
+    data::Database& db = connection.db();
     const auto game = games::FindGameId(db, Module1::currentTeam(), popup->text(), popup->tag());
     if (!game) {
         ui::MsgBox(games::msg::selectGameForPlayers());
-        db.close();
+        return;
+    }
+    // Only lists loaded for this very game are stored: after a failed load
+    // they are empty, and storing them would delete the game's roster.
+    if (*game != m_attendanceGame) {
+        ui::MsgBox(games::msg::attendanceNotLoaded());
         return;
     }
     QList<qint64> ids;
     for (int i = 0; i < playing->rowCount(); ++i)
         if (const auto id = games::rowIdFromText(playing->cell(i, kPlayerIdColumn)))
             ids.append(*id);
-    if (!games::saveAttendance(db, *game, ids))
+    const data::Result saved = games::saveAttendance(db, *game, ids);
+    if (saved.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(saved.message());
+    else if (saved.kind() == data::Result::Kind::NotFound)
+        ui::MsgBox(games::msg::gameNotFound());
+    else if (!saved)
         ui::MsgBox(games::msg::saveFailed());
-    db.close();
 }
 
 bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                           const QTreeWidgetItem& b, int, int& order)
 {
     // The "Date" column sorts by the hidden seconds key; the others by text.
-    if (sender.headingIndex() != 0)
+    if (sender.headingIndex() != games::gamesList::kDate)
         return false;
     order = data::CompareRowsNumeric(a.text(kGameKeyColumn), b.text(kGameKeyColumn));
     return true;
@@ -234,8 +234,8 @@ bool MainWindow::GamesListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, con
 
 void MainWindow::DeleteGamePushButton_Action()
 {
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(games::msg::noConnection());
         return;
     }
@@ -244,33 +244,32 @@ void MainWindow::DeleteGamePushButton_Action()
     const auto id = row < 0 ? std::nullopt : games::rowIdFromText(list->cell(row, kGameIdColumn));
     if (!id) {
         ui::MsgBox(games::msg::selectGameToDelete());
-        db.close();
         return;
     }
-    if (games::deleteGame(db, *id) == games::Status::Ok)
+    if (games::deleteGame(connection.db(), *id))
         RebuildGameList();
     else
         ui::MsgBox(games::msg::saveFailed());
-    db.close();
 }
 
 void MainWindow::EditPushButton_Action()
 {
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(games::msg::noConnection());
-        return;
+    std::optional<games::Game> game;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(games::msg::noConnection());
+            return;
+        }
+        auto* list = control<ui::ListBox>("GamesListBox");
+        const int row = list ? list->listIndex() : -1;
+        if (row < 0) {
+            ui::MsgBox(games::msg::selectGameToEdit());
+            return;
+        }
+        if (const auto id = games::rowIdFromText(list->cell(row, kGameIdColumn)))
+            game = games::loadGame(connection.db(), *id);
     }
-    auto* list = control<ui::ListBox>("GamesListBox");
-    const int row = list ? list->listIndex() : -1;
-    if (row < 0) {
-        ui::MsgBox(games::msg::selectGameToEdit());
-        db.close();
-        return;
-    }
-    const auto id = games::rowIdFromText(list->cell(row, kGameIdColumn));
-    const auto game = id ? games::loadGame(db, *id) : std::nullopt;
-    db.close();
     if (!game) {
         ui::MsgBox(games::msg::gameNotFound());
         return;

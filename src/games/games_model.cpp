@@ -2,6 +2,8 @@
 
 #include "data/database.h"
 #include "data/game_date.h"
+#include "games/game_messages.h"
+#include "data/team_guard.h"
 
 namespace games {
 
@@ -22,62 +24,105 @@ Game gameFrom(const data::Row& row)
     return g;
 }
 
+// The GameDate text an entry names; nullopt when its parts name no real date
+// or time.
+std::optional<QString> entryDateText(const GameInput& input)
+{
+    return data::gameDateText(input.year, input.month, input.day, input.hour, input.minute);
+}
+
+// A failed statement: its cause is logged here, where it happened.
+data::Result failed(data::Database& db, const char* what)
+{
+    return data::Result::failed(QStringLiteral("games: ") + QLatin1String(what), db.lastError());
+}
+
 } // namespace
 
-Status addGame(data::Database& db, const QString& team, const GameInput& input, qint64* newId)
+std::optional<GameListing> listGames(data::Database& db, const QString& team)
 {
-    const auto date = data::gameDateText(input.year, input.month, input.day, input.hour,
-                                         input.minute);
+    const auto rows = db.select(
+        QStringLiteral("select rowid, GameDate, HomeVisitor, Opponent, Location from Games "
+                       "where TeamName = ? order by GameDate, rowid"),
+        {team});
+    if (!rows)
+        return std::nullopt;
+    GameListing games;
+    games.popupTexts.reserve(rows->size());
+    games.ids.reserve(rows->size());
+    games.rows.reserve(rows->size());
+    for (const data::Row& row : *rows) {
+        const QString stored = row.text(QStringLiteral("GameDate"));
+        const auto when = data::parseGameDateText(stored);
+        games.popupTexts << (when ? data::gameDateText(*when) : stored);
+        games.ids << row.integer(QStringLiteral("rowid"));
+        QStringList cells(gamesList::kColumnCount);
+        cells[gamesList::kDate] = when ? data::shortDate(when->date()) : stored;
+        cells[gamesList::kSortKey] = when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0");
+        cells[gamesList::kTime] = when ? data::shortTime(when->time()) : QString();
+        cells[gamesList::kGameId] = row.text(QStringLiteral("rowid"));
+        cells[gamesList::kHomeVisitor] = row.text(QStringLiteral("HomeVisitor"));
+        cells[gamesList::kOpponent] = row.text(QStringLiteral("Opponent"));
+        cells[gamesList::kLocation] = row.text(QStringLiteral("Location"));
+        games.rows << cells;
+    }
+    return games;
+}
+
+data::Result addGame(data::Database& db, const QString& team, const GameInput& input, qint64* newId)
+{
+    const auto date = entryDateText(input);
     if (!date)
-        return Status::InvalidDate;
+        return data::Result::refused(msg::invalidDate());
 
     data::Transaction tx(db);
     if (!tx.active())
-        return Status::Failed;
+        return failed(db, "adding a game: no transaction");
+    if (const data::Result stored = data::requireTeam(db, team); !stored)
+        return stored;
     if (!db.exec(QStringLiteral("insert into Games(GameDate, Location, Opponent, HomeVisitor, TeamName) "
                                 "values(?, ?, ?, ?, ?)"),
                  {*date, input.location, input.opponent, input.homeVisitor, team}))
-        return Status::Failed;
+        return failed(db, "adding a game");
     const qint64 id = db.lastInsertId();
     if (id <= 0)
-        return Status::Failed;
+        return failed(db, "adding a game: no new row id");
     if (!db.exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {id, team}))
-        return Status::Failed;
+        return failed(db, "adding a game's results row");
     if (!tx.commit())
-        return Status::Failed;
+        return failed(db, "adding a game: commit");
     if (newId)
         *newId = id;
-    return Status::Ok;
+    return data::Result::done();
 }
 
-Status updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input)
+data::Result updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input)
 {
-    const auto date = data::gameDateText(input.year, input.month, input.day, input.hour,
-                                         input.minute);
+    const auto date = entryDateText(input);
     if (!date)
-        return Status::InvalidDate;
+        return data::Result::refused(msg::invalidDate());
 
     data::Transaction tx(db);
     if (!tx.active())
-        return Status::Failed;
+        return failed(db, "changing a game: no transaction");
     const auto rows = db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"),
                                 {id, team});
     if (!rows)
-        return Status::Failed;
+        return failed(db, "changing a game: looking for it");
     if (rows->isEmpty())
-        return Status::NotFound;
+        return data::Result::notFound();
     if (!db.exec(QStringLiteral("update Games set GameDate = ?, Location = ?, Opponent = ?, "
                                 "HomeVisitor = ? where rowid = ? and TeamName = ?"),
                  {*date, input.location, input.opponent, input.homeVisitor, id, team}))
-        return Status::Failed;
-    return tx.commit() ? Status::Ok : Status::Failed;
+        return failed(db, "changing a game");
+    return tx.commit() ? data::Result::done() : failed(db, "changing a game: commit");
 }
 
-Status deleteGame(data::Database& db, qint64 id)
+data::Result deleteGame(data::Database& db, qint64 id)
 {
     data::Transaction tx(db);
     if (!tx.active())
-        return Status::Failed;
+        return failed(db, "deleting a game: no transaction");
     static const char* const statements[] = {
         "delete from Games where rowid = ?",
         "delete from Attendance where Gameid = ?",
@@ -88,9 +133,9 @@ Status deleteGame(data::Database& db, qint64 id)
     };
     for (const char* statement : statements) {
         if (!db.exec(QString::fromLatin1(statement), {id}))
-            return Status::Failed;
+            return failed(db, statement);
     }
-    return tx.commit() ? Status::Ok : Status::Failed;
+    return tx.commit() ? data::Result::done() : failed(db, "deleting a game: commit");
 }
 
 std::optional<Game> loadGame(data::Database& db, qint64 id)

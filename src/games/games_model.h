@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/result.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -32,27 +36,51 @@ struct Game {
     QString location;
 };
 
-enum class Status {
-    Ok,
-    InvalidDate,   // the parts name no real date (31 February) or time
-    NotFound,      // no such game (of that team)
-    Failed,        // a statement failed; everything was rolled back
+// The games list "GamesListBox" of the Game Setup page: one row per game, its
+// columns as below. Two are hidden: the sort key, by which "Date" sorts, and
+// the game's rowid, by which a chosen row names its game.
+namespace gamesList {
+inline constexpr int kDate = 0;          // the short date of the user's locale
+inline constexpr int kSortKey = 1;       // hidden: the date and time as UTC seconds
+inline constexpr int kTime = 2;          // the short time of the user's locale
+inline constexpr int kGameId = 3;        // hidden: the Games rowid
+inline constexpr int kHomeVisitor = 4;
+inline constexpr int kOpponent = 5;
+inline constexpr int kLocation = 6;
+inline constexpr int kColumnCount = 7;
+} // namespace gamesList
+
+// The games of a team as the games list and the eight game-date popups show
+// them, earliest first (games at the same time in the order they were added).
+struct GameListing {
+    QStringList popupTexts;     // each game's GameDateText, the popups' items
+    QVariantList ids;           // each game's rowid, the popup items' tags
+    QList<QStringList> rows;    // the games list's rows, columns as gamesList
 };
 
+// Reads the games of `team` for the list and the popups; nullopt when the
+// query failed. A date that cannot be read shows as stored, sorting first.
+std::optional<GameListing> listGames(data::Database& db, const QString& team);
+
+// The writes below are refused with msg::invalidDate() when the parts name
+// no real date (31 February) or time, and leave everything as it was unless
+// they are done.
+
 // Adds a game of `team`: its Games row and its Results row (Gameid, TeamName,
-// no score yet), in one transaction. The new game's id is the id of the row
-// just inserted.
-Status addGame(data::Database& db, const QString& team, const GameInput& input,
-               qint64* newId = nullptr);
+// no score yet), in one transaction. Refused with data::teamGoneMessage()
+// when the team's MainSetup row no longer exists. The new game's id is the id
+// of the row just inserted.
+data::Result addGame(data::Database& db, const QString& team, const GameInput& input,
+                     qint64* newId = nullptr);
 
 // Rewrites the date, time, home or visitor, opponent and location of game
 // `id` of `team`. The game keeps its id, and with it its score, attendance,
-// lineup and batting lines.
-Status updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input);
+// lineup and batting lines. notFound when `team` has no game `id`.
+data::Result updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input);
 
 // Deletes game `id` and its rows in Attendance, BattingOrder, Position,
 // BattingStats and Results, in one transaction.
-Status deleteGame(data::Database& db, qint64 id);
+data::Result deleteGame(data::Database& db, qint64 id);
 
 // The Games row with that rowid, whatever its team.
 std::optional<Game> loadGame(data::Database& db, qint64 id);

@@ -1,6 +1,8 @@
 #include "games/results_model.h"
 
 #include "data/database.h"
+#include "data/game_date.h"
+#include "data/team_guard.h"
 
 #include <QRegularExpression>
 
@@ -22,21 +24,26 @@ std::optional<int> parseScore(const QString& text)
     return t.toInt();
 }
 
-ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, int ours, int theirs)
+data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, int ours, int theirs)
 {
+    auto failed = [&db](const char* what) {
+        return data::Result::failed(QStringLiteral("results: ") + QLatin1String(what), db.lastError());
+    };
     data::Transaction tx(db);
     if (!tx.active())
-        return ResultStatus::Failed;
+        return failed("saving a score: no transaction");
+    if (const data::Result stored = data::requireTeam(db, team); !stored)
+        return stored;
     const auto game = db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"),
                                 {gameId, team});
     if (!game)
-        return ResultStatus::Failed;
+        return failed("saving a score: looking for the game");
     if (game->isEmpty())
-        return ResultStatus::NotFound;
+        return data::Result::notFound();
     const auto existing = db.selectOne(
         QStringLiteral("select count(*) as n from Results where Gameid = ?"), {gameId});
     if (!existing)
-        return ResultStatus::Failed;
+        return failed("saving a score: looking for its row");
     const QString outcome = winLoss(ours, theirs);
     const bool ok = existing->integer(QStringLiteral("n")) > 0
         ? db.exec(QStringLiteral("update Results set OurScore = ?, ThemScore = ?, WinLoss = ? where Gameid = ?"),
@@ -45,8 +52,21 @@ ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, 
                                  "values(?, ?, ?, ?, ?)"),
                   {gameId, ours, theirs, outcome, team});
     if (!ok)
-        return ResultStatus::Failed;
-    return tx.commit() ? ResultStatus::Ok : ResultStatus::Failed;
+        return failed("saving a score");
+    return tx.commit() ? data::Result::done() : failed("saving a score: commit");
+}
+
+QStringList resultsListRow(const ScoreRow& line)
+{
+    const auto when = data::parseGameDateText(line.dateText);
+    QStringList cells(resultsList::kColumnCount);
+    cells[resultsList::kDate] = when ? data::shortDate(when->date()) : line.dateText;
+    cells[resultsList::kSortKey] = when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0");
+    cells[resultsList::kOpponent] = line.opponent;
+    cells[resultsList::kOurScore] = line.ourScore;
+    cells[resultsList::kTheirScore] = line.theirScore;
+    cells[resultsList::kWinLoss] = line.winLoss;
+    return cells;
 }
 
 std::optional<QList<ScoreRow>> loadResults(data::Database& db, const QString& team)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/result.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,11 +19,11 @@ QString winLoss(int ours, int theirs);
 // zeros read as the number); nullopt for anything else, "" included.
 std::optional<int> parseScore(const QString& text);
 
-enum class ResultStatus { Ok, NotFound, Failed };
-
 // Stores the score of game `gameId` of `team` and its outcome, in its Results
-// row. A game whose Results row is missing gets one.
-ResultStatus saveResult(data::Database& db, const QString& team, qint64 gameId, int ours,
+// row. A game whose Results row is missing gets one. notFound when `team` has
+// no game `gameId`; refused with data::teamGoneMessage(), and nothing stored,
+// when the team's MainSetup row no longer exists.
+data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, int ours,
                         int theirs);
 
 // One line of the season's results, in the order the games were added.
@@ -32,6 +35,23 @@ struct ScoreRow {
     QString theirScore;
     QString winLoss;
 };
+
+// The season results list "ResultsListBox" of the Game Results page: one row
+// per game, its columns as below. "Date" sorts by the hidden sort key, the
+// scores by their values.
+namespace resultsList {
+inline constexpr int kDate = 0;          // the short date of the user's locale
+inline constexpr int kSortKey = 1;       // hidden: the date and time as UTC seconds
+inline constexpr int kOpponent = 2;
+inline constexpr int kOurScore = 3;
+inline constexpr int kTheirScore = 4;
+inline constexpr int kWinLoss = 5;
+inline constexpr int kColumnCount = 6;
+} // namespace resultsList
+
+// A game's row in the results list, columns as resultsList. A date that
+// cannot be read shows as stored, sorting first.
+QStringList resultsListRow(const ScoreRow& line);
 
 // The results of every game of `team`. A results row whose game is gone is
 // left out.

@@ -1,14 +1,46 @@
-// The "Batting Order" and "Positions" pages.
+// The "Batting Order" page: a game's players in the batting order of each
+// inning, dragged into order and saved. The "Positions" page is in
+// positions_handlers.cpp, the printouts of both in lineup_print_handlers.cpp.
 
 #include "ui/main_window/main_window.h"
-#include "ui/list_box.h"
 
-void MainWindow::POSGameDatePopupMenu_Change()
-{
-}
+#include "app/module1.h"
+#include "data/connection.h"
+#include "games/games_model.h"
+#include "lineup/batting_order_model.h"
+#include "lineup/lineup_messages.h"
+#include "lineup/lineup_ui.h"
+#include "ui/list_box.h"
+#include "ui/messages.h"
+#include "ui/popup_menu.h"
+
+#include <QCheckBox>
+
+using namespace lineup;
 
 void MainWindow::PLRGameDatePopupMenu_Change()
 {
+    // The lists never show another game's players, whatever follows.
+    clearBattingOrderLists(*this);
+    auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu");
+    if (!popup)
+        return;
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::Beep();
+        ui::MsgBox(msg::noConnectionBattingLoad());
+        return;
+    }
+    const auto game = games::FindGameId(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+    if (!game)
+        return;   // no game chosen, or it is gone: nothing to show
+    const auto order = loadBattingOrder(connection.db(), *game);
+    if (!order) {
+        ui::MsgBox(msg::readFailed());
+        return;
+    }
+    showBattingOrder(*this, *order);
+    showBattingOrderControls(*this);
 }
 
 bool MainWindow::BOListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
@@ -19,34 +51,53 @@ bool MainWindow::BOListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const 
 
 void MainWindow::PLRSavePushButton_Action()
 {
+    auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu");
+    if (!popup)
+        return;
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::Beep();
+        ui::MsgBox(msg::noConnectionBattingSave());
+        return;
+    }
+    // The game chosen now, not the one last loaded.
+    const auto game = games::FindGameId(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+    if (!game) {
+        ui::MsgBox(msg::selectGameForBattingOrder());
+        return;
+    }
+    if (!saveBattingOrder(connection.db(), *game, battingOrderOnPage(*this)))
+        ui::MsgBox(msg::battingOrderNotSaved());   // the lists keep their order to try again
 }
 
 void MainWindow::MultiInningCheckBox_Action()
 {
+    auto* box = control<QCheckBox>("MultiInningCheckBox");
+    if (!box)
+        return;
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::Beep();
+        ui::MsgBox(msg::noConnectionInnings());
+        return;
+    }
+    const auto innings = readNumInnings(connection.db(), Module1::currentTeam());
+    if (!innings) {
+        ui::MsgBox(msg::readFailed());
+        return;
+    }
+    showInningLists(*this, *innings, box->isChecked());
 }
 
-bool MainWindow::PositonsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
+void MainWindow::fitInningListsToTeam()
 {
-    ui::PaintAlternatingRows(g, cell, row);
-    return false;
-}
-
-void MainWindow::POSInningPopupMenu_Change()
-{
-}
-
-void MainWindow::POSSavePushButton_Action()
-{
-}
-
-void MainWindow::PrintBOPushButton_Action()
-{
-}
-
-void MainWindow::PrintPositionPushButton_Action()
-{
-}
-
-void MainWindow::PositionGameLoadPopupMenu_Change()
-{
+    auto* box = control<QCheckBox>("MultiInningCheckBox");
+    const bool multiInning = box && box->isChecked();
+    int innings = 0;
+    if (multiInning) {
+        data::Connection connection(Module1::db());
+        if (connection)
+            innings = readNumInnings(connection.db(), Module1::currentTeam()).value_or(0);
+    }
+    showInningLists(*this, innings, multiInning);
 }

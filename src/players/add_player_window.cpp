@@ -2,7 +2,7 @@
 
 #include "app/default_picture.h"
 #include "app/module1.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "players/player_card_ui.h"
 #include "players/player_messages.h"
 #include "players/player_model.h"
@@ -35,17 +35,6 @@ const ui::Binding<AddPlayerWindow> kBindings[] = {
      .handler = &AddPlayerWindow::CancelPushButton_Action},
 };
 
-QString refusalText(const AddResult& r)
-{
-    switch (r.refusal) {
-    case AddRefusal::EmptyName: return msg::enterName();
-    case AddRefusal::NoTeam: return msg::noTeam();
-    case AddRefusal::NameTaken: return msg::nameTaken();
-    case AddRefusal::None: break;
-    }
-    return msg::addFailed();
-}
-
 } // namespace
 
 AddPlayerWindow::AddPlayerWindow(QWidget* parent)
@@ -71,7 +60,7 @@ bool AddPlayerWindow::NameEditField_KeyDown(const QString& key)
 void AddPlayerWindow::AddPushButton_Action()
 {
     const QString name = m_name->text();
-    if (name.isEmpty()) {
+    if (name.trimmed().isEmpty()) {
         ui::MsgBox(msg::enterName());
         return;
     }
@@ -80,15 +69,15 @@ void AddPlayerWindow::AddPushButton_Action()
         ui::MsgBox(msg::noTeam());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
+    data::Connection connection(Module1::db());
+    if (!connection) {
         ui::MsgBox(msg::cannotConnect());
         return;
     }
-    const AddResult added = addPlayer(db, team, name);
-    if (added.outcome != Outcome::Done) {
-        db.close();
-        ui::MsgBox(refusalText(added));   // the window stays, with the name typed
+    const data::Result added = addPlayer(connection.db(), team, name);
+    if (!added) {
+        // The window stays, with the name typed.
+        ui::MsgBox(added.kind() == data::Result::Kind::Refused ? added.message() : msg::addFailed());
         return;
     }
     m_name->setText(QString());
@@ -98,7 +87,6 @@ void AddPlayerWindow::AddPushButton_Action()
         ClearPlayerCard(main);
         setWellPicture(main, app::DRDP());
     }
-    db.close();
 }
 
 void AddPlayerWindow::CancelPushButton_Action()

@@ -1,7 +1,7 @@
 #include "players/delete_player_window.h"
 
 #include "app/module1.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "players/player_card_ui.h"
 #include "players/player_messages.h"
 #include "players/player_model.h"
@@ -55,22 +55,25 @@ DeletePlayerWindow::DeletePlayerWindow(QWidget* parent) : QDialog(parent)
 
 void DeletePlayerWindow::DeletePushButton_Action()
 {
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(msg::cannotConnect());
-        hide();
-        return;
+    data::Result deleted = data::Result::notFound();
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(msg::cannotConnect());
+            hide();
+            return;
+        }
+        MainWindow* main = mainWindow();
+        const qint64 rowid = main ? loadedPlayer(main) : 0;
+        if (rowid > 0)
+            deleted = deletePlayer(connection.db(), Module1::currentTeam(), rowid);
+        if (deleted) {
+            // The well keeps its picture until another player is chosen.
+            main->RefillPlayerPopup();
+            ClearPlayerCard(main);
+        }
     }
-    MainWindow* main = mainWindow();
-    const qint64 rowid = main ? loadedPlayer(main) : 0;
-    const Outcome outcome = rowid > 0 ? deletePlayer(db, Module1::currentTeam(), rowid) : Outcome::NotFound;
-    if (outcome == Outcome::Done) {
-        // The well keeps its picture until another player is chosen.
-        main->RefillPlayerPopup();
-        ClearPlayerCard(main);
-    }
-    db.close();
-    if (outcome != Outcome::Done)
+    if (!deleted)
         ui::MsgBox(msg::deleteFailed());
     hide();
 }

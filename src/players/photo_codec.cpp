@@ -1,5 +1,7 @@
 #include "players/photo_codec.h"
 
+#include "app/file_types.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -78,17 +80,26 @@ QImage decodePhoto(const QByteArray& bytes)
 
 bool isJpegFileName(const QString& file)
 {
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+    return app::FileTypes::pImageJPEG.matches(file);
 }
 
 DroppedPhoto takeDroppedPhoto(const QString& file, QSize well)
 {
     DroppedPhoto result;
+    // Only a regular file is opened: a FIFO or device would wait for ever.
+    if (!QFileInfo(file).isFile())
+        return result;
     QImageReader reader(file);
     reader.setAutoTransform(false);
     if (reader.format() != kJpeg)
         return result;
+    // A camera photo is far larger than the well, and than the decoder may
+    // allocate at full size: it is decoded straight to the size the well
+    // shows it at.
+    const QSize size = reader.size();
+    const QSize fitted = fittedPhotoSize(size, well);
+    if (fitted.isValid() && fitted != size)
+        reader.setScaledSize(fitted);
     if (!reader.read(&result.original) || result.original.isNull())
         return result;
     result.scaled = fitPhotoToWell(result.original, well);

@@ -32,14 +32,17 @@ QImage decodePhoto(const QByteArray& bytes);
 struct DroppedPhoto {
     enum Status { Ok, NotJpeg, EncodeFailed };
     Status status = NotJpeg;
-    QImage original;  // the file as opened, at its own size
+    QImage original;  // the file as decoded: scaled to the well's size while decoding
     QImage scaled;    // fitted to the well, 32 bits deep
     QByteArray jpeg;  // the JPEG encoding of `scaled`
     QImage picture;   // the picture to show: `jpeg` decoded again
 };
 
 // Opens `file` as a JPEG picture, fits it to the well and passes it once
-// through encoding and decoding, as the well then shows it.
+// through encoding and decoding, as the well then shows it. Only a regular
+// file is opened; a picture larger than the well is decoded at the well's
+// size, so a photo of any size is taken. NotJpeg for anything that cannot
+// be read as a JPEG picture.
 DroppedPhoto takeDroppedPhoto(const QString& file, QSize well = kPhotoWellSize);
 
 // Whether a file name carries one of the extensions of the JPEG file type.

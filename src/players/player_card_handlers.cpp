@@ -4,8 +4,9 @@
 #include "ui/main_window/main_window.h"
 
 #include "app/default_picture.h"
+#include "app/file_types.h"
 #include "app/module1.h"
-#include "data/database.h"
+#include "data/connection.h"
 #include "players/add_player_window.h"
 #include "players/delete_player_window.h"
 #include "players/photo_codec.h"
@@ -28,14 +29,16 @@ void MainWindow::CNTPopupMenu_Change()
     auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
     if (!popup || popup->listIndex() < 0)
         return;   // nothing chosen: the card stays as it is
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(msg::cannotConnectLoad());
-        return;
+    LoadResult loaded;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(msg::cannotConnectLoad());
+            return;
+        }
+        loaded = loadCard(connection.db(), popup->tag().toLongLong());
     }
-    const LoadResult loaded = loadCard(db, popup->tag().toLongLong());
-    db.close();
-    if (loaded.outcome != Outcome::Done) {
+    if (!loaded.result) {
         ui::MsgBox(msg::cannotReadPlayer());
         return;
     }
@@ -60,20 +63,20 @@ void MainWindow::CNTSavePushButton_Action()
         ui::MsgBox(msg::jpegError());
         return;
     }
-    data::Database& db = Module1::db();
-    if (!db.connect()) {
-        ui::MsgBox(msg::cannotConnectSave());
-        return;
+    {
+        data::Connection connection(Module1::db());
+        if (!connection) {
+            ui::MsgBox(msg::cannotConnectSave());
+            return;
+        }
+        if (saveCard(connection.db(), card)) {
+            RefillPlayerPopup();
+            ClearPlayerCard(this);
+            setWellPicture(this, app::DRDP());
+            return;
+        }
     }
-    if (saveCard(db, card) != Outcome::Done) {
-        db.close();
-        ui::MsgBox(msg::saveFailed());   // the card keeps what was typed
-        return;
-    }
-    RefillPlayerPopup();
-    ClearPlayerCard(this);
-    setWellPicture(this, app::DRDP());
-    db.close();
+    ui::MsgBox(msg::saveFailed());   // the card keeps what was typed
 }
 
 void MainWindow::AddPlayerPushButton_Action()
@@ -96,7 +99,7 @@ void MainWindow::PLRDeletePushButton_Action()
 void MainWindow::PLRImageWell_Open()
 {
     if (auto* well = ui::control<ui::ImageWell>(this, QStringLiteral("PLRImageWell")))
-        well->setAcceptedSuffixes({QStringLiteral("jpg"), QStringLiteral("jpeg")});
+        well->setAcceptedSuffixes(app::FileTypes::pImageJPEG.suffixList());
 }
 
 void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data, Qt::DropAction)
@@ -112,16 +115,12 @@ void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data,
         return;
     const DroppedPhoto photo = takeDroppedPhoto(urls.first().toLocalFile(), sender.size());
     if (photo.status == DroppedPhoto::NotJpeg) {
-        ui::Beep();   // not a picture we can read: the well keeps what it shows
+        ui::MsgBox(msg::unreadablePhoto());   // the well keeps what it shows
         return;
     }
-    p = photo.original;
-    pic = photo.scaled;
-    StrPic = StrPic2 = photo.jpeg;
-    current = photo.picture;
     if (photo.status == DroppedPhoto::EncodeFailed) {
         ui::MsgBox(msg::jpegError());   // the well keeps what it shows
         return;
     }
-    setWellPicture(this, current);
+    setWellPicture(this, photo.picture);
 }

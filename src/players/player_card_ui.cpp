@@ -98,13 +98,18 @@ qint64 loadedPlayer(QWidget* window)
 
 void ClearPlayerCard(QWidget* window)
 {
-    if (QLabel* label = nameLabel(window)) {
+    forgetLoadedPlayer(window);
+    if (QLabel* label = nameLabel(window))
         label->setText(QString());
-        label->setProperty(kRowidProperty, QVariant());
-    }
     for (int i = 0; i < kCardFieldCount; ++i)
         if (QLineEdit* f = field(window, i))
             f->setText(QString());
+}
+
+void forgetLoadedPlayer(QWidget* window)
+{
+    if (QLabel* label = nameLabel(window))
+        label->setProperty(kRowidProperty, QVariant());
 }
 
 QImage wellPicture(QWidget* window)

@@ -29,6 +29,10 @@ qint64 loadedPlayer(QWidget* window);
 // the selector and the well are left as they are.
 void ClearPlayerCard(QWidget* window);
 
+// Forgets which player the card shows and leaves what it shows as it is:
+// until a player is loaded again, nothing can be saved or deleted through it.
+void forgetLoadedPlayer(QWidget* window);
+
 // The picture the well shows, and setting it.
 QImage wellPicture(QWidget* window);
 void setWellPicture(QWidget* window, const QImage& picture);

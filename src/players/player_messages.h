@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/names.h"
+
 #include <QString>
 
 // What the players' windows and handlers say to the user.
@@ -16,11 +18,13 @@ inline QString saveFailed() { return QStringLiteral("Could not save the Player's
 // The photo.
 inline QString noPlayerForPhoto() { return QStringLiteral("Select Player Name before adding JPEG!"); }
 inline QString jpegError() { return QStringLiteral("Error on creating the JPEG file."); }
+inline QString unreadablePhoto() { return QStringLiteral("This file could not be read as a JPEG picture."); }
 // Adding a player.
 inline QString enterName() { return QStringLiteral("Enter Player's Name"); }
 inline QString cannotConnect() { return QStringLiteral("Could not connet to Baseball file"); }
 inline QString noTeam() { return QStringLiteral("Open a Team before adding a Player"); }
 inline QString nameTaken() { return QStringLiteral("A Player of this Name is already on the Team"); }
+inline QString nameHasLineBreak() { return data::nameLineBreakMessage(); }
 inline QString addFailed() { return QStringLiteral("Could not add the Player"); }
 // Deleting a player.
 inline QString noPlayerToDelete() { return QStringLiteral("Select a Player Name to Delete"); }

@@ -1,6 +1,9 @@
 #include "players/player_model.h"
 
 #include "data/database.h"
+#include "data/names.h"
+#include "data/team_guard.h"
+#include "players/player_messages.h"
 
 #include <QStringList>
 
@@ -24,6 +27,12 @@ qint64 changedRows(data::Database& db)
 {
     auto row = db.selectOne(QStringLiteral("select changes() as n"));
     return row ? row->integer(QStringLiteral("n")) : -1;
+}
+
+// A failed statement: its cause is logged here, where it happened.
+data::Result failed(data::Database& db, const char* what)
+{
+    return data::Result::failed(QStringLiteral("players: ") + QLatin1String(what), db.lastError());
 }
 
 } // namespace
@@ -54,6 +63,22 @@ const std::array<QString, kCardFieldCount>& cardColumns()
     return columns;
 }
 
+std::optional<PlayerListing> listPlayers(data::Database& db, const QString& team)
+{
+    const auto rows = db.select(
+        QStringLiteral("select PlayerName, rowid from Player where TeamName = ? order by rowid"), {team});
+    if (!rows)
+        return std::nullopt;
+    PlayerListing players;
+    players.names.reserve(rows->size());
+    players.ids.reserve(rows->size());
+    for (const data::Row& row : *rows) {
+        players.names << row.text(QStringLiteral("PlayerName"));
+        players.ids << row.integer(QStringLiteral("rowid"));
+    }
+    return players;
+}
+
 LoadResult loadCard(data::Database& db, qint64 rowid)
 {
     LoadResult result;
@@ -65,12 +90,12 @@ LoadResult loadCard(data::Database& db, qint64 rowid)
                        "Parent2CellPhone, Parent2EMail, CAST(PlayerPic AS BLOB) as PlayerPic "
                        "from Player where rowid = ?"),
         {rowid});
-    if (!rows)
-        return result;
-    if (rows->isEmpty()) {
-        result.outcome = Outcome::NotFound;
+    if (!rows) {
+        result.result = failed(db, "reading a player's card");
         return result;
     }
+    if (rows->isEmpty())
+        return result;
     const data::Row& row = rows->first();
     result.card.rowid = rowid;
     result.card.teamName = row.text(QStringLiteral("TeamName"));
@@ -78,11 +103,11 @@ LoadResult loadCard(data::Database& db, qint64 rowid)
     for (int i = 0; i < kCardFieldCount; ++i)
         result.card.fields[i] = row.text(cardColumns()[i]);
     result.card.photo = row.bytes(QStringLiteral("PlayerPic"));
-    result.outcome = Outcome::Done;
+    result.result = data::Result::done();
     return result;
 }
 
-Outcome saveCard(data::Database& db, const PlayerCard& card)
+data::Result saveCard(data::Database& db, const PlayerCard& card)
 {
     // The values follow the order of the card's columns.
     QVariantList values{storedText(card.name)};
@@ -92,7 +117,7 @@ Outcome saveCard(data::Database& db, const PlayerCard& card)
 
     data::Transaction tx(db);
     if (!tx.active())
-        return Outcome::Failed;
+        return failed(db, "saving a card: no transaction");
     if (!db.exec(QStringLiteral("update Player set PlayerName = ?, PlayerNumber = ?, Address = ?, City = ?, "
                                 "State = ?, Zip = ?, HomePhone = ?, CellPhone = ?, WorkPhone = ?, EMail = ?, "
                                 "Parent1Name = ?, Parent1HomePhone = ?, Parent1WorkPhone = ?, "
@@ -100,61 +125,58 @@ Outcome saveCard(data::Database& db, const PlayerCard& card)
                                 "Parent2WorkPhone = ?, Parent2CellPhone = ?, Parent2EMail = ?, PlayerPic = ? "
                                 "where rowid = ?"),
                  values))
-        return Outcome::Failed;
+        return failed(db, "saving a card");
     const qint64 changed = changedRows(db);
     if (changed < 0)
-        return Outcome::Failed;
+        return failed(db, "saving a card: counting the changed rows");
     if (changed == 0)
-        return Outcome::NotFound;
-    return tx.commit() ? Outcome::Done : Outcome::Failed;
+        return data::Result::notFound();
+    return tx.commit() ? data::Result::done() : failed(db, "saving a card: commit");
 }
 
-AddResult addPlayer(data::Database& db, const QString& team, const QString& name)
+data::Result addPlayer(data::Database& db, const QString& team, const QString& typed, qint64* newId)
 {
-    AddResult result;
-    if (name.isEmpty()) {
-        result.outcome = Outcome::Refused;
-        result.refusal = AddRefusal::EmptyName;
-        return result;
-    }
-    if (team.isEmpty()) {
-        result.outcome = Outcome::Refused;
-        result.refusal = AddRefusal::NoTeam;
-        return result;
-    }
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return data::Result::refused(msg::enterName());
+    if (data::holdsLineBreak(name))
+        return data::Result::refused(msg::nameHasLineBreak());
+    if (team.isEmpty())
+        return data::Result::refused(msg::noTeam());
     data::Transaction tx(db);
     if (!tx.active())
-        return result;
-    auto same = db.selectOne(QStringLiteral("select count(*) as n from Player where TeamName = ? and PlayerName = ?"),
-                             {team, name});
-    if (!same)
-        return result;
-    if (same->integer(QStringLiteral("n")) > 0) {
-        result.outcome = Outcome::Refused;
-        result.refusal = AddRefusal::NameTaken;
-        return result;
+        return failed(db, "adding a player: no transaction");
+    if (const data::Result stored = data::requireTeam(db, team); !stored)
+        return stored;
+    // A name stored with blanks around it by an older version is the same name.
+    auto names = db.select(QStringLiteral("select PlayerName from Player where TeamName = ?"), {team});
+    if (!names)
+        return failed(db, "adding a player: looking for the name");
+    for (const data::Row& row : *names) {
+        if (row.text(QStringLiteral("PlayerName")).trimmed() == name)
+            return data::Result::refused(msg::nameTaken());
     }
     if (!db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name}))
-        return result;
+        return failed(db, "adding a player");
     const qint64 rowid = db.lastInsertId();
     if (!tx.commit())
-        return result;
-    result.outcome = Outcome::Done;
-    result.rowid = rowid;
-    return result;
+        return failed(db, "adding a player: commit");
+    if (newId)
+        *newId = rowid;
+    return data::Result::done();
 }
 
-Outcome deletePlayer(data::Database& db, const QString& team, qint64 rowid)
+data::Result deletePlayer(data::Database& db, const QString& team, qint64 rowid)
 {
     data::Transaction tx(db);
     if (!tx.active())
-        return Outcome::Failed;
+        return failed(db, "deleting a player: no transaction");
     auto found = db.selectOne(QStringLiteral("select count(*) as n from Player where rowid = ? and TeamName = ?"),
                               {rowid, team});
     if (!found)
-        return Outcome::Failed;
+        return failed(db, "deleting a player: looking for him");
     if (found->integer(QStringLiteral("n")) == 0)
-        return Outcome::NotFound;
+        return data::Result::notFound();
     static const char* const statements[] = {
         "delete from BattingOrder where Playerid = ?",
         "delete from Position where Playerid = ?",
@@ -164,9 +186,9 @@ Outcome deletePlayer(data::Database& db, const QString& team, qint64 rowid)
     };
     for (const char* statement : statements) {
         if (!db.exec(QString::fromLatin1(statement), {rowid}))
-            return Outcome::Failed;
+            return failed(db, statement);
     }
-    return tx.commit() ? Outcome::Done : Outcome::Failed;
+    return tx.commit() ? data::Result::done() : failed(db, "deleting a player: commit");
 }
 
 } // namespace players

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "data/result.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <array>
+#include <optional>
 
 namespace data { class Database; }
 
@@ -28,15 +33,20 @@ struct PlayerCard {
     QByteArray photo;
 };
 
-enum class Outcome {
-    Done,
-    NotFound,     // no such player (row gone, or not of the team)
-    Refused,      // the input is not acceptable (see the function)
-    Failed,       // a statement failed; nothing was changed
+// The players of a team as the player selector "CNTPopupMenu" shows them, in
+// table order: each item's text is the name, its tag the player's rowid.
+struct PlayerListing {
+    QStringList names;
+    QVariantList ids;
 };
 
+// Reads the players of `team` for the selector; nullopt when the query failed.
+std::optional<PlayerListing> listPlayers(data::Database& db, const QString& team);
+
+// The outcome of a read of a card: done with the card, notFound when there is
+// no such row, failed when the query failed.
 struct LoadResult {
-    Outcome outcome = Outcome::Failed;
+    data::Result result = data::Result::notFound();
     PlayerCard card;
 };
 
@@ -45,27 +55,24 @@ LoadResult loadCard(data::Database& db, qint64 rowid);
 
 // Stores the name, the nineteen texts and the photo of `card` into the
 // Player row `card.rowid`, by one statement in one transaction. Empty texts
-// are stored as empty texts, an empty photo as NULL. NotFound when the row is
-// gone; nothing changes unless Done.
-Outcome saveCard(data::Database& db, const PlayerCard& card);
+// are stored as empty texts, an empty photo as NULL. notFound when the row is
+// gone; nothing changes unless done.
+data::Result saveCard(data::Database& db, const PlayerCard& card);
 
-enum class AddRefusal { None, EmptyName, NoTeam, NameTaken };
-
-struct AddResult {
-    Outcome outcome = Outcome::Failed;
-    AddRefusal refusal = AddRefusal::None;
-    qint64 rowid = 0;   // the new player's row when Done
-};
-
-// Adds a player of that name, exactly as typed, to `team`: a Player row with
-// only the team's and the player's name. Refused for an empty name, an empty
-// team, and a name that a player of the team already bears.
-AddResult addPlayer(data::Database& db, const QString& team, const QString& name);
+// Adds a player of that name, without the blanks around it, to `team`: a
+// Player row with only the team's and the player's name; `newId` gets its row
+// when done. Refused, with the text to show, for a name that is empty once
+// trimmed (msg::enterName()) or holds a line break (msg::nameHasLineBreak()),
+// an empty team (msg::noTeam()), a team whose MainSetup row no longer exists
+// (data::teamGoneMessage()), and a name that a player of the team already
+// bears, blanks around either aside (msg::nameTaken()).
+data::Result addPlayer(data::Database& db, const QString& team, const QString& typed,
+                       qint64* newId = nullptr);
 
 // Deletes the player whose Player row is `rowid` and who plays for `team`:
 // his Player row and his rows in Attendance, BattingOrder, Position and
-// BattingStats, in one transaction. NotFound (and nothing deleted) when no
+// BattingStats, in one transaction. notFound (and nothing deleted) when no
 // such player of that team exists.
-Outcome deletePlayer(data::Database& db, const QString& team, qint64 rowid);
+data::Result deletePlayer(data::Database& db, const QString& team, qint64 rowid);
 
 } // namespace players

@@ -138,6 +138,25 @@ AnchorFilter* anchorsOf(QWidget* parent)
     return f;
 }
 
+// The character a KeyDown handler is given for a key that types no text of
+// its own: the codes the cursor and forward-delete keys have always had, so
+// a handler can refuse them like any other key. Empty for the rest.
+QString editingKeyText(int key)
+{
+    switch (key) {
+    case Qt::Key_Home: return QString(QChar(1));
+    case Qt::Key_End: return QString(QChar(4));
+    case Qt::Key_PageUp: return QString(QChar(11));
+    case Qt::Key_PageDown: return QString(QChar(12));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return {};
+    }
+}
+
 class KeyFilter : public QObject {
 public:
     KeyFilter(QObject* parent, std::function<bool(const QString&)> fn)
@@ -147,12 +166,14 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text().isEmpty())
-            return false;
         // Command keys (Ctrl+V, Ctrl+A ...) are not typed text.
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return false;
-        return m_fn(key->text());
+        const QString editing = editingKeyText(key->key());
+        const QString text = editing.isEmpty() ? key->text() : editing;
+        if (text.isEmpty())
+            return false;
+        return m_fn(text);
     }
 
 private:

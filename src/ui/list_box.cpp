@@ -25,6 +25,22 @@ namespace {
 class ListBoxItem : public QTreeWidgetItem {
 public:
     ListBoxItem() : QTreeWidgetItem(UserType) {}
+
+    // A cell without an alignment of its own has its column's: rows cost
+    // nothing more to add, and a column's alignment reaches every row.
+    QVariant data(int column, int role) const override
+    {
+        QVariant value = QTreeWidgetItem::data(column, role);
+        if (role == Qt::TextAlignmentRole && !value.isValid()) {
+            if (const auto* list = qobject_cast<const ListBox*>(treeWidget())) {
+                if (const Qt::Alignment a = list->columnAlignment(column))
+                    return int(a | Qt::AlignVCenter);
+            }
+        }
+        return value;
+    }
+    // Whatever sorts the list, Qt orders its rows through this: the column is
+    // the one the header shows as sorted by.
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const auto* list = qobject_cast<const ListBox*>(treeWidget());
@@ -63,16 +79,6 @@ public:
         }
     }
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        // The column's alignment, for every cell that sets none of its own.
-        const Qt::Alignment column = m_list->columnAlignment(index.column());
-        if (column && !index.data(Qt::TextAlignmentRole).isValid())
-            option->displayAlignment = column | Qt::AlignVCenter;
-    }
-
 private:
     ListBox* m_list;
 };
@@ -96,14 +102,29 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
+    // A heading click sorts by its column, ascending, or the other way round
+    // when the rows are sorted by that column already. A click of the mouse
+    // has turned the header's sort indicator so before sectionClicked comes;
+    // a sectionClicked without it (raised by code) turns it here. Rows added
+    // later stay where they are added.
+    connect(header(), &QHeaderView::sectionPressed, this, [this] {
+        m_indicatorAtPress = {header()->sortIndicatorSection(), header()->sortIndicatorOrder()};
+    });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        const std::pair<int, Qt::SortOrder> now{header()->sortIndicatorSection(),
+                                                header()->sortIndicatorOrder()};
+        const bool turned = m_indicatorAtPress && *m_indicatorAtPress != now;
+        m_indicatorAtPress.reset();
         if (!header()->sectionsClickable())
             return;
-        const Qt::SortOrder order = (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder)
-            ? Qt::DescendingOrder : Qt::AscendingOrder;
-        sortByColumn(column, order);
+        Qt::SortOrder order = now.second;
+        if (!turned)
+            order = (now.first == column && now.second == Qt::AscendingOrder) ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder;
+        sortItems(column, order);
     });
     header()->setSectionsClickable(false);
+    clearSortColumn();
 }
 
 void ListBox::setColumnCountWidths(int columns, const QString& widths)
@@ -128,8 +149,7 @@ void ListBox::setColumnAlignment(int column, Qt::Alignment alignment)
 {
     if (column < 0 || column >= columnCount())
         return;
-    // The cells take it from the column as they are drawn (the delegate),
-    // so rows cost nothing more to add.
+    // The rows take it from the column (ListBoxItem::data).
     headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
     if (m_alignments.size() <= column)
         m_alignments.resize(column + 1, 0);
@@ -161,8 +181,6 @@ void ListBox::setSortable(bool on)
 {
     header()->setSectionsClickable(on);
     header()->setSortIndicatorShown(on);
-    // No column shows an order until the list has been sorted by one.
-    header()->setSortIndicator(m_sortColumn, m_sortOrder);
 }
 
 void ListBox::setDragReorder(bool on)
@@ -301,20 +319,8 @@ bool ListBox::compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, in
     return m_compare ? m_compare(a, b, column, order) : false;
 }
 
-void ListBox::sortByColumn(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= columnCount())
-        return;
-    m_sortColumn = column;
-    m_sortOrder = order;
-    header()->setSortIndicator(column, order);
-    sortItems(column, order);
-}
-
 void ListBox::clearSortColumn()
 {
-    m_sortColumn = -1;
-    m_sortOrder = Qt::AscendingOrder;
     header()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 

@@ -4,6 +4,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QMimeData;
 
@@ -66,7 +68,10 @@ public:
     void setListIndex(int row);              // -1 clears the selection
     QString text() const;                    // first cell of the selected row, or ""
     bool isSelected(int row) const;
-    int headingIndex() const { return m_sortColumn; }   // column last sorted by, -1 none
+    // The column the rows were last sorted by, -1 for none: the header's sort
+    // indicator, which every way of sorting sets (a heading click,
+    // QTreeView::sortByColumn, QTreeWidget::sortItems).
+    int headingIndex() const { return sortColumn(); }
 
     // Hooks and their events
     void setCompareHook(CompareHook hook) { m_compare = std::move(hook); }
@@ -81,8 +86,9 @@ public:
     int dropRowAt(const QPoint& position) const;
     void moveRows(QList<int> rows, int before);
     bool paintCellBackground(QPainter& g, const QRect& cell, int row, int column) const;
+    // The comparison every sort of the list goes through: the compare hook's
+    // order when it gives one, else the cells' texts.
     bool compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, int& order) const;
-    void sortByColumn(int column, Qt::SortOrder order);
     void clearSortColumn();                  // no column sorted by, no order shown
 
 protected:
@@ -100,8 +106,7 @@ private:
     QString m_widths;
     QList<int> m_alignments;       // by column; 0 for the default
     int m_lastIndex = -1;
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::optional<std::pair<int, Qt::SortOrder>> m_indicatorAtPress;   // while a heading is pressed
     bool m_dragReorder = false;
     CompareHook m_compare;
     PaintHook m_paint;

@@ -13,6 +13,8 @@
 #include "data/paths.h"
 #include "print/recording_canvas.h"
 #include "print/start_print_page.h"
+#include "support/controls.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -26,13 +28,6 @@
 
 namespace {
 
-void click(const QWidget* root, const char* button)
-{
-    auto* b = root->findChild<QPushButton*>(QLatin1String(button));
-    QVERIFY2(b && b->isEnabled(), button);
-    b->click();
-}
-
 void type(const QWidget* root, const char* field, const QString& text)
 {
     auto* f = root->findChild<QLineEdit*>(QLatin1String(field));
@@ -40,21 +35,8 @@ void type(const QWidget* root, const char* field, const QString& text)
     f->setText(text);
 }
 
-void choose(const QWidget* root, const char* popup, const QString& text)
-{
-    auto* p = root->findChild<ui::PopupMenu*>(QLatin1String(popup));
-    QVERIFY2(p && p->findText(text) >= 0, popup);
-    p->setListIndex(p->findText(text));
-}
-
-qint64 count(const QString& sql, const QVariantList& values = {})
-{
-    data::Database db;
-    if (!db.connect())
-        return -1;
-    const auto row = db.selectOne(sql, values);
-    return row ? row->integer(QStringLiteral("n")) : -1;
-}
+using testing::choose;
+using testing::click;
 
 } // namespace
 
@@ -143,7 +125,7 @@ private slots:
         click(w, "PLRSelectionPushButton");
         QCOMPARE(env.takeMessages(), QStringList());
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(table))), 3);
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(table))), 3);
 
         // A jersey number on Sam's card survives choosing him again.
         choose(w, "CNTPopupMenu", names.at(0));
@@ -190,7 +172,7 @@ private slots:
         QVERIFY(!w->isVisible());
         for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player",
                                   "BattingOrder", "Position", "PositionSelected", "BattingStats"})
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(table))), 0);
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(table))), 0);
     }
 };
 

@@ -1,8 +1,12 @@
 #include "app/launch.h"
 #include "app/module1.h"
 #include "app/team_mgr_window.h"
+#include "app/team_model.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "support/controls.h"
+#include "support/fixtures.h"
+#include "support/file_lock.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -51,13 +55,7 @@ class StartupTest : public QObject {
 private slots:
     void cleanup()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->parentWidget())
-                windows.append(w);
-        }
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
+        testing::closeTopLevelWindows();
     }
 
     void firstRunMakesTheDataFolderAndShowsAnEmptyList()
@@ -159,6 +157,60 @@ private slots:
         connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
         giveUp.start(5000);
         QCOMPARE(QApplication::exec(), 0);
+    }
+
+    // A file of an older installation that lacks tables: they are made as the
+    // program starts, so every page finds them.
+    void startUpAddsTheTablesAnOlderFileLacks()
+    {
+        testing::TestEnv env;
+        QDir().mkpath(data::Paths::dataFolder());
+        {
+            data::Database db;
+            QVERIFY(db.create());
+            QVERIFY(db.exec(QStringLiteral("create table MainSetup(NumInnings integer, TeamName varChar, BBVersion Integer)")));
+            QVERIFY(db.exec(QStringLiteral("insert into MainSetup(NumInnings, TeamName, BBVersion) values(7, 'Hawks', 132)")));
+        }
+        startUp();
+        QCOMPARE(listed(), QStringList{"Hawks"});
+        QCOMPARE(env.messages, QStringList());
+        data::Database db;
+        QVERIFY(db.connect());
+        for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
+                                  "Position", "PositionSelected", "BattingStats"})
+            QVERIFY2(db.hasTable(QString::fromLatin1(table)), table);
+    }
+
+    // A damaged file, or one another program holds locked, is said to be
+    // unreadable rather than shown as a file without teams; nothing is written.
+    void anUnreadableFileIsReportedAndLeftAlone_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("locked by another program") << true;
+    }
+    void anUnreadableFileIsReportedAndLeftAlone()
+    {
+        QFETCH(bool, locked);
+        testing::TestEnv env;
+        const QString file = data::Paths::databaseFile();
+        if (locked)
+            makeFile(file, {QStringLiteral("Hawks")});
+        else
+            QVERIFY(testing::writeDamagedDatabase());
+        const QByteArray before = testing::fileBytes(file);
+        QVERIFY(!before.isEmpty());
+        {
+            std::unique_ptr<testing::FileLock> lock;
+            if (locked) {
+                lock = std::make_unique<testing::FileLock>(file);
+                QVERIFY(lock->locked());
+            }
+            startUp();
+        }
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(env.messages, QStringList{app::msg::FileUnreadable});
+        QCOMPARE(testing::fileBytes(file), before);
     }
 
     void aFileWithoutTeamsListsNothing()

@@ -5,6 +5,8 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "data/position_codes.h"
+#include "data/schema.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QFileInfo>
@@ -21,15 +23,10 @@ const QStringList kAllTables = {QStringLiteral("MainSetup"), QStringLiteral("Gam
 // each of the four per-game tables.
 void addGame(data::Database& db, const QString& team, const QList<qint64>& players)
 {
-    QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, GameDate, Location, Opponent, HomeVisitor) "
-                                   "values(?, '2010-05-01 18:30:00', 'Park', 'Owls', 'Home')"), {team}));
-    const qint64 game = db.lastInsertId();
-    QVERIFY(db.exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
-    for (qint64 player : players) {
-        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QVERIFY(db.exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                .arg(QString::fromLatin1(table)), {game, player}));
-    }
+    const qint64 game = testing::addGame(db, team, QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Owls"),
+                                         QStringLiteral("Park"));
+    QVERIFY(game > 0);
+    QVERIFY(testing::setAttendance(db, game, players));
 }
 
 // Rows of each table that belong to the team, directly or through its games.
@@ -42,16 +39,14 @@ QMap<QString, qint64> rowsOf(data::Database& db, const QString& team)
     for (const QString& table : kAllTables) {
         const bool perGame = table == u"Attendance" || table == u"BattingOrder" || table == u"Position"
             || table == u"BattingStats";
-        auto row = db.selectOne((perGame ? byGame : byName).arg(table), {team});
-        counts[table] = row ? row->integer(QStringLiteral("n")) : -1;
+        counts[table] = testing::countRows(db, (perGame ? byGame : byName).arg(table), {team});
     }
     return counts;
 }
 
 qint64 count(data::Database& db, const QString& table)
 {
-    auto row = db.selectOne(QStringLiteral("select count(*) as n from ") + table);
-    return row ? row->integer(QStringLiteral("n")) : -1;
+    return testing::countRows(db, QStringLiteral("select count(*) from ") + table);
 }
 
 } // namespace
@@ -78,6 +73,10 @@ private slots:
         QTest::newRow("no innings at all") << "Hawks" << "12" << "0" << app::msg::InningsOutOfRange;
         QTest::newRow("letter innings") << "Hawks" << "12" << "x" << app::msg::InningsOutOfRange;
         QTest::newRow("10 innings") << "Hawks" << "12" << "10" << QStringLiteral("Number of Innings cannot exceed 9");
+        QTest::newRow("blank name") << "   " << "12" << "7" << app::msg::FillInAllBoxes;
+        QTest::newRow("blanks around the name") << " Hawks\t" << "12" << "7" << QString();
+        QTest::newRow("line break in the name") << "Red\nHawks" << "12" << "7" << app::msg::NameHasLineBreak;
+        QTest::newRow("carriage return in the name") << "Red\rHawks" << "12" << "7" << app::msg::NameHasLineBreak;
     }
     void teamBasics()
     {
@@ -88,7 +87,7 @@ private slots:
         app::TeamBasics basics;
         QCOMPARE(app::checkTeamBasics(name, players, innings, basics), message);
         if (message.isEmpty()) {
-            QCOMPARE(basics.name, name);
+            QCOMPARE(basics.name, name.trimmed());
             QCOMPARE(basics.players, players.toInt());
             QCOMPARE(basics.innings, innings.toInt());
         }
@@ -100,16 +99,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("all filled") << QStringList{"Ann", "Bob"} << QString();
         QTest::newRow("none") << QStringList{} << QString();
-        QTest::newRow("blanks count as a name") << QStringList{"  "} << QString();
+        QTest::newRow("blanks only") << QStringList{"Ann", "  "} << QStringLiteral("Please fill in all Players Names");
         QTest::newRow("one empty") << QStringList{"Ann", ""} << QStringLiteral("Please fill in all Players Names");
         QTest::newRow("same name twice") << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("same name but blanks") << QStringList{"Ann", " Ann "} << app::msg::DuplicatePlayer + "Ann";
         QTest::newRow("case differs") << QStringList{"Ann", "ann"} << QString();
+        QTest::newRow("blanks around") << QStringList{" Ann", "Bob "} << QString();
+        QTest::newRow("line break") << QStringList{"Ann", "Bo\nb"} << app::msg::NameHasLineBreak;
     }
     void playerNames()
     {
         QFETCH(QStringList, names);
         QFETCH(QString, message);
-        QCOMPARE(app::checkPlayerNames(names), message);
+        QStringList taken;
+        QCOMPARE(app::checkPlayerNames(names, taken), message);
+        if (message.isEmpty()) {
+            QStringList trimmed;
+            for (const QString& n : names)
+                trimmed.append(n.trimmed());
+            QCOMPARE(taken, trimmed);
+        }
     }
 
     void numberKeys_data()
@@ -150,7 +159,7 @@ private slots:
         const QList<int> used = {0, 1, 3, 6, 11, 18};
         for (int i : used)
             team.used[std::size_t(i)] = true;
-        QCOMPARE(app::createTeam(db, team), app::CreateResult::Created);
+        QCOMPARE(app::createTeam(db, team), data::Result::done());
 
         auto setup = db.select(QStringLiteral("select * from MainSetup where TeamName = ?"), {team.name});
         QVERIFY(setup);
@@ -190,14 +199,14 @@ private slots:
         testing::addTeam(db, QStringLiteral("Hawks"), 5, {QStringLiteral("Zed")});
 
         app::NewTeam twin{.name = QStringLiteral("Hawks"), .innings = 3, .players = {QStringLiteral("Ann")}};
-        QCOMPARE(app::createTeam(db, twin), app::CreateResult::NameTaken);
+        QCOMPARE(app::createTeam(db, twin), data::Result::refused(app::msg::TeamExists));
         QCOMPARE(count(db, QStringLiteral("MainSetup")), 1);
         QCOMPARE(count(db, QStringLiteral("Player")), 1);
 
         // The last table cannot take rows: the rows written before it go too.
         QVERIFY(db.exec(QStringLiteral("drop table PositionSelected")));
         app::NewTeam owls{.name = QStringLiteral("Owls"), .innings = 3, .players = {QStringLiteral("Ann")}};
-        QCOMPARE(app::createTeam(db, owls), app::CreateResult::Failed);
+        QCOMPARE(app::createTeam(db, owls).kind(), data::Result::Kind::Failed);
         QCOMPARE(count(db, QStringLiteral("MainSetup")), 1);
         QCOMPARE(count(db, QStringLiteral("Player")), 1);
     }
@@ -221,11 +230,11 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("create trigger keep before delete on Player begin "
                                        "select raise(abort, 'kept'); end")));
         const auto tigersBefore = rowsOf(db, tigers);
-        QVERIFY(!app::deleteTeam(db, tigers));
+        QCOMPARE(app::deleteTeam(db, tigers).kind(), data::Result::Kind::Failed);
         QCOMPARE(rowsOf(db, tigers), tigersBefore);
         QVERIFY(db.exec(QStringLiteral("drop trigger keep")));
 
-        QVERIFY(app::deleteTeam(db, tigers));
+        QCOMPARE(app::deleteTeam(db, tigers), data::Result::done());
         for (auto [table, n] : rowsOf(db, tigers).asKeyValueRange())
             QVERIFY2(n == 0, qPrintable(table));
         auto orphans = db.selectOne(QStringLiteral("select count(*) as n from Attendance where Playerid in (?, ?)"),
@@ -293,6 +302,64 @@ private slots:
             QCOMPARE(f.readAll(), bytesBefore);
             QCOMPARE(QFileInfo(file).lastModified(), modifiedBefore);
         }
+    }
+
+    // A file of an older installation lacks some tables; the ones it has may
+    // differ from ours. The missing ones are made word for word, the others
+    // are left as they are.
+    void missingTablesAreAddedAndNoneIsChanged()
+    {
+        testing::TestEnv env;
+        QDir().mkpath(data::Paths::dataFolder());
+        const QString olderGames = QStringLiteral(
+            "CREATE TABLE Games(TeamName varChar, GameDate TimeStamp, Notes varChar)");
+        {
+            data::Database db;
+            QVERIFY(db.create());
+            QVERIFY(db.exec(data::createStatements().at(0)));   // MainSetup
+            QVERIFY(db.exec(olderGames));
+            testing::addTeam(db, QStringLiteral("Hawks"), 5, {});
+            QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, Notes) values('Hawks', 'rain')")));
+        }
+        data::Database db;
+        QVERIFY(app::prepareDatabaseFile(db));
+        QVERIFY(db.connect());
+        auto tables = db.select(QStringLiteral("select name, sql from sqlite_master where type = 'table'"));
+        QVERIFY(tables);
+        QCOMPARE(tables->size(), 9);
+        for (const data::Row& t : *tables) {
+            const QString name = t.text(QStringLiteral("name"));
+            const QString sql = t.text(QStringLiteral("sql"));
+            if (name == u"Games") {
+                QCOMPARE(sql, olderGames);
+                continue;
+            }
+            const int i = kAllTables.indexOf(name);
+            QVERIFY2(i >= 0, qPrintable(name));
+            // SQLite keeps the statement as written but for the leading keywords.
+            QCOMPARE(sql.mid(12), data::createStatements().at(i).mid(12));
+        }
+        QCOMPARE(app::listTeams(db).value(), QStringList{"Hawks"});
+        QCOMPARE(db.selectOne(QStringLiteral("select Notes from Games"))->text(QStringLiteral("Notes")),
+                 QStringLiteral("rain"));
+    }
+
+    // The missing tables come all together or not at all.
+    void missingTablesAreAddedInOneTransaction()
+    {
+        testing::TestEnv env;
+        QDir().mkpath(data::Paths::dataFolder());
+        {
+            data::Database db;
+            QVERIFY(db.create());
+            QVERIFY(db.exec(data::createStatements().at(0)));
+            // A view holds the name of a missing table: that table cannot be made.
+            QVERIFY(db.exec(QStringLiteral("create view Results as select 1 as x")));
+        }
+        data::Database db;
+        QVERIFY(!app::prepareDatabaseFile(db));
+        QVERIFY(db.connect());
+        QCOMPARE(testing::countRows(db, QStringLiteral("select count(*) from sqlite_master where type = 'table'")), 1);
     }
 
     void databaseFileCannotBeMadeWithoutItsFolder()

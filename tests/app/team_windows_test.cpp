@@ -6,6 +6,9 @@
 #include "app/team_setup_window.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "support/controls.h"
+#include "support/fixtures.h"
+#include "support/file_lock.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -31,22 +34,7 @@ T* child(const QWidget* window, const char* name, int index = -1)
     return ui::control<T>(window, QString::fromLatin1(name), index);
 }
 
-qint64 count(const QString& sql, const QVariantList& values = {})
-{
-    data::Database db;
-    if (!db.connect())
-        return -1;
-    auto row = db.selectOne(sql, values);
-    return row ? row->integer(QStringLiteral("n")) : -1;
-}
-
-void click(const QWidget* window, const char* button)
-{
-    auto* b = child<QPushButton>(window, button);
-    QVERIFY2(b, button);
-    QVERIFY2(b->isEnabled(), button);
-    b->click();
-}
+using testing::click;
 
 QStringList listed()
 {
@@ -108,10 +96,9 @@ class TeamWindowsTest : public QObject {
         QVERIFY(db.connect());
         for (const QString& t : teams) {
             const auto players = testing::addTeam(db, t, 7, {t + QStringLiteral(" kid")});
-            QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, '2010-05-01 18:30:00')"), {t}));
-            const qint64 game = db.lastInsertId();
-            QVERIFY(db.exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, t}));
-            QVERIFY(db.exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, ?)"), {game, players.first()}));
+            const qint64 game = testing::addGame(db, t, QStringLiteral("2010-05-01 18:30:00"));
+            QVERIFY(game > 0);
+            QVERIFY(testing::setAttendance(db, game, {players.first()}));
         }
         db.close();
         app::teamMgrWindow()->fillTeams(teams);
@@ -121,13 +108,7 @@ private slots:
     void init() { env = std::make_unique<testing::TestEnv>(); }
     void cleanup()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->parentWidget())
-                windows.append(w);
-        }
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
+        testing::closeTopLevelWindows();
         env.reset();
     }
 
@@ -286,9 +267,41 @@ private slots:
         QCOMPARE(env->takeMessages(), messages);
         QCOMPARE(QFileInfo::exists(data::Paths::databaseFile()), dataFolder);
         if (dataFolder)
-            QCOMPARE(count(QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")), 9);
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")), 9);
         verifyStep(app::teamSetupWindow(), Step::One);
         QCOMPARE(listed(), QStringList());
+    }
+
+    // "Add New Team" makes tables only in a file it can read: a damaged or
+    // locked file is reported and left as it is, and no set-up starts.
+    void addNewTeamLeavesAnUnreadableFileAlone_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("locked by another program") << true;
+    }
+    void addNewTeamLeavesAnUnreadableFileAlone()
+    {
+        QFETCH(bool, locked);
+        const QString file = data::Paths::databaseFile();
+        if (locked)
+            makeTeams({QStringLiteral("Hawks")});
+        else
+            QVERIFY(testing::writeDamagedDatabase());
+        const QByteArray before = testing::fileBytes(file);
+        QVERIFY(!before.isEmpty());
+        {
+            std::unique_ptr<testing::FileLock> lock;
+            if (locked) {
+                lock = std::make_unique<testing::FileLock>(file);
+                QVERIFY(lock->locked());
+            }
+            click(app::teamMgrWindow(), "AddTeamPushButton");
+        }
+        QCOMPARE(env->takeMessages(), QStringList{app::msg::FileUnreadable});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == u"TeamSetupWindow" && w->isVisible()));
+        QCOMPARE(testing::fileBytes(file), before);
     }
 
     void teamSetupStoresTheTeamAtTheLastStep()
@@ -310,7 +323,7 @@ private slots:
         click(setup, "SubmitNamesPushButton");
         verifyStep(setup, Step::Three);
         for (const char* table : {"MainSetup", "Player"})
-            QCOMPARE(count(teamRows.arg(QString::fromLatin1(table)), {team}), 0);
+            QCOMPARE(testing::countRows(teamRows.arg(QString::fromLatin1(table)), {team}), 0);
 
         const QList<int> used = {0, 1, 2, 3, 4, 5, 6, 11, 18};
         for (int i : used)
@@ -342,7 +355,24 @@ private slots:
             QCOMPARE(positions->at(i).text(QStringLiteral("BeingUsed")),
                      QString::fromLatin1(used.contains(i) ? "TRUE" : "FALSE"));
         }
-        QCOMPARE(count(teamRows.arg(QStringLiteral("Player")), {QStringLiteral("Hawks")}), 1);
+        QCOMPARE(testing::countRows(teamRows.arg(QStringLiteral("Player")), {QStringLiteral("Hawks")}), 1);
+    }
+
+    void namesAreStoredWithoutTheBlanksAroundThem()
+    {
+        makeTeams({QStringLiteral("Hawks")});
+        click(app::teamMgrWindow(), "AddTeamPushButton");
+        app::TeamSetupWindow* setup = app::teamSetupWindow();
+        runSteps(setup, QStringLiteral("  Red Owls "), QStringLiteral("2"), QStringLiteral("5"),
+                 {QStringLiteral(" Ann"), QStringLiteral("Bo Lee  ")}, true);
+        click(setup, "PositionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(listed(), (QStringList{"Hawks", "Red Owls"}));
+        const QString owls = QStringLiteral("Red Owls");
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"), {owls}), 1);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from PositionSelected where TeamName = ?"), {owls}), 19);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = ? "
+                                      "and PlayerName in ('Ann', 'Bo Lee')"), {owls}), 2);
     }
 
     void aTeamWithoutPlayers()
@@ -355,8 +385,8 @@ private slots:
         click(setup, "PositionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(listed(), QStringList{"Owls"});
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player")), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from PositionSelected where BeingUsed = 'FALSE'")), 19);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from PositionSelected where BeingUsed = 'FALSE'")), 19);
     }
 
     void stepOneRefusals_data()
@@ -370,6 +400,9 @@ private slots:
         QTest::newRow("pasted negative") << "Owls" << "-3" << "7" << app::msg::PlayersNotANumber;
         QTest::newRow("no innings") << "Owls" << "5" << "0" << app::msg::InningsOutOfRange;
         QTest::newRow("name taken") << "Hawks" << "5" << "7" << app::msg::TeamExists;
+        QTest::newRow("name taken but for blanks") << " Hawks " << "5" << "7" << app::msg::TeamExists;
+        QTest::newRow("blank name") << "   " << "5" << "7" << "Fill in values for each box!";
+        QTest::newRow("line break") << "Red\nHawks" << "5" << "7" << app::msg::NameHasLineBreak;
     }
     void stepOneRefusals()
     {
@@ -393,6 +426,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty name") << QStringList{"Ann", "", "Cy"} << "Please fill in all Players Names";
         QTest::newRow("same name") << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("blank name") << QStringList{"Ann", "   ", "Cy"} << "Please fill in all Players Names";
+        QTest::newRow("same name but blanks") << QStringList{"Ann", "Bob", "Ann "} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("line break") << QStringList{"Ann", "Bo\nb", "Cy"} << app::msg::NameHasLineBreak;
     }
     void stepTwoRefusals()
     {
@@ -469,7 +505,7 @@ private slots:
             QVERIFY(setup->playerName(i)->text().isEmpty());
         for (int i = 0; i <= 18; ++i)
             QVERIFY(!setup->positionCheckBox(i)->isChecked());
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 0);
 
         // Closed with its close box, the window goes; the next one is new.
         QPointer<app::TeamSetupWindow> old = setup;
@@ -495,6 +531,39 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("15"));
         QTest::keyClick(players, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(players->text(), QStringLiteral("15"));
+    }
+
+    // Each key would move the cursor or delete a digit if the field took it.
+    void numberFieldsRefuseEditingKeys_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cursor");   // where the cursor stands before the key
+        for (const char* field : {"NumPlayersEditField", "NumInningsEditField"}) {
+            const QString f = QString::fromLatin1(field);
+            QTest::addRow("%s left", field) << f << int(Qt::Key_Left) << 1;
+            QTest::addRow("%s right", field) << f << int(Qt::Key_Right) << 0;
+            QTest::addRow("%s home", field) << f << int(Qt::Key_Home) << 1;
+            QTest::addRow("%s end", field) << f << int(Qt::Key_End) << 0;
+            QTest::addRow("%s forward delete", field) << f << int(Qt::Key_Delete) << 0;
+        }
+    }
+    void numberFieldsRefuseEditingKeys()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, cursor);
+        app::TeamSetupWindow* setup = app::teamSetupWindow();
+        auto* edit = ui::control<QLineEdit>(setup, field);
+        edit->setText(QStringLiteral("4"));
+        edit->setCursorPosition(cursor);
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->text(), QStringLiteral("4"));
+        QCOMPARE(edit->cursorPosition(), cursor);
+        // Backspace still passes.
+        edit->setCursorPosition(1);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString());
     }
 
     void openAndDeleteAskForASelection_data()
@@ -534,7 +603,7 @@ private slots:
         click(confirm, "PushButton1");   // Cancel
         QVERIFY(!confirm->isVisible());
         QCOMPARE(list->listIndex(), 1);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from MainSetup")), 3);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup")), 3);
 
         click(app::teamMgrWindow(), "DeleteTeamPushButton");
         QCOMPARE(app::deleteTeamWindow(), confirm);
@@ -544,10 +613,10 @@ private slots:
         QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
         QCOMPARE(list->listIndex(), -1);
         for (const char* table : {"MainSetup", "Games", "Results", "Player", "PositionSelected"})
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where TeamName = ?")
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where TeamName = ?")
                                .arg(QString::fromLatin1(table)), {tigers}), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Attendance")), 2);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player")), 2);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Attendance")), 2);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 2);
         // The opened team is gone: nothing works on it any more.
         QCOMPARE(Module1::currentTeam(), QString());
         QVERIFY(!mainWindow()->isVisible());
@@ -586,8 +655,8 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{app::msg::TeamNotDeleted});
         QVERIFY(confirm->isVisible());
         QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Player where TeamName = 'Blue'")), 1);
-        QCOMPARE(count(QStringLiteral("select count(*) as n from Attendance")), 2);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = 'Blue'")), 1);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Attendance")), 2);
 
         Module1::db().close();
         const QString file = data::Paths::databaseFile();

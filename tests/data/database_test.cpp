@@ -1,3 +1,4 @@
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/paths.h"
 #include "data/schema.h"
@@ -106,6 +107,41 @@ private slots:
         f.close();
         data::Database db;
         QVERIFY(!db.connect());
+    }
+
+    void connectionGuardClosesOnlyWhatItOpened()
+    {
+        testing::TestEnv env;
+        QDir().mkpath(data::Paths::dataFolder());
+        data::Database db;
+        {
+            // A missing file: no connection, and no file made by trying.
+            data::Connection missing(db);
+            QVERIFY(!missing);
+            QVERIFY(!QFileInfo::exists(data::Paths::databaseFile()));
+        }
+        {
+            data::Connection created(db, data::Connection::Open::CreateFile);
+            QVERIFY(created);
+            QVERIFY(QFileInfo::exists(data::Paths::databaseFile()));
+        }
+        QVERIFY(!db.isOpen());
+        {
+            data::Connection outer(db);
+            QVERIFY(outer && db.isOpen());
+            {
+                data::Connection inner(db);
+                QVERIFY(inner);
+            }
+            QVERIFY(db.isOpen());   // the inner guard left the outer's connection alone
+        }
+        QVERIFY(!db.isOpen());
+        {
+            data::Connection kept(db);
+            kept.leaveOpen();
+        }
+        QVERIFY(db.isOpen());
+        db.close();
     }
 };
 

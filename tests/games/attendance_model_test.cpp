@@ -1,7 +1,7 @@
-#include "app/module1.h"
 #include "data/database.h"
 #include "games/attendance_model.h"
 #include "games/games_model.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -39,13 +39,11 @@ QString payloadColumn(const QString& table)
 
 } // namespace
 
-class AttendanceModelTest : public QObject {
+class AttendanceModelTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
     QList<qint64> ids;
     qint64 game1 = 0, game2 = 0;
-    data::Database& db() { return Module1::db(); }
 
     // The lineup, positions and batting lines pages fill the rows of a game.
     void fillIn(qint64 game)
@@ -59,9 +57,7 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         QStringList names;
         for (int i = 0; i < 24; ++i)
             names << QStringLiteral("Player %1").arg(i);
@@ -69,14 +65,10 @@ private slots:
         ids = testing::addTeam(db(), QStringLiteral("Eagles"), 6, names);
         testing::addTeam(db(), QStringLiteral("Hawks"), 6, {QStringLiteral("Other")});
         const games::GameInput g{2026, 4, 1, 18, 0, QStringLiteral("Home"), {}, {}};
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game1), games::Status::Ok);
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game2), games::Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game1), data::Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), g, &game2), data::Result::done());
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void neverSavedGameListsWholeTeam()
     {
@@ -169,7 +161,7 @@ private slots:
         QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1]}));
         fillIn(game1);
         QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
-        QVERIFY(!games::saveAttendance(db(), game1, {ids[2]}));
+        QCOMPARE(games::saveAttendance(db(), game1, {ids[2]}).kind(), data::Result::Kind::Failed);
         QCOMPARE(rowsOf(db(), QStringLiteral("Attendance"), game1, QStringLiteral("Playerid")),
                  (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[1])}));
         QCOMPARE(rowsOf(db(), QStringLiteral("BattingOrder"), game1, QStringLiteral("BO0")),

@@ -1,4 +1,5 @@
 #include "games/edit_game_window.h"
+#include "support/controls.h"
 #include "support/test_env.h"
 #include "ui/popup_menu.h"
 
@@ -10,14 +11,6 @@
 using games::EditGameWindow;
 
 namespace {
-
-QStringList rowsOf(const ui::PopupMenu* p)
-{
-    QStringList out;
-    for (int i = 0; i < p->count(); ++i)
-        out << p->itemText(i);
-    return out;
-}
 
 ui::PopupMenu* popup(const QWidget* w, const char* name)
 {
@@ -106,16 +99,16 @@ private slots:
         QCOMPARE(w->size(), QSize(348, 225));
         QVERIFY(w->isModal());
 
-        QCOMPARE(rowsOf(popup(w, "MonthPopupMenu")).size(), 12);
-        QCOMPARE(rowsOf(popup(w, "DayPopupMenu")).last(), QStringLiteral("31"));
-        QCOMPARE(rowsOf(popup(w, "HourPopupMenu")).last(), QStringLiteral("23"));
-        QCOMPARE(rowsOf(popup(w, "MinutePopupMenu")),
+        QCOMPARE(testing::popupRows(popup(w, "MonthPopupMenu")).size(), 12);
+        QCOMPARE(testing::popupRows(popup(w, "DayPopupMenu")).last(), QStringLiteral("31"));
+        QCOMPARE(testing::popupRows(popup(w, "HourPopupMenu")).last(), QStringLiteral("23"));
+        QCOMPARE(testing::popupRows(popup(w, "MinutePopupMenu")),
                  QString("00 05 10 15 20 25 30 35 40 45 50 55").split(' '));
         QStringList years;
         for (int y = year - 6; y <= year + 3; ++y)
             years << QString::number(y);
-        QCOMPARE(rowsOf(popup(w, "YearPopupMenu")), years);
-        QCOMPARE(rowsOf(popup(w, "HVPopupMenu")), (QStringList{"Home", "Visitor"}));
+        QCOMPARE(testing::popupRows(popup(w, "YearPopupMenu")), years);
+        QCOMPARE(testing::popupRows(popup(w, "HVPopupMenu")), (QStringList{"Home", "Visitor"}));
 
         // Focus runs through the inputs in order; the labels take none.
         const QStringList order = {"MonthPopupMenu", "DayPopupMenu", "YearPopupMenu", "HourPopupMenu",

@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "games/games_model.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -17,10 +18,9 @@ const QString kTeam = QStringLiteral("Eagles");
 
 } // namespace
 
-class GameResultsHandlersTest : public QObject {
+class GameResultsHandlersTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
     MainWindow* w = nullptr;
     QList<qint64> games;
 
@@ -48,29 +48,26 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        data::Database& db = Module1::db();
-        QVERIFY(db.connect());
-        testing::addTeam(db, kTeam, 6, {});
+        QVERIFY(openDatabase());
+        testing::addTeam(db(), kTeam, 6, {});
         // Added out of date order; "5/10" and "5/2" sort the wrong way as text.
         const int y = QDate::currentDate().year();
         games.clear();
         for (auto [month, day, opponent] : {std::tuple{5, 10, "Tenth"}, {5, 2, "Second"}, {6, 1, "June"}}) {
             qint64 id = 0;
-            QCOMPARE(games::addGame(db, kTeam, {y, month, day, 18, 0, "Home", opponent, {}}, &id),
-                     games::Status::Ok);
+            QCOMPARE(games::addGame(db(), kTeam, {y, month, day, 18, 0, "Home", opponent, {}}, &id),
+                     data::Result::done());
             games << id;
         }
         Module1::setCurrentTeam(kTeam);
         w = mainWindow();
         w->RebuildGameList();   // popup rows: Second, Tenth, June
-        db.close();
+        db().close();
     }
     void cleanup()
     {
         delete w;
-        env.reset();
+        closeDatabase();
     }
 
     void scoresReadBackAndSortByValue()
@@ -106,6 +103,23 @@ private slots:
         QCOMPARE(column(5), (QStringList{"Loss", "Loss", "Tie"}));
     }
 
+    // After a save the fields read "0" again; pressing "Save" once more (a
+    // double click, or later without typing) must not store that 0-0 over
+    // the score just saved.
+    void saveAgainKeepsTheStoredScore()
+    {
+        save(1, "10", "9");
+        QCOMPARE(ours()->text() + theirs()->text(), QStringLiteral("00"));
+        QCOMPARE(popup()->text(), QString());
+        QCOMPARE(popup()->count(), 3);
+        click("ResultsSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{"Select a Game Date and enter all Scores."});
+        click("ResultsLoadPushButton");
+        QCOMPARE(column(3), (QStringList{"10", "", ""}));
+        QCOMPARE(column(4), (QStringList{"9", "", ""}));
+        QCOMPARE(column(5), (QStringList{"Win", "", ""}));
+    }
+
     void refusedSaves_data()
     {
         QTest::addColumn<int>("game");
@@ -116,6 +130,7 @@ private slots:
         QTest::newRow("empty score") << 0 << "3" << "" << "Select a Game Date and enter all Scores.";
         QTest::newRow("not a number") << 0 << "3" << "1.5" << "Scores must be whole numbers.";
         QTest::newRow("game gone") << 2 << "3" << "2" << "The selected Game could not be found.";
+        QTest::newRow("team gone") << 1 << "3" << "2" << "This Team no longer exists. Nothing was saved.";
     }
     void refusedSaves()
     {
@@ -126,7 +141,13 @@ private slots:
         if (message.contains("found")) {
             // The game went without the popup being refilled.
             QVERIFY(Module1::db().connect());
-            QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()), games::Status::Ok);
+            QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()), data::Result::done());
+            Module1::db().close();
+        }
+        if (message.contains("Team")) {
+            // Another copy of the program deleted the team's MainSetup row.
+            QVERIFY(Module1::db().connect());
+            QVERIFY(Module1::db().exec(QStringLiteral("delete from MainSetup")));
             Module1::db().close();
         }
         save(game, our, their);

@@ -3,6 +3,9 @@
 #include "data/game_date.h"
 #include "data/paths.h"
 #include "games/edit_game_window.h"
+#include "support/controls.h"
+#include "support/file_lock.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -24,32 +27,14 @@ QString when(int month, int day, int hour, int minute)
     return *data::gameDateText(kYear, month, day, hour, minute);
 }
 
-void choose(const QWidget* root, const char* popup, const QString& text)
-{
-    auto* p = root->findChild<ui::PopupMenu*>(QLatin1String(popup));
-    QVERIFY2(p && p->findText(text) >= 0, popup);
-    p->setListIndex(p->findText(text));
-}
-
-void click(const QWidget* root, const char* button)
-{
-    auto* b = root->findChild<QPushButton*>(QLatin1String(button));
-    QVERIFY2(b, button);
-    b->click();
-}
-
-qint64 count(const QString& sql, const QVariantList& values = {})
-{
-    const auto row = Module1::db().selectOne(sql, values);
-    return row ? row->integer(QStringLiteral("n")) : -1;
-}
+using testing::choose;
+using testing::click;
 
 } // namespace
 
-class GameSetupHandlersTest : public QObject {
+class GameSetupHandlersTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
     MainWindow* w = nullptr;
     QList<qint64> players;
 
@@ -110,21 +95,18 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(Module1::db().connect());
-        players = testing::addTeam(Module1::db(), kTeam, 6,
-                                   {"Ann", "Bob", "Cy", "Dee", "Eve"});
+        QVERIFY(openDatabase());
+        players = testing::addTeam(db(), kTeam, 6, {"Ann", "Bob", "Cy", "Dee", "Eve"});
         Module1::setCurrentTeam(kTeam);
         w = mainWindow();
         w->RebuildGameList();
-        Module1::db().close();
+        db().close();
     }
     void cleanup()
     {
         delete games::editGameWindow();
         delete w;
-        env.reset();
+        closeDatabase();
     }
 
     void addEditDelete()
@@ -135,18 +117,12 @@ private slots:
         QCOMPARE(shownGames(), (QStringList{"Early", "Late", "Same time"}));
         QVERIFY(env->messages.isEmpty());
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Results"), qint64(3));
+        QCOMPARE(testing::countRows("select count(*) as n from Results"), qint64(3));
         Module1::db().close();
         QCOMPARE(list("GamesListBox")->cell(0, 6), QStringLiteral("O'Neil Park"));
         // The edit window offers the years of the page's own year popup.
-        auto rowsOf = [](const ui::PopupMenu* p) {
-            QStringList out;
-            for (int i = 0; i < p->count(); ++i)
-                out << p->itemText(i);
-            return out;
-        };
-        QCOMPARE(rowsOf(games::editGameWindow()->findChild<ui::PopupMenu*>("YearPopupMenu")),
-                 rowsOf(popup("YearPopupMenu")));
+        QCOMPARE(testing::popupRows(games::editGameWindow()->findChild<ui::PopupMenu*>("YearPopupMenu")),
+                 testing::popupRows(popup("YearPopupMenu")));
 
         // Edit "Early": the window shows it; the save goes to that game even
         // when the list's selection has moved on.
@@ -166,7 +142,7 @@ private slots:
         QCOMPARE(shownGames(), (QStringList{"Late", "Same time", "Moved"}));
         QCOMPARE(popup("ResultsGameDatePopupMenu")->itemText(2), when(6, 1, 9, 30));
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Games where Opponent in ('Late', 'Same time')"), qint64(2));
+        QCOMPARE(testing::countRows("select count(*) as n from Games where Opponent in ('Late', 'Same time')"), qint64(2));
         Module1::db().close();
 
         // Delete the second of the two games at one time.
@@ -175,7 +151,7 @@ private slots:
         click(w, "DeleteGamePushButton");
         QCOMPARE(shownGames(), (QStringList{"Late", "Moved"}));
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Results where Gameid = ?", {doomed.toLongLong()}), qint64(0));
+        QCOMPARE(testing::countRows("select count(*) as n from Results where Gameid = ?", {doomed.toLongLong()}), qint64(0));
         Module1::db().close();
         QVERIFY(env->messages.isEmpty());
 
@@ -215,7 +191,7 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{"This date does not exist. Please select a valid Game Date."});
         QVERIFY(edit->isVisible());   // left open to be corrected
         QVERIFY(Module1::db().connect());
-        QCOMPARE(count("select count(*) as n from Games where GameDate = ?", {when(3, 1, 12, 0)}), qint64(1));
+        QCOMPARE(testing::countRows("select count(*) as n from Games where GameDate = ?", {when(3, 1, 12, 0)}), qint64(1));
         Module1::db().close();
         edit->hide();
     }
@@ -295,9 +271,9 @@ private slots:
         QVERIFY(Module1::db().connect());
         const qint64 second = games->rowTag(1).toLongLong();
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"}) {
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {second}),
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {second}),
                      qint64(2));
-            QCOMPARE(count(QStringLiteral("select count(*) as n from %1 where Gameid <> ?").arg(table), {second}),
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid <> ?").arg(table), {second}),
                      qint64(0));
         }
         Module1::db().close();
@@ -308,6 +284,96 @@ private slots:
         QCOMPARE(games->listIndex(), -1);
         click(w, "PLRSelectionPushButton");
         QCOMPARE(env->takeMessages(), QStringList{"Select a Game to save its Players"});
+    }
+
+    // A game whose players could not be read shows empty lists; "Save" must
+    // not store them over the game's stored roster.
+    void attendanceSaveAfterAFailedLoadStoresNothing_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("file locked by another program") << "locked";
+        QTest::newRow("file missing") << "missing";
+        QTest::newRow("players cannot be read") << "unreadable";
+    }
+    void attendanceSaveAfterAFailedLoadStoresNothing()
+    {
+        QFETCH(QString, failure);
+        submit(5, 10, 18, 0, "First");
+        ui::PopupMenu* games = popup("PLRGameSelectionPopupMenu");
+        const qint64 game = games->rowTag(0).toLongLong();
+        QVERIFY(Module1::db().connect());
+        QVERIFY(testing::setAttendance(Module1::db(), game, {players[0], players[2]}));
+        QVERIFY(Module1::db().exec(QStringLiteral("update BattingStats set HRstat = 2 where Gameid = ?"), {game}));
+        Module1::db().close();
+
+        const QString file = data::Paths::databaseFile();
+        {
+            std::unique_ptr<testing::FileLock> lock;
+            if (failure == u"locked") {
+                lock = std::make_unique<testing::FileLock>(file);
+                QVERIFY(lock->locked());
+            } else if (failure == u"missing") {
+                QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+            } else {
+                QVERIFY(Module1::db().connect());
+                QVERIFY(Module1::db().exec(QStringLiteral("alter table Attendance rename to AttendanceAway")));
+                Module1::db().close();
+            }
+            games->setListIndex(0);
+        }
+        QCOMPARE(env->takeMessages().size(), 1);   // the load's own failure message
+        QCOMPARE(list("PLRSelectionListBox")->rowCount(), 0);
+        QCOMPARE(list("PLRMasterListBox")->rowCount(), 0);
+        if (failure == u"missing") {
+            QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+        } else if (failure == u"unreadable") {
+            QVERIFY(Module1::db().connect());
+            QVERIFY(Module1::db().exec(QStringLiteral("alter table AttendanceAway rename to Attendance")));
+            Module1::db().close();
+        }
+
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(),
+                 QStringList{QStringLiteral("The players of this game could not be read; nothing was saved.")});
+        QVERIFY(Module1::db().connect());
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {game}),
+                     qint64(2));
+        QCOMPARE(testing::countRows(QStringLiteral("select sum(HRstat) as n from BattingStats where Gameid = ?"), {game}),
+                 qint64(4));
+        Module1::db().close();
+
+        // Chosen again once the file reads, the game loads and saves as usual.
+        games->setListIndex(-1);
+        games->setListIndex(0);
+        QCOMPARE(list("PLRSelectionListBox")->rowCount(), 2);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+    }
+
+    // Another copy of the program deleted the team meanwhile: nothing is
+    // added for it, and the user is told why.
+    void writesForADeletedTeamAreRefused()
+    {
+        const QString gone = QStringLiteral("This Team no longer exists. Nothing was saved.");
+        submit(5, 10, 18, 0, "First");
+        popup("PLRGameSelectionPopupMenu")->setListIndex(0);
+        list("PLRMasterListBox")->setListIndex(0);
+        click(w, "PLRAddPushButton");
+        {
+            data::Database other;
+            QVERIFY(other.connect());
+            QVERIFY(other.exec(QStringLiteral("delete from MainSetup where TeamName = ?"), {kTeam}));
+        }
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{gone});
+        submit(6, 1, 18, 0, "Second");
+        QCOMPARE(env->takeMessages(), QStringList{gone});
+        QVERIFY(Module1::db().connect());
+        QCOMPARE(testing::countRows("select count(*) as n from Games"), qint64(1));
+        QCOMPARE(testing::countRows("select count(*) as n from Results"), qint64(1));
+        QCOMPARE(testing::countRows("select count(*) as n from Attendance"), qint64(0));
+        Module1::db().close();
     }
 
     void noConnection_data()

@@ -1,12 +1,13 @@
-#include "app/module1.h"
 #include "data/database.h"
 #include "games/games_model.h"
+#include "games/game_messages.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QtTest>
 
 using games::GameInput;
-using games::Status;
+using data::Result;
 
 namespace {
 
@@ -15,34 +16,19 @@ GameInput game(int y, int m, int d, int h, int min, const QString& opponent = QS
     return {y, m, d, h, min, QStringLiteral("Home"), opponent, QStringLiteral("Field 1")};
 }
 
-qint64 count(data::Database& db, const QString& sql, const QVariantList& values = {})
-{
-    const auto row = db.selectOne(sql, values);
-    return row ? row->integer(QStringLiteral("n")) : -1;
-}
-
 } // namespace
 
-class GamesModelTest : public QObject {
+class GamesModelTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
-private:
-    std::unique_ptr<testing::TestEnv> env;
-    data::Database& db() { return Module1::db(); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         testing::addTeam(db(), QStringLiteral("Eagles"), 6, {});
         testing::addTeam(db(), QStringLiteral("O'Hara's"), 6, {});
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void addStoresGameAndEmptyResult()
     {
@@ -50,10 +36,10 @@ private slots:
         QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"),
                                 {2026, 5, 7, 23, 55, QStringLiteral("Visitor"), QStringLiteral("St. Mary's"),
                                  QStringLiteral("O'Neil Park")}, &first),
-                 Status::Ok);
+                 Result::done());
         // Another team's newer game must not be taken for this one's id.
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2020, 1, 1, 0, 0)), Status::Ok);
-        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2026, 5, 7, 23, 55), &second), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2020, 1, 1, 0, 0)), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2026, 5, 7, 23, 55), &second), Result::done());
         QVERIFY(first > 0 && second > first);
 
         const auto g = games::loadGame(db(), first);
@@ -90,13 +76,13 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, day);
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, month, day, 10, 0)),
-                 Status::InvalidDate);
+                 Result::refused(games::msg::invalidDate()));
         qint64 id = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 3, 1, 10, 0), &id), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 3, 1, 10, 0), &id), Result::done());
         QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id, game(2026, month, day, 10, 0)),
-                 Status::InvalidDate);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Games")), qint64(1));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results")), qint64(1));
+                 Result::refused(games::msg::invalidDate()));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Games")), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results")), qint64(1));
         QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-03-01 10:00:00"));
     }
 
@@ -104,36 +90,36 @@ private slots:
     {
         // Without a Results table the second insert fails: no Games row may stay.
         QVERIFY(db().exec(QStringLiteral("drop table Results")));
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0)), Status::Failed);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Games")), qint64(0));
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0)).kind(), Result::Kind::Failed);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Games")), qint64(0));
     }
 
     void updateKeepsIdAndRows()
     {
         qint64 id = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id), Result::done());
         QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, 5)"), {id}));
         QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id,
                                    {2026, 10, 31, 21, 55, QStringLiteral("Visitor"), QStringLiteral(""),
                                     QStringLiteral("Joe's Field")}),
-                 Status::Ok);
+                 Result::done());
         const auto g = games::loadGame(db(), id);
         QCOMPARE(g->dateText, QStringLiteral("2026-10-31 21:55:00"));
         QCOMPARE(g->opponent, QString());
         QCOMPARE(g->location, QStringLiteral("Joe's Field"));
         QCOMPARE(g->homeVisitor, QStringLiteral("Visitor"));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Attendance where Gameid = ?"), {id}), qint64(1));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Attendance where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
         // Another team's game is not changed through this team.
-        QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), id, game(2026, 1, 1, 0, 0)), Status::NotFound);
+        QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), id, game(2026, 1, 1, 0, 0)), Result::notFound());
         QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-10-31 21:55:00"));
     }
 
     void deleteRemovesEveryRowOfTheGameOnly()
     {
         qint64 doomed = 0, kept = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &doomed), Status::Ok);
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 8, 18, 0), &kept), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &doomed), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 8, 18, 0), &kept), Result::done());
         const QStringList perGame = {QStringLiteral("Attendance"), QStringLiteral("BattingOrder"),
                                      QStringLiteral("Position"), QStringLiteral("BattingStats")};
         for (qint64 id : {doomed, kept})
@@ -143,13 +129,13 @@ private slots:
                                       {id, player}));
         QVERIFY(db().exec(QStringLiteral("update Results set OurScore = 3, ThemScore = 1, WinLoss = 'Win'")));
 
-        QCOMPARE(games::deleteGame(db(), doomed), Status::Ok);
+        QCOMPARE(games::deleteGame(db(), doomed), Result::done());
         QVERIFY(!games::loadGame(db(), doomed));
         QVERIFY(games::loadGame(db(), kept));
         for (const QString& t : perGame + QStringList{QStringLiteral("Results")}) {
-            QCOMPARE(count(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {doomed}),
+            QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {doomed}),
                      qint64(0));
-            QCOMPARE(count(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {kept}),
+            QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {kept}),
                      t == QLatin1String("Results") ? qint64(1) : qint64(2));
         }
     }
@@ -157,19 +143,19 @@ private slots:
     void deleteIsAllOrNothing()
     {
         qint64 id = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id), Result::done());
         QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
-        QCOMPARE(games::deleteGame(db(), id), Status::Failed);
+        QCOMPARE(games::deleteGame(db(), id).kind(), Result::Kind::Failed);
         QVERIFY(games::loadGame(db(), id));
-        QCOMPARE(count(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
     }
 
     void findGameId()
     {
         qint64 a = 0, b = 0, other = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &a), Status::Ok);
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &b), Status::Ok);
-        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2010, 5, 1, 18, 30), &other), Status::Ok);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &a), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &b), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2010, 5, 1, 18, 30), &other), Result::done());
         const QString text = QStringLiteral("2010-05-01 18:30:00");
         const QString eagles = QStringLiteral("Eagles");
 
@@ -183,7 +169,7 @@ private slots:
         QVERIFY(!games::FindGameId(db(), eagles, QString()));
         QVERIFY(!games::FindGameId(db(), eagles, text, other));
         QVERIFY(!games::FindGameId(db(), eagles, QStringLiteral("2010-05-01 18:35:00")));
-        QCOMPARE(games::deleteGame(db(), b), Status::Ok);
+        QCOMPARE(games::deleteGame(db(), b), Result::done());
         QVERIFY(!games::FindGameId(db(), eagles, text, b));
     }
 };

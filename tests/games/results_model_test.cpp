@@ -1,18 +1,15 @@
-#include "app/module1.h"
 #include "data/database.h"
 #include "games/games_model.h"
 #include "data/numeric_text.h"
 #include "games/results_model.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QtTest>
 
-class ResultsModelTest : public QObject {
+class ResultsModelTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 private:
-    std::unique_ptr<testing::TestEnv> env;
-    data::Database& db() { return Module1::db(); }
-
     qint64 addGame(const QString& team, int day, const QString& opponent)
     {
         qint64 id = 0;
@@ -23,15 +20,11 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
+        testing::addTeam(db(), QStringLiteral("Eagles"), 6, {});
+        testing::addTeam(db(), QStringLiteral("Hawks"), 6, {});
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void scores_data()
     {
@@ -61,7 +54,7 @@ private slots:
         QCOMPARE(games::winLoss(*a, *b), outcome);
 
         const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, *a, *b), games::ResultStatus::Ok);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, *a, *b), data::Result::done());
         const auto lines = games::loadResults(db(), QStringLiteral("Eagles"));
         QVERIFY(lines && lines->size() == 1);
         QCOMPARE(lines->first().ourScore, QString::number(ours.toInt()));
@@ -74,8 +67,8 @@ private slots:
         const qint64 late = addGame(QStringLiteral("Eagles"), 20, QStringLiteral("Late"));
         const qint64 early = addGame(QStringLiteral("Eagles"), 2, QStringLiteral("Early"));
         addGame(QStringLiteral("Hawks"), 3, QStringLiteral("Other"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 1, 2), games::ResultStatus::Ok);
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 6, 2), games::ResultStatus::Ok);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 1, 2), data::Result::done());
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 6, 2), data::Result::done());
         const auto lines = games::loadResults(db(), QStringLiteral("Eagles"));
         QVERIFY(lines);
         QCOMPARE(lines->size(), 2);
@@ -92,12 +85,12 @@ private slots:
     void saveWithoutGameStoresNothing()
     {
         const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Hawks"), id, 1, 0), games::ResultStatus::NotFound);
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id + 1, 1, 0), games::ResultStatus::NotFound);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Hawks"), id, 1, 0), data::Result::notFound());
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id + 1, 1, 0), data::Result::notFound());
         QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QString());
         // A game that lost its results row gets one rather than a silent no-op.
         QVERIFY(db().exec(QStringLiteral("delete from Results")));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, 2, 1), games::ResultStatus::Ok);
+        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, 2, 1), data::Result::done());
         QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QStringLiteral("Win"));
     }
 

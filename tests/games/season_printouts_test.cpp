@@ -1,10 +1,10 @@
 #include "data/database.h"
 #include "data/game_date.h"
-#include "data/paths.h"
 #include "games/season_printouts.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -48,20 +48,14 @@ const QStringList ResultsHeadings{"Date", "Opponent", "Our Score", "Their Score"
 
 } // namespace
 
-class SeasonPrintoutsTest : public QObject {
+class SeasonPrintoutsTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
-    std::unique_ptr<data::Database> db;
 
     qint64 addGame(const QString& team, const QString& when, const QString& location,
                    const QString& opponent, const QString& homeVisitor)
     {
-        db->exec("insert into Games(TeamName, GameDate, Location, Opponent, HomeVisitor) values(?, ?, ?, ?, ?)",
-                 {team, when, location, opponent, homeVisitor});
-        const qint64 id = db->lastInsertId();
-        db->exec("insert into Results(Gameid, TeamName) values(?, ?)", {id, team});
-        return id;
+        return testing::addGame(*db, team, when, opponent, location, homeVisitor);
     }
     void saveScore(qint64 game, int ours, int theirs, const QString& outcome)
     {
@@ -81,18 +75,11 @@ class SeasonPrintoutsTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        db = std::make_unique<data::Database>(data::Paths::databaseFile());
-        QVERIFY(db->connect());
+        QVERIFY(openDatabase());
         testing::addTeam(*db, "Tigers", 9, {"Ann", "Bob"});
         testing::addTeam(*db, "Lions", 9, {"Cal"});
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void schedule()
     {

@@ -1,7 +1,10 @@
 #include "players/photo_codec.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,34 +111,56 @@ private slots:
     void droppedFile_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QByteArray>("format");   // empty: junk bytes
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("jpeg") << QStringLiteral("a.jpg") << QByteArray("jpeg") << true;
-        QTest::newRow("png named .jpg") << QStringLiteral("b.jpg") << QByteArray("png") << false;
-        QTest::newRow("junk named .jpeg") << QStringLiteral("c.jpeg") << QByteArray() << false;
-        QTest::newRow("missing file") << QStringLiteral("") << QByteArray() << false;
+        QTest::addColumn<QString>("kind");   // what the file holds
+        QTest::addColumn<QSize>("shown");    // empty: not taken
+        QTest::newRow("jpeg") << QStringLiteral("a.jpg") << "jpeg" << QSize(149, 112);
+        // Larger than the decoder may allocate at full size: read scaled.
+        QTest::newRow("camera photo 6000 x 6000") << QStringLiteral("camera.jpg") << "camera" << QSize(112, 112);
+        QTest::newRow("png named .jpg") << QStringLiteral("b.jpg") << "png" << QSize();
+        QTest::newRow("junk named .jpeg") << QStringLiteral("c.jpeg") << "junk" << QSize();
+        QTest::newRow("cut-off jpeg header") << QStringLiteral("d.jpg") << "cut" << QSize();
+        QTest::newRow("missing file") << QStringLiteral("gone.jpg") << "missing" << QSize();
+        // Opening a FIFO would wait for a writer for ever.
+        QTest::newRow("fifo named .jpg") << QStringLiteral("x.jpg") << "fifo" << QSize();
+        QTest::newRow("folder named .jpg") << QStringLiteral("f.jpg") << "folder" << QSize();
     }
     void droppedFile()
     {
         QFETCH(QString, fileName);
-        QFETCH(QByteArray, format);
-        QFETCH(bool, taken);
+        QFETCH(QString, kind);
+        QFETCH(QSize, shown);
         QTemporaryDir dir;
-        const QString path = dir.filePath(fileName.isEmpty() ? QStringLiteral("gone.jpg") : fileName);
-        if (!fileName.isEmpty()) {
-            if (format.isEmpty()) {
-                QFile f(path);
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write("\xFF\xD8 this is not really a picture");
-            } else {
-                QVERIFY(gradient({640, 480}).save(path, format.constData()));
-            }
+        const QString path = dir.filePath(fileName);
+        QFile f(path);
+        if (kind == u"jpeg" || kind == u"png") {
+            QVERIFY(gradient({640, 480}).save(path, kind == u"jpeg" ? "jpeg" : "png"));
+        } else if (kind == u"camera") {
+            QImage photo(6000, 6000, QImage::Format_RGB888);
+            photo.fill(QColor(40, 120, 200));
+            QVERIFY(photo.save(path, "jpeg", 90));
+        } else if (kind == u"junk") {
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\xFF\xD8 this is not really a picture");
+        } else if (kind == u"cut") {
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(gradient({640, 480}).save(&buffer, "jpeg"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(jpeg.left(40));
+        } else if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir(dir.path()).mkdir(fileName));
         }
+        f.close();
         const players::DroppedPhoto r = players::takeDroppedPhoto(path);
-        QCOMPARE(r.status == players::DroppedPhoto::Ok, taken);
-        QCOMPARE(r.picture.isNull(), !taken);
-        if (taken)
-            QCOMPARE(r.picture.size(), QSize(149, 112));
+        QCOMPARE(r.status == players::DroppedPhoto::Ok, !shown.isEmpty());
+        QCOMPARE(r.picture.isNull(), shown.isEmpty());
+        if (!shown.isEmpty())
+            QCOMPARE(r.picture.size(), shown);
+        if (kind == u"camera")
+            QCOMPARE(r.picture.pixelColor(56, 56).blue() > 150, true);
     }
 
     void jpegFileNames()

@@ -1,9 +1,12 @@
 #include "app/default_picture.h"
+#include "app/file_types.h"
 #include "app/module1.h"
 #include "data/database.h"
 #include "players/delete_player_window.h"
 #include "players/add_player_window.h"
 #include "players/photo_codec.h"
+#include "players/player_card_ui.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/form.h"
 #include "ui/image_well.h"
@@ -43,16 +46,14 @@ QImage stripes(QSize size)
 
 } // namespace
 
-class PlayerCardTest : public QObject {
+class PlayerCardTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
     QTemporaryDir files;
     QList<qint64> ids;   // Sam, D'Arcy, Ann, Sam
     MainWindow* w = nullptr;
     const QString team = QStringLiteral("O'Brien's Bears");
 
-    data::Database& db() { return Module1::db(); }
     ui::PopupMenu* popup() { return w->control<ui::PopupMenu>("CNTPopupMenu"); }
     QLabel* label() { return w->control<QLabel>("CNTStaticText"); }
     QLineEdit* field(int i) { return w->control<QLineEdit>(kFields[i]); }
@@ -91,20 +92,11 @@ class PlayerCardTest : public QObject {
             db().close();
         return row ? row->value(QStringLiteral("v")) : QVariant();
     }
-    qint64 count(const QString& sql, const QVariantList& values = {})
-    {
-        db().connect();
-        auto row = db().selectOne(sql, values);
-        db().close();
-        return row ? row->integer(row->record().fieldName(0)) : -1;
-    }
 
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         {
             data::Transaction tx(db());
             ids = testing::addTeam(db(), team, 6,
@@ -124,7 +116,7 @@ private slots:
         delete players::addPlayerWindow();
         delete players::deletePlayerWindow();
         delete w;
-        env.reset();
+        closeDatabase();
     }
 
     void cardRoundTripsThroughThePage()
@@ -194,11 +186,12 @@ private slots:
         QFETCH(QSize, source);
         QFETCH(QSize, shown);
         choose(rowOf(QStringLiteral("Ann")));
-        drop({jpegFile(source)});
+        const QString file = jpegFile(source);
+        // Decoded straight at the well's size.
+        QCOMPARE(players::takeDroppedPhoto(file).original.size(), shown);
+        drop({file});
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(well()->image().size(), shown);
-        QCOMPARE(w->current.size(), shown);
-        QCOMPARE(w->p.size(), source);
         QVERIFY(column(ids[2], QStringLiteral("PlayerPic")).isNull());   // nothing stored yet
 
         pageButton("CNTSavePushButton")->click();
@@ -244,8 +237,9 @@ private slots:
 
     void dropsThatChangeNothing()
     {
-        // The well takes JPEG files only.
+        // The well takes the files of the declared JPEG type only.
         QCOMPARE(well()->acceptedSuffixes(), (QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg")}));
+        QCOMPARE(well()->acceptedSuffixes(), app::FileTypes::pImageJPEG.suffixList());
         // No player chosen.
         const QImage before = well()->image();
         drop({jpegFile({304, 224})});
@@ -256,7 +250,8 @@ private slots:
         drop({jpegFile({100, 80}, "first.jpg")});
         const QImage taken = well()->image();
         QCOMPARE(taken.size(), QSize(100, 80));
-        // A PNG named as a JPEG, a file that is no picture, a PNG: nothing changes.
+        // A PNG named as a JPEG and a file that is no picture are said to be
+        // unreadable; a PNG is not taken at all. The well keeps its picture.
         const QString png = files.filePath(QStringLiteral("fake.jpg"));
         QVERIFY(stripes({304, 224}).save(png, "PNG"));
         drop({png});
@@ -269,7 +264,8 @@ private slots:
         QVERIFY(stripes({304, 224}).save(realPng, "PNG"));
         drop({realPng});
         QCOMPARE(well()->image(), taken);
-        QVERIFY(env->messages.isEmpty());
+        const QString unreadable = QStringLiteral("This file could not be read as a JPEG picture.");
+        QCOMPARE(env->takeMessages(), (QStringList{unreadable, unreadable}));
         // Of two files only the first is taken.
         drop({jpegFile({304, 224}, "a.jpg"), jpegFile({76, 224}, "b.jpg")});
         QCOMPARE(well()->image().size(), QSize(152, 112));
@@ -277,7 +273,30 @@ private slots:
         // Another player chosen before saving: the photo is gone, no row changed.
         choose(rowOf(QStringLiteral("Ann")));
         QVERIFY(well()->image().isNull());
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
+    }
+
+    void openingTheTeamAgainLeavesTheCardWithoutAPlayer()
+    {
+        choose(rowOf(QStringLiteral("Ann")));
+        field(0)->setText(QStringLiteral("7"));
+        QVERIFY(db().connect());
+        QVERIFY(w->loadTeam(team));
+        db().close();
+        QCOMPARE(label()->text(), QStringLiteral("Player Name"));
+        QVERIFY(field(0)->text().isEmpty());
+        // The selector names Ann again without her card being read (a read
+        // that failed): the card still belongs to nobody.
+        {
+            const QSignalBlocker quiet(popup());
+            popup()->setListIndex(rowOf(QStringLiteral("Ann")));
+        }
+        QCOMPARE(players::loadedPlayer(w), 0);
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
+        pageButton("PLRDeletePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
+        QCOMPARE(column(ids[2], QStringLiteral("PlayerName")).toString(), QStringLiteral("Ann"));
     }
 
     void saveRefusesWithoutALoadedPlayer()
@@ -295,7 +314,7 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
         pageButton("PLRDeletePushButton")->click();
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 0);
     }
 
     void failedSaveKeepsTheCard()
@@ -342,25 +361,16 @@ private slots:
     {
         const qint64 sam = ids[0];
         db().connect();
-        {
-            data::Transaction tx(db());
-            for (int g = 1; g <= 3; ++g) {
-                QVERIFY(db().exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, ?)"),
-                                  {team, QStringLiteral("2010-05-0%1 18:30:00").arg(g)}));
-                const qint64 game = db().lastInsertId();
-                QVERIFY(db().exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
-                for (qint64 p : ids)
-                    for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                        QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                              .arg(QLatin1String(t)), {game, p}));
-            }
-            QVERIFY(tx.commit());
+        for (int g = 1; g <= 3; ++g) {
+            const qint64 game = testing::addGame(db(), team, QStringLiteral("2010-05-0%1 18:30:00").arg(g));
+            QVERIFY(game > 0);
+            QVERIFY(testing::setAttendance(db(), game, ids));
         }
         db().close();
         auto perGame = [this](qint64 player) {
             qint64 n = 0;
             for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                n += count(QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                n += testing::countRows(QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
                            {player});
             return n;
         };
@@ -390,12 +400,12 @@ private slots:
         QVERIFY(env->messages.isEmpty());
         QVERIFY(!ask->isVisible());
         QCOMPARE(perGame(sam), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) from Player where rowid = ?"), {sam}), 0);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where rowid = ?"), {sam}), 0);
         for (qint64 other : {ids[1], ids[2], ids[3]})
             QCOMPARE(perGame(other), 12);
-        QCOMPARE(count(QStringLiteral("select count(*) from Games")), 3);
-        QCOMPARE(count(QStringLiteral("select count(*) from Results")), 3);
-        QCOMPARE(count(QStringLiteral("select count(*) from Player")), 4);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Games")), 3);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Results")), 3);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player")), 4);
         // The selector lists the others, nothing chosen; the card is empty, the well as it was.
         QCOMPARE(popup()->listCount(), 3);
         QCOMPARE(popup()->listIndex(), -1);

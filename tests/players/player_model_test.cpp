@@ -1,12 +1,13 @@
-#include "app/module1.h"
 #include "data/database.h"
 #include "players/photo_codec.h"
+#include "players/player_messages.h"
 #include "players/player_model.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QtTest>
 
-using players::Outcome;
+using data::Result;
 
 namespace {
 
@@ -27,39 +28,24 @@ std::array<QString, players::kCardFieldCount> numberedFields(const QString& stem
     return f;
 }
 
-qint64 count(data::Database& db, const QString& sql, const QVariantList& values = {})
-{
-    auto row = db.selectOne(sql, values);
-    return row ? row->integer(row->record().fieldName(0)) : -1;
-}
-
 } // namespace
 
-class PlayerModelTest : public QObject {
+class PlayerModelTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestEnv> env;
     QList<qint64> ids;
-
-    data::Database& db() { return Module1::db(); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(db().connect());
+        QVERIFY(openDatabase());
         data::Transaction tx(db());
         ids = testing::addTeam(db(), QStringLiteral("O'Brien's Bears"), 6,
                                {QStringLiteral("Sam"), QStringLiteral("Ann"), QStringLiteral("Sam")});
         testing::addTeam(db(), QStringLiteral("Tigers"), 6, {QStringLiteral("Tom")});
         QVERIFY(tx.commit());
     }
-    void cleanup()
-    {
-        db().close();
-        env.reset();
-    }
+    void cleanup() { closeDatabase(); }
 
     void cardRoundTrips_data()
     {
@@ -92,10 +78,10 @@ private slots:
             card.fields[i] = fields[i];
         if (withPhoto)
             card.photo = players::encodePhoto(testPicture({120, 90}));
-        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+        QCOMPARE(players::saveCard(db(), card), Result::done());
 
         const players::LoadResult back = players::loadCard(db(), ids[1]);
-        QCOMPARE(back.outcome, Outcome::Done);
+        QCOMPARE(back.result, Result::done());
         QCOMPARE(back.card.name, name);
         QCOMPARE(back.card.teamName, QStringLiteral("O'Brien's Bears"));
         for (int i = 0; i < players::kCardFieldCount; ++i)
@@ -103,24 +89,24 @@ private slots:
         QCOMPARE(back.card.photo, card.photo);
 
         // Empty fields are stored as empty texts, never NULL; no photo is NULL.
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where rowid = ? and (PlayerNumber is null "
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where rowid = ? and (PlayerNumber is null "
                                             "or EMail is null or Parent2EMail is null)"), {ids[1]}), 0);
-        QCOMPARE(count(db(), QStringLiteral("select PlayerPic is null from Player where rowid = ?"), {ids[1]}),
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select PlayerPic is null from Player where rowid = ?"), {ids[1]}),
                  withPhoto ? 0 : 1);
         // No other row changed.
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 1);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), 4);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 1);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player")), 4);
     }
 
     void newPlayerLoadsEmpty()
     {
         const players::LoadResult r = players::loadCard(db(), ids[0]);
-        QCOMPARE(r.outcome, Outcome::Done);
+        QCOMPARE(r.result, Result::done());
         QCOMPARE(r.card.name, QStringLiteral("Sam"));
         for (const QString& f : r.card.fields)
             QVERIFY(f.isEmpty());
         QVERIFY(r.card.photo.isEmpty());
-        QCOMPARE(players::loadCard(db(), 9999).outcome, Outcome::NotFound);
+        QCOMPARE(players::loadCard(db(), 9999).result, Result::notFound());
     }
 
     void photoHeldAsTextReadsAsBytes()
@@ -146,15 +132,15 @@ private slots:
         card.rowid = ids[2];
         card.name = QStringLiteral("Sam");
         card.fields = numberedFields(QStringLiteral("second "));
-        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+        QCOMPARE(players::saveCard(db(), card), Result::done());
         QCOMPARE(players::loadCard(db(), ids[2]).card.fields[0], QStringLiteral("second 0"));
         QVERIFY(players::loadCard(db(), ids[0]).card.fields[0].isEmpty());
 
         // A row that is gone: nothing written anywhere.
         card.rowid = 9999;
         card.fields = numberedFields(QStringLiteral("ghost "));
-        QCOMPARE(players::saveCard(db(), card), Outcome::NotFound);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")), 0);
+        QCOMPARE(players::saveCard(db(), card), Result::notFound());
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")), 0);
     }
 
     void saveFailureChangesNothing()
@@ -163,13 +149,13 @@ private slots:
         card.rowid = ids[1];
         card.name = QStringLiteral("Ann");
         card.fields = numberedFields(QStringLiteral("first "));
-        QCOMPARE(players::saveCard(db(), card), Outcome::Done);
+        QCOMPARE(players::saveCard(db(), card), Result::done());
         // A statement that the engine refuses: the save fails as a whole.
         QVERIFY(db().exec(QStringLiteral("create temp trigger refuse before update on Player "
                                          "begin select raise(abort, 'refused'); end")));
         card.fields = numberedFields(QStringLiteral("second "));
         card.photo = players::encodePhoto(testPicture({10, 10}));
-        QCOMPARE(players::saveCard(db(), card), Outcome::Failed);
+        QCOMPARE(players::saveCard(db(), card).kind(), Result::Kind::Failed);
         QVERIFY(db().exec(QStringLiteral("drop trigger refuse")));
         QVERIFY(players::loadCard(db(), ids[1]).card.photo.isEmpty());
         QCOMPARE(players::loadCard(db(), ids[1]).card.fields[5], QStringLiteral("first 5"));
@@ -179,85 +165,86 @@ private slots:
     {
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("refusal");   // empty: added
+        QTest::addColumn<QString>("stored");
         const QString bears = QStringLiteral("O'Brien's Bears");
-        QTest::newRow("empty name") << bears << QString() << int(players::AddRefusal::EmptyName);
-        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << int(players::AddRefusal::NoTeam);
-        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << int(players::AddRefusal::NameTaken);
-        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << int(players::AddRefusal::None);
-        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << int(players::AddRefusal::None);
-        QTest::newRow("blanks kept") << bears << QStringLiteral(" Ann ") << int(players::AddRefusal::None);
-        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << int(players::AddRefusal::None);
+        QTest::newRow("empty name") << bears << QString() << players::msg::enterName() << "";
+        QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << players::msg::noTeam() << "";
+        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << players::msg::nameTaken() << "";
+        QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << QString() << "Tom";
+        QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << QString() << "O'Neil";
+        QTest::newRow("name on the team but for blanks") << bears << QStringLiteral(" Ann ")
+                                                         << players::msg::nameTaken() << "";
+        QTest::newRow("blanks only") << bears << QStringLiteral("   ") << players::msg::enterName() << "";
+        QTest::newRow("blanks around") << bears << QStringLiteral("  Kim Lee ") << QString() << "Kim Lee";
+        QTest::newRow("line break") << bears << QStringLiteral("Kim\nLee") << players::msg::nameHasLineBreak() << "";
     }
     void addPlayer()
     {
         QFETCH(QString, team);
         QFETCH(QString, name);
-        QFETCH(int, refusal);
-        const qint64 before = count(db(), QStringLiteral("select count(*) from Player"));
-        const players::AddResult r = players::addPlayer(db(), team, name);
-        QCOMPARE(int(r.refusal), refusal);
-        if (refusal != int(players::AddRefusal::None)) {
-            QCOMPARE(r.outcome, Outcome::Refused);
-            QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), before);
+        QFETCH(QString, refusal);
+        QFETCH(QString, stored);
+        const qint64 before = testing::countRows(db(), QStringLiteral("select count(*) from Player"));
+        qint64 rowid = 0;
+        const Result r = players::addPlayer(db(), team, name, &rowid);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(r, Result::refused(refusal));
+            QCOMPARE(rowid, 0);
+            QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player")), before);
             return;
         }
-        QCOMPARE(r.outcome, Outcome::Done);
-        const players::LoadResult back = players::loadCard(db(), r.rowid);
-        QCOMPARE(back.card.name, name);
+        QCOMPARE(r, Result::done());
+        const players::LoadResult back = players::loadCard(db(), rowid);
+        QCOMPARE(back.card.name, stored);
         QCOMPARE(back.card.teamName, team);
         // Only the two names are set.
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "
-                                            "and Parent2EMail is null and PlayerPic is null"), {r.rowid}), 1);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "
+                                            "and Parent2EMail is null and PlayerPic is null"), {rowid}), 1);
     }
 
     void deleteRemovesEveryRowOfHisAndNothingElse()
     {
         const QString team = QStringLiteral("O'Brien's Bears");
         const qint64 sam = ids[0], ann = ids[1], sam2 = ids[2];
-        const qint64 tom = count(db(), QStringLiteral("select rowid from Player where PlayerName = 'Tom'"));
+        const qint64 tom = testing::countRows(db(), QStringLiteral("select rowid from Player where PlayerName = 'Tom'"));
         // Three games; Sam, Ann and the second Sam play all three.
         for (int g = 1; g <= 3; ++g) {
-            QVERIFY(db().exec(QStringLiteral("insert into Games(TeamName, GameDate) values(?, ?)"),
-                              {team, QStringLiteral("2010-05-0%1 18:30:00").arg(g)}));
-            const qint64 game = db().lastInsertId();
-            QVERIFY(db().exec(QStringLiteral("insert into Results(Gameid, TeamName) values(?, ?)"), {game, team}));
-            for (qint64 p : {sam, ann, sam2})
-                for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                    QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                          .arg(QLatin1String(t)), {game, p}));
+            const qint64 game = testing::addGame(db(), team, QStringLiteral("2010-05-0%1 18:30:00").arg(g));
+            QVERIFY(game > 0);
+            QVERIFY(testing::setAttendance(db(), game, {sam, ann, sam2}));
         }
         auto snapshot = [&](qint64 player) {
             QList<qint64> n;
             for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                n << count(db(), QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                n << testing::countRows(db(), QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
                            {player});
             return n;
         };
         const QList<qint64> three{3, 3, 3, 3}, none{0, 0, 0, 0};
 
         // Not of this team: nothing at all is deleted.
-        QCOMPARE(players::deletePlayer(db(), QStringLiteral("Tigers"), sam), Outcome::NotFound);
+        QCOMPARE(players::deletePlayer(db(), QStringLiteral("Tigers"), sam), Result::notFound());
         QCOMPARE(snapshot(sam), three);
 
         // A failing statement rolls the whole deletion back.
         QVERIFY(db().exec(QStringLiteral("alter table BattingStats rename to BattingStatsAway")));
-        QCOMPARE(players::deletePlayer(db(), team, sam), Outcome::Failed);
+        QCOMPARE(players::deletePlayer(db(), team, sam).kind(), Result::Kind::Failed);
         QVERIFY(db().exec(QStringLiteral("alter table BattingStatsAway rename to BattingStats")));
         QCOMPARE(snapshot(sam), three);
-        QVERIFY(players::loadCard(db(), sam).outcome == Outcome::Done);
+        QCOMPARE(players::loadCard(db(), sam).result, Result::done());
 
-        QCOMPARE(players::deletePlayer(db(), team, sam), Outcome::Done);
+        QCOMPARE(players::deletePlayer(db(), team, sam), Result::done());
         QCOMPARE(snapshot(sam), none);
-        QCOMPARE(players::loadCard(db(), sam).outcome, Outcome::NotFound);
+        QCOMPARE(players::loadCard(db(), sam).result, Result::notFound());
         // The other Sam of the same name, Ann, Tom, the games and results stay.
         QCOMPARE(snapshot(sam2), three);
         QCOMPARE(snapshot(ann), three);
         QCOMPARE(players::loadCard(db(), sam2).card.name, QStringLiteral("Sam"));
-        QCOMPARE(players::loadCard(db(), tom).outcome, Outcome::Done);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Games")), 3);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Results")), 3);
-        QCOMPARE(count(db(), QStringLiteral("select count(*) from Player")), 3);
+        QCOMPARE(players::loadCard(db(), tom).result, Result::done());
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Games")), 3);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Results")), 3);
+        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player")), 3);
     }
 };
 

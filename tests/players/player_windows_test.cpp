@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "players/add_player_window.h"
 #include "players/delete_player_window.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/form.h"
 #include "ui/main_window/main_window.h"
@@ -15,22 +16,13 @@ namespace {
 
 qint64 playerCount(const QString& name)
 {
-    data::Database& db = Module1::db();
-    const bool wasOpen = db.isOpen();
-    if (!db.connect())
-        return -1;
-    auto row = db.selectOne(QStringLiteral("select count(*) as n from Player where PlayerName = ?"), {name});
-    if (!wasOpen)
-        db.close();
-    return row ? row->integer(QStringLiteral("n")) : -1;
+    return testing::countRows(QStringLiteral("select count(*) from Player where PlayerName = ?"), {name});
 }
 
 } // namespace
 
-class PlayerWindowsTest : public QObject {
+class PlayerWindowsTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
-
-    std::unique_ptr<testing::TestEnv> env;
 
     QLineEdit* nameField() { return ui::control<QLineEdit>(players::addPlayerWindow(), QStringLiteral("NameEditField")); }
     QPushButton* button(QWidget* w, const char* name) { return ui::control<QPushButton>(w, QString::fromLatin1(name)); }
@@ -38,13 +30,11 @@ class PlayerWindowsTest : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<testing::TestEnv>();
-        QVERIFY(testing::createDatabase());
-        QVERIFY(Module1::db().connect());
-        data::Transaction tx(Module1::db());
-        testing::addTeam(Module1::db(), QStringLiteral("Bears"), 6, {QStringLiteral("Ann")});
+        QVERIFY(openDatabase());
+        data::Transaction tx(db());
+        testing::addTeam(db(), QStringLiteral("Bears"), 6, {QStringLiteral("Ann")});
         QVERIFY(tx.commit());
-        Module1::db().close();
+        db().close();
         Module1::setCurrentTeam(QStringLiteral("Bears"));
     }
     void cleanup()
@@ -52,7 +42,7 @@ private slots:
         delete players::addPlayerWindow();
         delete players::deletePlayerWindow();
         delete mainWindow();
-        env.reset();
+        closeDatabase();
     }
 
     void addWindowControls_data()
@@ -129,6 +119,12 @@ private slots:
         QTest::newRow("no open team") << "" << true << "Kim" << "Open a Team before adding a Player";
         QTest::newRow("name on the team") << "Bears" << true << "Ann" << "A Player of this Name is already on the Team";
         QTest::newRow("no database file") << "Bears" << false << "Kim" << "Could not connet to Baseball file";
+        QTest::newRow("team deleted meanwhile") << "Lions" << true << "Kim"
+                                                << "This Team no longer exists. Nothing was saved.";
+        QTest::newRow("blanks only") << "Bears" << true << "   " << "Enter Player's Name";
+        QTest::newRow("name on the team but for blanks") << "Bears" << true << " Ann "
+                                                         << "A Player of this Name is already on the Team";
+        QTest::newRow("line break") << "Bears" << true << "Kim\nLee" << "A name cannot contain a line break.";
     }
     void addRefusals()
     {

@@ -1,7 +1,26 @@
 #include "support/fixtures.h"
 
+#include "data/connection.h"
 #include "data/database.h"
+#include "data/result.h"
 #include "games/attendance_model.h"
+
+#include <QtTest>
+
+namespace data {
+
+char* toString(const Result& result)
+{
+    switch (result.kind()) {
+    case Result::Kind::Done: return qstrdup("done");
+    case Result::Kind::NotFound: return qstrdup("not found");
+    case Result::Kind::Refused: return QTest::toString(QStringLiteral("refused: ") + result.message());
+    case Result::Kind::Failed: return qstrdup("failed");
+    }
+    return qstrdup("?");
+}
+
+} // namespace data
 
 namespace testing {
 
@@ -23,7 +42,7 @@ qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
 
 bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& players)
 {
-    return games::saveAttendance(db, gameId, players);
+    return games::saveAttendance(db, gameId, players).ok();
 }
 
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values)
@@ -32,6 +51,13 @@ qint64 countRows(data::Database& db, const QString& sql, const QVariantList& val
     if (!rows || rows->isEmpty())
         return -1;
     return rows->first().record().value(0).toLongLong();
+}
+
+qint64 countRows(const QString& sql, const QVariantList& values)
+{
+    data::Database db;
+    data::Connection connection(db);
+    return connection ? countRows(db, sql, values) : -1;
 }
 
 } // namespace testing

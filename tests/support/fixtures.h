@@ -4,7 +4,13 @@
 #include <QString>
 #include <QVariant>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+class Result;
+// How QCOMPARE shows a write's result when two differ: "done", "not found",
+// "refused: <text>" or "failed".
+char* toString(const Result& result);
+} // namespace data
 
 namespace testing {
 
@@ -21,5 +27,8 @@ bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playe
 
 // The single number a query gives ("select count(*) ..."), -1 when it failed.
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values = {});
+// The same on the program's database file, through a connection of its own:
+// the shared connection (Module1::db()) is left as it is.
+qint64 countRows(const QString& sql, const QVariantList& values = {});
 
 } // namespace testing

@@ -61,6 +61,38 @@ bool createDatabase()
     return ok;
 }
 
+data::Database& SharedConnectionFixture::db()
+{
+    return Module1::db();
+}
+
+bool SharedConnectionFixture::openDatabase()
+{
+    env = std::make_unique<TestEnv>();
+    return createDatabase() && db().connect();
+}
+
+void SharedConnectionFixture::closeDatabase()
+{
+    db().close();
+    env.reset();
+}
+
+bool OwnConnectionFixture::openDatabase()
+{
+    env = std::make_unique<TestEnv>();
+    if (!createDatabase())
+        return false;
+    db = std::make_unique<data::Database>(data::Paths::databaseFile());
+    return db->connect();
+}
+
+void OwnConnectionFixture::closeDatabase()
+{
+    db.reset();
+    env.reset();
+}
+
 QList<qint64> addTeam(data::Database& db, const QString& team, int innings,
                       const QStringList& players, int usedPositions)
 {

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace data { class Database; }
 
 namespace testing {
@@ -30,6 +32,37 @@ private:
 // Creates the database file with the nine tables through the project's own
 // code; returns false when that failed.
 bool createDatabase();
+
+// The members of a test class that works on a new database file through the
+// program's shared connection: derive from it after QObject, call
+// QVERIFY(openDatabase()) first in init() and closeDatabase() last in
+// cleanup().
+class SharedConnectionFixture {
+protected:
+    std::unique_ptr<TestEnv> env;
+
+    // The program's shared connection, Module1::db().
+    static data::Database& db();
+    // A new TestEnv, the database file made with the nine tables and db()
+    // connected to it; false when the file could not be made or opened.
+    bool openDatabase();
+    // Closes db() and removes the temporary folders.
+    void closeDatabase();
+};
+
+// The same for a test class that works through a connection of its own,
+// `db`, leaving the program's shared connection closed.
+class OwnConnectionFixture {
+protected:
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<data::Database> db;
+
+    // A new TestEnv, the database file made with the nine tables and `db`
+    // connected to it; false when the file could not be made or opened.
+    bool openDatabase();
+    // Closes `db` and removes the temporary folders.
+    void closeDatabase();
+};
 
 // Adds a team the way Team Setup stores one: its MainSetup row, one Player
 // row per name and the nineteen PositionSelected rows (the first `used`

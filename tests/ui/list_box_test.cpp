@@ -1,6 +1,8 @@
+#include "data/numeric_text.h"
 #include "ui/list_box.h"
 #include "ui/popup_menu.h"
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,6 +61,72 @@ private slots:
         QCOMPARE(list.cell(1, 0), QStringLiteral("10"));
         QCOMPARE(list.cell(2, 0), QStringLiteral("100"));
         QCOMPARE(list.headingIndex(), 0);
+    }
+
+    // However the list is asked to sort, the rows go through the compare hook,
+    // the hook and headingIndex() see the column sorted by, and the header
+    // shows it.
+    void everySortPathUsesTheCompareHook_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("heading click") << QStringLiteral("click");
+        QTest::newRow("sectionClicked raised by code") << QStringLiteral("signal");
+        QTest::newRow("sortByColumn through QTreeView*") << QStringLiteral("sortByColumn");
+        QTest::newRow("sortItems through QTreeWidget*") << QStringLiteral("sortItems");
+    }
+    void everySortPathUsesTheCompareHook()
+    {
+        QFETCH(QString, path);
+        ui::ListBox list;
+        list.resize(300, 200);
+        list.setColumnCountWidths(2, QString());
+        list.setHeadings({QStringLiteral("Name"), QStringLiteral("Runs")});
+        list.setSortable(true);
+        for (const char* runs : {"10", "9", "100"})
+            list.addRow(QStringList{QStringLiteral("P") + QLatin1String(runs), QLatin1String(runs)});
+        QList<int> hookColumns;
+        QList<int> headingsSeen;
+        list.setCompareHook([&](const QTreeWidgetItem& a, const QTreeWidgetItem& b, int col, int& order) {
+            hookColumns << col;
+            headingsSeen << list.headingIndex();
+            order = data::CompareRowsNumeric(a.text(col), b.text(col));
+            return true;
+        });
+        QCOMPARE(list.headingIndex(), -1);
+
+        auto sort = [&](Qt::SortOrder order) {
+            if (path == QLatin1String("click")) {
+                QHeaderView* header = list.header();
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+            } else if (path == QLatin1String("signal")) {
+                Q_EMIT list.header()->sectionClicked(1);
+            } else if (path == QLatin1String("sortByColumn")) {
+                static_cast<QTreeView&>(list).sortByColumn(1, order);
+            } else {
+                static_cast<QTreeWidget&>(list).sortItems(1, order);
+            }
+        };
+        auto runs = [&] { return QStringList{list.cell(0, 1), list.cell(1, 1), list.cell(2, 1)}; };
+
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        sort(Qt::AscendingOrder);
+        QCOMPARE(runs(), (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("100")}));
+        QVERIFY(!hookColumns.isEmpty());
+        QCOMPARE(hookColumns, QList<int>(hookColumns.size(), 1));
+        QCOMPARE(headingsSeen, QList<int>(headingsSeen.size(), 1));
+        QCOMPARE(list.headingIndex(), 1);
+        QCOMPARE(list.header()->sortIndicatorSection(), 1);
+        QCOMPARE(list.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+        // Again (a second click on the same heading turns the order round).
+        sort(Qt::DescendingOrder);
+        QCOMPARE(runs(), (QStringList{QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("9")}));
+        QCOMPARE(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        list.clearSortColumn();
+        QCOMPARE(list.headingIndex(), -1);
     }
 
     void selectionAndText()

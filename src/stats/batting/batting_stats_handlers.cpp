@@ -1,11 +1,122 @@
-// The "Batting Stats" page.
+// The "Batting Stats" page: entering a player's batting line for a game, the
+// statistics table for one game or the season, its printout, and the window
+// that defines each statistic.
 
 #include "ui/main_window/main_window.h"
-#include "ui/list_box.h"
 
-bool MainWindow::BTGStatsListBox_CompareRows(ui::ListBox&, const QTreeWidgetItem&, const QTreeWidgetItem&, int, int&)
+#include "app/module1.h"
+#include "data/connection.h"
+#include "data/database.h"
+#include "data/numeric_text.h"
+#include "print/start_print_page.h"
+#include "stats/batting/batting_messages.h"
+#include "stats/batting/batting_printout.h"
+#include "stats/batting/batting_stats_model.h"
+#include "stats/batting/bs_window.h"
+#include "ui/list_box.h"
+#include "ui/main_window/report_choice.h"
+#include "ui/messages.h"
+#include "ui/popup_menu.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+// The thirteen count fields, in the order of the counts.
+constexpr std::array<const char*, stats::kBattingCounts> kCountFields = {
+    "OutstatEditField", "OneBstatsEditField", "TwoBstatsEditField", "ThreeBstatsEditField",
+    "HRstatsEditField", "RstatsEditField", "RBIstatsEditField", "BBstatsEditField",
+    "HBPstatsEditField", "SFstatsEditField", "SOstatsEditField", "SBstatsEditField",
+    "CSstatsEditField"};
+
+stats::BattingCountTexts typedCounts(const MainWindow& w)
 {
-    return false;
+    stats::BattingCountTexts texts;
+    for (std::size_t i = 0; i < kCountFields.size(); ++i)
+        if (auto* field = w.control<QLineEdit>(kCountFields[i]))
+            texts[i] = field->text();
+    return texts;
+}
+
+void showCounts(const MainWindow& w, const stats::BattingCountTexts& texts)
+{
+    for (std::size_t i = 0; i < kCountFields.size(); ++i)
+        if (auto* field = w.control<QLineEdit>(kCountFields[i]))
+            field->setText(texts[i]);
+}
+
+// The player chosen in the player popup, by the rowid it carries.
+std::optional<qint64> chosenPlayer(const ui::PopupMenu& popup)
+{
+    bool ok = false;
+    const qint64 id = popup.tag().toLongLong(&ok);
+    return ok && id > 0 ? std::optional<qint64>(id) : std::nullopt;
+}
+
+// The game and player popups of the line entry, as "Load" and "Submit" find
+// them: both null, and the user told, when either has nothing chosen.
+struct EntryPopups {
+    ui::PopupMenu* game = nullptr;
+    ui::PopupMenu* player = nullptr;
+};
+
+EntryPopups chosenEntry(const MainWindow& w)
+{
+    auto* game = w.control<ui::PopupMenu>("BTGGameDatePopupMenu");
+    auto* player = w.control<ui::PopupMenu>("BTGPlayerPopupMenu");
+    if (!game || !player)
+        return {};
+    if (game->text().isEmpty() || player->text().isEmpty()) {
+        ui::MsgBox(stats::msg::selectGameAndPlayer());
+        return {};
+    }
+    return {game, player};
+}
+
+// The stored line the entry names: its game, found within the current team,
+// and its player; nullopt when either is gone. Expects the database connected.
+struct LineKey {
+    qint64 game = 0;
+    qint64 player = 0;
+};
+
+std::optional<LineKey> chosenLine(const EntryPopups& entry)
+{
+    const std::optional<qint64> game = mainwindow::chosenGame(*entry.game);
+    const std::optional<qint64> player = chosenPlayer(*entry.player);
+    if (!game || !player)
+        return std::nullopt;
+    return LineKey{*game, *player};
+}
+
+void fillStatsTable(ui::ListBox& list, const QList<stats::BattingRow>& rows)
+{
+    const QSignalBlocker block(&list);
+    list.setUpdatesEnabled(false);
+    for (int c = 0; c < stats::kBattingTableColumns; ++c)
+        if (stats::isCentredBattingColumn(c))
+            list.setColumnAlignment(c, Qt::AlignHCenter);
+    for (const stats::BattingRow& row : rows)
+        list.addRow(row.cells());
+    list.setUpdatesEnabled(true);
+}
+
+constexpr mainwindow::ReportChoice kReportChoice{.singleGameBox = "SingleGameCheckBox",
+                                                 .seasonBox = "AllGamesCheckBox",
+                                                 .gameLabel = "StaticText30",
+                                                 .gamePopup = "STSGameDatePopupMenu"};
+
+} // namespace
+
+bool MainWindow::BTGStatsListBox_CompareRows(ui::ListBox&, const QTreeWidgetItem& a,
+                                             const QTreeWidgetItem& b, int column, int& order)
+{
+    if (!stats::sortsBattingColumnByValue(column))
+        return false;   // "Player Name" sorts by its text
+    order = data::CompareRowsNumeric(a.text(column), b.text(column));
+    return true;
 }
 
 bool MainWindow::BTGStatsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
@@ -14,26 +125,181 @@ bool MainWindow::BTGStatsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, 
     return false;
 }
 
+void MainWindow::SingleGameCheckBox_Action()
+{
+    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::SingleGame);
+}
+
+void MainWindow::AllGamesCheckBox_Action()
+{
+    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::Season);
+}
+
+// "Stats": the season when "Complete Season" is checked, otherwise the game
+// chosen in the report's popup. A game that is no longer found gives an
+// empty table.
 void MainWindow::BTGStatsPushButton_Action()
 {
+    auto* list = control<ui::ListBox>("BTGStatsListBox");
+    auto* season = control<QCheckBox>("AllGamesCheckBox");
+    auto* popup = control<ui::PopupMenu>("STSGameDatePopupMenu");
+    if (!list || !season || !popup)
+        return;
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::MsgBox(stats::msg::noConnection());
+        return;
+    }
+    list->deleteAllRows();
+    list->clearSortColumn();   // the rows come in roster or attendance order
+    std::optional<QList<stats::BattingRow>> rows;
+    if (season->isChecked()) {
+        rows = stats::readSeasonBatting(connection.db(), Module1::currentTeam());
+    } else {
+        if (popup->text().isEmpty()) {
+            ui::MsgBox(stats::msg::selectDateToView());
+            return;
+        }
+        const std::optional<qint64> game = mainwindow::chosenGame(*popup);
+        rows = game ? stats::readGameBatting(connection.db(), *game)
+                    : std::optional<QList<stats::BattingRow>>(QList<stats::BattingRow>());
+    }
+    if (!rows) {
+        ui::MsgBox(stats::msg::battingReadFailed());
+        return;
+    }
+    fillStatsTable(*list, *rows);
 }
 
+// The entry's game: lists the players of the chosen game, nothing chosen.
+// The count fields keep what they show.
 void MainWindow::BTGGameDatePopupMenu_Change()
 {
+    auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
+    auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
+    if (!gamePopup || !playerPopup)
+        return;
+    playerPopup->deleteAllRows();
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::MsgBox(stats::msg::noConnection());
+        return;
+    }
+    const std::optional<qint64> game = mainwindow::chosenGame(*gamePopup);
+    if (!game)
+        return;
+    const auto players = stats::readGamePlayers(connection.db(), *game);
+    if (!players) {
+        ui::MsgBox(stats::msg::battingReadFailed());
+        return;
+    }
+    QStringList names;
+    QVariantList ids;
+    for (const stats::GamePlayer& player : *players) {
+        names.append(player.name);
+        ids.append(player.playerId);
+    }
+    playerPopup->refill(names, ids);
 }
 
-void MainWindow::BTGSubmitPushButton_Action()
-{
-}
-
-void MainWindow::PrintBatStatsPushButton_Action()
-{
-}
-
+// "Load": the chosen player's stored line of the chosen game; a count never
+// submitted, or a line that is not found, shows as an empty field.
 void MainWindow::BTGLoadPushButton_Action()
 {
+    const EntryPopups entry = chosenEntry(*this);
+    if (!entry.game)
+        return;
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::MsgBox(stats::msg::noConnectionLoad());
+        return;
+    }
+    std::optional<stats::BattingCountTexts> line = stats::BattingCountTexts{};
+    if (const std::optional<LineKey> key = chosenLine(entry))
+        line = stats::loadBattingLine(connection.db(), key->game, key->player);
+    if (!line) {
+        ui::MsgBox(stats::msg::battingReadFailed());
+        return;
+    }
+    showCounts(*this, *line);
+}
+
+// "Submit": stores the typed line as the chosen player's line of the chosen
+// game. Only a save that changed exactly that one stored line resets the
+// fields and the player choice; otherwise the user is told and keeps both.
+void MainWindow::BTGSubmitPushButton_Action()
+{
+    const EntryPopups entry = chosenEntry(*this);
+    if (!entry.game)
+        return;
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::MsgBox(stats::msg::noConnection());
+        return;
+    }
+    const std::optional<LineKey> key = chosenLine(entry);
+    const data::Result result = key
+        ? stats::submitBattingLine(connection.db(), key->game, key->player,
+                                   stats::countsFromTexts(typedCounts(*this)))
+        : data::Result::notFound();
+    switch (result.kind()) {
+    case data::Result::Kind::Done: {
+        stats::BattingCountTexts zeros;
+        zeros.fill(QStringLiteral("0"));
+        showCounts(*this, zeros);
+        const QSignalBlocker block(entry.player);
+        entry.player->setListIndex(-1);
+        break;
+    }
+    case data::Result::Kind::NotFound:
+        ui::MsgBox(stats::msg::lineNotFound());
+        break;
+    case data::Result::Kind::Refused:
+        ui::MsgBox(result.message());
+        break;
+    case data::Result::Kind::Failed:
+        ui::MsgBox(stats::msg::saveFailed());
+        break;
+    }
+}
+
+// "Print": the game chosen in the report's popup when "Single Game" is
+// checked, otherwise the season. A game that is not found prints nothing.
+void MainWindow::PrintBatStatsPushButton_Action()
+{
+    auto* single = control<QCheckBox>("SingleGameCheckBox");
+    auto* popup = control<ui::PopupMenu>("STSGameDatePopupMenu");
+    if (!single || !popup)
+        return;
+    print::PrintJob job = print::StartPrintPage(print::korvathFileFailure());
+    if (!job)
+        return;
+    const QString team = Module1::currentTeam();
+    stats::BattingPrintout printout{.team = team, .game = std::nullopt, .rows = {}};
+    std::optional<QList<stats::BattingRow>> rows;
+    if (single->isChecked()) {
+        printout.game = mainwindow::chosenGameHeader(*popup);
+        if (!printout.game) {
+            job.closeDatabase();
+            ui::MsgBox(stats::msg::selectDateToPrint());
+            return;
+        }
+        rows = stats::readGameBatting(Module1::db(), printout.game->gameId);
+    } else {
+        rows = stats::readSeasonBatting(Module1::db(), team);
+    }
+    job.closeDatabase();
+    if (!rows) {
+        ui::MsgBox(stats::msg::battingReadFailed());
+        return;
+    }
+    printout.rows = *rows;
+    stats::drawBattingPrintout(*job, printout);
 }
 
 void MainWindow::BSDefPushButton_Action()
 {
+    stats::BSWindow* window = stats::bsWindow();
+    window->setVisible(true);
+    window->raise();
 }

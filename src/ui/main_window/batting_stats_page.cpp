@@ -36,9 +36,10 @@ constexpr const char* kStatsWidths =
     "110,45,35,35,35,35,35,35,35,35,35,35,35,35,35,35,35,35,35,35,35,35";
 
 constexpr auto kControls = std::to_array<ControlSpec>({
+    // Scrolls both ways: the rows of a long roster stay within reach.
     {.name = "BTGStatsListBox", .kind = Kind::ListBox, .page = kPage, .x = 41, .y = 314, .w = 664,
      .h = 300, .textSize = 10,
-     .flags = F::ScrollH | F::GridH | F::GridV | F::Sortable | F::LockLeft | F::LockTop
+     .flags = F::ScrollH | F::ScrollV | F::GridH | F::GridV | F::Sortable | F::LockLeft | F::LockTop
          | F::LockRight | F::LockBottom,
      .text = kStatsHeadings, .columns = 22, .widths = kStatsWidths},
     {.name = "STSGameDatePopupMenu", .kind = Kind::PopupMenu, .page = kPage, .x = 294, .y = 261,

@@ -2,6 +2,8 @@
 // the season results list with "Load" and "Print".
 #include "ui/main_window/main_window_pages.h"
 
+#include "games/results_model.h"
+
 #include <array>
 
 namespace mainwindow {
@@ -29,11 +31,11 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     {.name = "ResultsThemScoreEditField", .kind = Kind::EditField, .page = kPage, .x = 397,
      .y = 139, .w = 50, .h = 22, .textSize = 12, .flags = F::AlignCenter, .text = "0",
      .mask = "###"},
-    // Column 1 (width 0) holds the hidden sort key of the date.
+    // Columns as games::resultsList: the sort key of the date (width 0) is hidden.
     {.name = "ResultsListBox", .kind = Kind::ListBox, .page = kPage, .x = 155, .y = 302,
      .w = 408, .h = 299, .textSize = 11,
      .flags = F::ScrollV | F::GridH | F::GridV | F::Sortable | F::LockTop | F::LockBottom,
-     .text = "Date\n\nOpponent\nOur Score\nTheir Score\nWin/Loss", .columns = 6,
+     .text = "Date\n\nOpponent\nOur Score\nTheir Score\nWin/Loss", .columns = games::resultsList::kColumnCount,
      .widths = "*,0,*"},
     {.name = "ResultsLoadPushButton", .kind = Kind::PushButton, .page = kPage, .x = 240,
      .y = 271, .w = 69, .h = 20, .textSize = 12, .text = "Load"},

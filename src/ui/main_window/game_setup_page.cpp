@@ -3,8 +3,11 @@
 
 #include "ui/main_window/main_window_pages.h"
 
-#include <QDate>
-#include <QString>
+#include "games/attendance_model.h"
+#include "games/game_entry.h"
+#include "games/games_model.h"
+
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -18,49 +21,37 @@ namespace {
 
 constexpr int P = 1;
 
-// The years a game can be entered for: six before the current year to three
-// after it, the current year chosen.
-constexpr int kYearsBefore = 6;
-constexpr int kYearsAfter = 3;
-
-std::string yearItems()
+// A popup's rows as the control table gives them: one text, a line each.
+std::string itemsText(const QStringList& rows)
 {
-    const int now = QDate::currentDate().year();
-    std::string items;
-    for (int y = now - kYearsBefore; y <= now + kYearsAfter; ++y) {
-        if (!items.empty())
-            items += '\n';
-        items += std::to_string(y);
-    }
-    return items;
+    return rows.join(QLatin1Char('\n')).toStdString();
 }
 
 std::vector<ui::ControlSpec> makeTable()
 {
-    static const std::string years = yearItems();
-    const char* const months = "01\n02\n03\n04\n05\n06\n07\n08\n09\n10\n11\n12";
-    const char* const days = "01\n02\n03\n04\n05\n06\n07\n08\n09\n10\n11\n12\n13\n14\n15\n16\n"
-                             "17\n18\n19\n20\n21\n22\n23\n24\n25\n26\n27\n28\n29\n30\n31";
-    const char* const hours = "00\n01\n02\n03\n04\n05\n06\n07\n08\n09\n10\n11\n"
-                              "12\n13\n14\n15\n16\n17\n18\n19\n20\n21\n22\n23";
-    const char* const minutes = "00\n05\n10\n15\n20\n25\n30\n35\n40\n45\n50\n55";
+    // The rows the edit-game window offers too.
+    static const std::string years = itemsText(games::yearRows());
+    static const std::string months = itemsText(games::monthRows());
+    static const std::string days = itemsText(games::dayRows());
+    static const std::string hours = itemsText(games::hourRows());
+    static const std::string minutes = itemsText(games::minuteRows());
     const unsigned hint = F::Bold | F::AlignCenter | F::Multiline;
     return {
         // New-game entry
-        {.name = "MonthPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 82, .y = 100, .w = 60, .h = 20, .textSize = 11, .text = months, .initialIndex = 0},
-        {.name = "DayPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 156, .y = 100, .w = 60, .h = 20, .textSize = 11, .text = days, .initialIndex = 0},
-        {.name = "YearPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 228, .y = 100, .w = 78, .h = 20, .textSize = 11, .text = years.c_str(), .initialIndex = kYearsBefore},
-        {.name = "HourPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 128, .y = 127, .w = 60, .h = 20, .textSize = 11, .text = hours, .initialIndex = 0},
-        {.name = "MinutePopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 200, .y = 127, .w = 60, .h = 20, .textSize = 11, .text = minutes, .initialIndex = 0},
+        {.name = "MonthPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 82, .y = 100, .w = 60, .h = 20, .textSize = 11, .text = months.c_str(), .initialIndex = 0},
+        {.name = "DayPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 156, .y = 100, .w = 60, .h = 20, .textSize = 11, .text = days.c_str(), .initialIndex = 0},
+        {.name = "YearPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 228, .y = 100, .w = 78, .h = 20, .textSize = 11, .text = years.c_str(), .initialIndex = games::kCurrentYearRow},
+        {.name = "HourPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 128, .y = 127, .w = 60, .h = 20, .textSize = 11, .text = hours.c_str(), .initialIndex = 0},
+        {.name = "MinutePopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 200, .y = 127, .w = 60, .h = 20, .textSize = 11, .text = minutes.c_str(), .initialIndex = 0},
         {.name = "HVPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 158, .y = 154, .w = 80, .h = 20, .textSize = 11, .text = "Home\nVisitor", .initialIndex = 0},
         {.name = "OpponentEditField", .kind = Kind::EditField, .page = P, .x = 158, .y = 178, .w = 80, .h = 22, .textSize = 12},
         {.name = "LocationEditField", .kind = Kind::EditField, .page = P, .x = 158, .y = 204, .w = 80, .h = 22, .textSize = 12},
         {.name = "GamePushButton", .kind = Kind::PushButton, .page = P, .x = 162, .y = 232, .w = 69, .h = 20, .textSize = 12, .text = "Submit"},
         // Attendance
         {.name = "PLRMasterListBox", .kind = Kind::ListBox, .page = P, .x = 134, .y = 338, .w = 144, .h = 280, .textSize = 11,
-         .flags = F::MultiSelect | F::DragOut | F::GridH, .text = "Not Playing\n", .columns = 2, .widths = "100%"},
+         .flags = F::MultiSelect | F::DragOut | F::GridH, .text = "Not Playing\n", .columns = games::attendanceList::kColumnCount, .widths = "100%"},
         {.name = "PLRSelectionListBox", .kind = Kind::ListBox, .page = P, .x = 361, .y = 338, .w = 150, .h = 280, .textSize = 11,
-         .flags = F::MultiSelect | F::DragReorder | F::GridH, .text = "Playing\n", .columns = 2, .widths = "100%"},
+         .flags = F::MultiSelect | F::DragReorder | F::GridH, .text = "Playing\n", .columns = games::attendanceList::kColumnCount, .widths = "100%"},
         {.name = "PLRAddPushButton", .kind = Kind::PushButton, .page = P, .x = 284, .y = 457, .w = 69, .h = 20, .textSize = 12, .text = ">>"},
         {.name = "PLRGameSelectionPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 331, .y = 312, .w = 172, .h = 20, .textSize = 11},
         {.name = "PLRRemovePushButton", .kind = Kind::PushButton, .page = P, .x = 284, .y = 489, .w = 69, .h = 20, .textSize = 12, .text = "<<"},
@@ -76,7 +67,7 @@ std::vector<ui::ControlSpec> makeTable()
         {.name = "StaticText21", .kind = Kind::Label, .page = P, .x = 41, .y = 100, .w = 50, .h = 20, .textSize = 12, .text = "Date"},
         {.name = "StaticText22", .kind = Kind::Label, .page = P, .x = 98, .y = 75, .w = 200, .h = 20, .textSize = 12, .flags = F::Underline, .text = "Enter information to add Game"},
         {.name = "GamesListBox", .kind = Kind::ListBox, .page = P, .x = 318, .y = 95, .w = 376, .h = 150, .textSize = 9,
-         .flags = F::ScrollV | F::GridH | F::GridV, .text = "Date\n\nTime\n\nH/V\nOpponent\nLocation", .columns = 7, .widths = "20%,0%,20%,0%"},
+         .flags = F::ScrollV | F::GridH | F::GridV, .text = "Date\n\nTime\n\nH/V\nOpponent\nLocation", .columns = games::gamesList::kColumnCount, .widths = "20%,0%,20%,0%"},
         {.name = "StaticText23", .kind = Kind::Label, .page = P, .x = 464, .y = 75, .w = 100, .h = 20, .textSize = 12, .flags = F::Underline, .text = "Season Games"},
         {.name = "StaticText24", .kind = Kind::Label, .page = P, .x = 144, .y = 311, .w = 200, .h = 20, .textSize = 12, .text = "Select Game to select players"},
         {.name = "StaticText26", .kind = Kind::Label, .page = P, .x = 539, .y = 460, .w = 140, .h = 30, .textSize = 11, .flags = hint, .text = "Press to Save Player Selection"},

@@ -1,8 +1,9 @@
 #include "ui/main_window/main_window.h"
 
 #include "app/module1.h"
-#include "data/database.h"
-#include "data/game_date.h"
+#include "games/games_model.h"
+#include "players/player_card_ui.h"
+#include "players/player_model.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window_pages.h"
 #include "ui/menu_bar.h"
@@ -18,7 +19,6 @@
 #include <QTabBar>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -275,75 +275,23 @@ const std::array<const char*, 8>& MainWindow::gameDatePopupNames()
 
 namespace {
 
-// The games of a team as the list and the popups show them.
-struct GameRows {
-    QStringList texts;          // GameDateText, the popups' items
-    QVariantList ids;           // each game's rowid
-    QList<QStringList> cells;   // the games list's seven columns
-};
-
-struct PlayerRows {
-    QStringList names;
-    QVariantList ids;
-};
-
-std::optional<GameRows> readGames(const QString& team)
-{
-    const auto rows = Module1::db().select(
-        QStringLiteral("select GameDate, rowid, HomeVisitor, Opponent, Location from Games "
-                       "where TeamName=? order by GameDate, rowid"), {team});
-    if (!rows)
-        return std::nullopt;
-    GameRows games;
-    for (const data::Row& row : *rows) {
-        const QString stored = row.text(QStringLiteral("GameDate"));
-        const auto when = data::parseGameDateText(stored);
-        games.texts << (when ? data::gameDateText(*when) : stored);
-        games.ids << row.integer(QStringLiteral("rowid"));
-        games.cells << QStringList{
-            when ? data::shortDate(when->date()) : stored,
-            when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0"),
-            when ? data::shortTime(when->time()) : QString(),
-            row.text(QStringLiteral("rowid")),
-            row.text(QStringLiteral("HomeVisitor")),
-            row.text(QStringLiteral("Opponent")),
-            row.text(QStringLiteral("Location")),
-        };
-    }
-    return games;
-}
-
-std::optional<PlayerRows> readPlayers(const QString& team)
-{
-    const auto rows = Module1::db().select(
-        QStringLiteral("select PlayerName, rowid from Player where TeamName=? order by rowid"), {team});
-    if (!rows)
-        return std::nullopt;
-    PlayerRows players;
-    for (const data::Row& row : *rows) {
-        players.names << row.text(QStringLiteral("PlayerName"));
-        players.ids << row.integer(QStringLiteral("rowid"));
-    }
-    return players;
-}
-
-void fillGames(const MainWindow& window, const GameRows& games)
+void fillGames(const MainWindow& window, const games::GameListing& games)
 {
     for (const char* name : MainWindow::gameDatePopupNames())
         if (auto* popup = window.control<ui::PopupMenu>(name))
-            popup->refill(games.texts, games.ids);
+            popup->refill(games.popupTexts, games.ids);
 
     if (auto* list = window.control<ui::ListBox>("GamesListBox")) {
         list->deleteAllRows();
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < games::gamesList::kColumnCount; ++c)
             list->setColumnAlignment(c, Qt::AlignHCenter);
-        list->addRows(games.cells);
+        list->addRows(games.rows);
         list->setListIndex(-1);
         list->viewport()->update();
     }
 }
 
-void fillPlayers(const MainWindow& window, const PlayerRows& players)
+void fillPlayers(const MainWindow& window, const players::PlayerListing& players)
 {
     if (auto* popup = window.control<ui::PopupMenu>("CNTPopupMenu"))
         popup->refill(players.names, players.ids);
@@ -354,26 +302,27 @@ void fillPlayers(const MainWindow& window, const PlayerRows& players)
 void MainWindow::RebuildGameList()
 {
     // A failed query leaves the list and the popups as they were.
-    if (const auto games = readGames(Module1::currentTeam()))
+    if (const auto games = games::listGames(Module1::db(), Module1::currentTeam()))
         fillGames(*this, *games);
 }
 
 void MainWindow::RefillPlayerPopup()
 {
-    if (const auto players = readPlayers(Module1::currentTeam()))
+    if (const auto players = players::listPlayers(Module1::db(), Module1::currentTeam()))
         fillPlayers(*this, *players);
 }
 
 bool MainWindow::loadTeam(const QString& team)
 {
-    const auto games = readGames(team);
-    const auto players = readPlayers(team);
+    const auto games = games::listGames(Module1::db(), team);
+    const auto players = players::listPlayers(Module1::db(), team);
     if (!games || !players)
         return false;
     Module1::setCurrentTeam(team);
     resetTeamControls();
     fillGames(*this, *games);
     fillPlayers(*this, *players);
+    fitInningListsToTeam();
     return true;
 }
 
@@ -388,13 +337,10 @@ void MainWindow::resetTeamControls()
                 ui::resetControl(w, entry);
         }
     }
-    // The card shows no player until one is picked, so "Save Changes" finds
-    // no name to store under.
-    if (auto* name = control<QLabel>("CNTStaticText"))
-        name->clear();
-    p = pic = current = QImage();
-    StrPic.clear();
-    StrPic2.clear();
+    // The card's label reads "Player Name" again, and the card shows no
+    // player until one is picked, so neither "Save Changes" nor "Delete" has
+    // a player to work on.
+    players::forgetLoadedPlayer(this);
 }
 
 MainWindow* mainWindow()

@@ -3,8 +3,6 @@
 #include "ui/form.h"
 #include "ui/form_window.h"
 
-#include <QByteArray>
-#include <QImage>
 
 #include <array>
 
@@ -76,13 +74,6 @@ public:
     // Registers the window's menu actions with the menu bar's items.
     void AddMenuHandlers();
 
-    // Scratch of the last photo dropped on PLRImageWell.
-    QImage p;
-    QImage pic;
-    QImage current;
-    QByteArray StrPic;
-    QByteArray StrPic2;
-
     // ---- Handlers -------------------------------------------------------
     // Lineup: batting order and positions (src/lineup/lineup_handlers.cpp)
     virtual void POSGameDatePopupMenu_Change();
@@ -98,6 +89,11 @@ public:
     virtual void PrintBOPushButton_Action();
     virtual void PrintPositionPushButton_Action();
     virtual void PositionGameLoadPopupMenu_Change();
+    // After a team is opened: the inning lists 2 up to the team's innings
+    // follow MultiInningCheckBox, the lists above them are hidden and
+    // disabled. Reads the innings through Module1::db(), open or not
+    // (src/lineup/lineup_handlers.cpp).
+    void fitInningListsToTeam();
 
     // Players (src/players/player_card_handlers.cpp)
     virtual void CNTPopupMenu_Change();
@@ -151,8 +147,12 @@ public:
     virtual void PrintBatStatsPushButton_Action();
     virtual void BTGLoadPushButton_Action();
     virtual void BSDefPushButton_Action();
+    virtual void SingleGameCheckBox_Action();
+    virtual void AllGamesCheckBox_Action();
 
     // Position statistics (src/stats/positions/position_stats_handlers.cpp)
+    virtual void PostionsCompleteCheckBox_Action();
+    virtual void PositonsSingleCheckBox_Action();
     virtual void PositionStatsPushButton_Action();
     virtual bool PositionStatListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                                  const QTreeWidgetItem& b, int column, int& order);
@@ -160,14 +160,11 @@ public:
                                                          const QRect& cell, int row, int column);
     virtual void PrintPosStatsPushButton_Action();
 
-    // Report check boxes, View toggles and the About item
-    // (src/ui/main_window/main_window_actions_handlers.cpp)
-    virtual void SingleGameCheckBox_Action();
-    virtual void AllGamesCheckBox_Action();
-    virtual void PostionsCompleteCheckBox_Action();
-    virtual void PositonsSingleCheckBox_Action();
+    // Season summary window toggles (src/stats/positions/stats_window_handlers.cpp)
     virtual void ViewPushButton_Action();
     virtual void ViewPushButton2_Action();
+
+    // The About item (src/ui/main_window/main_window_actions_handlers.cpp)
     virtual bool _AppleAboutDiamondly_Action();
 
 private:
@@ -184,6 +181,9 @@ private:
     std::array<ui::ListBox*, kBattingOrderLists> m_boLists{};
     std::array<ui::PopupMenu*, kPositionRows> m_positionPopups{};
     std::array<QLabel*, kPositionRows> m_positionLabels{};
+    // The game whose players the attendance lists show; 0 while they show no
+    // game's (none chosen yet, or its players could not be read).
+    qint64 m_attendanceGame = 0;
 };
 
 // The one main window: built hidden on first use, and built anew (hidden,

@@ -3,6 +3,7 @@
 #include "app/team_mgr_window.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/image_well.h"
 #include "ui/list_box.h"
@@ -42,8 +43,7 @@ void OpenTeamHandlerTest::init()
     testing::addTeam(db, QStringLiteral("Blue"), 6, {QStringLiteral("Ann"), QStringLiteral("Bob")});
     testing::addTeam(db, QStringLiteral("Red"), 6, {QStringLiteral("Rex")});
     for (const char* when : {"2010-06-01 18:00:00", "2010-05-01 18:00:00"})
-        QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, GameDate, HomeVisitor) values('Blue', ?, 'Home')"),
-                        {QString::fromLatin1(when)}));
+        QVERIFY(testing::addGame(db, QStringLiteral("Blue"), QString::fromLatin1(when)) > 0);
     db.close();
     app::teamMgrWindow()->fillTeams({QStringLiteral("Blue"), QStringLiteral("Red")});
     delete mainWindow();   // a fresh, hidden window for each case

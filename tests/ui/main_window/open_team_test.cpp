@@ -1,5 +1,7 @@
 #include "app/module1.h"
 #include "data/database.h"
+#include "support/controls.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -30,24 +32,6 @@ public:
     void PostionsCompleteCheckBox_Action() override { ++changes; }
     void PositonsSingleCheckBox_Action() override { ++changes; }
 };
-
-qint64 addGame(const QString& team, const QString& when, const QString& opponent)
-{
-    data::Database& db = Module1::db();
-    if (!db.exec(QStringLiteral("insert into Games(TeamName, GameDate, Location, Opponent, HomeVisitor) "
-                                "values(?, ?, ?, ?, ?)"),
-                 {team, when, QStringLiteral("Field 1"), opponent, QStringLiteral("Home")}))
-        return -1;
-    return db.lastInsertId();
-}
-
-QStringList items(const ui::PopupMenu* p)
-{
-    QStringList out;
-    for (int i = 0; i < p->count(); ++i)
-        out << p->itemText(i);
-    return out;
-}
 
 } // namespace
 
@@ -85,11 +69,11 @@ void OpenTeamTest::cleanup()
 void OpenTeamTest::gamesEarliestFirstEverywhere()
 {
     testing::addTeam(Module1::db(), QStringLiteral("Tigers"), 6, {QStringLiteral("Ann")});
-    const qint64 late = addGame(QStringLiteral("Tigers"), QStringLiteral("2011-06-03 18:30:00"), QStringLiteral("Bears"));
-    const qint64 early = addGame(QStringLiteral("Tigers"), QStringLiteral("2010-04-20 09:05:00"), QStringLiteral("Owls"));
-    const qint64 twinA = addGame(QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Cats"));
-    const qint64 twinB = addGame(QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Dogs"));
-    addGame(QStringLiteral("Lions"), QStringLiteral("2010-01-01 10:00:00"), QStringLiteral("Other team's"));
+    const qint64 late = testing::addGame(Module1::db(), QStringLiteral("Tigers"), QStringLiteral("2011-06-03 18:30:00"), QStringLiteral("Bears"));
+    const qint64 early = testing::addGame(Module1::db(), QStringLiteral("Tigers"), QStringLiteral("2010-04-20 09:05:00"), QStringLiteral("Owls"));
+    const qint64 twinA = testing::addGame(Module1::db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Cats"));
+    const qint64 twinB = testing::addGame(Module1::db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Dogs"));
+    testing::addGame(Module1::db(), QStringLiteral("Lions"), QStringLiteral("2010-01-01 10:00:00"), QStringLiteral("Other team's"));
 
     QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
     QCOMPARE(Module1::currentTeam(), QStringLiteral("Tigers"));
@@ -99,7 +83,7 @@ void OpenTeamTest::gamesEarliestFirstEverywhere()
     for (const char* name : MainWindow::gameDatePopupNames()) {
         auto* popup = w->control<ui::PopupMenu>(name);
         QVERIFY2(popup, name);
-        QCOMPARE(items(popup), expected);
+        QCOMPARE(testing::popupRows(popup), expected);
         QCOMPARE(popup->listIndex(), -1);
         for (int i = 0; i < ids.size(); ++i)
             QCOMPARE(popup->rowTag(i).toLongLong(), ids[i].toLongLong());
@@ -124,7 +108,7 @@ void OpenTeamTest::gamesEarliestFirstEverywhere()
     // Opening the same team again gives the same rows.
     QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
     QCOMPARE(list->rowCount(), 4);
-    QCOMPARE(items(w->control<ui::PopupMenu>("ResultsGameDatePopupMenu")), expected);
+    QCOMPARE(testing::popupRows(w->control<ui::PopupMenu>("ResultsGameDatePopupMenu")), expected);
     QCOMPARE(w->changes, 0);
 }
 
@@ -135,7 +119,7 @@ void OpenTeamTest::playersInTableOrderWithIds()
     testing::addTeam(Module1::db(), QStringLiteral("Lions"), 6, {QStringLiteral("Leo")});
     QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
     auto* players = w->control<ui::PopupMenu>("CNTPopupMenu");
-    QCOMPARE(items(players), (QStringList{"Zed", "Ann", "Ann"}));
+    QCOMPARE(testing::popupRows(players), (QStringList{"Zed", "Ann", "Ann"}));
     QCOMPARE(players->listIndex(), -1);
     for (int i = 0; i < ids.size(); ++i)
         QCOMPARE(players->rowTag(i).toLongLong(), ids[i]);
@@ -153,9 +137,9 @@ void OpenTeamTest::apostropheInTeamName()
 {
     const QString team = QStringLiteral("O'Malley's Nine");
     testing::addTeam(Module1::db(), team, 6, {QStringLiteral("Pat")});
-    addGame(team, QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Bears"));
+    testing::addGame(Module1::db(), team, QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Bears"));
     QVERIFY(w->loadTeam(team));
-    QCOMPARE(items(w->control<ui::PopupMenu>("CNTPopupMenu")), QStringList{"Pat"});
+    QCOMPARE(testing::popupRows(w->control<ui::PopupMenu>("CNTPopupMenu")), QStringList{"Pat"});
     QCOMPARE(w->control<ui::ListBox>("GamesListBox")->rowCount(), 1);
 }
 
@@ -163,7 +147,7 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
 {
     testing::addTeam(Module1::db(), QStringLiteral("A"), 6, {QStringLiteral("Ann")});
     testing::addTeam(Module1::db(), QStringLiteral("B"), 6, {QStringLiteral("Bob")});
-    addGame(QStringLiteral("A"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Bears"));
+    testing::addGame(Module1::db(), QStringLiteral("A"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Bears"));
     QVERIFY(w->loadTeam(QStringLiteral("A")));
 
     // What the pages' handlers show while team A is worked on.
@@ -204,7 +188,7 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
 
     QVERIFY(w->loadTeam(QStringLiteral("B")));
     QCOMPARE(Module1::currentTeam(), QStringLiteral("B"));
-    QCOMPARE(items(w->control<ui::PopupMenu>("CNTPopupMenu")), QStringList{"Bob"});
+    QCOMPARE(testing::popupRows(w->control<ui::PopupMenu>("CNTPopupMenu")), QStringList{"Bob"});
     QCOMPARE(w->control<ui::ListBox>("GamesListBox")->rowCount(), 0);
     for (const char* name : MainWindow::gameDatePopupNames())
         QCOMPARE(w->control<ui::PopupMenu>(name)->count(), 0);
@@ -213,7 +197,7 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
         QVERIFY2(list->rowCount() == 0, qPrintable(list->objectName()));
         QVERIFY2(list->headingIndex() == -1, qPrintable(list->objectName()));
     }
-    QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), QString());
+    QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), QStringLiteral("Player Name"));
     for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
         if (field->objectName() != QLatin1String("OpponentEditField"))
             QVERIFY2(field->text().isEmpty() || field->text() == QLatin1String("0"),
@@ -244,7 +228,7 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
 void OpenTeamTest::unreadableDatabaseChangesNothing()
 {
     testing::addTeam(Module1::db(), QStringLiteral("A"), 6, {QStringLiteral("Ann")});
-    addGame(QStringLiteral("A"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Bears"));
+    testing::addGame(Module1::db(), QStringLiteral("A"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Bears"));
     QVERIFY(w->loadTeam(QStringLiteral("A")));
     w->control<QLabel>("CNTStaticText")->setText(QStringLiteral("Ann"));
 
@@ -252,7 +236,7 @@ void OpenTeamTest::unreadableDatabaseChangesNothing()
     QVERIFY(!w->loadTeam(QStringLiteral("B")));
     QCOMPARE(Module1::currentTeam(), QStringLiteral("A"));
     QCOMPARE(w->control<ui::ListBox>("GamesListBox")->rowCount(), 1);
-    QCOMPARE(items(w->control<ui::PopupMenu>("CNTPopupMenu")), QStringList{"Ann"});
+    QCOMPARE(testing::popupRows(w->control<ui::PopupMenu>("CNTPopupMenu")), QStringList{"Ann"});
     QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), QStringLiteral("Ann"));
 }
 

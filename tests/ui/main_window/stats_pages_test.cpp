@@ -296,7 +296,7 @@ void StatsPagesTest::tablesAsCreated()
     }
     QCOMPARE(total, 855);
     QCOMPARE(bat->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QCOMPARE(bat->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(bat->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
     form.showPage(6);
     auto* pos = form.get<ui::ListBox>("PositionStatListBox");

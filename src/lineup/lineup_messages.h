@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// What the "Batting Order" and "Positions" pages and their printouts say to
+// the user.
+namespace lineup::msg {
+
+// Batting order page (each after a beep).
+inline QString noConnectionBattingLoad() { return QStringLiteral("Could not connect to dbFile!"); }
+inline QString noConnectionBattingSave() { return QStringLiteral("Could not connect to dbFile(PLRSave)"); }
+inline QString noConnectionInnings() { return QStringLiteral("Can not connect to dbFile!"); }
+inline QString selectGameForBattingOrder() { return QStringLiteral("Select a Game to save its Batting Order"); }
+inline QString battingOrderNotSaved() { return QStringLiteral("Could not save the Batting Order; nothing was changed"); }
+
+// Positions page.
+inline QString noConnectionPositionsLoad() { return QStringLiteral("Could not Connect to Baseball file"); }
+inline QString noConnectionPositionsSave() { return QStringLiteral("Could not connect to Baseball file"); }
+inline QString selectGameForPositions() { return QStringLiteral("Select a Game to save its Positions"); }
+inline QString positionsNotSaved() { return QStringLiteral("Could not save the Positions; nothing was changed"); }
+inline QString duplicatePosition(const QString& code)
+{
+    return QStringLiteral("Duplicate Position '") + code + QStringLiteral("' fix problem then Press Save!");
+}
+
+// Both pages and the printouts.
+inline QString readFailed() { return QStringLiteral("Could not read Baseball file"); }
+inline QString selectDateToPrint() { return QStringLiteral("Please select a Date to Print"); }
+
+} // namespace lineup::msg

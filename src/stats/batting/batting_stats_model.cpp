@@ -1,0 +1,194 @@
+#include "stats/batting/batting_stats_model.h"
+
+#include "data/database.h"
+#include "data/numeric_text.h"
+#include "stats/batting/batting_messages.h"
+
+#include <cmath>
+
+namespace stats {
+
+const QStringList& battingTableHeadings()
+{
+    static const QStringList headings = QStringList{QStringLiteral("Player Name")}
+        + battingLineHeadings();
+    return headings;
+}
+
+bool isCentredBattingColumn(int column)
+{
+    return column >= GamesColumn && column <= SlgColumn;
+}
+
+bool sortsBattingColumnByValue(int column)
+{
+    return column > PlayerNameColumn && column < kBattingTableColumns;
+}
+
+namespace {
+
+const QString kPlayerid = QStringLiteral("Playerid");
+const QString kPlayerName = QStringLiteral("PlayerName");
+
+// Every query below names its count columns (or their sums) after the
+// BattingStats columns, so one reader serves them all.
+BattingCountTexts countTexts(const data::Row& row)
+{
+    BattingCountTexts texts;
+    const auto& columns = battingCountColumns();
+    for (int i = 0; i < kBattingCounts; ++i)
+        texts[std::size_t(i)] = row.text(columns[std::size_t(i)]);
+    return texts;
+}
+
+} // namespace
+
+std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team)
+{
+    // The team's lines are summed per player first (one pass and one sort:
+    // the table has no index), then joined to the roster, so that a player
+    // without a line still gets his row.
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral(
+            "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Games, 0) as Games,"
+            " coalesce(s.Outstat, 0) as Outstat, coalesce(s.OneBstat, 0) as OneBstat,"
+            " coalesce(s.TwoBstat, 0) as TwoBstat, coalesce(s.ThreeBstat, 0) as ThreeBstat,"
+            " coalesce(s.HRstat, 0) as HRstat, coalesce(s.Rstat, 0) as Rstat,"
+            " coalesce(s.RBIstat, 0) as RBIstat, coalesce(s.BBstat, 0) as BBstat,"
+            " coalesce(s.HBPstat, 0) as HBPstat, coalesce(s.SFstat, 0) as SFstat,"
+            " coalesce(s.SOstat, 0) as SOstat, coalesce(s.SBstat, 0) as SBstat,"
+            " coalesce(s.CSstat, 0) as CSstat"
+            " from Player p left join"
+            " (select Playerid, count(*) as Games, sum(Outstat) as Outstat, sum(OneBstat) as OneBstat,"
+            "  sum(TwoBstat) as TwoBstat, sum(ThreeBstat) as ThreeBstat, sum(HRstat) as HRstat,"
+            "  sum(Rstat) as Rstat, sum(RBIstat) as RBIstat, sum(BBstat) as BBstat,"
+            "  sum(HBPstat) as HBPstat, sum(SFstat) as SFstat, sum(SOstat) as SOstat,"
+            "  sum(SBstat) as SBstat, sum(CSstat) as CSstat from BattingStats"
+            "  where Playerid in (select rowid from Player where TeamName = ?)"
+            "  group by Playerid) s on s.Playerid = p.rowid"
+            " where p.TeamName = ? order by p.rowid"),
+        {team, team});
+    if (!rows)
+        return std::nullopt;
+
+    QList<BattingRow> out;
+    out.reserve(rows->size());
+    const auto& columns = battingCountColumns();
+    for (const data::Row& row : *rows) {
+        // A sum is shown as a whole number, however the engine typed it.
+        BattingCountTexts sums;
+        for (int i = 0; i < kBattingCounts; ++i)
+            sums[std::size_t(i)] = QString::number(row.integer(columns[std::size_t(i)]));
+        out.append({row.integer(kPlayerid), row.text(kPlayerName),
+                    battingLine(QString::number(row.integer(QStringLiteral("Games"))), sums)});
+    }
+    return out;
+}
+
+std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 gameId)
+{
+    // Each attendance row with its player and the player's first line of the game.
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral(
+            "select a.Playerid as Playerid, p.PlayerName as PlayerName,"
+            " b.Outstat as Outstat, b.OneBstat as OneBstat, b.TwoBstat as TwoBstat,"
+            " b.ThreeBstat as ThreeBstat, b.HRstat as HRstat, b.Rstat as Rstat,"
+            " b.RBIstat as RBIstat, b.BBstat as BBstat, b.HBPstat as HBPstat,"
+            " b.SFstat as SFstat, b.SOstat as SOstat, b.SBstat as SBstat, b.CSstat as CSstat"
+            " from Attendance a"
+            " left join Player p on p.rowid = a.Playerid"
+            " left join (select Playerid, min(rowid) as first from BattingStats"
+            "            where Gameid = ? group by Playerid) f on f.Playerid = a.Playerid"
+            " left join BattingStats b on b.rowid = f.first"
+            " where a.Gameid = ? order by a.rowid"),
+        {gameId, gameId});
+    if (!rows)
+        return std::nullopt;
+
+    QList<BattingRow> out;
+    out.reserve(rows->size());
+    for (const data::Row& row : *rows)
+        out.append({row.integer(kPlayerid), row.text(kPlayerName),
+                    battingLine(QStringLiteral("1"), countTexts(row))});
+    return out;
+}
+
+std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId)
+{
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select b.Playerid as Playerid, p.PlayerName as PlayerName"
+                       " from BattingStats b left join Player p on p.rowid = b.Playerid"
+                       " where b.Gameid = ? and b.Playerid is not null order by b.rowid"),
+        {gameId});
+    if (!rows)
+        return std::nullopt;
+    QList<GamePlayer> out;
+    out.reserve(rows->size());
+    for (const data::Row& row : *rows)
+        out.append({row.integer(kPlayerid), row.text(kPlayerName)});
+    return out;
+}
+
+std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId,
+                                                 qint64 playerId)
+{
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat, RBIstat,"
+                       " BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat from BattingStats"
+                       " where Gameid = ? and Playerid = ? order by rowid limit 1"),
+        {gameId, playerId});
+    if (!rows)
+        return std::nullopt;
+    if (rows->isEmpty())
+        return BattingCountTexts{};
+    return countTexts(rows->first());
+}
+
+int countFromText(const QString& text)
+{
+    const double value = data::val(text);
+    if (!std::isfinite(value) || value <= 0)
+        return 0;
+    return value >= 1e9 ? 1000000000 : static_cast<int>(value);
+}
+
+BattingCounts countsFromTexts(const BattingCountTexts& texts)
+{
+    BattingCounts counts{};
+    for (int i = 0; i < kBattingCounts; ++i)
+        counts[std::size_t(i)] = countFromText(texts[std::size_t(i)]);
+    return counts;
+}
+
+data::Result submitBattingLine(data::Database& db, qint64 gameId, qint64 playerId,
+                               const BattingCounts& counts)
+{
+    data::Transaction tx(db);
+    if (!tx.active())
+        return data::Result::failed(QStringLiteral("batting line: no transaction"), db.lastError());
+    QVariantList values;
+    values.reserve(kBattingCounts + 2);
+    for (int count : counts)
+        values.append(count);
+    values << gameId << playerId;
+    if (!db.exec(QStringLiteral("update BattingStats set Outstat = ?, OneBstat = ?, TwoBstat = ?,"
+                                " ThreeBstat = ?, HRstat = ?, Rstat = ?, RBIstat = ?, BBstat = ?,"
+                                " HBPstat = ?, SFstat = ?, SOstat = ?, SBstat = ?, CSstat = ?"
+                                " where Gameid = ? and Playerid = ?"),
+                 values))
+        return data::Result::failed(QStringLiteral("batting line: update failed"), db.lastError());
+    const std::optional<data::Row> changed =
+        db.selectOne(QStringLiteral("select changes() as changed"));
+    if (!changed)
+        return data::Result::failed(QStringLiteral("batting line: no change count"), db.lastError());
+    const qint64 lines = changed->integer(QStringLiteral("changed"));
+    if (lines == 0)
+        return data::Result::notFound();
+    if (lines > 1)
+        return data::Result::refused(msg::severalLines());   // rolled back
+    if (!tx.commit())
+        return data::Result::failed(QStringLiteral("batting line: commit failed"), db.lastError());
+    return data::Result::done();
+}
+
+} // namespace stats

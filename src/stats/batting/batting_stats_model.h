@@ -1,0 +1,93 @@
+#pragma once
+
+#include "data/result.h"
+#include "stats/batting/batting_line.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace data { class Database; }
+
+namespace stats {
+
+// ---- The statistics table (BTGStatsListBox) --------------------------------
+// "Player Name", then the 21 cells of a batting line: 22 columns, no hidden
+// one. Columns "Games" to "SLG" are centred; "Player Name" and "OPS" keep
+// the list's left alignment. "Player Name" sorts by text, every other column
+// by value.
+inline constexpr int kBattingTableColumns = 22;
+enum BattingTableColumn {
+    PlayerNameColumn = 0,
+    GamesColumn = 1,
+    SlgColumn = 20,
+    OpsColumn = 21,
+};
+const QStringList& battingTableHeadings();
+bool isCentredBattingColumn(int column);
+bool sortsBattingColumnByValue(int column);
+
+// One row of the table and of the printout: a player and his batting line
+// for one game or for the season.
+struct BattingRow {
+    qint64 playerId = 0;
+    QString name;          // "" when the player no longer exists
+    BattingLine line;      // its texts are the cells after "Player Name"
+
+    QStringList cells() const { return QStringList{name} + line.texts; }
+};
+
+// The season of `team`: every player of the team in the order they were
+// added (rowid order), also those who never played. "Games" is the number
+// of the player's BattingStats rows (a game whose line was never submitted
+// counts, and adds 0 to every count); the counts are the sums over those
+// rows. One query. nullopt when the database failed.
+std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team);
+
+// One game: the players of its attendance, in the order it was saved, each
+// with the first of his BattingStats rows of the game. "Games" is "1"; a
+// count never submitted (or a missing row) is an empty cell. One query.
+// nullopt when the database failed.
+std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 gameId);
+
+// ---- Entering a batting line -------------------------------------------------
+
+// The thirteen counts as the entry fields hold them (in BattingCount order)
+// and as whole numbers.
+using BattingCountTexts = std::array<QString, kBattingCounts>;
+using BattingCounts = std::array<int, kBattingCounts>;
+
+// A player of the game as the player popup lists him: the name shown, the
+// player's rowid kept beside it, so two players of one name stay apart.
+struct GamePlayer {
+    qint64 playerId = 0;
+    QString name;          // "" when the player no longer exists
+    bool operator==(const GamePlayer&) const = default;
+};
+
+// The players with a BattingStats row in the game, in the order of the rows
+// (the order of the attendance save). nullopt when the database failed.
+std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId);
+
+// The stored line of a player in a game: each count as text, "" when never
+// submitted; all thirteen "" when the player has no row in the game.
+// nullopt when the database failed.
+std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId,
+                                                 qint64 playerId);
+
+// A typed count as a whole number: the number it begins with, so "" is 0
+// and "007" is 7.
+int countFromText(const QString& text);
+BattingCounts countsFromTexts(const BattingCountTexts& texts);
+
+// Stores the thirteen counts in the player's BattingStats row of the game,
+// all at once. Done only when exactly one stored line changed: notFound when
+// the player has no row in the game (nothing changes), refused(text) when
+// he has several (nothing changes), failed when a statement failed.
+data::Result submitBattingLine(data::Database& db, qint64 gameId, qint64 playerId,
+                               const BattingCounts& counts);
+
+} // namespace stats

@@ -1,0 +1,287 @@
+#include "stats/positions/position_stats_model.h"
+
+#include "data/database.h"
+#include "data/numeric_text.h"
+
+#include <QHash>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace stats {
+
+namespace {
+
+const QString kOut = QStringLiteral("Out");
+
+int clampInnings(int innings)
+{
+    return std::clamp(innings, 0, kMaxInnings);
+}
+
+// Separates the inning texts of a row read as one text. Inning texts are
+// position codes (or empty) and never hold it.
+constexpr QChar kInningSeparator(0x1F);
+
+// "select Playerid, coalesce(INGtxt0, '') || char(31) || ... as Innings
+//  from Position where <condition> order by rowid": each row's inning texts
+// 0 .. innings-1 as one text, NULL read as "". The column names are built
+// only from an innings count brought into 0..9.
+QString positionRowsStatement(int innings, const char* condition)
+{
+    QStringList texts;
+    for (int k = 0; k < clampInnings(innings); ++k)
+        texts << QStringLiteral("coalesce(INGtxt%1, '')").arg(k);
+    const QString joined = texts.isEmpty() ? QStringLiteral("''")
+                                           : texts.join(QStringLiteral(" || char(31) || "));
+    return QStringLiteral("select Playerid, ") + joined + QStringLiteral(" as Innings from Position where ")
+        + QLatin1String(condition) + QStringLiteral(" order by rowid");
+}
+
+// A value as text: NULL reads "", text stored as bytes is UTF-8.
+QString textOf(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v.toString();
+}
+
+// Each player's Position rows (their inning texts), by Playerid, from the
+// rows of positionRowsStatement(). Rows without a player id belong to
+// nobody. Thousands of rows are read here: the two columns are read by
+// their place.
+QHash<qint64, QList<QStringList>> rowsByPlayer(const data::Rows& rows)
+{
+    QHash<qint64, QList<QStringList>> byPlayer;
+    if (rows.isEmpty())
+        return byPlayer;
+    const QSqlRecord& first = rows.first().record();
+    const int player = first.indexOf(QStringLiteral("Playerid"));
+    const int innings = first.indexOf(QStringLiteral("Innings"));
+    for (const data::Row& row : rows) {
+        const QSqlRecord& r = row.record();
+        const QVariant id = r.value(player);
+        if (id.isNull())
+            continue;
+        byPlayer[id.toLongLong()].append(textOf(r.value(innings)).split(kInningSeparator));
+    }
+    return byPlayer;
+}
+
+} // namespace
+
+int inningsCount(const QString& numInnings)
+{
+    const double n = data::val(numInnings);
+    if (!(n > 0))
+        return 0;
+    return n >= kMaxInnings ? kMaxInnings : static_cast<int>(std::floor(n));
+}
+
+int PositionCounts::positionTotal() const
+{
+    int total = 0;
+    for (int c : atPosition)
+        total += c;
+    return total;
+}
+
+namespace {
+
+// One distinct inning text of a player and how often it was met. Texts of
+// up to four characters (every position code) are told apart by their
+// characters packed into one number.
+struct Tally {
+    QString text;
+    quint64 key = 0;
+    int count = 0;
+};
+
+quint64 packedKey(const QString& text)
+{
+    if (text.size() > 4)
+        return 0;
+    quint64 key = 0;
+    for (QChar c : text)
+        key = (key << 16) | c.unicode();
+    return key;
+}
+
+bool sameText(const Tally& t, const QString& text, quint64 key)
+{
+    return t.text.size() == text.size() && t.key == key && (text.size() <= 4 || t.text == text);
+}
+
+} // namespace
+
+PositionCounts countPositions(const QList<QStringList>& rows, const QStringList& positions,
+                              int innings)
+{
+    const int n = clampInnings(innings);
+    // A player meets a handful of codes, so a short list searched from the
+    // front beats hashing every text.
+    std::vector<Tally> tally;
+    PositionCounts counts;
+    counts.games = static_cast<int>(rows.size());
+    for (const QStringList& row : rows) {
+        const int last = std::min(n, static_cast<int>(row.size()));
+        for (int k = 0; k < last; ++k) {
+            const QString& text = row.at(k);
+            if (text.isEmpty())
+                continue;
+            const quint64 key = packedKey(text);
+            auto it = std::find_if(tally.begin(), tally.end(),
+                                   [&](const Tally& t) { return sameText(t, text, key); });
+            if (it == tally.end())
+                tally.push_back({text, key, 1});
+            else
+                ++it->count;
+        }
+    }
+    for (const Tally& t : tally)
+        if (t.text != kOut)
+            counts.inningsPlayed += t.count;
+    counts.atPosition.reserve(positions.size());
+    for (const QString& code : positions) {
+        const quint64 key = packedKey(code);
+        const auto it = std::find_if(tally.cbegin(), tally.cend(),
+                                     [&](const Tally& t) { return sameText(t, code, key); });
+        counts.atPosition << (it == tally.cend() ? 0 : it->count);
+    }
+    return counts;
+}
+
+QStringList positionTableHeadings(const QStringList& positions)
+{
+    return QStringList{QStringLiteral("Player Name"), QStringLiteral("Games"), QStringLiteral("#Ings")}
+        + positions;
+}
+
+QString positionTableWidths(int positions)
+{
+    QString widths = QStringLiteral("110, 60, 60");
+    for (int i = 0; i < positions; ++i)
+        widths += QStringLiteral(", 30");
+    return widths;
+}
+
+bool positionColumnSortsByValue(int column)
+{
+    return column != PositionNameColumn;
+}
+
+QStringList positionTableCells(const PositionLine& line)
+{
+    QStringList cells{line.name, QString::number(line.counts.games),
+                      QString::number(line.counts.positionTotal())};
+    for (int c : line.counts.atPosition)
+        cells << QString::number(c);
+    return cells;
+}
+
+std::optional<PositionSetup> readPositionSetup(data::Database& db, const QString& team)
+{
+    const auto setupRows = db.select(
+        QStringLiteral("select TeamName, NumInnings from MainSetup where TeamName = ? order by rowid limit 1"),
+        {team});
+    if (!setupRows)
+        return std::nullopt;
+    const auto usedRows = db.select(
+        QStringLiteral("select AllPosition from PositionSelected where BeingUsed = ? and TeamName = ?"
+                       " order by rowid"),
+        {QStringLiteral("TRUE"), team});
+    if (!usedRows)
+        return std::nullopt;
+
+    PositionSetup setup;
+    if (!setupRows->isEmpty()) {
+        setup.teamName = setupRows->first().text(QStringLiteral("TeamName"));
+        setup.innings = inningsCount(setupRows->first().text(QStringLiteral("NumInnings")));
+    }
+    setup.positions.reserve(usedRows->size());
+    for (const data::Row& row : *usedRows)
+        setup.positions << row.text(QStringLiteral("AllPosition"));
+    return setup;
+}
+
+std::optional<QList<PositionLine>> readSeasonPositionLines(data::Database& db, const QString& team,
+                                                           const PositionSetup& setup)
+{
+    const auto players = db.select(
+        QStringLiteral("select rowid, PlayerName from Player where TeamName = ? order by rowid"), {team});
+    if (!players)
+        return std::nullopt;
+    const auto rows = db.select(
+        positionRowsStatement(setup.innings, "Playerid in (select rowid from Player where TeamName = ?)"),
+        {team});
+    if (!rows)
+        return std::nullopt;
+
+    const QHash<qint64, QList<QStringList>> byPlayer = rowsByPlayer(*rows);
+    QList<PositionLine> lines;
+    lines.reserve(players->size());
+    for (const data::Row& p : *players) {
+        const qint64 id = p.integer(QStringLiteral("rowid"));
+        lines.append({id, p.text(QStringLiteral("PlayerName")),
+                      countPositions(byPlayer.value(id), setup.positions, setup.innings)});
+    }
+    return lines;
+}
+
+std::optional<QList<PositionLine>> readGamePositionLines(data::Database& db, qint64 gameId,
+                                                         const PositionSetup& setup)
+{
+    const auto attendees = db.select(
+        QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
+                       " left join Player p on p.rowid = a.Playerid"
+                       " where a.Gameid = ? order by a.rowid"),
+        {gameId});
+    if (!attendees)
+        return std::nullopt;
+    const auto rows = db.select(positionRowsStatement(setup.innings, "Gameid = ?"), {gameId});
+    if (!rows)
+        return std::nullopt;
+
+    const QHash<qint64, QList<QStringList>> byPlayer = rowsByPlayer(*rows);
+    QList<PositionLine> lines;
+    lines.reserve(attendees->size());
+    for (const data::Row& a : *attendees) {
+        const bool known = !a.isNull(QStringLiteral("Playerid"));
+        const qint64 id = known ? a.integer(QStringLiteral("Playerid")) : 0;
+        lines.append({id, a.text(QStringLiteral("PlayerName")),
+                      countPositions(known ? byPlayer.value(id) : QList<QStringList>(),
+                                     setup.positions, setup.innings)});
+    }
+    return lines;
+}
+
+std::optional<PositionTable> readSeasonPositionTable(data::Database& db, const QString& team)
+{
+    auto setup = readPositionSetup(db, team);
+    if (!setup)
+        return std::nullopt;
+    auto lines = readSeasonPositionLines(db, team, *setup);
+    if (!lines)
+        return std::nullopt;
+    return PositionTable{std::move(*setup), std::move(*lines)};
+}
+
+std::optional<PositionTable> readGamePositionTable(data::Database& db, const QString& team,
+                                                   std::optional<qint64> gameId)
+{
+    auto setup = readPositionSetup(db, team);
+    if (!setup)
+        return std::nullopt;
+    if (!gameId)
+        return PositionTable{std::move(*setup), {}};
+    auto lines = readGamePositionLines(db, *gameId, *setup);
+    if (!lines)
+        return std::nullopt;
+    return PositionTable{std::move(*setup), std::move(*lines)};
+}
+
+} // namespace stats

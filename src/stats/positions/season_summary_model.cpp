@@ -1,0 +1,100 @@
+#include "stats/positions/season_summary_model.h"
+
+#include "data/database.h"
+#include "stats/batting/batting_line.h"
+#include "stats/positions/position_stats_model.h"
+
+namespace stats {
+
+namespace {
+
+// The counts of the batting average: H = 1B+2B+3B+HR, AB = H+SO+OUT.
+constexpr BattingCount kAverageCounts[] = {Out, OneB, TwoB, ThreeB, HR, SO};
+
+// Each player of the team with the season sums of those counts (NULL when
+// he has no line, or none was ever entered).
+const QString& battingAverageStatement()
+{
+    static const QString sql = [] {
+        QString s = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"
+                                   " count(b.rowid) as Games");
+        for (BattingCount c : kAverageCounts) {
+            const QString& column = battingCountColumns()[c];
+            s += QStringLiteral(", sum(b.%1) as %1").arg(column);
+        }
+        s += QStringLiteral(" from Player p left join BattingStats b on b.Playerid = p.rowid"
+                            " where p.TeamName = ? group by p.rowid order by p.rowid");
+        return s;
+    }();
+    return sql;
+}
+
+} // namespace
+
+const QStringList& summaryReportItems()
+{
+    static const QStringList items{QStringLiteral("Batting Order"), QStringLiteral("Innings Played")};
+    return items;
+}
+
+SummaryReport summaryReportFor(const QString& popupText)
+{
+    return popupText == summaryReportItems().first() ? SummaryReport::BattingAverage
+                                                     : SummaryReport::InningsPlayed;
+}
+
+QStringList summaryHeadings(SummaryReport report)
+{
+    return {QStringLiteral("Player Name"), report == SummaryReport::BattingAverage
+                                               ? QStringLiteral("BA")
+                                               : QStringLiteral("Ings Played")};
+}
+
+bool summaryColumnSortsByValue(int column)
+{
+    return column != SummaryNameColumn;
+}
+
+std::optional<QList<SummaryLine>> readBattingAverages(data::Database& db, const QString& team)
+{
+    const auto rows = db.select(battingAverageStatement(), {team});
+    if (!rows)
+        return std::nullopt;
+    QList<SummaryLine> lines;
+    lines.reserve(rows->size());
+    for (const data::Row& row : *rows) {
+        std::array<QString, kBattingCounts> counts;
+        for (BattingCount c : kAverageCounts)
+            counts[c] = row.text(battingCountColumns()[c]);
+        const BattingLine line = battingLine(row.text(QStringLiteral("Games")), counts);
+        lines.append({row.integer(QStringLiteral("Playerid")), row.text(QStringLiteral("PlayerName")),
+                      formatRate(line.ba)});
+    }
+    return lines;
+}
+
+std::optional<QList<SummaryLine>> readInningsPlayed(data::Database& db, const QString& team)
+{
+    auto setup = readPositionSetup(db, team);
+    if (!setup)
+        return std::nullopt;
+    // Innings played do not depend on the positions in use: count none.
+    setup->positions.clear();
+    const auto season = readSeasonPositionLines(db, team, *setup);
+    if (!season)
+        return std::nullopt;
+    QList<SummaryLine> lines;
+    lines.reserve(season->size());
+    for (const PositionLine& p : *season)
+        lines.append({p.playerId, p.name, QString::number(p.counts.inningsPlayed)});
+    return lines;
+}
+
+std::optional<QList<SummaryLine>> readSeasonSummary(data::Database& db, const QString& team,
+                                                    SummaryReport report)
+{
+    return report == SummaryReport::BattingAverage ? readBattingAverages(db, team)
+                                                   : readInningsPlayed(db, team);
+}
+
+} // namespace stats

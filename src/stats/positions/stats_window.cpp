@@ -1,0 +1,156 @@
+#include "stats/positions/stats_window.h"
+
+#include "app/module1.h"
+#include "data/connection.h"
+#include "data/numeric_text.h"
+#include "stats/positions/position_messages.h"
+#include "stats/positions/season_summary_model.h"
+#include "ui/form.h"
+#include "ui/list_box.h"
+#include "ui/messages.h"
+#include "ui/popup_menu.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+using ui::Kind;
+namespace F = ui::F;
+
+// In creation order, which is also the keyboard order.
+const ui::ControlSpec kControls[] = {
+    {.name = "StatsDrawerListBox", .kind = Kind::ListBox, .x = 17, .y = 205, .w = 210, .h = 337,
+     .textSize = 10, .flags = F::ScrollV | F::GridH | F::GridV | F::Sortable,
+     .text = "Player Name\nBA", .columns = 2, .widths = "60%,40%"},
+    {.name = "BOStatsPushButton", .kind = Kind::PushButton, .x = 78, .y = 159, .w = 69, .h = 20,
+     .textSize = 12, .text = "Stats"},
+    {.name = "StaticText1", .kind = Kind::Label, .x = 37, .y = 140, .w = 150, .h = 20, .textSize = 11,
+     .flags = F::Bold | F::AlignCenter | F::Multiline, .text = "Press to Display Stats"},
+    {.name = "closePushButton", .kind = Kind::PushButton, .x = 90, .y = 556, .w = 69, .h = 20,
+     .textSize = 12, .text = "Close"},
+    {.name = "SelStatsPopupMenu", .kind = Kind::PopupMenu, .x = 41, .y = 98, .w = 150, .h = 20,
+     .textSize = 11, .text = "Batting Order\nInnings Played", .initialIndex = 0},
+    {.name = "StaticText2", .kind = Kind::Label, .x = 30, .y = 77, .w = 170, .h = 20, .textSize = 11,
+     .flags = F::Bold | F::AlignCenter | F::Multiline, .text = "Select Type of Information"},
+    {.name = "StaticText3", .kind = Kind::Label, .x = 19, .y = 32, .w = 200, .h = 20, .textSize = 14,
+     .flags = F::Underline | F::AlignCenter, .text = "Season Stats Summary"},
+};
+
+using B = ui::Binding<StatsWindow>;
+const B kBindings[] = {
+    {.control = "StatsDrawerListBox", .event = ui::Event::CompareRows,
+     .compare = &StatsWindow::StatsDrawerListBox_CompareRows},
+    {.control = "StatsDrawerListBox", .event = ui::Event::CellBackgroundPaint,
+     .paint = &StatsWindow::StatsDrawerListBox_CellBackgroundPaint},
+    {.control = "BOStatsPushButton", .event = ui::Event::Action,
+     .handler = &StatsWindow::BOStatsPushButton_Action},
+    {.control = "closePushButton", .event = ui::Event::Action,
+     .handler = &StatsWindow::closePushButton_Action},
+};
+
+} // namespace
+
+StatsWindow::StatsWindow(QWidget* parent)
+    : ui::FormWindow(QStringLiteral("StatsWindow"), QStringLiteral("Stats Window"), QSize(244, 611), parent)
+{
+    // A small window that belongs to the main window and stands beside it.
+    setWindowFlag(Qt::Tool);
+    ui::buildForm({.window = content(), .pages = {}, .pageOrigin = {}}, kControls);
+    m_list = ui::control<ui::ListBox>(content(), QStringLiteral("StatsDrawerListBox"));
+    m_report = ui::control<ui::PopupMenu>(content(), QStringLiteral("SelStatsPopupMenu"));
+    ui::bindForm<StatsWindow>(this, kBindings);
+    setResizable(true);
+}
+
+void StatsWindow::placeBeside(QWidget* anchor)
+{
+    if (!anchor)
+        return;
+    const QRect main = anchor->frameGeometry();
+    const QSize size = frameGeometry().size();
+    QPoint at(main.right() + 1, main.top());
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.x() + size.width() > room.right() + 1 && main.left() - size.width() >= room.left())
+            at.setX(main.left() - size.width());
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    move(at);
+    if (QWindow* above = anchor->windowHandle()) {
+        winId();   // makes the native window, so it can belong to the anchor's
+        windowHandle()->setTransientParent(above);
+    }
+}
+
+// "Stats": the chosen report of every player of the current team, in the
+// order the players were added; column 1 headed "BA" or "Ings Played".
+void StatsWindow::BOStatsPushButton_Action()
+{
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::MsgBox(msg::noConnection());
+        return;
+    }
+    const SummaryReport report = summaryReportFor(m_report->text());
+    const auto lines = readSeasonSummary(connection.db(), Module1::currentTeam(), report);
+    if (!lines) {
+        ui::MsgBox(msg::statisticsReadFailed());
+        return;
+    }
+    const QSignalBlocker blocker(m_list);
+    m_list->deleteAllRows();
+    m_list->clearSortColumn();
+    m_list->setHeadings(summaryHeadings(report));
+    m_list->setColumnAlignment(SummaryValueColumn, Qt::AlignHCenter);
+    for (const SummaryLine& line : *lines)
+        m_list->addRow(QStringList{line.name, line.value});
+}
+
+void StatsWindow::closePushButton_Action()
+{
+    hide();
+}
+
+bool StatsWindow::StatsDrawerListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
+                                                 const QTreeWidgetItem& b, int column, int& order)
+{
+    if (!summaryColumnSortsByValue(sender.headingIndex()))
+        return false;
+    order = data::CompareRowsNumeric(a.text(column), b.text(column));
+    return true;
+}
+
+bool StatsWindow::StatsDrawerListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
+                                                         int row, int)
+{
+    ui::PaintAlternatingRows(g, cell, row);
+    return false;
+}
+
+StatsWindow* statsWindow()
+{
+    static QPointer<StatsWindow> window;
+    if (!window)
+        window = new StatsWindow;
+    return window;
+}
+
+void toggleStatsWindow(QWidget* anchor)
+{
+    StatsWindow* window = statsWindow();
+    if (window->isVisible()) {
+        window->hide();
+        return;
+    }
+    window->placeBeside(anchor);
+    window->show();
+}
+
+} // namespace stats

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/form_window.h"
+
+class QPainter;
+class QRect;
+class QTreeWidgetItem;
+
+namespace ui {
+class ListBox;
+class PopupMenu;
+}
+
+namespace stats {
+
+// The season summary, "Stats Window": a narrow tool window that lists, for
+// each player of the current team, his season batting average or his innings
+// played, as chosen in its popup. "Stats" fills the list; "Close" hides the
+// window. Its whole state is what its controls show.
+class StatsWindow : public ui::FormWindow {
+    Q_OBJECT
+public:
+    explicit StatsWindow(QWidget* parent = nullptr);
+
+    // Moves the window so that it stands beside the right edge of `anchor`
+    // (or its left edge, when the screen has no room on the right), top
+    // edges level, and keeps it above `anchor`.
+    void placeBeside(QWidget* anchor);
+
+    virtual void BOStatsPushButton_Action();
+    virtual void closePushButton_Action();
+    virtual bool StatsDrawerListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
+                                                const QTreeWidgetItem& b, int column, int& order);
+    virtual bool StatsDrawerListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
+                                                        const QRect& cell, int row, int column);
+
+private:
+    ui::ListBox* m_list = nullptr;
+    ui::PopupMenu* m_report = nullptr;
+};
+
+// The one summary window, created hidden on first use. Asking for it never
+// shows it.
+StatsWindow* statsWindow();
+
+// The View buttons: shows the summary window beside `anchor` when it is
+// hidden, hides it when it is shown.
+void toggleStatsWindow(QWidget* anchor);
+
+} // namespace stats

@@ -1,0 +1,96 @@
+// Writes that add rows for a team refuse when the team's MainSetup row is
+// gone (another copy of the program deleted the team meanwhile): nothing of
+// the file changes, so no row is left without its team.
+
+#include "data/database.h"
+#include "data/team_guard.h"
+#include "games/attendance_model.h"
+#include "games/games_model.h"
+#include "games/results_model.h"
+#include "players/player_model.h"
+#include "support/fixtures.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString kTeam = QStringLiteral("Hawks");
+
+// Every row of the nine tables, in table and rowid order.
+QStringList everyRow(data::Database& db)
+{
+    QStringList out;
+    for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
+                              "Position", "PositionSelected", "BattingStats"}) {
+        const auto rows = db.select(QStringLiteral("select rowid, * from %1 order by rowid").arg(QLatin1String(table)));
+        if (!rows)
+            return {QStringLiteral("cannot read ") + QLatin1String(table)};
+        for (const data::Row& r : *rows) {
+            QStringList cells{QLatin1String(table)};
+            for (int i = 0; i < r.record().count(); ++i)
+                cells << r.record().value(i).toString();
+            out << cells.join(u'|');
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class DeletedTeamWritesTest : public QObject, testing::SharedConnectionFixture {
+    Q_OBJECT
+
+    QList<qint64> players;
+    qint64 game = 0;
+
+private slots:
+    void init()
+    {
+        QVERIFY(openDatabase());
+        players = testing::addTeam(db(), kTeam, 6, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+        testing::addTeam(db(), QStringLiteral("Owls"), 6, {QStringLiteral("Cy")});
+        game = testing::addGame(db(), kTeam, QStringLiteral("2026-05-01 18:00:00"));
+        QVERIFY(testing::setAttendance(db(), game, {players[0]}));
+    }
+    void cleanup() { closeDatabase(); }
+
+    void writesForAGoneTeamAreRefused_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("add game") << "add game";
+        QTest::newRow("add player") << "add player";
+        QTest::newRow("attendance save") << "attendance";
+        QTest::newRow("score save") << "score";
+    }
+    void writesForAGoneTeamAreRefused()
+    {
+        QFETCH(QString, write);
+        const std::function<bool()> refused = [&]() -> bool {
+            const data::Result gone = data::Result::refused(data::teamGoneMessage());
+            if (write == u"add game")
+                return games::addGame(db(), kTeam, {2026, 6, 1, 18, 0, QStringLiteral("Home"), {}, {}}) == gone;
+            if (write == u"add player")
+                return players::addPlayer(db(), kTeam, QStringLiteral("Dee")) == gone;
+            if (write == u"attendance")
+                return games::saveAttendance(db(), game, {players[1]}) == gone;
+            return games::saveResult(db(), kTeam, game, 5, 3) == gone;
+        };
+
+        // Another copy of the program has deleted the team's MainSetup row.
+        {
+            data::Database other;
+            QVERIFY(other.connect());
+            QVERIFY(other.exec(QStringLiteral("delete from MainSetup where TeamName = ?"), {kTeam}));
+        }
+        const QStringList before = everyRow(db());
+        QVERIFY(refused());
+        QCOMPARE(everyRow(db()), before);
+        QCOMPARE(data::teamGoneMessage(), QStringLiteral("This Team no longer exists. Nothing was saved."));
+    }
+};
+
+QTEST_GUILESS_MAIN(DeletedTeamWritesTest)
+#include "deleted_team_writes_test.moc"

@@ -1,0 +1,175 @@
+#include "data/database.h"
+#include "lineup/batting_order_model.h"
+#include "support/fixtures.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+using lineup::kInnings;
+using Lists = std::array<QList<qint64>, kInnings>;
+
+class BattingOrderModelTest : public QObject, testing::OwnConnectionFixture {
+    Q_OBJECT
+
+    QList<qint64> ids;   // Ann, Bob, Cy, Ann (a second player of that name), Dee
+    qint64 game = 0;     // the first four play, in that order
+
+    QList<qint64> order(const lineup::GameBattingOrder& o, int inning) const
+    {
+        QList<qint64> out;
+        for (const lineup::LineupPlayer& p : o.innings[inning])
+            out << p.playerId;
+        return out;
+    }
+    // BOk of each playing player, in attendance order; -1 for NULL.
+    QList<qint64> stored(int inning, const QList<qint64>& players) const
+    {
+        QList<qint64> out;
+        for (qint64 p : players) {
+            const auto row = db->selectOne(QStringLiteral("select BO%1 as v from BattingOrder"
+                                                          " where Gameid = ? and Playerid = ?").arg(inning),
+                                           {game, p});
+            out << (!row ? -2 : row->isNull("v") ? -1 : row->integer("v"));
+        }
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(openDatabase());
+        ids = testing::addTeam(*db, "Tigers", 4, {"Ann", "Bob", "Cy", "Ann", "Dee"});
+        game = testing::addGame(*db, "Tigers", "2010-05-01 18:30:00");
+        QVERIFY(testing::setAttendance(*db, game, ids.mid(0, 4)));
+    }
+    void cleanup() { closeDatabase(); }
+
+    // Each inning in the order of its own column: numbers as numbers, rows
+    // never given a place after the others, equal places in table order.
+    void loadOrdersByPlace_data()
+    {
+        QTest::addColumn<int>("inning");
+        QTest::addColumn<QList<int>>("places");   // per attendance row; -1 for NULL
+        QTest::addColumn<QList<int>>("expected"); // attendance row indexes in list order
+
+        QTest::newRow("never saved: table order") << 0 << QList<int>{-1, -1, -1, -1} << QList<int>{0, 1, 2, 3};
+        QTest::newRow("saved order") << 0 << QList<int>{2, 0, 3, 1} << QList<int>{1, 3, 0, 2};
+        QTest::newRow("new player after the stored places") << 4 << QList<int>{-1, 0, 2, 1} << QList<int>{1, 3, 2, 0};
+        QTest::newRow("10 after 9, equal places in table order") << 8 << QList<int>{10, 9, 2, 2}
+                                                                 << QList<int>{2, 3, 1, 0};
+    }
+    void loadOrdersByPlace()
+    {
+        QFETCH(int, inning);
+        QFETCH(QList<int>, places);
+        QFETCH(QList<int>, expected);
+        for (int i = 0; i < places.size(); ++i)
+            QVERIFY(db->exec(QStringLiteral("update BattingOrder set BO%1 = ? where Gameid = ? and Playerid = ?").arg(inning),
+                             {places[i] < 0 ? QVariant() : QVariant(places[i]), game, ids[i]}));
+        const auto loaded = lineup::loadBattingOrder(*db, game);
+        QVERIFY(loaded);
+        QList<qint64> want;
+        for (int i : expected)
+            want << ids[i];
+        QCOMPARE(order(*loaded, inning), want);
+        // The other innings, never saved, keep table order.
+        QCOMPARE(order(*loaded, (inning + 1) % kInnings), ids.mid(0, 4));
+    }
+
+    // A game without rows lists nobody; a player whose Player row is gone
+    // keeps his place with an empty name.
+    void emptyGameAndMissingPlayer()
+    {
+        const qint64 empty = testing::addGame(*db, "Tigers", "2010-05-02 18:30:00");
+        const auto none = lineup::loadBattingOrder(*db, empty);
+        QVERIFY(none);
+        for (const auto& inning : none->innings)
+            QVERIFY(inning.isEmpty());
+
+        QVERIFY(db->exec("update Player set PlayerNumber = '7' where rowid = ?", {ids[1]}));
+        QVERIFY(db->exec("delete from Player where rowid = ?", {ids[2]}));
+        const auto loaded = lineup::loadBattingOrder(*db, game);
+        QVERIFY(loaded);
+        const QList<lineup::LineupPlayer> expected{
+            {ids[0], "Ann", ""}, {ids[1], "Bob", "7"}, {ids[2], "", ""}, {ids[3], "Ann", ""}};
+        QCOMPARE(loaded->innings[0], expected);
+    }
+
+    // All nine columns are written from the lists, by Playerid: the two
+    // players named Ann keep their own places, and the page shows it again.
+    void saveWritesEveryInningByPlayerId()
+    {
+        Lists lists;
+        for (int k = 0; k < kInnings; ++k) {
+            lists[k] = ids.mid(0, 4);
+            std::rotate(lists[k].begin(), lists[k].begin() + k % 4, lists[k].end());
+        }
+        QVERIFY(lineup::saveBattingOrder(*db, game, lists));
+        QCOMPARE(stored(0, ids.mid(0, 4)), (QList<qint64>{0, 1, 2, 3}));
+        QCOMPARE(stored(3, ids.mid(0, 4)), (QList<qint64>{1, 2, 3, 0}));
+        QCOMPARE(stored(6, ids.mid(0, 4)), (QList<qint64>{2, 3, 0, 1}));
+        const auto loaded = lineup::loadBattingOrder(*db, game);
+        QVERIFY(loaded);
+        for (int k = 0; k < kInnings; ++k)
+            QCOMPARE(order(*loaded, k), lists[k]);
+        // Other games are not touched.
+        const qint64 other = testing::addGame(*db, "Tigers", "2010-05-03 18:30:00");
+        QVERIFY(testing::setAttendance(*db, other, ids.mid(0, 2)));
+        QVERIFY(lineup::saveBattingOrder(*db, game, lists));
+        QCOMPARE(testing::countRows(*db, "select count(*) from BattingOrder where Gameid = ? and BO0 is not null", {other}), 0);
+    }
+
+    // The attendance saved again with Cy taken off and Dee added: the others
+    // keep their order, Dee comes last. A save from lists loaded before that
+    // (Cy still in them) adds no row and leaves Dee without a place.
+    void attendanceSavedAgain()
+    {
+        Lists lists;
+        lists.fill({ids[2], ids[3], ids[1], ids[0]});
+        QVERIFY(lineup::saveBattingOrder(*db, game, lists));
+        QVERIFY(testing::setAttendance(*db, game, {ids[0], ids[1], ids[4], ids[3]}));
+
+        QVERIFY(lineup::saveBattingOrder(*db, game, lists));   // the stale page
+        QCOMPARE(testing::countRows(*db, "select count(*) from BattingOrder where Gameid = ?", {game}), 4);
+        QCOMPARE(stored(0, {ids[4]}), QList<qint64>{-1});
+
+        const auto loaded = lineup::loadBattingOrder(*db, game);
+        QVERIFY(loaded);
+        for (int k = 0; k < kInnings; ++k)
+            QCOMPARE(order(*loaded, k), (QList<qint64>{ids[3], ids[1], ids[0], ids[4]}));
+    }
+
+    // A statement that fails half way leaves every column as it was.
+    void failedSaveChangesNothing()
+    {
+        QVERIFY(db->exec(QStringLiteral("create trigger refuse before update of BO5 on BattingOrder"
+                                        " when new.Playerid = %1 begin select raise(abort, 'refused'); end")
+                             .arg(ids[2])));
+        Lists lists;
+        lists.fill(ids.mid(0, 4));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("batting order: update failed"));
+        QCOMPARE(lineup::saveBattingOrder(*db, game, lists).kind(), data::Result::Kind::Failed);
+        QCOMPARE(testing::countRows(*db, "select count(*) from BattingOrder where BO0 is not null or BO4 is not null"), 0);
+    }
+
+    void numInnings_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("stored") << "Tigers" << 4 << 4;
+        QTest::newRow("no such team") << "Lions" << 4 << 0;
+        QTest::newRow("beyond nine") << "Tigers" << 12 << 9;
+    }
+    void numInnings()
+    {
+        QFETCH(QString, team);
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        QVERIFY(db->exec("update MainSetup set NumInnings = ?", {stored}));
+        QCOMPARE(lineup::readNumInnings(*db, team), std::optional<int>(expected));
+    }
+};
+
+QTEST_MAIN(BattingOrderModelTest)
+#include "batting_order_model_test.moc"

@@ -1,0 +1,142 @@
+#include "data/database.h"
+#include "lineup/positions_model.h"
+#include "support/fixtures.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+using lineup::PositionChoice;
+
+class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
+    Q_OBJECT
+
+    QList<qint64> ids;   // Ann, Bob, Cy, Ann (a second player of that name)
+    qint64 game = 0;     // played by Cy, Ann, Bob, Ann (the second), in that order
+
+    void setInning(qint64 player, int inning, int entry, const QString& code)
+    {
+        QVERIFY(db->exec(QStringLiteral("update Position set ING%1 = ?, INGtxt%1 = ? where Gameid = ? and Playerid = ?")
+                             .arg(inning),
+                         {entry, code, game, player}));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(openDatabase());
+        // Positions in use: Cat, Pit, Pit2, 1st; then "Out" marked used as well.
+        ids = testing::addTeam(*db, "Tigers", 7, {"Ann", "Bob", "Cy", "Ann"}, 4);
+        QVERIFY(db->exec("update PositionSelected set BeingUsed = 'TRUE' where AllPosition = 'Out'"));
+        testing::addTeam(*db, "Lions", 9, {"Zed"}, 19);
+        game = testing::addGame(*db, "Tigers", "2010-05-01 18:30:00");
+        QVERIFY(testing::setAttendance(*db, game, {ids[2], ids[0], ids[1], ids[3]}));
+    }
+    void cleanup() { closeDatabase(); }
+
+    // The team's innings and positions in use, the game's players in
+    // attendance order, each with the positions of his own row: the two
+    // players named Ann keep theirs apart.
+    void loadMatchesRowsByPlayerId()
+    {
+        setInning(ids[0], 0, 2, "Pit");
+        setInning(ids[3], 0, 1, "Cat");
+        setInning(ids[3], 6, 5, "Out");
+        QVERIFY(db->exec("delete from Player where rowid = ?", {ids[1]}));
+
+        const auto loaded = lineup::loadPositions(*db, "Tigers", game);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->innings, 7);
+        QCOMPARE(loaded->positionsInUse, (QStringList{"Cat", "Pit", "Pit2", "1st", "Out"}));
+        QCOMPARE(loaded->players.size(), 4);
+        const QList<qint64> order{ids[2], ids[0], ids[1], ids[3]};
+        const QStringList names{"Cy", "Ann", "", "Ann"};   // Bob's Player row is gone
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(loaded->players[i].playerId, order[i]);
+            QCOMPARE(loaded->players[i].name, names[i]);
+        }
+        QCOMPARE(loaded->players[1].innings[0], (lineup::InningPosition{2, "Pit"}));
+        QCOMPARE(loaded->players[3].innings[0], (lineup::InningPosition{1, "Cat"}));
+        QCOMPARE(loaded->players[3].innings[6], (lineup::InningPosition{5, "Out"}));
+        QCOMPARE(loaded->players[0].innings[0], lineup::InningPosition{});   // never saved: NULL
+    }
+
+    // A game without attendance lists nobody; a team without positions in
+    // use offers none.
+    void emptyGameAndNoPositions()
+    {
+        const qint64 empty = testing::addGame(*db, "Tigers", "2010-05-02 18:30:00");
+        QVERIFY(db->exec("update PositionSelected set BeingUsed = 'FALSE'"));
+        const auto loaded = lineup::loadPositions(*db, "Tigers", empty);
+        QVERIFY(loaded);
+        QVERIFY(loaded->players.isEmpty());
+        QVERIFY(loaded->positionsInUse.isEmpty());
+    }
+
+    // One inning of every row, in its own columns only; no entry is 0 and
+    // empty text; a row without a Position row of the game is reported.
+    void saveWritesOneInning()
+    {
+        setInning(ids[2], 1, 4, "1st");   // another inning, kept
+        const QList<PositionChoice> rows{
+            {ids[2], 1, "Cat"}, {ids[0], 0, ""}, {ids[1], 5, "Out"}, {ids[3], 2, "Pit"}, {999, 3, "Pit2"}};
+        QList<bool> stored;
+        QVERIFY(lineup::savePositions(*db, game, 2, rows, &stored));
+        QCOMPARE(stored, (QList<bool>{true, true, true, true, false}));
+
+        const auto read = lineup::readStoredPositions(*db, game);
+        QVERIFY(read);
+        QCOMPARE(read->value(ids[2])[2], (lineup::InningPosition{1, "Cat"}));
+        QCOMPARE(read->value(ids[2])[1], (lineup::InningPosition{4, "1st"}));
+        QCOMPARE(read->value(ids[3])[2], (lineup::InningPosition{2, "Pit"}));
+        QCOMPARE(read->value(ids[0])[2], lineup::InningPosition{});
+        QCOMPARE(testing::countRows(*db, "select count(*) from Position where Gameid = ? and typeof(INGtxt2) = 'text'"
+                                         " and typeof(ING2) = 'integer'", {game}), 4);
+        QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING3 is not null or INGtxt0 is not null"), 0);
+        QCOMPARE(testing::countRows(*db, "select count(*) from Position"), 4);
+    }
+
+    void saveRefusesOrFails()
+    {
+        const QList<PositionChoice> rows{{ids[2], 1, "Cat"}, {ids[0], 2, "Pit"}, {ids[1], 3, "Pit2"}};
+        // No inning: nothing written.
+        QCOMPARE(lineup::savePositions(*db, game, -1, rows).kind(), data::Result::Kind::Refused);
+        QCOMPARE(lineup::savePositions(*db, game, 9, rows).kind(), data::Result::Kind::Refused);
+        // A statement failing at the third row: the first two are not kept.
+        QVERIFY(db->exec(QStringLiteral("create trigger refuse before update on Position"
+                                        " when new.Playerid = %1 begin select raise(abort, 'refused'); end")
+                             .arg(ids[1])));
+        QList<bool> stored{true};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));
+        QCOMPARE(lineup::savePositions(*db, game, 0, rows, &stored).kind(), data::Result::Kind::Failed);
+        QCOMPARE(stored, QList<bool>{true});   // untouched
+        QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is not null"), 0);
+    }
+
+    // At most one message: the code of the lowest row whose entry another
+    // row holds; "Out" and no entry never count.
+    void duplicates_data()
+    {
+        QTest::addColumn<QList<int>>("entries");   // 1-based among Cat, Pit, Pit2, 1st, Out; 0 none
+        QTest::addColumn<QString>("expected");     // "" for no duplicate
+
+        QTest::newRow("all different") << QList<int>{1, 2, 3, 4} << "";
+        QTest::newRow("several on Out, several without") << QList<int>{5, 5, 0, 0, 1} << "";
+        QTest::newRow("two on one position") << QList<int>{1, 3, 2, 3} << "Pit2";
+        QTest::newRow("three on one position") << QList<int>{2, 2, 2} << "Pit";
+        QTest::newRow("two positions twice: lowest row's") << QList<int>{4, 1, 1, 4} << "1st";
+        QTest::newRow("nobody") << QList<int>{} << "";
+    }
+    void duplicates()
+    {
+        QFETCH(QList<int>, entries);
+        QFETCH(QString, expected);
+        const QStringList codes{"", "Cat", "Pit", "Pit2", "1st", "Out"};
+        QList<PositionChoice> rows;
+        for (int i = 0; i < entries.size(); ++i)
+            rows.append({i + 1, entries[i], codes[entries[i]]});
+        QCOMPARE(lineup::duplicatePosition(rows).value_or(QString()), expected);
+    }
+};
+
+QTEST_MAIN(PositionsModelTest)
+#include "positions_model_test.moc"

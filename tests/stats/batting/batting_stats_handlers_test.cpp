@@ -1,0 +1,435 @@
+#include "app/module1.h"
+#include "data/database.h"
+#include "data/paths.h"
+#include "print/recording_canvas.h"
+#include "print/start_print_page.h"
+#include "support/fixtures.h"
+#include "support/test_env.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/popup_menu.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QStringList kFields{"OutstatEditField", "OneBstatsEditField", "TwoBstatsEditField",
+                          "ThreeBstatsEditField", "HRstatsEditField", "RstatsEditField",
+                          "RBIstatsEditField", "BBstatsEditField", "HBPstatsEditField",
+                          "SFstatsEditField", "SOstatsEditField", "SBstatsEditField",
+                          "CSstatsEditField"};
+
+const QString kNoConnection = QStringLiteral("Could not connect to Baseball file");
+const QString kSelectBoth = QStringLiteral("Please select a Game and Player");
+
+} // namespace
+
+// The Tigers: Ann, Bob, a second Ann and Cy. The first game (earliest, popup
+// row 0) is played by Bob, Ann and the second Ann; the second game by Ann.
+class BattingStatsHandlersTest : public QObject, testing::SharedConnectionFixture {
+    Q_OBJECT
+private:
+    MainWindow* w = nullptr;
+    qint64 ann = 0, bob = 0, ann2 = 0, cy = 0, game1 = 0, game2 = 0;
+
+    template <class T>
+    T* get(const QString& name) const { return w->findChild<T*>(name); }
+    ui::PopupMenu* gamePopup() const { return get<ui::PopupMenu>("BTGGameDatePopupMenu"); }
+    ui::PopupMenu* playerPopup() const { return get<ui::PopupMenu>("BTGPlayerPopupMenu"); }
+    ui::PopupMenu* reportPopup() const { return get<ui::PopupMenu>("STSGameDatePopupMenu"); }
+    ui::ListBox* table() const { return get<ui::ListBox>("BTGStatsListBox"); }
+    void click(const char* name) { get<QPushButton>(QLatin1String(name))->click(); }
+    void check(const char* name, bool on)
+    {
+        auto* box = get<QCheckBox>(QLatin1String(name));
+        if (box->isChecked() != on)
+            box->click();
+    }
+
+    QString fields() const
+    {
+        QStringList out;
+        for (const QString& f : kFields)
+            out << get<QLineEdit>(f)->text();
+        return out.join(' ');
+    }
+    void type(const QString& line)
+    {
+        const QStringList parts = line.split(' ');
+        for (int i = 0; i < kFields.size(); ++i)
+            get<QLineEdit>(kFields[i])->setText(parts.at(i));
+    }
+    QStringList column(int c) const
+    {
+        QStringList out;
+        for (int r = 0; r < table()->rowCount(); ++r)
+            out << table()->cell(r, c);
+        return out;
+    }
+    QString stored(qint64 game, qint64 player)
+    {
+        data::Database db(data::Paths::databaseFile());
+        if (!db.connect())
+            return "no database";
+        const auto row = db.selectOne("select * from BattingStats where Gameid = ? and Playerid = ?"
+                                      " order by rowid", {game, player});
+        if (!row)
+            return "no row";
+        QStringList out;
+        for (const char* c : {"Outstat", "OneBstat", "TwoBstat", "ThreeBstat", "HRstat", "Rstat",
+                              "RBIstat", "BBstat", "HBPstat", "SFstat", "SOstat", "SBstat", "CSstat"})
+            out << (row->isNull(c) ? "-" : row->text(c));
+        return out.join(' ');
+    }
+    void loseDatabaseFile()
+    {
+        Module1::db().close();
+        QVERIFY(QFile::remove(data::Paths::databaseFile()));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(openDatabase());
+        const QList<qint64> ids = testing::addTeam(db(), "Tigers", 6, {"Ann", "Bob", "Ann", "Cy"});
+        ann = ids[0], bob = ids[1], ann2 = ids[2], cy = ids[3];
+        game2 = testing::addGame(db(), "Tigers", "2026-05-08 18:30:00");
+        game1 = testing::addGame(db(), "Tigers", "2026-05-01 18:30:00");
+        QVERIFY(testing::setAttendance(db(), game1, {bob, ann, ann2}));
+        QVERIFY(testing::setAttendance(db(), game2, {ann}));
+        Module1::setCurrentTeam("Tigers");
+        w = mainWindow();
+        w->RebuildGameList();
+        db().close();
+    }
+    void cleanup()
+    {
+        print::setPrintDialogHook({});
+        delete w;
+        closeDatabase();
+    }
+
+    // Each player of the game keeps his own line, also when two share a name.
+    void lineRoundTrip()
+    {
+        gamePopup()->setListIndex(0);
+        QCOMPARE(playerPopup()->listCount(), 3);
+        QCOMPARE(playerPopup()->list(1), QStringLiteral("Ann"));
+        QCOMPARE(playerPopup()->list(2), QStringLiteral("Ann"));
+        QCOMPARE(playerPopup()->listIndex(), -1);
+
+        playerPopup()->setListIndex(2);
+        type("007 1  2 0 0 0 1 0 0 0 0 0");
+        click("BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(stored(game1, ann2), QStringLiteral("7 1 0 2 0 0 0 1 0 0 0 0 0"));
+        QCOMPARE(stored(game1, ann), QStringLiteral("- - - - - - - - - - - - -"));
+        // A save empties the fields and the player choice, and keeps the game.
+        QCOMPARE(fields(), QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0"));
+        QCOMPARE(playerPopup()->listIndex(), -1);
+        QCOMPARE(gamePopup()->listIndex(), 0);
+
+        playerPopup()->setListIndex(1);
+        click("BTGLoadPushButton");
+        QCOMPARE(fields(), QString(12, ' '));   // never submitted: thirteen empty fields
+        playerPopup()->setListIndex(2);
+        click("BTGLoadPushButton");
+        QCOMPARE(fields(), QStringLiteral("7 1 0 2 0 0 0 1 0 0 0 0 0"));
+        click("BTGSubmitPushButton");
+        QCOMPARE(stored(game1, ann2), QStringLiteral("7 1 0 2 0 0 0 1 0 0 0 0 0"));
+
+        // Another game lists its own players; the fields keep what they show.
+        type("1 1 1 1 1 1 1 1 1 1 1 1 1");
+        gamePopup()->setListIndex(1);
+        QCOMPARE(playerPopup()->listCount(), 1);
+        QCOMPARE(playerPopup()->rowTag(0).toLongLong(), ann);
+        QCOMPARE(fields(), QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 1"));
+        QVERIFY(env->messages.isEmpty());
+        QVERIFY(!Module1::db().isOpen());
+    }
+
+    void entryRefusals_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("player");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("change");     // what happens before the press
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("fieldsKept");
+
+        const QString notSaved = "The batting line was not saved: the Player has no line in this Game. "
+                                 "Choose the Game again to list its Players.";
+        for (const char* button : {"BTGLoadPushButton", "BTGSubmitPushButton"}) {
+            QTest::addRow("%s: no game", button) << -1 << -1 << button << "" << kSelectBoth << true;
+            QTest::addRow("%s: no player", button) << 0 << -1 << button << "" << kSelectBoth << true;
+        }
+        QTest::newRow("load: no database") << 0 << 1 << "BTGLoadPushButton" << "no database"
+                                           << "Could not connect to Baseball File" << true;
+        QTest::newRow("submit: no database") << 0 << 1 << "BTGSubmitPushButton" << "no database"
+                                             << kNoConnection << true;
+        // The attendance was saved again without the chosen player.
+        QTest::newRow("submit: line gone") << 0 << 1 << "BTGSubmitPushButton" << "player dropped"
+                                           << notSaved << true;
+        QTest::newRow("submit: game deleted") << 0 << 1 << "BTGSubmitPushButton" << "game deleted"
+                                              << notSaved << true;
+        // A line that cannot be found loads as an empty line.
+        QTest::newRow("load: line gone") << 0 << 1 << "BTGLoadPushButton" << "player dropped"
+                                         << "" << false;
+        QTest::newRow("load: game deleted") << 0 << 1 << "BTGLoadPushButton" << "game deleted"
+                                            << "" << false;
+    }
+    void entryRefusals()
+    {
+        QFETCH(int, game);
+        QFETCH(int, player);
+        QFETCH(QString, button);
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        QFETCH(bool, fieldsKept);
+
+        gamePopup()->setListIndex(game);
+        playerPopup()->setListIndex(player);
+        type("3 0 0 0 0 0 0 1 0 0 0 0 0");
+        if (change == "no database") {
+            loseDatabaseFile();
+        } else if (change == "player dropped" || change == "game deleted") {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(change == "player dropped" ? testing::setAttendance(db, game1, {bob, ann2})
+                                               : db.exec("delete from Games where rowid = ?", {game1}));
+        }
+        get<QPushButton>(button)->click();
+
+        QCOMPARE(env->takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(fields(), fieldsKept ? QStringLiteral("3 0 0 0 0 0 0 1 0 0 0 0 0")
+                                      : QString(12, ' '));
+        QCOMPARE(playerPopup()->listIndex(), player);
+        QCOMPARE(gamePopup()->listIndex(), game);
+        QVERIFY(!Module1::db().isOpen());
+        if (change != "no database") {   // nothing stored
+            QCOMPARE(stored(game1, ann), change == "player dropped" ? QStringLiteral("no row")
+                                                                    : QStringLiteral("- - - - - - - - - - - - -"));
+            QCOMPARE(stored(game1, bob), QStringLiteral("- - - - - - - - - - - - -"));
+        }
+    }
+
+    void gameChangeWithoutDatabase()
+    {
+        gamePopup()->setListIndex(0);
+        QCOMPARE(playerPopup()->listCount(), 3);
+        loseDatabaseFile();
+        gamePopup()->setListIndex(1);
+        QCOMPARE(env->takeMessages(), QStringList{kNoConnection});
+        QCOMPARE(playerPopup()->listCount(), 0);
+    }
+
+    void seasonAndGameTables()
+    {
+        data::Database& db = Module1::db();
+        QVERIFY(db.connect());
+        QVERIFY(db.exec("update BattingStats set Outstat = 2, OneBstat = 1 where Gameid = ? and Playerid = ?",
+                        {game1, ann}));
+        QVERIFY(db.exec("update BattingStats set HRstat = 1 where Gameid = ? and Playerid = ?", {game2, ann}));
+        QVERIFY(db.exec("update BattingStats set Outstat = 3, BBstat = 1 where Gameid = ? and Playerid = ?",
+                        {game1, bob}));
+        db.close();
+
+        // At start "Complete Season" is checked: the season, every player.
+        click("BTGStatsPushButton");
+        QCOMPARE(column(0), (QStringList{"Ann", "Bob", "Ann", "Cy"}));
+        QCOMPARE(column(1), (QStringList{"2", "1", "1", "0"}));
+        QCOMPARE(table()->rowCells(0).mid(2), (QStringList{"4", "2", "2", "1", "0", "0", "1", "0",
+                                                           "0", "0", "0", "0", "0", "0", "0", "5",
+                                                           ".500", ".500", "1.250", "1.750"}));
+        QCOMPARE(column(5), (QStringList{"1", "0", "0", "0"}));   // 1B: unsubmitted games add 0
+        QCOMPARE(table()->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+        QCOMPARE(table()->topLevelItem(0)->textAlignment(20) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+        QVERIFY(!(table()->topLevelItem(0)->textAlignment(21) & Qt::AlignHCenter));
+        QVERIFY(!(table()->topLevelItem(0)->textAlignment(0) & Qt::AlignHCenter));
+
+        // Pressed twice, the same rows once.
+        click("BTGStatsPushButton");
+        QCOMPARE(table()->rowCount(), 4);
+
+        // One game: its players in attendance order, empty cells where nothing was submitted.
+        check("SingleGameCheckBox", true);
+        reportPopup()->setListIndex(0);
+        click("BTGStatsPushButton");
+        QCOMPARE(column(0), (QStringList{"Bob", "Ann", "Ann"}));
+        QCOMPARE(column(1), (QStringList{"1", "1", "1"}));
+        QCOMPARE(column(3), (QStringList{"3", "2", ""}));        // OUT
+        QCOMPARE(column(2), (QStringList{"3", "3", "0"}));       // AB
+        QCOMPARE(column(19), (QStringList{".250", ".333", ".000"}));   // OBP
+        QVERIFY(env->messages.isEmpty());
+
+        // Neither box checked: still the game chosen in the popup.
+        check("SingleGameCheckBox", false);
+        reportPopup()->setListIndex(1);
+        click("BTGStatsPushButton");
+        QCOMPARE(column(0), (QStringList{"Ann"}));
+        QVERIFY(!Module1::db().isOpen());
+    }
+
+    void tableRefusals()
+    {
+        click("BTGStatsPushButton");
+        QCOMPARE(table()->rowCount(), 4);
+        // A connect failure keeps the rows on screen.
+        const QString file = data::Paths::databaseFile();
+        QVERIFY(QFile::rename(file, file + ".away"));
+        click("BTGStatsPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{kNoConnection});
+        QCOMPARE(table()->rowCount(), 4);
+        QVERIFY(QFile::rename(file + ".away", file));
+        // A single game without a chosen game.
+        check("SingleGameCheckBox", true);
+        click("BTGStatsPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{"Please select a Date to view"});
+        QCOMPARE(table()->rowCount(), 0);
+        // A game deleted since the popup was filled: an empty table, no message.
+        reportPopup()->setListIndex(0);
+        {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(db.exec("delete from Games where rowid = ?", {game1}));
+        }
+        click("BTGStatsPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(table()->rowCount(), 0);
+        // A statement that fails: the page's own message.
+        check("AllGamesCheckBox", true);
+        {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(db.exec("drop table BattingStats"));
+        }
+        click("BTGStatsPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{"Could not read the batting stats from Baseball file"});
+        QVERIFY(!Module1::db().isOpen());
+    }
+
+    void numberColumnsSortByValue_data()
+    {
+        QTest::addColumn<int>("sortColumn");
+        QTest::addColumn<QStringList>("ascending");   // the names, in order
+        // Ann: ten home runs; Bob: a single in four at-bats; Cy never played.
+        QTest::newRow("AB") << 2 << QStringList{"Cy", "Bob", "Ann"};     // 0 4 10 ("10" < "4" as text)
+        QTest::newRow("TB") << 17 << QStringList{"Cy", "Bob", "Ann"};    // 0 1 40
+        QTest::newRow("BA") << 18 << QStringList{"Cy", "Bob", "Ann"};    // .000 .250 1.000
+        QTest::newRow("SLG") << 20 << QStringList{"Cy", "Bob", "Ann"};   // .000 .250 4.000
+        QTest::newRow("Player Name") << 0 << QStringList{"Ann", "Bob", "Cy"};
+    }
+    void numberColumnsSortByValue()
+    {
+        QFETCH(int, sortColumn);
+        QFETCH(QStringList, ascending);
+        {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(db.exec("update BattingStats set HRstat = 10 where Gameid = ? and Playerid = ?", {game1, ann}));
+            QVERIFY(db.exec("update BattingStats set Outstat = 3, OneBstat = 1 where Gameid = ? and Playerid = ?",
+                            {game1, bob}));
+            QVERIFY(db.exec("delete from Player where rowid = ?", {ann2}));
+        }
+        click("BTGStatsPushButton");
+        QCOMPARE(column(0), (QStringList{"Ann", "Bob", "Cy"}));
+        // As clicks on the heading do: ascending, then descending.
+        emit table()->header()->sectionClicked(sortColumn);
+        QCOMPARE(column(0), ascending);
+        emit table()->header()->sectionClicked(sortColumn);
+        QCOMPARE(column(0), (QStringList{ascending[2], ascending[1], ascending[0]}));
+    }
+
+    // The printout reads the boxes and the popup as "Stats" does, and draws
+    // the same texts as the table shows.
+    void printout_data()
+    {
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("names");   // drawn rows; empty list: nothing drawn
+        QTest::newRow("season") << false << -1 << "" << QStringList() << QStringList{"Ann", "Bob", "Ann", "Cy"};
+        QTest::newRow("season with a game chosen") << false << 0 << "" << QStringList()
+                                                   << QStringList{"Ann", "Bob", "Ann", "Cy"};
+        QTest::newRow("one game") << true << 0 << "" << QStringList() << QStringList{"Bob", "Ann", "Ann"};
+        QTest::newRow("no game chosen") << true << -1 << "" << QStringList{"Please select a Date to Print"}
+                                        << QStringList();
+        QTest::newRow("game deleted") << true << 0 << "game deleted"
+                                      << QStringList{"Please select a Date to Print"} << QStringList();
+        QTest::newRow("no database") << true << 0 << "no database"
+                                     << QStringList{"Could not connect to KorvathData file"} << QStringList();
+        QTest::newRow("cancelled") << true << -1 << "cancel" << QStringList() << QStringList();
+    }
+    void printout()
+    {
+        QFETCH(bool, single);
+        QFETCH(int, game);
+        QFETCH(QString, change);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, names);
+
+        {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(db.exec("update BattingStats set Outstat = 3, BBstat = 1 where Playerid = ?", {bob}));
+            if (change == "game deleted")
+                QVERIFY(db.exec("delete from Games where rowid = ?", {game1}));
+        }
+        if (change == "no database")
+            loseDatabaseFile();
+        check("SingleGameCheckBox", single);
+        reportPopup()->setListIndex(game);
+        // What the table shows for the same choice (read before anything is lost).
+        QList<QStringList> shown;
+        if (!names.isEmpty()) {
+            check("AllGamesCheckBox", !single);
+            click("BTGStatsPushButton");
+            for (int r = 0; r < table()->rowCount(); ++r)
+                shown << table()->rowCells(r);
+        }
+
+        std::shared_ptr<const QList<print::DrawOp>> ops;
+        int dialogs = 0;
+        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+            ++dialogs;
+            if (change == "cancel")
+                return nullptr;
+            auto page = std::make_unique<print::RecordingCanvas>();
+            ops = page->sharedOps();
+            return page;
+        });
+        click("PrintBatStatsPushButton");
+
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(env->takeMessages(), messages);
+        QVERIFY(!Module1::db().isOpen());
+        if (names.isEmpty()) {
+            QVERIFY(!ops || ops->isEmpty());
+            return;
+        }
+        QVERIFY(ops);
+        QCOMPARE(ops->first().text, QStringLiteral("Tigers Batting Stats"));
+        // Row k's texts at baseline H + 25 + 20k, in column order, skipping empty cells.
+        const double first = single ? 175 : 135;
+        QCOMPARE(shown.size(), names.size());
+        for (int k = 0; k < names.size(); ++k) {
+            QStringList drawn;
+            for (const print::DrawOp& op : *ops)
+                if (op.kind == print::DrawOp::Kind::Text && op.from.y() == first + 20 * k)
+                    drawn << op.text;
+            QStringList cells = shown.at(k);
+            cells.removeAll(QString());
+            QCOMPARE(drawn, cells);
+            QCOMPARE(drawn.first(), names.at(k));
+        }
+    }
+};
+
+QTEST_MAIN(BattingStatsHandlersTest)
+#include "batting_stats_handlers_test.moc"

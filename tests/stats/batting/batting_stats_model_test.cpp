@@ -1,0 +1,218 @@
+#include "data/database.h"
+#include "stats/batting/batting_stats_model.h"
+#include "support/fixtures.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+using stats::BattingCountTexts;
+
+// OUT 1B 2B 3B HR R RBI BB HBP SF SO SB CS, blank-separated.
+BattingCountTexts texts(const QString& line)
+{
+    BattingCountTexts out;
+    const QStringList parts = line.split(' ');
+    for (int i = 0; i < stats::kBattingCounts && i < parts.size(); ++i)
+        out[std::size_t(i)] = parts.at(i);
+    return out;
+}
+
+QStringList names(const QList<stats::BattingRow>& rows)
+{
+    QStringList out;
+    for (const stats::BattingRow& r : rows)
+        out << r.name;
+    return out;
+}
+
+} // namespace
+
+// Two teams; the Tigers have two players named Ann. Game 1 is played by
+// Bob, Ann (first) and Ann (second), in that order; game 2 by the first Ann
+// alone; the Lions' game by their own Ann.
+class BattingStatsModelTest : public QObject, testing::OwnConnectionFixture {
+    Q_OBJECT
+private:
+    qint64 ann = 0, bob = 0, ann2 = 0, cy = 0, lionAnn = 0;
+    qint64 game1 = 0, game2 = 0, lionsGame = 0, emptyGame = 0;
+
+    void submit(qint64 game, qint64 player, const QString& line)
+    {
+        QCOMPARE(stats::submitBattingLine(*db, game, player, stats::countsFromTexts(texts(line))),
+                 data::Result::done());
+    }
+    QString stored(qint64 game, qint64 player)
+    {
+        const auto rows = db->select("select * from BattingStats where Gameid = ? and Playerid = ?"
+                                     " order by rowid", {game, player});
+        QStringList out;
+        for (const data::Row& r : *rows) {
+            QStringList counts;
+            for (const QString& c : stats::battingCountColumns())
+                counts << (r.isNull(c) ? "-" : r.text(c));
+            out << counts.join(' ');
+        }
+        return out.join(" | ");
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(openDatabase());
+        const QList<qint64> tigers = testing::addTeam(*db, "Tigers", 6, {"Ann", "Bob", "Ann", "Cy"});
+        ann = tigers[0], bob = tigers[1], ann2 = tigers[2], cy = tigers[3];
+        lionAnn = testing::addTeam(*db, "Lions", 6, {"Ann"}).first();
+        game1 = testing::addGame(*db, "Tigers", "2026-05-01 18:30:00");
+        game2 = testing::addGame(*db, "Tigers", "2026-05-08 18:30:00");
+        emptyGame = testing::addGame(*db, "Tigers", "2026-05-15 18:30:00");
+        lionsGame = testing::addGame(*db, "Lions", "2026-05-01 18:30:00");
+        QVERIFY(testing::setAttendance(*db, game1, {bob, ann, ann2}));
+        QVERIFY(testing::setAttendance(*db, game2, {ann}));
+        QVERIFY(testing::setAttendance(*db, lionsGame, {lionAnn}));
+    }
+    void cleanup() { closeDatabase(); }
+
+    void seasonSumsEveryGameOfEveryPlayer()
+    {
+        submit(game1, ann, "2 1 0 0 0 1 0 0 0 0 0 0 0");
+        submit(game1, ann2, "0 0 0 0 1 1 1 0 0 0 0 0 0");
+        submit(game2, ann, "1 0 1 0 0 0 2 1 0 0 1 1 0");
+        submit(lionsGame, lionAnn, "0 5 0 0 0 0 0 0 0 0 0 0 0");
+
+        const auto rows = stats::readSeasonBatting(*db, "Tigers");
+        QVERIFY(rows);
+        // Every player of the team in the order added, the one who never played too.
+        QCOMPARE(names(*rows), (QStringList{"Ann", "Bob", "Ann", "Cy"}));
+        QCOMPARE(rows->at(0).playerId, ann);
+        QCOMPARE(rows->at(2).playerId, ann2);
+        QCOMPARE(rows->at(0).cells(), QStringList({"Ann", "2", "6", "3", "2", "1", "1", "0", "0", "1",
+                                                   "2", "1", "0", "0", "1", "1", "0", "3", ".333",
+                                                   ".429", ".500", ".929"}));
+        // Bob's game was never submitted: one game, every count 0.
+        QCOMPARE(rows->at(1).cells(), QStringList({"Bob", "1", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                   "0", "0", "0", "0", "0", "0", "0", "0", ".000",
+                                                   ".000", ".000", ".000"}));
+        QCOMPARE(rows->at(2).cells().mid(1, 3), QStringList({"1", "1", "0"}));
+        QCOMPARE(rows->at(2).cells().at(17), QStringLiteral("4"));
+        QCOMPARE(rows->at(3).cells().mid(1, 3), QStringList({"0", "0", "0"}));
+
+        const auto none = stats::readSeasonBatting(*db, "Nobody");
+        QVERIFY(none && none->isEmpty());
+    }
+
+    void gameShowsStoredCountsInAttendanceOrder()
+    {
+        submit(game1, ann, "3 0 0 0 0 0 0 1 0 0 0 0 0");
+        const auto rows = stats::readGameBatting(*db, game1);
+        QVERIFY(rows);
+        QCOMPARE(names(*rows), (QStringList{"Bob", "Ann", "Ann"}));
+        QCOMPARE(rows->at(1).playerId, ann);
+        // Never submitted: empty count cells, yet AB, H and TB 0 and rates .000.
+        QCOMPARE(rows->at(0).cells(), QStringList({"Bob", "1", "0", "", "0", "", "", "", "", "", "",
+                                                   "", "", "", "", "", "", "0", ".000", ".000",
+                                                   ".000", ".000"}));
+        QCOMPARE(rows->at(1).cells(), QStringList({"Ann", "1", "3", "3", "0", "0", "0", "0", "0", "0",
+                                                   "0", "1", "0", "0", "0", "0", "0", "0", ".000",
+                                                   ".250", ".000", ".250"}));
+
+        for (qint64 game : {emptyGame, qint64(999)}) {
+            const auto empty = stats::readGameBatting(*db, game);
+            QVERIFY(empty && empty->isEmpty());
+        }
+    }
+
+    void playersOfAGameKeepTheirOwnIds()
+    {
+        const auto players = stats::readGamePlayers(*db, game1);
+        QVERIFY(players);
+        QCOMPARE(*players, (QList<stats::GamePlayer>{{bob, "Bob"}, {ann, "Ann"}, {ann2, "Ann"}}));
+        const auto none = stats::readGamePlayers(*db, emptyGame);
+        QVERIFY(none && none->isEmpty());
+    }
+
+    void submitAndLoadRoundTrip()
+    {
+        // Typed counts are whole numbers: "007" is 7 and an empty field 0.
+        submit(game1, ann2, "007 1  2 0 0 0 0 0 0 0 999 0");
+        QCOMPARE(stored(game1, ann2), QStringLiteral("7 1 0 2 0 0 0 0 0 0 0 999 0"));
+        QCOMPARE(testing::countRows(*db, "select count(*) from BattingStats where Gameid = ? and"
+                                         " Playerid = ? and typeof(Outstat) = 'integer'"
+                                         " and typeof(TwoBstat) = 'integer'", {game1, ann2}), 1);
+        // The other Ann of the same game is not touched.
+        QCOMPARE(stored(game1, ann), QStringLiteral("- - - - - - - - - - - - -"));
+
+        auto loaded = stats::loadBattingLine(*db, game1, ann2);
+        QVERIFY(loaded);
+        QCOMPARE(*loaded, texts("7 1 0 2 0 0 0 0 0 0 0 999 0"));
+        // Loaded and submitted again, the line stays as it was.
+        submit(game1, ann2, QStringList(loaded->begin(), loaded->end()).join(' '));
+        QCOMPARE(stored(game1, ann2), QStringLiteral("7 1 0 2 0 0 0 0 0 0 0 999 0"));
+
+        // Never submitted, or no line in that game at all: thirteen empty fields.
+        QCOMPARE(*stats::loadBattingLine(*db, game1, ann), BattingCountTexts{});
+        QCOMPARE(*stats::loadBattingLine(*db, game2, bob), BattingCountTexts{});
+    }
+
+    void submitThatChangesNoSingleLine()
+    {
+        const auto line = stats::countsFromTexts(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"));
+        // Bob did not play game 2: nothing stored anywhere.
+        const qint64 before = testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null");
+        QCOMPARE(stats::submitBattingLine(*db, game2, bob, line), data::Result::notFound());
+        QCOMPARE(testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null"), before);
+
+        // A player with two lines in one game: neither is changed.
+        QVERIFY(db->exec("insert into BattingStats(Gameid, Playerid, Outstat) values(?, ?, 4)", {game2, ann}));
+        const data::Result twice = stats::submitBattingLine(*db, game2, ann, line);
+        QCOMPARE(twice.kind(), data::Result::Kind::Refused);
+        QVERIFY(!twice.message().isEmpty());
+        QCOMPARE(stored(game2, ann), QStringLiteral("- - - - - - - - - - - - - | 4 - - - - - - - - - - - -"));
+    }
+
+    void countsFromTypedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("three digits") << "999" << 999;
+        QTest::newRow("blank around") << " 12 " << 12;
+    }
+    void countsFromTypedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QCOMPARE(stats::countFromText(text), count);
+    }
+
+    void databaseFailuresAreReported()
+    {
+        QDir().mkpath(env->documents() + "/other");
+        data::Database bare(env->documents() + "/other/empty");
+        QVERIFY(bare.create());   // no tables
+        QVERIFY(!stats::readSeasonBatting(bare, "Tigers"));
+        QVERIFY(!stats::readGameBatting(bare, game1));
+        QVERIFY(!stats::readGamePlayers(bare, game1));
+        QVERIFY(!stats::loadBattingLine(bare, game1, ann));
+        QCOMPARE(stats::submitBattingLine(bare, game1, ann, {}).kind(), data::Result::Kind::Failed);
+    }
+
+    void tableColumns()
+    {
+        const QStringList& h = stats::battingTableHeadings();
+        QCOMPARE(h.size(), stats::kBattingTableColumns);
+        QCOMPARE(h.first(), QStringLiteral("Player Name"));
+        QCOMPARE(h.at(stats::SlgColumn), QStringLiteral("SLG"));
+        QCOMPARE(h.at(stats::OpsColumn), QStringLiteral("OPS"));
+        // "Games" to "SLG" centred; "Player Name" and "OPS" not.
+        for (int c = 0; c < stats::kBattingTableColumns; ++c)
+            QCOMPARE(stats::isCentredBattingColumn(c), c >= 1 && c <= 20);
+    }
+};
+
+QTEST_GUILESS_MAIN(BattingStatsModelTest)
+#include "batting_stats_model_test.moc"

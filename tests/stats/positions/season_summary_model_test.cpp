@@ -1,0 +1,107 @@
+#include "data/database.h"
+#include "stats/positions/position_fixture.h"
+#include "stats/positions/season_summary_model.h"
+
+#include <QtTest>
+
+namespace {
+
+using Pairs = QList<QStringList>;
+
+Pairs pairsOf(const QList<stats::SummaryLine>& lines)
+{
+    Pairs out;
+    for (const stats::SummaryLine& line : lines)
+        out << QStringList{line.name, line.value};
+    return out;
+}
+
+} // namespace
+
+class SeasonSummaryModelTest : public QObject, fixture::SeasonDatabase {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(openSeason()); }
+    void cleanup() { closeDatabase(); }
+
+    void reportChoice()
+    {
+        QCOMPARE(stats::summaryReportItems(), (QStringList{"Batting Order", "Innings Played"}));
+        QCOMPARE(stats::summaryReportFor("Batting Order"), stats::SummaryReport::BattingAverage);
+        QCOMPARE(stats::summaryReportFor("Innings Played"), stats::SummaryReport::InningsPlayed);
+        QCOMPARE(stats::summaryReportFor(""), stats::SummaryReport::InningsPlayed);
+        QCOMPARE(stats::summaryHeadings(stats::SummaryReport::BattingAverage), (QStringList{"Player Name", "BA"}));
+        QCOMPARE(stats::summaryHeadings(stats::SummaryReport::InningsPlayed),
+                 (QStringList{"Player Name", "Ings Played"}));
+    }
+
+    // H over AB summed over every game: walks, games never entered and
+    // players without lines add nothing.
+    void battingAverages()
+    {
+        const auto tigers = stats::readBattingAverages(*db, "Tigers");
+        QVERIFY(tigers);
+        QCOMPARE(pairsOf(*tigers), (Pairs{{"Ann", ".375"}, {"Bob", ".333"}, {"Cal", ".000"}, {"Dee", ".000"}}));
+        QCOMPARE(tigers->at(1).playerId, season.bob);
+        const auto lions = stats::readBattingAverages(*db, "Lions");
+        QVERIFY(lions);
+        QCOMPARE(pairsOf(*lions), (Pairs{{"Leo", "1.000"}}));
+        const auto none = stats::readBattingAverages(*db, "Nobody");
+        QVERIFY(none);
+        QVERIFY(none->isEmpty());
+    }
+
+    // Two players of one name keep their own rows.
+    void sameName()
+    {
+        const QList<qint64> ids = testing::addTeam(*db, "Owls", 6, {"Sam", "Sam"});
+        const qint64 game = testing::addGame(*db, "Owls", "2026-06-01 10:00:00");
+        QVERIFY(testing::setAttendance(*db, game, ids));
+        QVERIFY(fixture::setPositions(*db, game, ids.at(1), {"Cat", "Cat"}));
+        QVERIFY(fixture::setBatting(*db, game, ids.at(0), 1, 0, 1, 0, 0));
+        const auto innings = stats::readInningsPlayed(*db, "Owls");
+        QVERIFY(innings);
+        QCOMPARE(pairsOf(*innings), (Pairs{{"Sam", "0"}, {"Sam", "2"}}));
+        const auto averages = stats::readBattingAverages(*db, "Owls");
+        QVERIFY(averages);
+        QCOMPARE(pairsOf(*averages), (Pairs{{"Sam", ".500"}, {"Sam", ".000"}}));
+    }
+
+    // Innings played leave out "Out" and blanks and do not depend on the
+    // positions in use, also when none is in use or codes repeat.
+    void inningsPlayed_data()
+    {
+        QTest::addColumn<QString>("inUse");
+        QTest::newRow("as set up") << "as set up";
+        QTest::newRow("all nineteen") << "all";
+        QTest::newRow("none") << "none";
+        QTest::newRow("codes in use twice") << "twice";
+    }
+    void inningsPlayed()
+    {
+        QFETCH(QString, inUse);
+        if (inUse == "all") {
+            QVERIFY(db->exec("update PositionSelected set BeingUsed = 'TRUE' where TeamName = 'Tigers'"));
+        } else if (inUse == "none") {
+            QVERIFY(db->exec("update PositionSelected set BeingUsed = 'FALSE' where TeamName = 'Tigers'"));
+        } else if (inUse == "twice") {
+            QVERIFY(db->exec("insert into PositionSelected(TeamName, AllPosition, BeingUsed)"
+                             " select TeamName, AllPosition, BeingUsed from PositionSelected where TeamName = 'Tigers'"));
+        }
+        const auto lines = stats::readInningsPlayed(*db, "Tigers");
+        QVERIFY(lines);
+        QCOMPARE(pairsOf(*lines), (Pairs{{"Ann", "9"}, {"Bob", "10"}, {"Cal", "0"}, {"Dee", "4"}}));
+    }
+
+    void databaseFailure()
+    {
+        QVERIFY(db->exec("drop table BattingStats"));
+        QVERIFY(!stats::readSeasonSummary(*db, "Tigers", stats::SummaryReport::BattingAverage));
+        QVERIFY(db->exec("drop table Position"));
+        QVERIFY(!stats::readSeasonSummary(*db, "Tigers", stats::SummaryReport::InningsPlayed));
+    }
+};
+
+QTEST_MAIN(SeasonSummaryModelTest)
+#include "season_summary_model_test.moc"

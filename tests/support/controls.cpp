@@ -1,0 +1,50 @@
+#include "support/controls.h"
+
+#include "ui/form.h"
+#include "ui/popup_menu.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace testing {
+
+void click(const QWidget* root, const char* button)
+{
+    auto* b = ui::control<QPushButton>(root, QString::fromLatin1(button));
+    QVERIFY2(b, button);
+    QVERIFY2(b->isEnabled(), button);
+    b->click();
+}
+
+void choose(const QWidget* root, const char* popup, const QString& text)
+{
+    auto* p = ui::control<ui::PopupMenu>(root, QString::fromLatin1(popup));
+    QVERIFY2(p, popup);
+    const int row = p->findText(text);
+    QVERIFY2(row >= 0, qPrintable(QStringLiteral("%1 has no row %2").arg(QLatin1String(popup), text)));
+    p->setListIndex(row);
+}
+
+QStringList popupRows(const ui::PopupMenu* popup)
+{
+    QStringList out;
+    for (int i = 0; i < popup->count(); ++i)
+        out << popup->itemText(i);
+    return out;
+}
+
+void closeTopLevelWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget())
+            windows.append(w);
+    }
+    // Deleting one window may delete others it owns: each goes only once.
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+}
+
+} // namespace testing

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+namespace ui { class PopupMenu; }
+
+// Working a window's controls the way a user does, for the tests.
+namespace testing {
+
+// Clicks the push button `button` below `root`; fails the test when there is
+// none or it is disabled (a click on it would do nothing).
+void click(const QWidget* root, const char* button);
+
+// Chooses the row whose text is `text` in the popup `popup` below `root`, as
+// the user does (its Change handler runs); fails the test when there is none.
+void choose(const QWidget* root, const char* popup, const QString& text);
+
+// The texts of a popup's rows, in order.
+QStringList popupRows(const ui::PopupMenu* popup);
+
+// Deletes every top-level window, so the next test starts without any: the
+// getters then make new ones.
+void closeTopLevelWindows();
+
+} // namespace testing
