@@ -63,8 +63,11 @@ TeamMgrWindow::TeamMgrWindow(QWidget* parent)
 void TeamMgrWindow::fillTeams(const QStringList& teams)
 {
     m_teams->deleteAllRows();
+    QList<QStringList> rows;
+    rows.reserve(teams.size());
     for (const QString& team : teams)
-        m_teams->addRow(team);
+        rows.append({team});
+    m_teams->addRows(rows);
     m_teams->setListIndex(-1);
 }
 

@@ -47,13 +47,17 @@ Result createMissingTables(Database& db)
     Transaction tx(db);
     if (!tx.active())
         return Result::failed(QStringLiteral("cannot begin adding the missing tables"), db.lastError());
+    // The tables the file has, read at once (start-up does this before the
+    // first window shows).
+    const auto tables = db.select(QStringLiteral("select name from sqlite_master where type = 'table'"));
+    if (!tables)
+        return Result::failed(QStringLiteral("cannot read the tables of the database file"), db.lastError());
+    QStringList present;
+    for (const Row& row : *tables)
+        present << row.text(QStringLiteral("name"));
     for (const QString& statement : createStatements()) {
-        const auto found = db.selectOne(QStringLiteral(
-            "select count(*) as n from sqlite_master where type = 'table' and name = ? collate nocase"),
-            {tableName(statement)});
-        if (!found)
-            return Result::failed(QStringLiteral("cannot read the tables of the database file"), db.lastError());
-        if (found->integer(QStringLiteral("n")) == 0 && !db.exec(statement))
+        // Table names match without regard to case, as the engine matches them.
+        if (!present.contains(tableName(statement), Qt::CaseInsensitive) && !db.exec(statement))
             return Result::failed(QStringLiteral("cannot add table %1").arg(tableName(statement)), db.lastError());
     }
     // Nothing was written when no table was missing: the commit leaves the file as it was.
