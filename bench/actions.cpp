@@ -7,9 +7,15 @@
 #include "steps.h"
 
 #include "app/team_mgr_window.h"
+#include "stats/positions/stats_window.h"
+#include "ui/form.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
+
+#include <QCheckBox>
+
+#include <algorithm>
 
 namespace bench {
 
@@ -86,6 +92,207 @@ QVariantList attendanceGame(const Context& ctx)
     return {popup->rowTag(gameIndex(ctx, popup->count())), ctx.team};
 }
 
+
+// ---- Lineup ----------------------------------------------------------------
+
+// The game of this run in the game-date popup `name`, as the query value.
+std::function<QVariantList(const Context&)> gameOf(const char* name)
+{
+    return [name](const Context& ctx) -> QVariantList {
+        auto* popup = ctx.window->control<ui::PopupMenu>(name);
+        return {popup ? popup->rowTag(gameIndex(ctx, popup->count())) : QVariant()};
+    };
+}
+
+// The game chosen in the game-date popup `name` (by the setup), as the query value.
+std::function<QVariantList(const Context&)> chosenGameOf(const char* name)
+{
+    return [name](const Context& ctx) -> QVariantList {
+        auto* popup = ctx.window->control<ui::PopupMenu>(name);
+        return {popup ? popup->tag() : QVariant()};
+    };
+}
+
+// Chooses the game of this run in popup `name`; the page loads it.
+bool chooseGame(Context& ctx, const char* name)
+{
+    auto* popup = ctx.window->control<ui::PopupMenu>(name);
+    if (!popup || popup->count() == 0) {
+        ctx.failure = QStringLiteral("%1 offers no game").arg(QString::fromLatin1(name));
+        return false;
+    }
+    popup->setListIndex(gameIndex(ctx, popup->count()));
+    return quiet(ctx);
+}
+
+// Opens the large team and chooses a game in popup `name` (for a printout).
+Step openWithGame(const char* name)
+{
+    return [name](Context& ctx) { return openLargeTeam(ctx) && chooseGame(ctx, name); };
+}
+
+bool rowsShown(Context& ctx, const ui::ListBox* list, int rows, const char* what)
+{
+    if (list && list->rowCount() == rows)
+        return true;
+    ctx.failure = QStringLiteral("%1 does not show its %2 rows").arg(QString::fromLatin1(what)).arg(rows);
+    return false;
+}
+
+bool chooseBattingOrderGame(Context& ctx)
+{
+    if (!chooseGame(ctx, "PLRGameDatePopupMenu"))
+        return false;
+    for (int i = 1; i <= MainWindow::kBattingOrderLists; ++i)
+        if (!rowsShown(ctx, ctx.window->BOListBox(i), ctx.attending, "an inning list"))
+            return false;
+    return true;
+}
+
+QStringList battingOrderLists()
+{
+    QStringList names;
+    for (int i = 1; i <= MainWindow::kBattingOrderLists; ++i)
+        names << QStringLiteral("BOListBox(%1)").arg(i);
+    return names;
+}
+
+bool choosePositionsGame(Context& ctx)
+{
+    return chooseGame(ctx, "POSGameDatePopupMenu")
+        && rowsShown(ctx, ctx.window->control<ui::ListBox>("PositonsListBox"),
+                     std::min(ctx.attending, int(MainWindow::kPositionRows)), "the positions grid");
+}
+
+QStringList positionsControls()
+{
+    QStringList names{QStringLiteral("POSInningPopupMenu"), QStringLiteral("PositonsListBox")};
+    for (int i = 0; i < MainWindow::kPositionRows; ++i)
+        names << QStringLiteral("PLRPopupMenu(%1)").arg(i);
+    return names;
+}
+
+// A game's batting order: the game's line of the header, then its rows.
+const QString kBattingOrderRows = QStringLiteral(
+    "select b.Playerid, p.PlayerName, p.PlayerNumber, b.BO0, b.BO1, b.BO2, b.BO3, b.BO4, b.BO5, b.BO6,"
+    " b.BO7, b.BO8 from BattingOrder b left join Player p on p.rowid = b.Playerid"
+    " where b.Gameid = ? order by b.rowid");
+
+// A game's playing players with their positions and the team's positions in use.
+const QString kGamePositionRows = QStringLiteral(
+    "select a.Playerid, p.PlayerName, s.ING0, s.INGtxt0, s.ING1, s.INGtxt1, s.ING2, s.INGtxt2,"
+    " s.ING3, s.INGtxt3, s.ING4, s.INGtxt4, s.ING5, s.INGtxt5, s.ING6, s.INGtxt6, s.ING7, s.INGtxt7,"
+    " s.ING8, s.INGtxt8, (select group_concat(AllPosition, char(31)) from PositionSelected"
+    " where BeingUsed = 'TRUE' and TeamName = ?) as InUse"
+    " from Attendance a left join Player p on p.rowid = a.Playerid"
+    " left join Position s on s.Gameid = a.Gameid and s.Playerid = a.Playerid"
+    " where a.Gameid = ? order by a.rowid");
+
+// ---- Statistics --------------------------------------------------------------
+
+// Checks report box `box` (and runs its Action, as a click does).
+bool checkReport(Context& ctx, const char* box, void (MainWindow::*action)())
+{
+    auto* check = ctx.window->control<QCheckBox>(box);
+    if (!check) {
+        ctx.failure = QStringLiteral("no check box %1").arg(QString::fromLatin1(box));
+        return false;
+    }
+    check->setChecked(true);
+    (ctx.window->*action)();
+    return quiet(ctx);
+}
+
+Step openWithReport(const char* box, void (MainWindow::*action)())
+{
+    return [box, action](Context& ctx) { return openLargeTeam(ctx) && checkReport(ctx, box, action); };
+}
+
+// Presses "Stats" on a statistics page, after choosing this run's game in
+// `gamePopup` when it is set; the list shows a row per player of the team
+// (season) or per player of the game.
+Step statsTable(void (MainWindow::*handler)(), const char* listName, const char* gamePopup)
+{
+    return [=](Context& ctx) {
+        if (gamePopup) {
+            auto* popup = ctx.window->control<ui::PopupMenu>(gamePopup);
+            if (!popup)
+                return false;
+            popup->setListIndex(gameIndex(ctx, popup->count()));
+        }
+        (ctx.window->*handler)();
+        return quiet(ctx)
+            && rowsShown(ctx, ctx.window->control<ui::ListBox>(listName),
+                         gamePopup ? ctx.attending : ctx.players, listName);
+    };
+}
+
+const QString kSeasonBatting = QStringLiteral(
+    "select p.rowid, p.PlayerName, s.* from Player p left join"
+    " (select Playerid, count(*) as Games, sum(Outstat), sum(OneBstat), sum(TwoBstat), sum(ThreeBstat),"
+    "  sum(HRstat), sum(Rstat), sum(RBIstat), sum(BBstat), sum(HBPstat), sum(SFstat), sum(SOstat),"
+    "  sum(SBstat), sum(CSstat) from BattingStats"
+    "  where Playerid in (select rowid from Player where TeamName = ?) group by Playerid) s"
+    " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+
+const QString kGameBatting = QStringLiteral(
+    "select a.Playerid, p.PlayerName, b.Outstat, b.OneBstat, b.TwoBstat, b.ThreeBstat, b.HRstat,"
+    " b.Rstat, b.RBIstat, b.BBstat, b.HBPstat, b.SFstat, b.SOstat, b.SBstat, b.CSstat"
+    " from Attendance a left join Player p on p.rowid = a.Playerid"
+    " left join BattingStats b on b.Gameid = a.Gameid and b.Playerid = a.Playerid"
+    " where a.Gameid = ? order by a.rowid");
+
+// Every Position row of the team's players with its inning texts.
+const QString kSeasonPositionRows = QStringLiteral(
+    "select s.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2, s.INGtxt3, s.INGtxt4,"
+    " s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8 from Position s join Player p on p.rowid = s.Playerid"
+    " where p.TeamName = ? order by s.rowid");
+
+const QString kGamePositionTexts = QStringLiteral(
+    "select a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2, s.INGtxt3, s.INGtxt4,"
+    " s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8"
+    " from Attendance a left join Player p on p.rowid = a.Playerid"
+    " left join Position s on s.Gameid = a.Gameid and s.Playerid = a.Playerid"
+    " where a.Gameid = ? order by a.rowid");
+
+const QString kBattingAverages = QStringLiteral(
+    "select p.rowid, p.PlayerName, s.* from Player p left join"
+    " (select Playerid, count(*), sum(Outstat), sum(OneBstat), sum(TwoBstat), sum(ThreeBstat),"
+    "  sum(HRstat), sum(SOstat) from BattingStats"
+    "  where Playerid in (select rowid from Player where TeamName = ?) group by Playerid) s"
+    " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+
+QVariantList teamTwice(const Context& ctx)
+{
+    return {ctx.team, ctx.team};
+}
+
+// The season summary window with report `index` of its popup chosen.
+Step openSummary(int index)
+{
+    return [index](Context& ctx) {
+        if (!openLargeTeam(ctx))
+            return false;
+        auto* popup = ui::findControl(stats::statsWindow(), QStringLiteral("SelStatsPopupMenu"), -1);
+        auto* report = qobject_cast<ui::PopupMenu*>(popup);
+        if (!report || report->count() <= index) {
+            ctx.failure = QStringLiteral("the summary window offers no report %1").arg(index);
+            return false;
+        }
+        report->setListIndex(index);
+        return quiet(ctx);
+    };
+}
+
+bool runSummary(Context& ctx)
+{
+    stats::statsWindow()->BOStatsPushButton_Action();
+    return quiet(ctx)
+        && rowsShown(ctx, qobject_cast<ui::ListBox*>(ui::findControl(stats::statsWindow(),
+                                                                      QStringLiteral("StatsDrawerListBox"), -1)),
+                     ctx.players, "the summary list");
+}
+
 } // namespace
 
 QList<Action> actions()
@@ -131,6 +338,92 @@ QList<Action> actions()
                              teamValue}},
                 .controls = {},
                 .printout = &MainWindow::PrintResultsPushButton_Action})},
+        // ---- Lineup ----
+        {QStringLiteral("batting order of a game"), openLargeTeam, chooseBattingOrderGame,
+         floor({.queries = {{kBattingOrderRows, gameOf("PLRGameDatePopupMenu")}},
+                .controls = battingOrderLists()})},
+
+        {QStringLiteral("positions of a game"), openLargeTeam, choosePositionsGame,
+         floor({.queries = {{kGamePositionRows,
+                             [](const Context& ctx) {
+                                 return QVariantList{ctx.team} + gameOf("POSGameDatePopupMenu")(ctx);
+                             }}},
+                .controls = positionsControls()})},
+
+        {QStringLiteral("batting order printout"), openWithGame("PLRGameDatePopupMenu"),
+         printRun(&MainWindow::PrintBOPushButton_Action),
+         floor({.queries = {{QStringLiteral("select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
+                                            " b.Playerid, p.PlayerName, p.PlayerNumber, b.BO0, b.BO1, b.BO2,"
+                                            " b.BO3, b.BO4, b.BO5, b.BO6, b.BO7, b.BO8 from Games g"
+                                            " left join MainSetup m on m.TeamName = g.TeamName"
+                                            " left join BattingOrder b on b.Gameid = g.rowid"
+                                            " left join Player p on p.rowid = b.Playerid"
+                                            " where g.rowid = ? order by b.rowid"),
+                             chosenGameOf("PLRGameDatePopupMenu")}},
+                .controls = {},
+                .printout = &MainWindow::PrintBOPushButton_Action})},
+
+        {QStringLiteral("fielding chart printout"), openWithGame("POSGameDatePopupMenu"),
+         printRun(&MainWindow::PrintPositionPushButton_Action),
+         floor({.queries = {{QStringLiteral("select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
+                                            " a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2,"
+                                            " s.INGtxt3, s.INGtxt4, s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8"
+                                            " from Games g left join MainSetup m on m.TeamName = g.TeamName"
+                                            " left join Attendance a on a.Gameid = g.rowid"
+                                            " left join Player p on p.rowid = a.Playerid"
+                                            " left join Position s on s.Gameid = a.Gameid"
+                                            " and s.Playerid = a.Playerid"
+                                            " where g.rowid = ? order by a.rowid"),
+                             chosenGameOf("POSGameDatePopupMenu")}},
+                .controls = {},
+                .printout = &MainWindow::PrintPositionPushButton_Action})},
+
+        // ---- Batting statistics ----
+        {QStringLiteral("season batting table"),
+         openWithReport("AllGamesCheckBox", &MainWindow::AllGamesCheckBox_Action),
+         statsTable(&MainWindow::BTGStatsPushButton_Action, "BTGStatsListBox", nullptr),
+         floor({.queries = {{kSeasonBatting, teamTwice}}, .controls = {QStringLiteral("BTGStatsListBox")}})},
+
+        {QStringLiteral("game batting table"),
+         openWithReport("SingleGameCheckBox", &MainWindow::SingleGameCheckBox_Action),
+         statsTable(&MainWindow::BTGStatsPushButton_Action, "BTGStatsListBox", "STSGameDatePopupMenu"),
+         floor({.queries = {{kGameBatting, gameOf("STSGameDatePopupMenu")}},
+                .controls = {QStringLiteral("BTGStatsListBox")}})},
+
+        {QStringLiteral("season batting printout"),
+         openWithReport("AllGamesCheckBox", &MainWindow::AllGamesCheckBox_Action),
+         printRun(&MainWindow::PrintBatStatsPushButton_Action),
+         floor({.queries = {{kSeasonBatting, teamTwice}},
+                .controls = {},
+                .printout = &MainWindow::PrintBatStatsPushButton_Action})},
+
+        // ---- Position statistics ----
+        {QStringLiteral("season position table"),
+         openWithReport("PostionsCompleteCheckBox", &MainWindow::PostionsCompleteCheckBox_Action),
+         statsTable(&MainWindow::PositionStatsPushButton_Action, "PositionStatListBox", nullptr),
+         floor({.queries = {{kSeasonPositionRows, teamValue}},
+                .controls = {QStringLiteral("PositionStatListBox")}})},
+
+        {QStringLiteral("game position table"),
+         openWithReport("PositonsSingleCheckBox", &MainWindow::PositonsSingleCheckBox_Action),
+         statsTable(&MainWindow::PositionStatsPushButton_Action, "PositionStatListBox",
+                    "PositionstatDatePopupMenu"),
+         floor({.queries = {{kGamePositionTexts, gameOf("PositionstatDatePopupMenu")}},
+                .controls = {QStringLiteral("PositionStatListBox")}})},
+
+        {QStringLiteral("season position printout"),
+         openWithReport("PostionsCompleteCheckBox", &MainWindow::PostionsCompleteCheckBox_Action),
+         printRun(&MainWindow::PrintPosStatsPushButton_Action),
+         floor({.queries = {{kSeasonPositionRows, teamValue}},
+                .controls = {},
+                .printout = &MainWindow::PrintPosStatsPushButton_Action})},
+
+        {QStringLiteral("summary: batting order"), openSummary(0), runSummary,
+         floor({.queries = {{kBattingAverages, teamTwice}}, .controls = {QStringLiteral("StatsDrawerListBox")}})},
+
+        {QStringLiteral("summary: innings played"), openSummary(1), runSummary,
+         floor({.queries = {{kSeasonPositionRows, teamValue}},
+                .controls = {QStringLiteral("StatsDrawerListBox")}})},
     };
 }
 
