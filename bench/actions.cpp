@@ -179,14 +179,17 @@ const QString kBattingOrderRows = QStringLiteral(
     " where b.Gameid = ? order by b.rowid");
 
 // A game's playing players with their positions and the team's positions in use.
+// A game's playing players with their positions and the team's positions in
+// use. The game's rows are taken first, each table scanned once, as the
+// tables have no index to join them by.
 const QString kGamePositionRows = QStringLiteral(
-    "select a.Playerid, p.PlayerName, s.ING0, s.INGtxt0, s.ING1, s.INGtxt1, s.ING2, s.INGtxt2,"
+    "with s as materialized (select * from Position where Gameid = ?)"
+    " select a.Playerid, p.PlayerName, s.ING0, s.INGtxt0, s.ING1, s.INGtxt1, s.ING2, s.INGtxt2,"
     " s.ING3, s.INGtxt3, s.ING4, s.INGtxt4, s.ING5, s.INGtxt5, s.ING6, s.INGtxt6, s.ING7, s.INGtxt7,"
     " s.ING8, s.INGtxt8, (select group_concat(AllPosition, char(31)) from PositionSelected"
     " where BeingUsed = 'TRUE' and TeamName = ?) as InUse"
     " from Attendance a left join Player p on p.rowid = a.Playerid"
-    " left join Position s on s.Gameid = a.Gameid and s.Playerid = a.Playerid"
-    " where a.Gameid = ? order by a.rowid");
+    " left join s on s.Playerid = a.Playerid where a.Gameid = ? order by a.rowid");
 
 // ---- Statistics --------------------------------------------------------------
 
@@ -236,11 +239,11 @@ const QString kSeasonBatting = QStringLiteral(
     " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
 
 const QString kGameBatting = QStringLiteral(
-    "select a.Playerid, p.PlayerName, b.Outstat, b.OneBstat, b.TwoBstat, b.ThreeBstat, b.HRstat,"
+    "with b as materialized (select * from BattingStats where Gameid = ?)"
+    " select a.Playerid, p.PlayerName, b.Outstat, b.OneBstat, b.TwoBstat, b.ThreeBstat, b.HRstat,"
     " b.Rstat, b.RBIstat, b.BBstat, b.HBPstat, b.SFstat, b.SOstat, b.SBstat, b.CSstat"
     " from Attendance a left join Player p on p.rowid = a.Playerid"
-    " left join BattingStats b on b.Gameid = a.Gameid and b.Playerid = a.Playerid"
-    " where a.Gameid = ? order by a.rowid");
+    " left join b on b.Playerid = a.Playerid where a.Gameid = ? order by a.rowid");
 
 // Every Position row of the team's players with its inning texts.
 const QString kSeasonPositionRows = QStringLiteral(
@@ -249,11 +252,11 @@ const QString kSeasonPositionRows = QStringLiteral(
     " where p.TeamName = ? order by s.rowid");
 
 const QString kGamePositionTexts = QStringLiteral(
-    "select a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2, s.INGtxt3, s.INGtxt4,"
+    "with s as materialized (select * from Position where Gameid = ?)"
+    " select a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2, s.INGtxt3, s.INGtxt4,"
     " s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8"
     " from Attendance a left join Player p on p.rowid = a.Playerid"
-    " left join Position s on s.Gameid = a.Gameid and s.Playerid = a.Playerid"
-    " where a.Gameid = ? order by a.rowid");
+    " left join s on s.Playerid = a.Playerid where a.Gameid = ? order by a.rowid");
 
 const QString kBattingAverages = QStringLiteral(
     "select p.rowid, p.PlayerName, s.* from Player p left join"
@@ -261,6 +264,18 @@ const QString kBattingAverages = QStringLiteral(
     "  sum(HRstat), sum(SOstat) from BattingStats"
     "  where Playerid in (select rowid from Player where TeamName = ?) group by Playerid) s"
     " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+
+// Values `values` gives, each twice in a row: for a statement that names
+// its game (or team) twice.
+std::function<QVariantList(const Context&)> twice(std::function<QVariantList(const Context&)> values)
+{
+    return [values](const Context& ctx) {
+        QVariantList out;
+        for (const QVariant& v : values(ctx))
+            out << v << v;
+        return out;
+    };
+}
 
 QVariantList teamTwice(const Context& ctx)
 {
@@ -346,35 +361,41 @@ QList<Action> actions()
         {QStringLiteral("positions of a game"), openLargeTeam, choosePositionsGame,
          floor({.queries = {{kGamePositionRows,
                              [](const Context& ctx) {
-                                 return QVariantList{ctx.team} + gameOf("POSGameDatePopupMenu")(ctx);
+                                 const QVariant game = gameOf("POSGameDatePopupMenu")(ctx).value(0);
+                                 return QVariantList{game, ctx.team, game};
                              }}},
                 .controls = positionsControls()})},
 
         {QStringLiteral("batting order printout"), openWithGame("PLRGameDatePopupMenu"),
          printRun(&MainWindow::PrintBOPushButton_Action),
-         floor({.queries = {{QStringLiteral("select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
+         floor({.queries = {{QStringLiteral("with b as materialized (select rowid as row, * from BattingOrder where Gameid = ?)"
+                                            " select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
                                             " b.Playerid, p.PlayerName, p.PlayerNumber, b.BO0, b.BO1, b.BO2,"
                                             " b.BO3, b.BO4, b.BO5, b.BO6, b.BO7, b.BO8 from Games g"
                                             " left join MainSetup m on m.TeamName = g.TeamName"
-                                            " left join BattingOrder b on b.Gameid = g.rowid"
+                                            " left join b on b.Gameid = g.rowid"
                                             " left join Player p on p.rowid = b.Playerid"
-                                            " where g.rowid = ? order by b.rowid"),
-                             chosenGameOf("PLRGameDatePopupMenu")}},
+                                            " where g.rowid = ? order by b.row"),
+                             twice(chosenGameOf("PLRGameDatePopupMenu"))}},
                 .controls = {},
                 .printout = &MainWindow::PrintBOPushButton_Action})},
 
         {QStringLiteral("fielding chart printout"), openWithGame("POSGameDatePopupMenu"),
          printRun(&MainWindow::PrintPositionPushButton_Action),
-         floor({.queries = {{QStringLiteral("select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
+         floor({.queries = {{QStringLiteral("with a as materialized (select rowid as row, * from Attendance where Gameid = ?),"
+                                            " s as materialized (select * from Position where Gameid = ?)"
+                                            " select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
                                             " a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2,"
                                             " s.INGtxt3, s.INGtxt4, s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8"
                                             " from Games g left join MainSetup m on m.TeamName = g.TeamName"
-                                            " left join Attendance a on a.Gameid = g.rowid"
+                                            " left join a on a.Gameid = g.rowid"
                                             " left join Player p on p.rowid = a.Playerid"
-                                            " left join Position s on s.Gameid = a.Gameid"
-                                            " and s.Playerid = a.Playerid"
-                                            " where g.rowid = ? order by a.rowid"),
-                             chosenGameOf("POSGameDatePopupMenu")}},
+                                            " left join s on s.Playerid = a.Playerid"
+                                            " where g.rowid = ? order by a.row"),
+                             [](const Context& ctx) {
+                                 const QVariant game = chosenGameOf("POSGameDatePopupMenu")(ctx).value(0);
+                                 return QVariantList{game, game, game};
+                             }}},
                 .controls = {},
                 .printout = &MainWindow::PrintPositionPushButton_Action})},
 
@@ -387,7 +408,7 @@ QList<Action> actions()
         {QStringLiteral("game batting table"),
          openWithReport("SingleGameCheckBox", &MainWindow::SingleGameCheckBox_Action),
          statsTable(&MainWindow::BTGStatsPushButton_Action, "BTGStatsListBox", "STSGameDatePopupMenu"),
-         floor({.queries = {{kGameBatting, gameOf("STSGameDatePopupMenu")}},
+         floor({.queries = {{kGameBatting, twice(gameOf("STSGameDatePopupMenu"))}},
                 .controls = {QStringLiteral("BTGStatsListBox")}})},
 
         {QStringLiteral("season batting printout"),
@@ -408,7 +429,7 @@ QList<Action> actions()
          openWithReport("PositonsSingleCheckBox", &MainWindow::PositonsSingleCheckBox_Action),
          statsTable(&MainWindow::PositionStatsPushButton_Action, "PositionStatListBox",
                     "PositionstatDatePopupMenu"),
-         floor({.queries = {{kGamePositionTexts, gameOf("PositionstatDatePopupMenu")}},
+         floor({.queries = {{kGamePositionTexts, twice(gameOf("PositionstatDatePopupMenu"))}},
                 .controls = {QStringLiteral("PositionStatListBox")}})},
 
         {QStringLiteral("season position printout"),
