@@ -12,19 +12,24 @@ namespace {
 constexpr BattingCount kAverageCounts[] = {Out, OneB, TwoB, ThreeB, HR, SO};
 
 // Each player of the team with the season sums of those counts (NULL when
-// he has no line, or none was ever entered).
+// he has no line, or none was ever entered). The team's lines are summed per
+// player first (one pass over the table, which has no index), then joined to
+// the roster, so that a player without a line still gets his row.
 const QString& battingAverageStatement()
 {
     static const QString sql = [] {
-        QString s = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"
-                                   " count(b.rowid) as Games");
+        QString outer = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"
+                                       " coalesce(s.Games, 0) as Games");
+        QString inner = QStringLiteral("select Playerid, count(*) as Games");
         for (BattingCount c : kAverageCounts) {
             const QString& column = battingCountColumns()[c];
-            s += QStringLiteral(", sum(b.%1) as %1").arg(column);
+            outer += QStringLiteral(", s.%1 as %1").arg(column);
+            inner += QStringLiteral(", sum(%1) as %1").arg(column);
         }
-        s += QStringLiteral(" from Player p left join BattingStats b on b.Playerid = p.rowid"
-                            " where p.TeamName = ? group by p.rowid order by p.rowid");
-        return s;
+        inner += QStringLiteral(" from BattingStats where Playerid in (select rowid from Player where TeamName = ?)"
+                                " group by Playerid");
+        return outer + QStringLiteral(" from Player p left join (") + inner
+            + QStringLiteral(") s on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
     }();
     return sql;
 }
@@ -57,7 +62,7 @@ bool summaryColumnSortsByValue(int column)
 
 std::optional<QList<SummaryLine>> readBattingAverages(data::Database& db, const QString& team)
 {
-    const auto rows = db.select(battingAverageStatement(), {team});
+    const auto rows = db.select(battingAverageStatement(), {team, team});
     if (!rows)
         return std::nullopt;
     QList<SummaryLine> lines;
