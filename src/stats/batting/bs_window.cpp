@@ -25,6 +25,7 @@ constexpr ui::ControlSpec definition(const char* name, int y, int h, QRgb color,
 // In creation (and tab) order. A line break inside a text is the platform's
 // own ('\n'): texts 16 and 18 break after "Calculated by ", text 15 ends
 // with an empty line.
+// clang-format off
 const ui::ControlSpec kControls[] = {
     definition("StaticText1", 32, 30, kEntered,
                "OUT - Simple Out - Enter in the amount of times out while batting excluding SO and SF."),
@@ -67,11 +68,14 @@ const ui::ControlSpec kControls[] = {
     {.name = "PushButton1", .kind = Kind::PushButton, .x = 139, .y = 630, .w = 69, .h = 20,
      .textSize = 12, .text = "Close"},
 };
+// clang-format on
 
 using B = ui::Binding<BSWindow>;
+// clang-format off
 const B kBindings[] = {
     {.control = "PushButton1", .event = ui::Event::Action, .handler = &BSWindow::PushButton1_Action},
 };
+// clang-format on
 
 } // namespace
 

@@ -35,6 +35,7 @@ using B = ui::Binding<MainWindow>;
 using ui::Event;
 
 // Every control event the window answers, each bound to its handler.
+// clang-format off
 const B kBindings[] = {
     // Positions
     {.control = "POSGameDatePopupMenu", .event = Event::Change, .handler = &MainWindow::POSGameDatePopupMenu_Change},
@@ -98,6 +99,7 @@ const B kBindings[] = {
     {.control = "ResultsSavePushButton", .event = Event::Action, .handler = &MainWindow::ResultsSavePushButton_Action},
     {.control = "PrintResultsPushButton", .event = Event::Action, .handler = &MainWindow::PrintResultsPushButton_Action},
 };
+// clang-format on
 
 // The page tables in page order (index 0: the window's own controls).
 std::array<std::span<const ui::ControlSpec>, MainWindow::kPageCount + 1> pageTables()
