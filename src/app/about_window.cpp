@@ -44,10 +44,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     setResizable(true);
 }
 
-void AboutWindow::ClosePushButton_Action()
-{
-    hide();
-}
+void AboutWindow::ClosePushButton_Action() { hide(); }
 
 AboutWindow* aboutWindow()
 {

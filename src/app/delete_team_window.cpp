@@ -50,10 +50,7 @@ DeleteTeamWindow::DeleteTeamWindow(QWidget* parent)
     setResizable(false);
 }
 
-void DeleteTeamWindow::PushButton1_Action()
-{
-    hide();
-}
+void DeleteTeamWindow::PushButton1_Action() { hide(); }
 
 void DeleteTeamWindow::PushButton2_Action()
 {

@@ -54,8 +54,7 @@ const B kBindings[] = {
 } // namespace
 
 TeamMgrWindow::TeamMgrWindow(QWidget* parent)
-    : ui::FormWindow(QStringLiteral("TeamMgrWindow"), QStringLiteral("Team Manager"),
-                     QSize(300, 307), parent)
+    : ui::FormWindow(QStringLiteral("TeamMgrWindow"), QStringLiteral("Team Manager"), QSize(300, 307), parent)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     ui::buildForm({.window = content(), .pages = {}, .pageOrigin = {}}, kControls);
@@ -75,8 +74,8 @@ void TeamMgrWindow::fillTeams(const QStringList& teams)
     m_teams->setListIndex(-1);
 }
 
-bool TeamMgrWindow::TeamsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
-                                                     int row, int)
+bool TeamMgrWindow::TeamsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
+                                                     int)
 {
     ui::PaintAlternatingRows(g, cell, row);
     return false;

@@ -145,7 +145,7 @@ TeamSetupWindow::TeamSetupWindow(QWidget* parent)
         m_playerNames[std::size_t(i - 1)] = ui::control<QLineEdit>(root, QStringLiteral("PlayerName"), i);
     for (int i = 0; i < kPositionCount; ++i) {
         m_positionBoxes[std::size_t(i)] = ui::control<QCheckBox>(root, QStringLiteral("PositionCheckBox"), i);
-        if (i != 18)   // the last one wraps its long caption
+        if (i != 18) // the last one wraps its long caption
             ui::fitCaption(m_positionBoxes[std::size_t(i)]);
     }
     // The limits stand under their fields: keep their text clear of the frame.
@@ -217,8 +217,8 @@ bool TeamSetupWindow::NumInningsEditField_KeyDown(const QString& key)
 void TeamSetupWindow::TeamNamePushButton_Action()
 {
     TeamBasics basics;
-    const QString problem = checkTeamBasics(m_teamName->text(), m_numPlayers->text(),
-                                            m_numInnings->text(), basics);
+    const QString problem =
+        checkTeamBasics(m_teamName->text(), m_numPlayers->text(), m_numInnings->text(), basics);
     if (!problem.isEmpty()) {
         ui::MsgBox(problem);
         return;

@@ -93,10 +93,7 @@ void AddPlayerWindow::AddPushButton_Action()
     }
 }
 
-void AddPlayerWindow::CancelPushButton_Action()
-{
-    hide();
-}
+void AddPlayerWindow::CancelPushButton_Action() { hide(); }
 
 AddPlayerWindow* addPlayerWindow()
 {

@@ -40,7 +40,8 @@ const ui::Binding<DeletePlayerWindow> kBindings[] = {
 
 } // namespace
 
-DeletePlayerWindow::DeletePlayerWindow(QWidget* parent) : QDialog(parent)
+DeletePlayerWindow::DeletePlayerWindow(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("DeleteWindow"));
     setWindowTitle(QStringLiteral("Warning"));
@@ -82,10 +83,7 @@ void DeletePlayerWindow::DeletePushButton_Action()
     hide();
 }
 
-void DeletePlayerWindow::CancelPushButton_Action()
-{
-    hide();
-}
+void DeletePlayerWindow::CancelPushButton_Action() { hide(); }
 
 DeletePlayerWindow* deletePlayerWindow()
 {

@@ -11,15 +11,23 @@ namespace {
 using ui::Kind;
 namespace F = ui::F;
 
-constexpr QRgb kEntered = 0xff0000ff;      // blue
-constexpr QRgb kCalculated = 0xff408000;   // green
+constexpr QRgb kEntered = 0xff0000ff;    // blue
+constexpr QRgb kCalculated = 0xff408000; // green
 
 // A definition: 273 wide at x 36, 11 points, wrapping over several lines.
 constexpr ui::ControlSpec definition(const char* name, int y, int h, QRgb color, const char* text,
                                      unsigned flags = F::Multiline)
 {
-    return {.name = name, .kind = Kind::Label, .x = 36, .y = y, .w = 273, .h = h, .textSize = 11,
-            .flags = flags, .text = text, .color = color};
+    return {.name = name,
+            .kind = Kind::Label,
+            .x = 36,
+            .y = y,
+            .w = 273,
+            .h = h,
+            .textSize = 11,
+            .flags = flags,
+            .text = text,
+            .color = color};
 }
 
 // In creation (and tab) order. A line break inside a text is the platform's
@@ -80,19 +88,15 @@ const B kBindings[] = {
 } // namespace
 
 BSWindow::BSWindow(QWidget* parent)
-    : ui::FormWindow(QStringLiteral("BSWindow"), QStringLiteral("Batting Stats"), QSize(346, 665),
-                     parent)
+    : ui::FormWindow(QStringLiteral("BSWindow"), QStringLiteral("Batting Stats"), QSize(346, 665), parent)
 {
-    setWindowFlag(Qt::Tool);   // a floating window
+    setWindowFlag(Qt::Tool); // a floating window
     ui::buildForm({.window = content(), .pages = {}, .pageOrigin = {}}, kControls);
     ui::bindForm<BSWindow>(this, kBindings);
     setResizable(true);
 }
 
-void BSWindow::PushButton1_Action()
-{
-    hide();
-}
+void BSWindow::PushButton1_Action() { hide(); }
 
 BSWindow* bsWindow()
 {

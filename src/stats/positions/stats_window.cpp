@@ -88,7 +88,7 @@ void StatsWindow::placeBeside(QWidget* anchor)
     }
     move(at);
     if (QWindow* above = anchor->windowHandle()) {
-        winId();   // makes the native window, so it can belong to the anchor's
+        winId(); // makes the native window, so it can belong to the anchor's
         windowHandle()->setTransientParent(above);
     }
 }
@@ -117,10 +117,7 @@ void StatsWindow::BOStatsPushButton_Action()
         m_list->addRow(QStringList{line.name, line.value});
 }
 
-void StatsWindow::closePushButton_Action()
-{
-    hide();
-}
+void StatsWindow::closePushButton_Action() { hide(); }
 
 bool StatsWindow::StatsDrawerListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                                  const QTreeWidgetItem& b, int column, int& order)
