@@ -6,7 +6,7 @@ namespace data {
 
 namespace {
 // Game times are wall-clock times: kept as UTC, where no zone or daylight
-// saving applies. (A UTC spec rather than a QTimeZone object: such a date
+// saving applies. (Qt::UTC rather than a QTimeZone object: such a date
 // and time costs no allocation, and lists build one per game.)
 QDateTime wallClock(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
 } // namespace
