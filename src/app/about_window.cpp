@@ -11,6 +11,7 @@ namespace {
 using ui::Kind;
 namespace F = ui::F;
 
+// clang-format off
 const ui::ControlSpec kControls[] = {
     {.name = "StaticText1", .kind = Kind::Label, .x = 56, .y = 19, .w = 260, .h = 60, .textSize = 40,
      .flags = F::Bold, .text = "Diamondly", .color = 0xff0000ff, .font = "Sand"},
@@ -23,11 +24,14 @@ const ui::ControlSpec kControls[] = {
     {.name = "ClosePushButton", .kind = Kind::PushButton, .x = 139, .y = 143, .w = 69, .h = 20, .textSize = 10,
      .text = "Close"},
 };
+// clang-format on
 
 using B = ui::Binding<AboutWindow>;
+// clang-format off
 const B kBindings[] = {
     {.control = "ClosePushButton", .event = ui::Event::Action, .handler = &AboutWindow::ClosePushButton_Action},
 };
+// clang-format on
 
 } // namespace
 
@@ -40,10 +44,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     setResizable(true);
 }
 
-void AboutWindow::ClosePushButton_Action()
-{
-    hide();
-}
+void AboutWindow::ClosePushButton_Action() { hide(); }
 
 AboutWindow* aboutWindow()
 {

@@ -8,10 +8,7 @@
 
 namespace app {
 
-bool prepareDataFolder()
-{
-    return QDir().mkpath(data::Paths::dataFolder());
-}
+bool prepareDataFolder() { return QDir().mkpath(data::Paths::dataFolder()); }
 
 QString moveOlderDatabaseFile()
 {

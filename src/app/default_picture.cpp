@@ -1,10 +1,7 @@
 #include "app/default_picture.h"
 
 // The resources live in a static library: register them before first use.
-static void initResources()
-{
-    Q_INIT_RESOURCE(resources);
-}
+static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace app {
 

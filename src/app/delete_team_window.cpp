@@ -18,6 +18,7 @@ namespace {
 using ui::Kind;
 namespace F = ui::F;
 
+// clang-format off
 const ui::ControlSpec kControls[] = {
     {.name = "StaticText1", .kind = Kind::Label, .x = 20, .y = 12, .w = 330, .h = 70, .textSize = 18,
      .flags = F::Bold | F::AlignCenter | F::Multiline,
@@ -27,12 +28,15 @@ const ui::ControlSpec kControls[] = {
     {.name = "PushButton2", .kind = Kind::PushButton, .x = 87, .y = 82, .w = 69, .h = 20, .textSize = 12,
      .text = "Delete"},
 };
+// clang-format on
 
 using B = ui::Binding<DeleteTeamWindow>;
+// clang-format off
 const B kBindings[] = {
     {.control = "PushButton1", .event = ui::Event::Action, .handler = &DeleteTeamWindow::PushButton1_Action},
     {.control = "PushButton2", .event = ui::Event::Action, .handler = &DeleteTeamWindow::PushButton2_Action},
 };
+// clang-format on
 
 } // namespace
 
@@ -46,10 +50,7 @@ DeleteTeamWindow::DeleteTeamWindow(QWidget* parent)
     setResizable(false);
 }
 
-void DeleteTeamWindow::PushButton1_Action()
-{
-    hide();
-}
+void DeleteTeamWindow::PushButton1_Action() { hide(); }
 
 void DeleteTeamWindow::PushButton2_Action()
 {

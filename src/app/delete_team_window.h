@@ -11,8 +11,8 @@ class DeleteTeamWindow : public ui::FormWindow {
 public:
     explicit DeleteTeamWindow(QWidget* parent = nullptr);
 
-    virtual void PushButton1_Action();   // "Cancel"
-    virtual void PushButton2_Action();   // "Delete"
+    virtual void PushButton1_Action(); // "Cancel"
+    virtual void PushButton2_Action(); // "Delete"
 };
 
 // The one confirmation window, created (and shown) on first use; its close

@@ -12,7 +12,7 @@ namespace app {
 // photo well takes when they are dropped on it.
 struct FileType {
     const char* name;
-    const char* extensions;   // "; "-separated, with the dot
+    const char* extensions; // "; "-separated, with the dot
     const char* macType;
     const char* macCreator;
 

@@ -38,26 +38,16 @@ data::Database& db()
             qAddPostRoutine(resetDb);
             cleanupAdded = true;
         }
-    }
-    else
+    } else
         holder->setFile(data::Paths::databaseFile());
     return *holder;
 }
 
-void resetDb()
-{
-    dbHolder().reset();
-}
+void resetDb() { dbHolder().reset(); }
 
-QString currentTeam()
-{
-    return currentTeamHolder();
-}
+QString currentTeam() { return currentTeamHolder(); }
 
-void setCurrentTeam(const QString& team)
-{
-    currentTeamHolder() = team;
-}
+void setCurrentTeam(const QString& team) { currentTeamHolder() = team; }
 
 bool checkKey(const QString& text)
 {

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 // The state that the handlers of all windows share.
 namespace Module1 {

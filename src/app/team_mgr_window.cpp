@@ -20,6 +20,7 @@ namespace {
 using ui::Kind;
 namespace F = ui::F;
 
+// clang-format off
 const ui::ControlSpec kControls[] = {
     {.name = "TeamsListBox", .kind = Kind::ListBox, .x = 20, .y = 14, .w = 260, .h = 171,
      .flags = F::ScrollV | F::GridH, .columns = 1},
@@ -34,8 +35,10 @@ const ui::ControlSpec kControls[] = {
     {.name = "StaticText2", .kind = Kind::Label, .x = 80, .y = 243, .w = 171, .h = 20,
      .textSize = 12, .flags = F::Bold, .text = "Click to add new Team"},
 };
+// clang-format on
 
 using B = ui::Binding<TeamMgrWindow>;
+// clang-format off
 const B kBindings[] = {
     {.control = "TeamsListBox", .event = ui::Event::CellBackgroundPaint,
      .paint = &TeamMgrWindow::TeamsListBox_CellBackgroundPaint},
@@ -46,12 +49,12 @@ const B kBindings[] = {
     {.control = "OpenTeamPushButton", .event = ui::Event::Action,
      .handler = &TeamMgrWindow::OpenTeamPushButton_Action},
 };
+// clang-format on
 
 } // namespace
 
 TeamMgrWindow::TeamMgrWindow(QWidget* parent)
-    : ui::FormWindow(QStringLiteral("TeamMgrWindow"), QStringLiteral("Team Manager"),
-                     QSize(300, 307), parent)
+    : ui::FormWindow(QStringLiteral("TeamMgrWindow"), QStringLiteral("Team Manager"), QSize(300, 307), parent)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     ui::buildForm({.window = content(), .pages = {}, .pageOrigin = {}}, kControls);
@@ -71,8 +74,8 @@ void TeamMgrWindow::fillTeams(const QStringList& teams)
     m_teams->setListIndex(-1);
 }
 
-bool TeamMgrWindow::TeamsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
-                                                     int row, int)
+bool TeamMgrWindow::TeamsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
+                                                     int)
 {
     ui::PaintAlternatingRows(g, cell, row);
     return false;

@@ -6,7 +6,9 @@
 
 class QPainter;
 
-namespace ui { class ListBox; }
+namespace ui {
+class ListBox;
+}
 
 namespace app {
 
@@ -23,8 +25,8 @@ public:
     // Replaces the rows of the list by these team names; no row is selected.
     void fillTeams(const QStringList& teams);
 
-    virtual bool TeamsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                  const QRect& cell, int row, int column);
+    virtual bool TeamsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                  int row, int column);
     virtual void AddTeamPushButton_Action();
     virtual void DeleteTeamPushButton_Action();
     virtual void OpenTeamPushButton_Action();

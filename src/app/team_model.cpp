@@ -63,8 +63,7 @@ std::optional<bool> teamExists(data::Database& db, const QString& name)
     return false;
 }
 
-QString checkTeamBasics(const QString& name, const QString& players, const QString& innings,
-                        TeamBasics& out)
+QString checkTeamBasics(const QString& name, const QString& players, const QString& innings, TeamBasics& out)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || players.isEmpty() || innings.isEmpty())
@@ -140,7 +139,8 @@ data::Result createTeam(data::Database& db, const NewTeam& team)
     }
     for (int i = 0; i < kPositionCount; ++i) {
         const QString used = team.used[std::size_t(i)] ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-        if (!db.exec(QStringLiteral("Insert into PositionSelected(TeamName, AllPosition, BeingUsed) values(?, ?, ?)"),
+        if (!db.exec(QStringLiteral(
+                         "Insert into PositionSelected(TeamName, AllPosition, BeingUsed) values(?, ?, ?)"),
                      {team.name, data::positionCode(i), used}))
             return failed(db, "creating a team's positions");
     }
@@ -152,9 +152,11 @@ data::Result deleteTeam(data::Database& db, const QString& name)
     static const QStringList statements = {
         // The per-game rows go first: they are found through the team's games.
         QStringLiteral("delete from Attendance where Gameid in (select rowid from Games where TeamName = ?)"),
-        QStringLiteral("delete from BattingOrder where Gameid in (select rowid from Games where TeamName = ?)"),
+        QStringLiteral(
+            "delete from BattingOrder where Gameid in (select rowid from Games where TeamName = ?)"),
         QStringLiteral("delete from Position where Gameid in (select rowid from Games where TeamName = ?)"),
-        QStringLiteral("delete from BattingStats where Gameid in (select rowid from Games where TeamName = ?)"),
+        QStringLiteral(
+            "delete from BattingStats where Gameid in (select rowid from Games where TeamName = ?)"),
         QStringLiteral("delete from Games where TeamName = ?"),
         QStringLiteral("delete from Results where TeamName = ?"),
         QStringLiteral("delete from Player where TeamName = ?"),

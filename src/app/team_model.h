@@ -9,7 +9,9 @@
 #include <array>
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 // Team management without widgets: the list of teams, the checks of the
 // Team Setup steps, and creating and deleting a team, each write in one
@@ -27,18 +29,16 @@ inline const QString TooManyPlayers = QStringLiteral("Number of Players cannot e
 inline const QString TooManyInnings = QStringLiteral("Number of Innings cannot exceed 9");
 inline const QString PlayersNotANumber =
     QStringLiteral("Number of Players must be a whole number from 0 to 20");
-inline const QString InningsOutOfRange =
-    QStringLiteral("Number of Innings must be a number from 1 to 9");
+inline const QString InningsOutOfRange = QStringLiteral("Number of Innings must be a number from 1 to 9");
 inline const QString TeamExists = QStringLiteral("A Team with this name already exists!");
 inline const QString FillInPlayerNames = QStringLiteral("Please fill in all Players Names");
 inline const QString DuplicatePlayer = QStringLiteral("Two Players cannot have the same name: ");
-inline const QString FileUnreadable = QStringLiteral(
-    "Could not read the Baseball file Diamondly2: it is damaged or in use by another program. "
-    "Nothing in it was changed.");
+inline const QString FileUnreadable =
+    QStringLiteral("Could not read the Baseball file Diamondly2: it is damaged or in use by another program. "
+                   "Nothing in it was changed.");
 inline const QString NameHasLineBreak = data::nameLineBreakMessage();
 inline const QString TeamNotSaved = QStringLiteral("Could not save the new Team!");
-inline const QString TeamNotDeleted =
-    QStringLiteral("Could not delete the Team! Nothing was removed.");
+inline const QString TeamNotDeleted = QStringLiteral("Could not delete the Team! Nothing was removed.");
 } // namespace msg
 
 // Every team name in table order (two teams of one name are listed twice);
@@ -52,16 +52,15 @@ std::optional<bool> teamExists(data::Database& db, const QString& name);
 // The values of Team Setup's first step, once checked.
 struct TeamBasics {
     QString name;
-    int players = 0;   // 0..20
-    int innings = 0;   // 1..9
+    int players = 0; // 0..20
+    int innings = 0; // 1..9
 };
 
 // Checks the three texts of the first step. Returns the message to show, or
 // an empty text and the values in `out`. The name is checked, and taken,
 // without the blanks around it; a line break in it is refused. Counts must be plain digits, so a
 // pasted "-3" or "4a" is refused like a count out of range.
-QString checkTeamBasics(const QString& name, const QString& players, const QString& innings,
-                        TeamBasics& out);
+QString checkTeamBasics(const QString& name, const QString& players, const QString& innings, TeamBasics& out);
 
 // Checks the player names of the second step, each without the blanks
 // around it: none empty, none holding a line break, no two alike. Returns
@@ -76,8 +75,8 @@ bool numberKeyRefused(const QString& key, const QString& fieldText);
 struct NewTeam {
     QString name;
     int innings = 0;
-    QStringList players;                        // in the order they were typed
-    std::array<bool, kPositionCount> used{};    // by position code index
+    QStringList players;                     // in the order they were typed
+    std::array<bool, kPositionCount> used{}; // by position code index
 };
 
 // Writes the team's MainSetup row, one Player row per player and the nineteen

@@ -19,6 +19,7 @@ namespace {
 using ui::Kind;
 namespace F = ui::F;
 
+// clang-format off
 const ui::ControlSpec kControls[] = {
     {.name = "TeamNameEditField", .kind = Kind::EditField, .x = 300, .y = 14, .w = 105, .h = 22, .textSize = 12},
     {.name = "NumPlayersEditField", .kind = Kind::EditField, .x = 300, .y = 40, .w = 42, .h = 22, .textSize = 12},
@@ -108,8 +109,10 @@ const ui::ControlSpec kControls[] = {
     {.name = "PositionCheckBox", .index = 2, .kind = Kind::CheckBox, .x = 22, .y = 446, .w = 110, .h = 20, .textSize = 11,
      .flags = F::Disabled, .text = "Pitcher 2 (Pit2)"},
 };
+// clang-format on
 
 using B = ui::Binding<TeamSetupWindow>;
+// clang-format off
 const B kBindings[] = {
     {.control = "NumPlayersEditField", .event = ui::Event::KeyDown, .key = &TeamSetupWindow::NumPlayersEditField_KeyDown},
     {.control = "NumInningsEditField", .event = ui::Event::KeyDown, .key = &TeamSetupWindow::NumInningsEditField_KeyDown},
@@ -118,6 +121,7 @@ const B kBindings[] = {
      .handler = &TeamSetupWindow::SubmitNamesPushButton_Action},
     {.control = "PositionPushButton", .event = ui::Event::Action, .handler = &TeamSetupWindow::PositionPushButton_Action},
 };
+// clang-format on
 
 const QString kStep1ConnectFailed = QStringLiteral("Could not connect to dbFile(NumPlayers)!");
 const QString kStep2ConnectFailed = QStringLiteral("Could not connect to dbFile(SubmitNames)!");
@@ -141,7 +145,7 @@ TeamSetupWindow::TeamSetupWindow(QWidget* parent)
         m_playerNames[std::size_t(i - 1)] = ui::control<QLineEdit>(root, QStringLiteral("PlayerName"), i);
     for (int i = 0; i < kPositionCount; ++i) {
         m_positionBoxes[std::size_t(i)] = ui::control<QCheckBox>(root, QStringLiteral("PositionCheckBox"), i);
-        if (i != 18)   // the last one wraps its long caption
+        if (i != 18) // the last one wraps its long caption
             ui::fitCaption(m_positionBoxes[std::size_t(i)]);
     }
     // The limits stand under their fields: keep their text clear of the frame.
@@ -213,8 +217,8 @@ bool TeamSetupWindow::NumInningsEditField_KeyDown(const QString& key)
 void TeamSetupWindow::TeamNamePushButton_Action()
 {
     TeamBasics basics;
-    const QString problem = checkTeamBasics(m_teamName->text(), m_numPlayers->text(),
-                                            m_numInnings->text(), basics);
+    const QString problem =
+        checkTeamBasics(m_teamName->text(), m_numPlayers->text(), m_numInnings->text(), basics);
     if (!problem.isEmpty()) {
         ui::MsgBox(problem);
         return;

@@ -46,8 +46,8 @@ private:
     QPushButton* m_teamNameButton = nullptr;
     QPushButton* m_submitNamesButton = nullptr;
     QPushButton* m_positionButton = nullptr;
-    std::array<QLineEdit*, kMaxPlayers> m_playerNames{};        // PlayerName 1..20 at 0..19
-    std::array<QCheckBox*, kPositionCount> m_positionBoxes{};   // by position code index
+    std::array<QLineEdit*, kMaxPlayers> m_playerNames{};      // PlayerName 1..20 at 0..19
+    std::array<QCheckBox*, kPositionCount> m_positionBoxes{}; // by position code index
 
     // What the steps before the last have taken.
     TeamBasics m_basics;

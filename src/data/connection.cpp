@@ -6,7 +6,8 @@
 
 namespace data {
 
-Connection::Connection(Database& db, Open open) : m_db(db)
+Connection::Connection(Database& db, Open open)
+    : m_db(db)
 {
     const bool wasOpen = m_db.isOpen();
     m_ok = open == Open::CreateFile ? m_db.create() : m_db.connect();

@@ -14,7 +14,8 @@ namespace data {
 
 // ---- Row -----------------------------------------------------------------
 
-Row::Row(const QSqlRecord& record) : m_columns(columnsOf(record))
+Row::Row(const QSqlRecord& record)
+    : m_columns(columnsOf(record))
 {
     m_values.reserve(record.count());
     for (int i = 0; i < record.count(); ++i)
@@ -115,10 +116,7 @@ bool Row::isNull(const QString& column) const
     return !v.isValid() || v.isNull();
 }
 
-bool Row::has(const QString& column) const
-{
-    return indexOf(column) >= 0;
-}
+bool Row::has(const QString& column) const { return indexOf(column) >= 0; }
 
 // ---- Database ------------------------------------------------------------
 
@@ -190,15 +188,9 @@ bool Database::open(bool mayCreate)
     return true;
 }
 
-bool Database::connect()
-{
-    return open(false);
-}
+bool Database::connect() { return open(false); }
 
-bool Database::create()
-{
-    return open(true);
-}
+bool Database::create() { return open(true); }
 
 void Database::close()
 {
@@ -281,8 +273,9 @@ std::optional<Row> Database::selectOne(const QString& sql, const QVariantList& v
 
 bool Database::hasTable(const QString& table)
 {
-    auto row = selectOne(QStringLiteral(
-        "select count(*) as n from sqlite_master where type='table' and name = ? collate nocase"),
+    auto row = selectOne(
+        QStringLiteral(
+            "select count(*) as n from sqlite_master where type='table' and name = ? collate nocase"),
         {table});
     return row && row->integer(QStringLiteral("n")) > 0;
 }
@@ -304,7 +297,10 @@ std::optional<Statement> Database::prepare(const QString& sql)
 
 // ---- Statement -----------------------------------------------------------
 
-Statement::Statement(std::unique_ptr<QSqlQuery> query) : m_query(std::move(query)) {}
+Statement::Statement(std::unique_ptr<QSqlQuery> query)
+    : m_query(std::move(query))
+{
+}
 Statement::~Statement() = default;
 Statement::Statement(Statement&&) noexcept = default;
 Statement& Statement::operator=(Statement&&) noexcept = default;
@@ -324,10 +320,7 @@ bool Statement::exec(const QVariantList& values)
     return true;
 }
 
-int Statement::rowsAffected() const
-{
-    return m_rowsAffected;
-}
+int Statement::rowsAffected() const { return m_rowsAffected; }
 
 QString Statement::lastError() const
 {
@@ -371,7 +364,8 @@ bool Database::rollback()
 
 // ---- Transaction ---------------------------------------------------------
 
-Transaction::Transaction(Database& db) : m_db(db)
+Transaction::Transaction(Database& db)
+    : m_db(db)
 {
     m_active = m_db.beginTransaction();
 }

@@ -30,17 +30,20 @@ public:
 
     Row() = default;
     Row(std::shared_ptr<const Columns> columns, QVariantList values)
-        : m_columns(std::move(columns)), m_values(std::move(values)) {}
+        : m_columns(std::move(columns))
+        , m_values(std::move(values))
+    {
+    }
     explicit Row(const QSqlRecord& record);
 
     QVariant value(const QString& column) const;
     QString text(const QString& column) const;
-    qint64 integer(const QString& column) const;   // lenient: "", NULL, junk -> 0
+    qint64 integer(const QString& column) const; // lenient: "", NULL, junk -> 0
     double number(const QString& column) const;
     QByteArray bytes(const QString& column) const;
     bool isNull(const QString& column) const;
     bool has(const QString& column) const;
-    QSqlRecord record() const;                      // the row as a record, values included
+    QSqlRecord record() const; // the row as a record, values included
 
     // The columns of a record, to share among the rows of its result.
     static std::shared_ptr<const Columns> columnsOf(const QSqlRecord& record);
@@ -60,16 +63,16 @@ using Rows = QList<Row>;
 // it worked.
 class Database {
 public:
-    explicit Database(QString file = {});   // empty: the program's database file
+    explicit Database(QString file = {}); // empty: the program's database file
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     QString file() const { return m_file; }
-    void setFile(const QString& file);       // closes an open connection first
+    void setFile(const QString& file); // closes an open connection first
 
-    bool connect();         // existing file only; true when already open
-    bool create();          // creates the file (and its folder must exist) and opens it
+    bool connect(); // existing file only; true when already open
+    bool create();  // creates the file (and its folder must exist) and opens it
     bool isOpen() const;
     void close();
 

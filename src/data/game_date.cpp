@@ -6,12 +6,9 @@ namespace data {
 
 namespace {
 // Game times are wall-clock times: kept as UTC, where no zone or daylight
-// saving applies. (A UTC spec rather than a QTimeZone object: such a date
+// saving applies. (Qt::UTC rather than a QTimeZone object: such a date
 // and time costs no allocation, and lists build one per game.)
-QDateTime wallClock(const QDate& date, const QTime& time)
-{
-    return QDateTime(date, time, Qt::UTC);
-}
+QDateTime wallClock(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
 } // namespace
 
 std::optional<QString> gameDateText(int year, int month, int day, int hour, int minute)
@@ -35,7 +32,7 @@ QString gameDateText(const QDateTime& when)
             text[at + k] = char16_t(u'0' + value % 10);
     };
     int year = 0, month = 0, day = 0;
-    d.getDate(&year, &month, &day);   // once: each of year(), month(), day() works it out anew
+    d.getDate(&year, &month, &day); // once: each of year(), month(), day() works it out anew
     put(0, year, 4);
     text[4] = u'-';
     put(5, month, 2);
@@ -68,8 +65,8 @@ std::optional<QDateTime> parseGameDateText(const QString& text)
         out = value;
         return true;
     };
-    const bool plain = digits(0, 4, year) && digits(5, 2, month) && digits(8, 2, day)
-        && digits(11, 2, hour) && digits(14, 2, minute) && (t.size() < 19 || digits(17, 2, second));
+    const bool plain = digits(0, 4, year) && digits(5, 2, month) && digits(8, 2, day) && digits(11, 2, hour)
+        && digits(14, 2, minute) && (t.size() < 19 || digits(17, 2, second));
     if (!plain) {
         // Anything else the number reader takes (a sign, a blank) counts too.
         bool ok[6] = {};
@@ -99,8 +96,7 @@ namespace {
 // reads like a program's, not a person's, so that one falls back to US English.
 QLocale displayLocale(const QLocale& locale)
 {
-    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                           : locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
 }
 
 // A short date or time format of the locale, read once: lists and printouts
@@ -147,11 +143,21 @@ public:
             date.getDate(&year, &month, &day);
         for (const Token& t : m_tokens) {
             switch (t.kind) {
-            case u'\0': put(t.literal); break;
-            case u'd': number(day, t.width); break;
-            case u'M': number(month, t.width); break;
-            case u'y': number(t.width == 2 ? year % 100 : year, t.width); break;
-            case u'H': number(time.hour(), t.width); break;
+            case u'\0':
+                put(t.literal);
+                break;
+            case u'd':
+                number(day, t.width);
+                break;
+            case u'M':
+                number(month, t.width);
+                break;
+            case u'y':
+                number(t.width == 2 ? year % 100 : year, t.width);
+                break;
+            case u'H':
+                number(time.hour(), t.width);
+                break;
             case u'h': {
                 int hour = time.hour();
                 if (m_twelveHour)
@@ -159,10 +165,18 @@ public:
                 number(hour, t.width);
                 break;
             }
-            case u'm': number(time.minute(), t.width); break;
-            case u's': number(time.second(), t.width); break;
-            case u'A': put(time.hour() < 12 ? m_amUpper : m_pmUpper); break;
-            case u'a': put(time.hour() < 12 ? m_amLower : m_pmLower); break;
+            case u'm':
+                number(time.minute(), t.width);
+                break;
+            case u's':
+                number(time.second(), t.width);
+                break;
+            case u'A':
+                put(time.hour() < 12 ? m_amUpper : m_pmUpper);
+                break;
+            case u'a':
+                put(time.hour() < 12 ? m_amLower : m_pmLower);
+                break;
             }
         }
         return QString(reinterpret_cast<const QChar*>(buffer), n);
@@ -170,7 +184,7 @@ public:
 
 private:
     struct Token {
-        char16_t kind;     // 0: literal text
+        char16_t kind; // 0: literal text
         int width = 1;
         QString literal;
     };
@@ -237,10 +251,8 @@ const ShortFormats& shortFormats()
     formats.display = displayLocale(current);
     formats.date = NumericFormat(formats.display.dateFormat(QLocale::ShortFormat), formats.display);
     formats.time = NumericFormat(formats.display.timeFormat(QLocale::ShortFormat), formats.display);
-    const QDate dates[] = {QDate(2005, 1, 2), QDate(2024, 12, 31), QDate(1999, 7, 14),
-                           QDate(2010, 10, 9)};
-    const QTime times[] = {QTime(0, 5), QTime(9, 30), QTime(12, 0), QTime(13, 45),
-                           QTime(23, 59, 58)};
+    const QDate dates[] = {QDate(2005, 1, 2), QDate(2024, 12, 31), QDate(1999, 7, 14), QDate(2010, 10, 9)};
+    const QTime times[] = {QTime(0, 5), QTime(9, 30), QTime(12, 0), QTime(13, 45), QTime(23, 59, 58)};
     for (const QDate& d : dates) {
         if (formats.date.usable()
             && formats.date.render(d, QTime()) != formats.display.toString(d, QLocale::ShortFormat))

@@ -35,10 +35,7 @@ QString Paths::documentsFolder()
     return platform;
 }
 
-void Paths::setDocumentsFolder(const QString& folder)
-{
-    documentsOverride() = folder;
-}
+void Paths::setDocumentsFolder(const QString& folder) { documentsOverride() = folder; }
 
 QString Paths::applicationFolder()
 {
@@ -47,19 +44,10 @@ QString Paths::applicationFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-void Paths::setApplicationFolder(const QString& folder)
-{
-    applicationOverride() = folder;
-}
+void Paths::setApplicationFolder(const QString& folder) { applicationOverride() = folder; }
 
-QString Paths::dataFolder()
-{
-    return QDir(documentsFolder()).filePath(QString::fromLatin1(kDataFolderName));
-}
+QString Paths::dataFolder() { return QDir(documentsFolder()).filePath(QString::fromLatin1(kDataFolderName)); }
 
-QString Paths::databaseFile()
-{
-    return QDir(dataFolder()).filePath(QString::fromLatin1(kDatabaseFileName));
-}
+QString Paths::databaseFile() { return QDir(dataFolder()).filePath(QString::fromLatin1(kDatabaseFileName)); }
 
 } // namespace data

@@ -39,7 +39,8 @@ inline constexpr std::array<PositionCode, 19> kPositionCodes{{
 inline QString positionCode(int index)
 {
     return index >= 0 && index < int(kPositionCodes.size())
-        ? QString::fromLatin1(kPositionCodes[std::size_t(index)].code) : QString();
+        ? QString::fromLatin1(kPositionCodes[std::size_t(index)].code)
+        : QString();
 }
 
 } // namespace data

@@ -20,12 +20,16 @@ public:
     Kind kind() const { return m_kind; }
     bool ok() const { return m_kind == Kind::Done; }
     explicit operator bool() const { return ok(); }
-    const QString& message() const { return m_message; }   // Refused only
+    const QString& message() const { return m_message; } // Refused only
 
     bool operator==(const Result&) const = default;
 
 private:
-    explicit Result(Kind kind, QString message = {}) : m_kind(kind), m_message(std::move(message)) {}
+    explicit Result(Kind kind, QString message = {})
+        : m_kind(kind)
+        , m_message(std::move(message))
+    {
+    }
 
     Kind m_kind;
     QString m_message;

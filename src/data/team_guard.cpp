@@ -6,8 +6,8 @@ namespace data {
 
 Result requireTeam(Database& db, const QString& team)
 {
-    const auto row = db.selectOne(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"),
-                                  {team});
+    const auto row =
+        db.selectOne(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"), {team});
     if (!row)
         return Result::failed(QStringLiteral("cannot look up team %1").arg(team), db.lastError());
     if (row->integer(QStringLiteral("n")) == 0)
@@ -15,9 +15,6 @@ Result requireTeam(Database& db, const QString& team)
     return Result::done();
 }
 
-QString teamGoneMessage()
-{
-    return QStringLiteral("This Team no longer exists. Nothing was saved.");
-}
+QString teamGoneMessage() { return QStringLiteral("This Team no longer exists. Nothing was saved."); }
 
 } // namespace data

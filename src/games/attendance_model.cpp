@@ -45,11 +45,11 @@ namespace {
 // The statements of the save, written out for each of a game's four
 // per-player tables.
 struct RosterTable {
-    const char* firstRows;   // each player's first row of the game
-    const char* lastRow;     // the game's highest rowid
-    const char* copyRow;     // a copy of one row, appended
-    const char* newRow;      // an empty row for a player
-    const char* removeOld;   // the game's rows up to a rowid
+    const char* firstRows; // each player's first row of the game
+    const char* lastRow;   // the game's highest rowid
+    const char* copyRow;   // a copy of one row, appended
+    const char* newRow;    // an empty row for a player
+    const char* removeOld; // the game's rows up to a rowid
 };
 const RosterTable kRosterTables[] = {
     {"select Playerid, min(rowid) as first from Attendance where Gameid = ? group by Playerid",
@@ -106,10 +106,10 @@ data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint6
     for (const RosterTable& table : kRosterTables) {
         // The game's rows before this save: each player's first row, and the
         // highest rowid, below which everything old is removed at the end.
-        const auto old = db.select(
-QString::fromLatin1(table.firstRows), {gameId});
+        const auto old = db.select(QString::fromLatin1(table.firstRows), {gameId});
         if (!old)
-            return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"), db.lastError());
+            return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"),
+                                        db.lastError());
         QHash<qint64, qint64> kept;
         qint64 lastOld = 0;
         for (const data::Row& r : *old) {
@@ -119,22 +119,22 @@ QString::fromLatin1(table.firstRows), {gameId});
         // max() always gives one row: no row means the query failed.
         const auto top = db.selectOne(QString::fromLatin1(table.lastRow), {gameId});
         if (!top)
-            return data::Result::failed(QStringLiteral("attendance: cannot read the game's last row"), db.lastError());
+            return data::Result::failed(QStringLiteral("attendance: cannot read the game's last row"),
+                                        db.lastError());
         lastOld = top->integer(QStringLiteral("last"));
 
         // New rows come after every existing row of the table, in list order:
         // a copy of the player's old row, or an empty one.
         for (qint64 player : roster) {
             const auto it = kept.constFind(player);
-            const bool ok = it != kept.cend()
-                ? db.exec(QString::fromLatin1(table.copyRow), {it.value()})
-                : db.exec(QString::fromLatin1(table.newRow), {gameId, player});
+            const bool ok = it != kept.cend() ? db.exec(QString::fromLatin1(table.copyRow), {it.value()})
+                                              : db.exec(QString::fromLatin1(table.newRow), {gameId, player});
             if (!ok)
                 return data::Result::failed(QStringLiteral("attendance: cannot add a row"), db.lastError());
         }
-        if (lastOld > 0
-            && !db.exec(QString::fromLatin1(table.removeOld), {gameId, lastOld}))
-            return data::Result::failed(QStringLiteral("attendance: cannot remove the old rows"), db.lastError());
+        if (lastOld > 0 && !db.exec(QString::fromLatin1(table.removeOld), {gameId, lastOld}))
+            return data::Result::failed(QStringLiteral("attendance: cannot remove the old rows"),
+                                        db.lastError());
     }
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("attendance: cannot commit"), db.lastError());

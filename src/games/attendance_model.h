@@ -8,14 +8,16 @@
 
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 namespace games {
 
 // A player as the attendance lists show him: name, and rowid kept beside it.
 struct PlayerEntry {
     qint64 id = 0;
-    QString name;    // "" when the player no longer exists
+    QString name; // "" when the player no longer exists
     bool operator==(const PlayerEntry&) const = default;
 };
 
@@ -24,7 +26,7 @@ struct PlayerEntry {
 // shown and the player's rowid in a hidden column.
 namespace attendanceList {
 inline constexpr int kName = 0;
-inline constexpr int kPlayerId = 1;     // hidden: the Player rowid
+inline constexpr int kPlayerId = 1; // hidden: the Player rowid
 inline constexpr int kColumnCount = 2;
 } // namespace attendanceList
 
@@ -32,14 +34,13 @@ inline constexpr int kColumnCount = 2;
 QStringList attendanceListRow(const PlayerEntry& player);
 
 struct GameAttendance {
-    QList<PlayerEntry> playing;      // in the order of the last save
-    QList<PlayerEntry> notPlaying;   // the team's other players, in table order
+    QList<PlayerEntry> playing;    // in the order of the last save
+    QList<PlayerEntry> notPlaying; // the team's other players, in table order
 };
 
 // The players of game `gameId` and the other players of `team`. Players are
 // told apart by their rowids, so equal names and any number of players work.
-std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team,
-                                             qint64 gameId);
+std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId);
 
 // Stores `playing` (player rowids, in list order) as the game's roster rows
 // in Attendance, BattingOrder, Position and BattingStats, in one transaction.

@@ -32,26 +32,80 @@ constexpr std::array<ui::ControlSpec, 18> kControls = {{
     {.name = "YearPopupMenu", .kind = Kind::PopupMenu, .x = 223, .y = 47, .w = 89, .h = 20, .textSize = 11},
     {.name = "HourPopupMenu", .kind = Kind::PopupMenu, .x = 114, .y = 74, .w = 60, .h = 20, .textSize = 11},
     {.name = "MinutePopupMenu", .kind = Kind::PopupMenu, .x = 186, .y = 74, .w = 60, .h = 20, .textSize = 11},
-    {.name = "HVPopupMenu", .kind = Kind::PopupMenu, .x = 144, .y = 101, .w = 80, .h = 20, .textSize = 11,
-     .text = "Home\nVisitor", .initialIndex = 0},
-    {.name = "OpponentEditField", .kind = Kind::EditField, .x = 144, .y = 125, .w = 80, .h = 22, .textSize = 12},
-    {.name = "LocationEditField", .kind = Kind::EditField, .x = 144, .y = 150, .w = 80, .h = 22, .textSize = 12},
-    {.name = "GamePushButton", .kind = Kind::PushButton, .x = 148, .y = 184, .w = 69, .h = 20, .textSize = 12,
+    {.name = "HVPopupMenu",
+     .kind = Kind::PopupMenu,
+     .x = 144,
+     .y = 101,
+     .w = 80,
+     .h = 20,
+     .textSize = 11,
+     .text = "Home\nVisitor",
+     .initialIndex = 0},
+    {.name = "OpponentEditField",
+     .kind = Kind::EditField,
+     .x = 144,
+     .y = 125,
+     .w = 80,
+     .h = 22,
+     .textSize = 12},
+    {.name = "LocationEditField",
+     .kind = Kind::EditField,
+     .x = 144,
+     .y = 150,
+     .w = 80,
+     .h = 22,
+     .textSize = 12},
+    {.name = "GamePushButton",
+     .kind = Kind::PushButton,
+     .x = 148,
+     .y = 184,
+     .w = 69,
+     .h = 20,
+     .textSize = 12,
      .text = "Save"},
     {.name = "StaticText3", .x = 69, .y = 126, .w = 100, .h = 20, .textSize = 12, .text = "Opponent"},
     {.name = "StaticText12", .x = 77, .y = 152, .w = 100, .h = 20, .textSize = 12, .text = "Location"},
     {.name = "StaticText13", .x = 49, .y = 101, .w = 100, .h = 20, .textSize = 12, .text = "Home/Visitor"},
     {.name = "StaticText14", .x = 66, .y = 74, .w = 60, .h = 20, .textSize = 12, .text = "Time"},
-    {.name = "StaticText15", .x = 178, .y = 74, .w = 10, .h = 20, .textSize = 12, .flags = F::Bold, .text = ":"},
-    {.name = "StaticText16", .x = 140, .y = 47, .w = 10, .h = 20, .textSize = 12, .flags = F::Bold, .text = "/"},
-    {.name = "StaticText19", .x = 213, .y = 47, .w = 10, .h = 20, .textSize = 12, .flags = F::Bold, .text = "/"},
+    {.name = "StaticText15",
+     .x = 178,
+     .y = 74,
+     .w = 10,
+     .h = 20,
+     .textSize = 12,
+     .flags = F::Bold,
+     .text = ":"},
+    {.name = "StaticText16",
+     .x = 140,
+     .y = 47,
+     .w = 10,
+     .h = 20,
+     .textSize = 12,
+     .flags = F::Bold,
+     .text = "/"},
+    {.name = "StaticText19",
+     .x = 213,
+     .y = 47,
+     .w = 10,
+     .h = 20,
+     .textSize = 12,
+     .flags = F::Bold,
+     .text = "/"},
     {.name = "StaticText21", .x = 35, .y = 47, .w = 50, .h = 20, .textSize = 12, .text = "Date"},
-    {.name = "StaticText1", .x = 90, .y = 14, .w = 212, .h = 20, .textSize = 14, .flags = F::Underline,
+    {.name = "StaticText1",
+     .x = 90,
+     .y = 14,
+     .w = 212,
+     .h = 20,
+     .textSize = 14,
+     .flags = F::Underline,
      .text = "Edit Game Information"},
 }};
 
 const std::array<ui::Binding<EditGameWindow>, 1> kBindings = {{
-    {.control = "GamePushButton", .event = ui::Event::Action, .handler = &EditGameWindow::GamePushButton_Action},
+    {.control = "GamePushButton",
+     .event = ui::Event::Action,
+     .handler = &EditGameWindow::GamePushButton_Action},
 }};
 
 // The year the new window shows before any game is loaded: the one before the
@@ -78,7 +132,8 @@ void selectValue(ui::PopupMenu* p, int value, int width)
 
 } // namespace
 
-EditGameWindow::EditGameWindow(QWidget* parent) : QDialog(parent)
+EditGameWindow::EditGameWindow(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("EditGameWindow"));
     setWindowTitle(QStringLiteral("Edit Game Information"));
@@ -143,10 +198,7 @@ void EditGameWindow::loadGame(const Game& game)
     selectValue(popup("MinutePopupMenu"), when->time().minute(), 2);
 }
 
-GameInput EditGameWindow::input() const
-{
-    return readGameEntry(this);
-}
+GameInput EditGameWindow::input() const { return readGameEntry(this); }
 
 void EditGameWindow::GamePushButton_Action()
 {

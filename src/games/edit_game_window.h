@@ -4,7 +4,9 @@
 
 #include <QDialog>
 
-namespace ui { class PopupMenu; }
+namespace ui {
+class PopupMenu;
+}
 class QLineEdit;
 
 namespace games {

@@ -12,7 +12,10 @@ inline QString selectGameToDelete() { return QStringLiteral("Select a Game to De
 inline QString selectGameToEdit() { return QStringLiteral("Select a Game to Edit"); }
 inline QString selectGameAndScores() { return QStringLiteral("Select a Game Date and enter all Scores."); }
 inline QString selectGameForPlayers() { return QStringLiteral("Select a Game to save its Players"); }
-inline QString invalidDate() { return QStringLiteral("This date does not exist. Please select a valid Game Date."); }
+inline QString invalidDate()
+{
+    return QStringLiteral("This date does not exist. Please select a valid Game Date.");
+}
 inline QString gameNotFound() { return QStringLiteral("The selected Game could not be found."); }
 inline QString wholeScores() { return QStringLiteral("Scores must be whole numbers."); }
 inline QString saveFailed() { return QStringLiteral("Could not update Baseball file"); }

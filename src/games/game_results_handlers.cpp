@@ -5,9 +5,9 @@
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/database.h"
+#include "data/numeric_text.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
-#include "data/numeric_text.h"
 #include "games/results_model.h"
 #include "ui/list_box.h"
 #include "ui/messages.h"
@@ -34,8 +34,8 @@ bool MainWindow::ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidg
     return true;
 }
 
-bool MainWindow::ResultsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
-                                                    int row, int)
+bool MainWindow::ResultsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
+                                                    int)
 {
     ui::PaintAlternatingRows(g, cell, row);
     return false;
@@ -114,7 +114,7 @@ void MainWindow::ResultsSavePushButton_Action()
         ui::MsgBox(games::msg::gameNotFound());
         break;
     case data::Result::Kind::Refused:
-        ui::MsgBox(saved.message());   // the team is gone
+        ui::MsgBox(saved.message()); // the team is gone
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());

@@ -7,13 +7,13 @@
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/numeric_text.h"
 #include "data/team_guard.h"
 #include "games/attendance_model.h"
 #include "games/edit_game_window.h"
 #include "games/game_entry_ui.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
-#include "data/numeric_text.h"
 #include "ui/list_box.h"
 #include "ui/messages.h"
 #include "ui/popup_menu.h"
@@ -91,13 +91,13 @@ void MainWindow::GamePushButton_Action()
     if (added)
         RebuildGameList();
     else if (added.kind() == data::Result::Kind::Refused)
-        ui::MsgBox(added.message());   // the team is gone
+        ui::MsgBox(added.message()); // the team is gone
     else
         ui::MsgBox(games::msg::saveFailed());
 }
 
-bool MainWindow::PLRMasterListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
-                                                      int row, int)
+bool MainWindow::PLRMasterListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
+                                                      int)
 {
     ui::PaintAlternatingRows(g, cell, row);
     return false;
@@ -225,8 +225,7 @@ bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidget
     return true;
 }
 
-bool MainWindow::GamesListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
-                                                  int)
+bool MainWindow::GamesListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
 {
     ui::PaintAlternatingRows(g, cell, row);
     return false;

@@ -2,15 +2,15 @@
 
 #include "data/database.h"
 #include "data/game_date.h"
-#include "games/game_messages.h"
 #include "data/team_guard.h"
+#include "games/game_messages.h"
 
 namespace games {
 
 namespace {
 
-const QString kGameColumns = QStringLiteral(
-    "select rowid, TeamName, GameDate, Location, Opponent, HomeVisitor from Games ");
+const QString kGameColumns =
+    QStringLiteral("select rowid, TeamName, GameDate, Location, Opponent, HomeVisitor from Games ");
 
 Game gameFrom(const data::Row& row)
 {
@@ -41,10 +41,10 @@ data::Result failed(data::Database& db, const char* what)
 
 std::optional<GameListing> listGames(data::Database& db, const QString& team)
 {
-    const auto rows = db.select(
-        QStringLiteral("select rowid, GameDate, HomeVisitor, Opponent, Location from Games "
-                       "where TeamName = ? order by GameDate, rowid"),
-        {team});
+    const auto rows =
+        db.select(QStringLiteral("select rowid, GameDate, HomeVisitor, Opponent, Location from Games "
+                                 "where TeamName = ? order by GameDate, rowid"),
+                  {team});
     if (!rows)
         return std::nullopt;
     GameListing games;
@@ -105,8 +105,8 @@ data::Result updateGame(data::Database& db, const QString& team, qint64 id, cons
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "changing a game: no transaction");
-    const auto rows = db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"),
-                                {id, team});
+    const auto rows =
+        db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"), {id, team});
     if (!rows)
         return failed(db, "changing a game: looking for it");
     if (rows->isEmpty())
@@ -124,12 +124,9 @@ data::Result deleteGame(data::Database& db, qint64 id)
     if (!tx.active())
         return failed(db, "deleting a game: no transaction");
     static const char* const statements[] = {
-        "delete from Games where rowid = ?",
-        "delete from Attendance where Gameid = ?",
-        "delete from BattingOrder where Gameid = ?",
-        "delete from Position where Gameid = ?",
-        "delete from BattingStats where Gameid = ?",
-        "delete from Results where Gameid = ?",
+        "delete from Games where rowid = ?",         "delete from Attendance where Gameid = ?",
+        "delete from BattingOrder where Gameid = ?", "delete from Position where Gameid = ?",
+        "delete from BattingStats where Gameid = ?", "delete from Results where Gameid = ?",
     };
     for (const char* statement : statements) {
         if (!db.exec(QString::fromLatin1(statement), {id}))

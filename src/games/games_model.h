@@ -9,7 +9,9 @@
 
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 namespace games {
 
@@ -28,9 +30,9 @@ struct GameInput {
 
 // A stored Games row.
 struct Game {
-    qint64 id = 0;          // rowid, the game's Gameid
+    qint64 id = 0; // rowid, the game's Gameid
     QString team;
-    QString dateText;       // GameDate as stored
+    QString dateText; // GameDate as stored
     QString homeVisitor;
     QString opponent;
     QString location;
@@ -40,10 +42,10 @@ struct Game {
 // columns as below. Two are hidden: the sort key, by which "Date" sorts, and
 // the game's rowid, by which a chosen row names its game.
 namespace gamesList {
-inline constexpr int kDate = 0;          // the short date of the user's locale
-inline constexpr int kSortKey = 1;       // hidden: the date and time as UTC seconds
-inline constexpr int kTime = 2;          // the short time of the user's locale
-inline constexpr int kGameId = 3;        // hidden: the Games rowid
+inline constexpr int kDate = 0;    // the short date of the user's locale
+inline constexpr int kSortKey = 1; // hidden: the date and time as UTC seconds
+inline constexpr int kTime = 2;    // the short time of the user's locale
+inline constexpr int kGameId = 3;  // hidden: the Games rowid
 inline constexpr int kHomeVisitor = 4;
 inline constexpr int kOpponent = 5;
 inline constexpr int kLocation = 6;
@@ -53,9 +55,9 @@ inline constexpr int kColumnCount = 7;
 // The games of a team as the games list and the eight game-date popups show
 // them, earliest first (games at the same time in the order they were added).
 struct GameListing {
-    QStringList popupTexts;     // each game's GameDateText, the popups' items
-    QVariantList ids;           // each game's rowid, the popup items' tags
-    QList<QStringList> rows;    // the games list's rows, columns as gamesList
+    QStringList popupTexts;  // each game's GameDateText, the popups' items
+    QVariantList ids;        // each game's rowid, the popup items' tags
+    QList<QStringList> rows; // the games list's rows, columns as gamesList
 };
 
 // Reads the games of `team` for the list and the popups; nullopt when the
@@ -88,8 +90,8 @@ std::optional<Game> loadGame(data::Database& db, qint64 id);
 // The game a game-date popup item stands for, within `team`. An item that
 // carries its game's rowid (`tag`) is found by it; otherwise by its date text
 // (the first such game stored). nullopt when no game of `team` matches.
-std::optional<qint64> FindGameId(data::Database& db, const QString& team,
-                                 const QString& dateText, const QVariant& tag = {});
+std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,
+                                 const QVariant& tag = {});
 
 // A row id kept as text in a hidden list column; nullopt unless it is a
 // positive decimal number.

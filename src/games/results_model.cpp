@@ -34,20 +34,21 @@ data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, 
         return failed("saving a score: no transaction");
     if (const data::Result stored = data::requireTeam(db, team); !stored)
         return stored;
-    const auto game = db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"),
-                                {gameId, team});
+    const auto game =
+        db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"), {gameId, team});
     if (!game)
         return failed("saving a score: looking for the game");
     if (game->isEmpty())
         return data::Result::notFound();
-    const auto existing = db.selectOne(
-        QStringLiteral("select count(*) as n from Results where Gameid = ?"), {gameId});
+    const auto existing =
+        db.selectOne(QStringLiteral("select count(*) as n from Results where Gameid = ?"), {gameId});
     if (!existing)
         return failed("saving a score: looking for its row");
     const QString outcome = winLoss(ours, theirs);
     const bool ok = existing->integer(QStringLiteral("n")) > 0
-        ? db.exec(QStringLiteral("update Results set OurScore = ?, ThemScore = ?, WinLoss = ? where Gameid = ?"),
-                  {ours, theirs, outcome, gameId})
+        ? db.exec(
+            QStringLiteral("update Results set OurScore = ?, ThemScore = ?, WinLoss = ? where Gameid = ?"),
+            {ours, theirs, outcome, gameId})
         : db.exec(QStringLiteral("insert into Results(Gameid, OurScore, ThemScore, WinLoss, TeamName) "
                                  "values(?, ?, ?, ?, ?)"),
                   {gameId, ours, theirs, outcome, team});
@@ -71,12 +72,12 @@ QStringList resultsListRow(const ScoreRow& line)
 
 std::optional<QList<ScoreRow>> loadResults(data::Database& db, const QString& team)
 {
-    const auto rows = db.select(
-        QStringLiteral("select r.Gameid as Gameid, g.GameDate as GameDate, g.Opponent as Opponent, "
-                       "r.OurScore as OurScore, r.ThemScore as ThemScore, r.WinLoss as WinLoss "
-                       "from Results r join Games g on g.rowid = r.Gameid "
-                       "where r.TeamName = ? order by r.rowid"),
-        {team});
+    const auto rows =
+        db.select(QStringLiteral("select r.Gameid as Gameid, g.GameDate as GameDate, g.Opponent as Opponent, "
+                                 "r.OurScore as OurScore, r.ThemScore as ThemScore, r.WinLoss as WinLoss "
+                                 "from Results r join Games g on g.rowid = r.Gameid "
+                                 "where r.TeamName = ? order by r.rowid"),
+                  {team});
     if (!rows)
         return std::nullopt;
     QList<ScoreRow> out;

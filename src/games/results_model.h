@@ -8,7 +8,9 @@
 
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 namespace games {
 
@@ -23,15 +25,14 @@ std::optional<int> parseScore(const QString& text);
 // row. A game whose Results row is missing gets one. notFound when `team` has
 // no game `gameId`; refused with data::teamGoneMessage(), and nothing stored,
 // when the team's MainSetup row no longer exists.
-data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, int ours,
-                        int theirs);
+data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, int ours, int theirs);
 
 // One line of the season's results, in the order the games were added.
 struct ScoreRow {
     qint64 gameId = 0;
-    QString dateText;     // GameDate as stored
+    QString dateText; // GameDate as stored
     QString opponent;
-    QString ourScore;     // "" while no score is saved
+    QString ourScore; // "" while no score is saved
     QString theirScore;
     QString winLoss;
 };
@@ -40,8 +41,8 @@ struct ScoreRow {
 // per game, its columns as below. "Date" sorts by the hidden sort key, the
 // scores by their values.
 namespace resultsList {
-inline constexpr int kDate = 0;          // the short date of the user's locale
-inline constexpr int kSortKey = 1;       // hidden: the date and time as UTC seconds
+inline constexpr int kDate = 0;    // the short date of the user's locale
+inline constexpr int kSortKey = 1; // hidden: the date and time as UTC seconds
 inline constexpr int kOpponent = 2;
 inline constexpr int kOurScore = 3;
 inline constexpr int kTheirScore = 4;

@@ -14,29 +14,22 @@ QDateTime gameDate(const data::Row& row)
     return when ? *when : QDateTime();
 }
 
-QString dateCell(const QDateTime& when)
-{
-    return when.isValid() ? data::shortDate(when.date()) : QString();
-}
+QString dateCell(const QDateTime& when) { return when.isValid() ? data::shortDate(when.date()) : QString(); }
 
-QString timeCell(const QDateTime& when)
-{
-    return when.isValid() ? data::shortTime(when.time()) : QString();
-}
+QString timeCell(const QDateTime& when) { return when.isValid() ? data::shortTime(when.time()) : QString(); }
 
 } // namespace
 
 std::optional<SeasonSchedule> readSeasonSchedule(data::Database& db, const QString& team)
 {
     const std::optional<data::Rows> names = db.select(
-        QStringLiteral("select TeamName from MainSetup where TeamName = ? order by rowid limit 1"),
-        {team});
+        QStringLiteral("select TeamName from MainSetup where TeamName = ? order by rowid limit 1"), {team});
     if (!names)
         return std::nullopt;
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select GameDate, Location, HomeVisitor, Opponent from Games"
-                       " where TeamName = ? order by GameDate, rowid"),
-        {team});
+    const std::optional<data::Rows> rows =
+        db.select(QStringLiteral("select GameDate, Location, HomeVisitor, Opponent from Games"
+                                 " where TeamName = ? order by GameDate, rowid"),
+                  {team});
     if (!rows)
         return std::nullopt;
 
@@ -57,14 +50,13 @@ std::optional<QList<ResultLine>> readSeasonResults(data::Database& db, const QSt
     // The first row of every game is found in one pass over Results: a
     // look-up per game would read the whole table once for each game.
     const std::optional<data::Rows> rows = db.select(
-        QStringLiteral(
-            "select g.GameDate as GameDate, g.Opponent as Opponent, r.OurScore as OurScore,"
-            " r.ThemScore as ThemScore, r.WinLoss as WinLoss"
-            " from Games g"
-            " left join (select Gameid, min(rowid) as first from Results group by Gameid) f"
-            " on f.Gameid = g.rowid"
-            " left join Results r on r.rowid = f.first"
-            " where g.TeamName = ? order by g.GameDate, g.rowid"),
+        QStringLiteral("select g.GameDate as GameDate, g.Opponent as Opponent, r.OurScore as OurScore,"
+                       " r.ThemScore as ThemScore, r.WinLoss as WinLoss"
+                       " from Games g"
+                       " left join (select Gameid, min(rowid) as first from Results group by Gameid) f"
+                       " on f.Gameid = g.rowid"
+                       " left join Results r on r.rowid = f.first"
+                       " where g.TeamName = ? order by g.GameDate, g.rowid"),
         {team});
     if (!rows)
         return std::nullopt;
@@ -88,13 +80,12 @@ int drawSeasonSchedule(print::PageCanvas& page, const SeasonSchedule& schedule)
                       QStringLiteral("Home/Visitor"), QStringLiteral("Opponent")};
     table.rows.reserve(schedule.games.size());
     for (const ScheduleLine& game : schedule.games)
-        table.rows.append({dateCell(game.when), timeCell(game.when), game.location,
-                           game.homeVisitor, game.opponent});
+        table.rows.append(
+            {dateCell(game.when), timeCell(game.when), game.location, game.homeVisitor, game.opponent});
     return print::drawRuledTable(page, table);
 }
 
-int drawSeasonResults(print::PageCanvas& page, const QString& team,
-                      const QList<ResultLine>& results)
+int drawSeasonResults(print::PageCanvas& page, const QString& team, const QList<ResultLine>& results)
 {
     print::RuledTable table;
     table.team = team;
@@ -104,8 +95,7 @@ int drawSeasonResults(print::PageCanvas& page, const QString& team,
                       QStringLiteral("Their Score"), QStringLiteral("Results")};
     table.rows.reserve(results.size());
     for (const ResultLine& game : results)
-        table.rows.append({dateCell(game.when), game.opponent, game.ourScore, game.themScore,
-                           game.winLoss});
+        table.rows.append({dateCell(game.when), game.opponent, game.ourScore, game.themScore, game.winLoss});
     return print::drawRuledTable(page, table);
 }
 

@@ -6,21 +6,25 @@
 
 #include <optional>
 
-namespace data { class Database; }
-namespace print { class PageCanvas; }
+namespace data {
+class Database;
+}
+namespace print {
+class PageCanvas;
+}
 
 namespace games {
 
 // One game of the printed season schedule.
 struct ScheduleLine {
-    QDateTime when;          // invalid when the stored date does not read as one
+    QDateTime when; // invalid when the stored date does not read as one
     QString location;
     QString homeVisitor;
     QString opponent;
 };
 
 struct SeasonSchedule {
-    QString teamName;        // as the team's MainSetup row spells it ("" when missing)
+    QString teamName; // as the team's MainSetup row spells it ("" when missing)
     QList<ScheduleLine> games;
 };
 
@@ -42,7 +46,6 @@ std::optional<QList<ResultLine>> readSeasonResults(data::Database& db, const QSt
 
 // The printouts themselves; each returns the number of pages drawn.
 int drawSeasonSchedule(print::PageCanvas& page, const SeasonSchedule& schedule);
-int drawSeasonResults(print::PageCanvas& page, const QString& team,
-                      const QList<ResultLine>& results);
+int drawSeasonResults(print::PageCanvas& page, const QString& team, const QList<ResultLine>& results);
 
 } // namespace games

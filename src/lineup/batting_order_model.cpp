@@ -9,8 +9,7 @@ namespace lineup {
 namespace {
 
 // The place columns of innings 1..9.
-const char* const kPlaceColumns[kInnings] = {"BO0", "BO1", "BO2", "BO3", "BO4",
-                                             "BO5", "BO6", "BO7", "BO8"};
+const char* const kPlaceColumns[kInnings] = {"BO0", "BO1", "BO2", "BO3", "BO4", "BO5", "BO6", "BO7", "BO8"};
 
 // The save of one inning's column, for one player's row of the game.
 const char* const kSetPlace[kInnings] = {
@@ -41,14 +40,14 @@ struct Place {
 
 std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select b.Playerid as Playerid, p.PlayerName as PlayerName,"
-                       " p.PlayerNumber as PlayerNumber,"
-                       " b.BO0 as BO0, b.BO1 as BO1, b.BO2 as BO2, b.BO3 as BO3, b.BO4 as BO4,"
-                       " b.BO5 as BO5, b.BO6 as BO6, b.BO7 as BO7, b.BO8 as BO8"
-                       " from BattingOrder b left join Player p on p.rowid = b.Playerid"
-                       " where b.Gameid = ? order by b.rowid"),
-        {gameId});
+    const std::optional<data::Rows> rows =
+        db.select(QStringLiteral("select b.Playerid as Playerid, p.PlayerName as PlayerName,"
+                                 " p.PlayerNumber as PlayerNumber,"
+                                 " b.BO0 as BO0, b.BO1 as BO1, b.BO2 as BO2, b.BO3 as BO3, b.BO4 as BO4,"
+                                 " b.BO5 as BO5, b.BO6 as BO6, b.BO7 as BO7, b.BO8 as BO8"
+                                 " from BattingOrder b left join Player p on p.rowid = b.Playerid"
+                                 " where b.Gameid = ? order by b.rowid"),
+                  {gameId});
     if (!rows)
         return std::nullopt;
 
@@ -107,8 +106,7 @@ data::Result saveBattingOrder(data::Database& db, qint64 gameId,
 std::optional<int> readNumInnings(data::Database& db, const QString& team)
 {
     const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select NumInnings from MainSetup where TeamName = ? order by rowid limit 1"),
-        {team});
+        QStringLiteral("select NumInnings from MainSetup where TeamName = ? order by rowid limit 1"), {team});
     if (!rows)
         return std::nullopt;
     if (rows->isEmpty())

@@ -8,7 +8,9 @@
 #include <array>
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 // The batting order of a game: BO0..BO8 of its BattingOrder rows, the place
 // (counted from 0) of each player in the order of innings 1..9. BO0 is also
@@ -16,13 +18,13 @@ namespace data { class Database; }
 // these numbers.
 namespace lineup {
 
-inline constexpr int kInnings = 9;   // innings 1..9, columns BO0..BO8 and ING0..ING8
+inline constexpr int kInnings = 9; // innings 1..9, columns BO0..BO8 and ING0..ING8
 
 // One player of a game's lineup, as the lists show him.
 struct LineupPlayer {
-    qint64 playerId = 0;   // the Playerid of his row; rows are matched by it
-    QString name;          // "" when his Player row is gone
-    QString number;        // jersey number as stored, "" when none
+    qint64 playerId = 0; // the Playerid of his row; rows are matched by it
+    QString name;        // "" when his Player row is gone
+    QString number;      // jersey number as stored, "" when none
     bool operator==(const LineupPlayer&) const = default;
 };
 

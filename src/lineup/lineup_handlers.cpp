@@ -33,7 +33,7 @@ void MainWindow::PLRGameDatePopupMenu_Change()
     }
     const auto game = games::FindGameId(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
     if (!game)
-        return;   // no game chosen, or it is gone: nothing to show
+        return; // no game chosen, or it is gone: nothing to show
     const auto order = loadBattingOrder(connection.db(), *game);
     if (!order) {
         ui::MsgBox(msg::readFailed());
@@ -67,7 +67,7 @@ void MainWindow::PLRSavePushButton_Action()
         return;
     }
     if (!saveBattingOrder(connection.db(), *game, battingOrderOnPage(*this)))
-        ui::MsgBox(msg::battingOrderNotSaved());   // the lists keep their order to try again
+        ui::MsgBox(msg::battingOrderNotSaved()); // the lists keep their order to try again
 }
 
 void MainWindow::MultiInningCheckBox_Action()

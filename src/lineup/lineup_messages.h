@@ -10,14 +10,23 @@ namespace lineup::msg {
 inline QString noConnectionBattingLoad() { return QStringLiteral("Could not connect to dbFile!"); }
 inline QString noConnectionBattingSave() { return QStringLiteral("Could not connect to dbFile(PLRSave)"); }
 inline QString noConnectionInnings() { return QStringLiteral("Can not connect to dbFile!"); }
-inline QString selectGameForBattingOrder() { return QStringLiteral("Select a Game to save its Batting Order"); }
-inline QString battingOrderNotSaved() { return QStringLiteral("Could not save the Batting Order; nothing was changed"); }
+inline QString selectGameForBattingOrder()
+{
+    return QStringLiteral("Select a Game to save its Batting Order");
+}
+inline QString battingOrderNotSaved()
+{
+    return QStringLiteral("Could not save the Batting Order; nothing was changed");
+}
 
 // Positions page.
 inline QString noConnectionPositionsLoad() { return QStringLiteral("Could not Connect to Baseball file"); }
 inline QString noConnectionPositionsSave() { return QStringLiteral("Could not connect to Baseball file"); }
 inline QString selectGameForPositions() { return QStringLiteral("Select a Game to save its Positions"); }
-inline QString positionsNotSaved() { return QStringLiteral("Could not save the Positions; nothing was changed"); }
+inline QString positionsNotSaved()
+{
+    return QStringLiteral("Could not save the Positions; nothing was changed");
+}
 inline QString duplicatePosition(const QString& code)
 {
     return QStringLiteral("Duplicate Position '") + code + QStringLiteral("' fix problem then Press Save!");

@@ -36,7 +36,7 @@ void printChosenGame(const MainWindow& w, const char* popupName, Read read, Draw
     const auto game = print::readGameHeader(Module1::db(), team, popup->text(), popup->tag());
     if (!game) {
         job.closeDatabase();
-        ui::MsgBox(lineup::msg::selectDateToPrint());   // the game is gone: no sheet
+        ui::MsgBox(lineup::msg::selectDateToPrint()); // the game is gone: no sheet
         return;
     }
     const auto printout = read(Module1::db(), team, *game);

@@ -19,9 +19,9 @@ constexpr double kRowStep = print::RowStep;
 
 constexpr int kBoxesPerPage = 4;
 constexpr double kBoxLeft[kBoxesPerPage] = {35, 170, 305, 440};
-constexpr double kFirstPageHeading = print::GameHeaderBodyTop;   // 150
+constexpr double kFirstPageHeading = print::GameHeaderBodyTop; // 150
 constexpr double kLaterPageHeading = 40;
-constexpr double kBoxWidth = 130;    // from X - 5 to X + 125
+constexpr double kBoxWidth = 130; // from X - 5 to X + 125
 
 QString battingLine(const LineupPlayer& player)
 {
@@ -30,8 +30,7 @@ QString battingLine(const LineupPlayer& player)
 }
 
 // Draws one box at heading (x, y0) holding `lines`.
-void drawBox(print::PageCanvas& page, double x, double y0, const QString& heading,
-             const QStringList& lines)
+void drawBox(print::PageCanvas& page, double x, double y0, const QString& heading, const QStringList& lines)
 {
     const double left = x - 5;
     const double right = left + kBoxWidth;
@@ -78,7 +77,7 @@ int chartRowsPerPage(double pageHeight)
 void drawChartPage(print::PageCanvas& page, const FieldingChart& chart, int first, int count)
 {
     const int n = chart.innings;
-    const double right = 130 + kInningStep * n;   // 35 + (40 n + 95)
+    const double right = 130 + kInningStep * n; // 35 + (40 n + 95)
     print::DrawPrintTitle(page, chart.team, QStringLiteral(" Game Positions"), kBodySize);
     print::DrawGameHeader(page, chart.game);
     page.setTextSize(kBodySize);
@@ -109,14 +108,14 @@ void drawChartPage(print::PageCanvas& page, const FieldingChart& chart, int firs
     for (int j = 0; j <= n; ++j)
         page.drawLine(130 + kInningStep * j, kChartTop, 130 + kInningStep * j, bottom);
     for (int r = 0; r <= count; ++r)
-        page.drawLine(kChartLeft, kChartFirstRowRule + kRowStep * r, right, kChartFirstRowRule + kRowStep * r);
+        page.drawLine(kChartLeft, kChartFirstRowRule + kRowStep * r, right,
+                      kChartFirstRowRule + kRowStep * r);
 }
 
 } // namespace
 
 std::optional<BattingOrderPrintout> readBattingOrderPrintout(data::Database& db, const QString& team,
-                                                             const print::GameHeader& game,
-                                                             bool perInning)
+                                                             const print::GameHeader& game, bool perInning)
 {
     int innings = 1;
     if (perInning) {

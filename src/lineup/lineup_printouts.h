@@ -8,8 +8,12 @@
 
 #include <optional>
 
-namespace data { class Database; }
-namespace print { class PageCanvas; }
+namespace data {
+class Database;
+}
+namespace print {
+class PageCanvas;
+}
 
 // The two printouts of one game's lineup: the batting order (one box, or one
 // box per inning, four to a page) and the fielding chart (players by
@@ -25,7 +29,7 @@ struct BattingOrderBox {
 };
 
 struct BattingOrderPrintout {
-    QString team;                  // the title: team + " Batting Order"
+    QString team; // the title: team + " Batting Order"
     print::GameHeader game;
     QList<BattingOrderBox> boxes;
 };
@@ -36,8 +40,7 @@ struct BattingOrderPrintout {
 // without a stored place come after the others. Two queries at most;
 // nullopt when one failed. Expects `db` connected.
 std::optional<BattingOrderPrintout> readBattingOrderPrintout(data::Database& db, const QString& team,
-                                                             const print::GameHeader& game,
-                                                             bool perInning);
+                                                             const print::GameHeader& game, bool perInning);
 
 // Draws the printout: title at (35, 50), game header, then the boxes, each
 // 130 points wide with its heading at (X, Y0), names 20 points apart from
@@ -51,15 +54,15 @@ int drawBattingOrder(print::PageCanvas& page, const BattingOrderPrintout& printo
 
 // One row of the fielding chart: a playing player and his code in each inning.
 struct FieldingChartRow {
-    QString name;          // "" when his Player row is gone
-    QStringList codes;     // one per inning of the chart, "" where none is stored
+    QString name;      // "" when his Player row is gone
+    QStringList codes; // one per inning of the chart, "" where none is stored
 };
 
 struct FieldingChart {
-    QString team;                  // the title: team + " Game Positions"
+    QString team; // the title: team + " Game Positions"
     print::GameHeader game;
-    int innings = 0;               // NumInnings of the team, 0..9
-    QList<FieldingChartRow> rows;  // every attendance row, in table order
+    int innings = 0;              // NumInnings of the team, 0..9
+    QList<FieldingChartRow> rows; // every attendance row, in table order
 };
 
 // Reads the chart of `game`: the team's innings, then the game's players in

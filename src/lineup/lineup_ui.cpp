@@ -181,10 +181,10 @@ void showGamePositions(MainWindow& window, const GamePositions& game)
         }
     }
 
-    for (const char* name : {"PositonsListBox", "StaticText6", "StaticText7", "StaticText25",
-                             "POSInningPopupMenu", "POSSavePushButton", "GroupBox11", "StaticText74",
-                             "StaticText75", "StaticText82", "StaticText58", "ViewPushButton2",
-                             "PrintPositionPushButton"})
+    for (const char* name :
+         {"PositonsListBox", "StaticText6", "StaticText7", "StaticText25", "POSInningPopupMenu",
+          "POSSavePushButton", "GroupBox11", "StaticText74", "StaticText75", "StaticText82", "StaticText58",
+          "ViewPushButton2", "PrintPositionPushButton"})
         showControl(window, name);
 }
 

@@ -29,7 +29,7 @@ void loadPositionsPage(MainWindow& window, const ui::PopupMenu& popup)
     const QString team = Module1::currentTeam();
     const auto game = games::FindGameId(connection.db(), team, popup.text(), popup.tag());
     if (!game) {
-        clearPositionGrid(window);   // no game chosen, or it is gone: nothing to show
+        clearPositionGrid(window); // no game chosen, or it is gone: nothing to show
         return;
     }
     const auto positions = loadPositions(connection.db(), team, *game);
@@ -57,7 +57,8 @@ void MainWindow::PositionGameLoadPopupMenu_Change()
         loadPositionsPage(*this, *popup);
 }
 
-bool MainWindow::PositonsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
+bool MainWindow::PositonsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
+                                                     int)
 {
     ui::PaintAlternatingRows(g, cell, row);
     return false;
@@ -109,11 +110,11 @@ void MainWindow::POSSavePushButton_Action()
     }
     const int inning = innings->listIndex();
     if (inning < 0 || inning >= kInnings)
-        return;   // no inning shown: nothing to save
+        return; // no inning shown: nothing to save
     const QList<PositionChoice> choices = positionChoices(*this);
     QList<bool> stored;
     if (!savePositions(connection.db(), *game, inning, choices, &stored)) {
-        ui::MsgBox(msg::positionsNotSaved());   // the grid keeps what is stored
+        ui::MsgBox(msg::positionsNotSaved()); // the grid keeps what is stored
         return;
     }
     showSavedInning(*this, inning, choices, stored);

@@ -43,7 +43,7 @@ std::optional<QHash<qint64, InningPositions>> readStoredPositions(data::Database
     for (const data::Row& row : *rows) {
         const qint64 player = row.integer(QStringLiteral("Playerid"));
         if (stored.contains(player))
-            continue;   // the first row of a player counts
+            continue; // the first row of a player counts
         InningPositions innings;
         for (int k = 0; k < kInnings; ++k) {
             innings[k].entry = int(row.integer(QString::fromLatin1(kEntryColumns[k])));
@@ -56,11 +56,11 @@ std::optional<QHash<qint64, InningPositions>> readStoredPositions(data::Database
 
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
-                       " left join Player p on p.rowid = a.Playerid"
-                       " where a.Gameid = ? order by a.rowid"),
-        {gameId});
+    const std::optional<data::Rows> rows =
+        db.select(QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
+                                 " left join Player p on p.rowid = a.Playerid"
+                                 " where a.Gameid = ? order by a.rowid"),
+                  {gameId});
     if (!rows)
         return std::nullopt;
     const auto stored = readStoredPositions(db, gameId);
@@ -108,8 +108,8 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
     return GamePositions{*innings, std::move(*inUse), std::move(*players)};
 }
 
-data::Result savePositions(data::Database& db, qint64 gameId, int inning,
-                           const QList<PositionChoice>& rows, QList<bool>* stored)
+data::Result savePositions(data::Database& db, qint64 gameId, int inning, const QList<PositionChoice>& rows,
+                           QList<bool>* stored)
 {
     if (inning < 0 || inning >= kInnings)
         return data::Result::refused(QString());

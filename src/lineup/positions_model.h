@@ -11,7 +11,9 @@
 #include <array>
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 // The fielding positions of a game: for inning k + 1 (k = 0..8) each
 // player's Position row holds INGk, the number of the chosen entry among the
@@ -20,21 +22,21 @@ namespace data { class Database; }
 // read the code; the number only sets a popup's selection back.
 namespace lineup {
 
-inline constexpr int kPositionRows = 20;   // player rows of the Positions page
+inline constexpr int kPositionRows = 20; // player rows of the Positions page
 
 // One inning of one player.
 struct InningPosition {
-    int entry = 0;     // 1-based entry among the positions in use, 0 for none
-    QString code;      // "" for none
+    int entry = 0; // 1-based entry among the positions in use, 0 for none
+    QString code;  // "" for none
     bool operator==(const InningPosition&) const = default;
 };
 using InningPositions = std::array<InningPosition, kInnings>;
 
 // A playing player of a game with his stored positions.
 struct PlayerPositions {
-    qint64 playerId = 0;       // the Playerid of his attendance row
-    QString name;              // "" when his Player row is gone
-    InningPositions innings;   // all "" / 0 when he has no Position row
+    qint64 playerId = 0;     // the Playerid of his attendance row
+    QString name;            // "" when his Player row is gone
+    InningPositions innings; // all "" / 0 when he has no Position row
 };
 
 // Everything the Positions page shows of a game.
@@ -64,8 +66,8 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
 // One page row at saving: the player and what his popup shows.
 struct PositionChoice {
     qint64 playerId = 0;
-    int entry = 0;     // popup index + 1, 0 for no selection
-    QString code;      // the popup's text, "" for none
+    int entry = 0; // popup index + 1, 0 for no selection
+    QString code;  // the popup's text, "" for none
 };
 
 // Stores inning `inning` (0..8: columns INGk and INGtxtk) of every row in
@@ -75,8 +77,8 @@ struct PositionChoice {
 // player taken off the game since the page was loaded has none).
 // Refuses (nothing written) an inning outside 0..8; failed when a statement
 // failed (nothing written).
-data::Result savePositions(data::Database& db, qint64 gameId, int inning,
-                           const QList<PositionChoice>& rows, QList<bool>* stored = nullptr);
+data::Result savePositions(data::Database& db, qint64 gameId, int inning, const QList<PositionChoice>& rows,
+                           QList<bool>* stored = nullptr);
 
 // The duplicate check of a saved inning: the code of the lowest row whose
 // entry another row also holds, rows on "Out" or on no entry never counting;

@@ -18,6 +18,7 @@ namespace players {
 
 namespace {
 
+// clang-format off
 const ui::ControlSpec kControls[] = {
     {.name = "StaticText1", .kind = ui::Kind::Label, .x = 36, .y = 31, .w = 120, .h = 20, .textSize = 12,
      .text = "Enter Player's Name"},
@@ -27,13 +28,16 @@ const ui::ControlSpec kControls[] = {
     {.name = "CancelPushButton", .kind = ui::Kind::PushButton, .x = 87, .y = 75, .w = 69, .h = 20, .textSize = 12,
      .text = "Cancel"},
 };
+// clang-format on
 
+// clang-format off
 const ui::Binding<AddPlayerWindow> kBindings[] = {
     {.control = "NameEditField", .event = ui::Event::KeyDown, .key = &AddPlayerWindow::NameEditField_KeyDown},
     {.control = "AddPushButton", .event = ui::Event::Action, .handler = &AddPlayerWindow::AddPushButton_Action},
     {.control = "CancelPushButton", .event = ui::Event::Action,
      .handler = &AddPlayerWindow::CancelPushButton_Action},
 };
+// clang-format on
 
 } // namespace
 
@@ -89,10 +93,7 @@ void AddPlayerWindow::AddPushButton_Action()
     }
 }
 
-void AddPlayerWindow::CancelPushButton_Action()
-{
-    hide();
-}
+void AddPlayerWindow::CancelPushButton_Action() { hide(); }
 
 AddPlayerWindow* addPlayerWindow()
 {

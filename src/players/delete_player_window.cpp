@@ -16,6 +16,7 @@ namespace players {
 
 namespace {
 
+// clang-format off
 const ui::ControlSpec kControls[] = {
     {.name = "StaticText1", .kind = ui::Kind::Label, .x = 20, .y = 6, .w = 330, .h = 70, .textSize = 18,
      .flags = ui::F::Bold | ui::F::AlignCenter | ui::F::Multiline,
@@ -26,17 +27,21 @@ const ui::ControlSpec kControls[] = {
     {.name = "CancelPushButton", .kind = ui::Kind::PushButton, .x = 232, .y = 88, .w = 69, .h = 20,
      .textSize = 12, .flags = ui::F::Default, .text = "Cancel"},
 };
+// clang-format on
 
+// clang-format off
 const ui::Binding<DeletePlayerWindow> kBindings[] = {
     {.control = "DeletePushButton", .event = ui::Event::Action,
      .handler = &DeletePlayerWindow::DeletePushButton_Action},
     {.control = "CancelPushButton", .event = ui::Event::Action,
      .handler = &DeletePlayerWindow::CancelPushButton_Action},
 };
+// clang-format on
 
 } // namespace
 
-DeletePlayerWindow::DeletePlayerWindow(QWidget* parent) : QDialog(parent)
+DeletePlayerWindow::DeletePlayerWindow(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("DeleteWindow"));
     setWindowTitle(QStringLiteral("Warning"));
@@ -78,10 +83,7 @@ void DeletePlayerWindow::DeletePushButton_Action()
     hide();
 }
 
-void DeletePlayerWindow::CancelPushButton_Action()
-{
-    hide();
-}
+void DeletePlayerWindow::CancelPushButton_Action() { hide(); }
 
 DeletePlayerWindow* deletePlayerWindow()
 {

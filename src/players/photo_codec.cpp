@@ -21,8 +21,8 @@ QSize fittedPhotoSize(QSize source, QSize well)
 {
     if (source.isEmpty() || well.isEmpty())
         return {};
-    const double f = std::min({double(well.width()) / source.width(),
-                               double(well.height()) / source.height(), 1.0});
+    const double f =
+        std::min({double(well.width()) / source.width(), double(well.height()) / source.height(), 1.0});
     // Rounded, so that 480 * (112 / 480) gives 112 whatever the last bit says.
     const int w = std::max(1, int(std::lround(source.width() * f)));
     const int h = std::max(1, int(std::lround(source.height() * f)));
@@ -78,10 +78,7 @@ QImage decodePhoto(const QByteArray& bytes)
     return picture;
 }
 
-bool isJpegFileName(const QString& file)
-{
-    return app::FileTypes::pImageJPEG.matches(file);
-}
+bool isJpegFileName(const QString& file) { return app::FileTypes::pImageJPEG.matches(file); }
 
 DroppedPhoto takeDroppedPhoto(const QString& file, QSize well)
 {

@@ -32,10 +32,10 @@ QImage decodePhoto(const QByteArray& bytes);
 struct DroppedPhoto {
     enum Status { Ok, NotJpeg, EncodeFailed };
     Status status = NotJpeg;
-    QImage original;  // the file as decoded: scaled to the well's size while decoding
-    QImage scaled;    // fitted to the well, 32 bits deep
-    QByteArray jpeg;  // the JPEG encoding of `scaled`
-    QImage picture;   // the picture to show: `jpeg` decoded again
+    QImage original; // the file as decoded: scaled to the well's size while decoding
+    QImage scaled;   // fitted to the well, 32 bits deep
+    QByteArray jpeg; // the JPEG encoding of `scaled`
+    QImage picture;  // the picture to show: `jpeg` decoded again
 };
 
 // Opens `file` as a JPEG picture, fits it to the well and passes it once

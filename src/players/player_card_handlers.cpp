@@ -28,7 +28,7 @@ void MainWindow::CNTPopupMenu_Change()
 {
     auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
     if (!popup || popup->listIndex() < 0)
-        return;   // nothing chosen: the card stays as it is
+        return; // nothing chosen: the card stays as it is
     LoadResult loaded;
     {
         data::Connection connection(Module1::db());
@@ -76,7 +76,7 @@ void MainWindow::CNTSavePushButton_Action()
             return;
         }
     }
-    ui::MsgBox(msg::saveFailed());   // the card keeps what was typed
+    ui::MsgBox(msg::saveFailed()); // the card keeps what was typed
 }
 
 void MainWindow::AddPlayerPushButton_Action()
@@ -115,11 +115,11 @@ void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data,
         return;
     const DroppedPhoto photo = takeDroppedPhoto(urls.first().toLocalFile(), sender.size());
     if (photo.status == DroppedPhoto::NotJpeg) {
-        ui::MsgBox(msg::unreadablePhoto());   // the well keeps what it shows
+        ui::MsgBox(msg::unreadablePhoto()); // the well keeps what it shows
         return;
     }
     if (photo.status == DroppedPhoto::EncodeFailed) {
-        ui::MsgBox(msg::jpegError());   // the well keeps what it shows
+        ui::MsgBox(msg::jpegError()); // the well keeps what it shows
         return;
     }
     setWellPicture(this, photo.picture);

@@ -15,15 +15,9 @@ namespace {
 // The loaded player's row, kept beside the name the label shows.
 const char* const kRowidProperty = "playerRowid";
 
-QLabel* nameLabel(QWidget* window)
-{
-    return ui::control<QLabel>(window, QStringLiteral("CNTStaticText"));
-}
+QLabel* nameLabel(QWidget* window) { return ui::control<QLabel>(window, QStringLiteral("CNTStaticText")); }
 
-QLineEdit* field(QWidget* window, int i)
-{
-    return ui::control<QLineEdit>(window, cardFieldNames()[i]);
-}
+QLineEdit* field(QWidget* window, int i) { return ui::control<QLineEdit>(window, cardFieldNames()[i]); }
 
 ui::ImageWell* well(QWidget* window)
 {
@@ -35,24 +29,15 @@ ui::ImageWell* well(QWidget* window)
 const std::array<QString, kCardFieldCount>& cardFieldNames()
 {
     static const std::array<QString, kCardFieldCount> names = {
-        QStringLiteral("JerseyEditField"),
-        QStringLiteral("CNTAddressEditField"),
-        QStringLiteral("CNTCityEditField"),
-        QStringLiteral("CNTStateEditField"),
-        QStringLiteral("CNTZipEditField"),
-        QStringLiteral("CNTHomePhoneEditField"),
-        QStringLiteral("CNTCellPhoneEditField"),
-        QStringLiteral("CNTWorkPhoneEditField"),
-        QStringLiteral("CNTEmailEditField"),
-        QStringLiteral("CNT1stNameEditField"),
-        QStringLiteral("CNT1stHomePhoneEditField"),
-        QStringLiteral("CNT1stWorkPhoneEditField"),
-        QStringLiteral("CNT1stCellPhoneEditField"),
-        QStringLiteral("CNT1stEmailEditField"),
-        QStringLiteral("CNT2ndNameEditField"),
-        QStringLiteral("CNT2ndHomePhoneEditField"),
-        QStringLiteral("CNT2ndWorkPhoneEditField"),
-        QStringLiteral("CNT2ndCellPhoneEditField"),
+        QStringLiteral("JerseyEditField"),          QStringLiteral("CNTAddressEditField"),
+        QStringLiteral("CNTCityEditField"),         QStringLiteral("CNTStateEditField"),
+        QStringLiteral("CNTZipEditField"),          QStringLiteral("CNTHomePhoneEditField"),
+        QStringLiteral("CNTCellPhoneEditField"),    QStringLiteral("CNTWorkPhoneEditField"),
+        QStringLiteral("CNTEmailEditField"),        QStringLiteral("CNT1stNameEditField"),
+        QStringLiteral("CNT1stHomePhoneEditField"), QStringLiteral("CNT1stWorkPhoneEditField"),
+        QStringLiteral("CNT1stCellPhoneEditField"), QStringLiteral("CNT1stEmailEditField"),
+        QStringLiteral("CNT2ndNameEditField"),      QStringLiteral("CNT2ndHomePhoneEditField"),
+        QStringLiteral("CNT2ndWorkPhoneEditField"), QStringLiteral("CNT2ndCellPhoneEditField"),
         QStringLiteral("CNT2ndEmailEditField"),
     };
     return names;
@@ -67,7 +52,7 @@ void showCard(QWidget* window, const PlayerCard& card)
     for (int i = 0; i < kCardFieldCount; ++i)
         if (QLineEdit* f = field(window, i)) {
             f->setText(card.fields[i]);
-            f->setCursorPosition(0);   // a long text shows its beginning
+            f->setCursorPosition(0); // a long text shows its beginning
         }
     setWellPicture(window, decodePhoto(card.photo));
 }

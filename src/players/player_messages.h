@@ -9,12 +9,18 @@ namespace players::msg {
 
 // Loading a card.
 inline QString cannotConnectLoad() { return QStringLiteral("Can not connect to dbFile"); }
-inline QString cannotReadPlayer() { return QStringLiteral("Could not read the Player from the Baseball file"); }
+inline QString cannotReadPlayer()
+{
+    return QStringLiteral("Could not read the Player from the Baseball file");
+}
 // Saving a card.
 inline QString nameBlank() { return QStringLiteral("Name Cannot be Blank!"); }
 inline QString noPlayerToSave() { return QStringLiteral("Select a Player Name to Save"); }
 inline QString cannotConnectSave() { return QStringLiteral("Could not connect to dbFile"); }
-inline QString saveFailed() { return QStringLiteral("Could not save the Player's changes; they are still on the card"); }
+inline QString saveFailed()
+{
+    return QStringLiteral("Could not save the Player's changes; they are still on the card");
+}
 // The photo.
 inline QString noPlayerForPhoto() { return QStringLiteral("Select Player Name before adding JPEG!"); }
 inline QString jpegError() { return QStringLiteral("Error on creating the JPEG file."); }

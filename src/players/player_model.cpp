@@ -118,13 +118,14 @@ data::Result saveCard(data::Database& db, const PlayerCard& card)
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "saving a card: no transaction");
-    if (!db.exec(QStringLiteral("update Player set PlayerName = ?, PlayerNumber = ?, Address = ?, City = ?, "
-                                "State = ?, Zip = ?, HomePhone = ?, CellPhone = ?, WorkPhone = ?, EMail = ?, "
-                                "Parent1Name = ?, Parent1HomePhone = ?, Parent1WorkPhone = ?, "
-                                "Parent1CellPhone = ?, Parent1EMail = ?, Parent2Name = ?, Parent2HomePhone = ?, "
-                                "Parent2WorkPhone = ?, Parent2CellPhone = ?, Parent2EMail = ?, PlayerPic = ? "
-                                "where rowid = ?"),
-                 values))
+    if (!db.exec(
+            QStringLiteral("update Player set PlayerName = ?, PlayerNumber = ?, Address = ?, City = ?, "
+                           "State = ?, Zip = ?, HomePhone = ?, CellPhone = ?, WorkPhone = ?, EMail = ?, "
+                           "Parent1Name = ?, Parent1HomePhone = ?, Parent1WorkPhone = ?, "
+                           "Parent1CellPhone = ?, Parent1EMail = ?, Parent2Name = ?, Parent2HomePhone = ?, "
+                           "Parent2WorkPhone = ?, Parent2CellPhone = ?, Parent2EMail = ?, PlayerPic = ? "
+                           "where rowid = ?"),
+            values))
         return failed(db, "saving a card");
     const qint64 changed = changedRows(db);
     if (changed < 0)
@@ -171,17 +172,15 @@ data::Result deletePlayer(data::Database& db, const QString& team, qint64 rowid)
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "deleting a player: no transaction");
-    auto found = db.selectOne(QStringLiteral("select count(*) as n from Player where rowid = ? and TeamName = ?"),
-                              {rowid, team});
+    auto found = db.selectOne(
+        QStringLiteral("select count(*) as n from Player where rowid = ? and TeamName = ?"), {rowid, team});
     if (!found)
         return failed(db, "deleting a player: looking for him");
     if (found->integer(QStringLiteral("n")) == 0)
         return data::Result::notFound();
     static const char* const statements[] = {
-        "delete from BattingOrder where Playerid = ?",
-        "delete from Position where Playerid = ?",
-        "delete from BattingStats where Playerid = ?",
-        "delete from Attendance where Playerid = ?",
+        "delete from BattingOrder where Playerid = ?", "delete from Position where Playerid = ?",
+        "delete from BattingStats where Playerid = ?", "delete from Attendance where Playerid = ?",
         "delete from Player where rowid = ?",
     };
     for (const char* statement : statements) {

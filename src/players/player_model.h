@@ -10,7 +10,9 @@
 #include <array>
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 // The players of a team: a player's card, adding and deleting a player.
 // Every function needs the database connected; the caller connects and

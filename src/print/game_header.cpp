@@ -7,8 +7,8 @@
 
 namespace print {
 
-std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team,
-                                         const QString& dateText, const QVariant& tag)
+std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team, const QString& dateText,
+                                         const QVariant& tag)
 {
     const std::optional<QDateTime> when = data::parseGameDateText(dateText);
     if (!when)

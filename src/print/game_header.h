@@ -6,7 +6,9 @@
 
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 namespace print {
 
@@ -14,11 +16,11 @@ class PageCanvas;
 
 // The five lines that name one game under the title of a single-game printout.
 struct GameHeader {
-    qint64 gameId = 0;      // the game's Games rowid
-    QDateTime date;         // as the popup text names it, not read from the row
-    QString location;       // "" when NULL
+    qint64 gameId = 0; // the game's Games rowid
+    QDateTime date;    // as the popup text names it, not read from the row
+    QString location;  // "" when NULL
     QString opponent;
-    QString homeVisitor;    // "Home" or "Visitor" as stored
+    QString homeVisitor; // "Home" or "Visitor" as stored
 };
 
 // Finds the game a game-date popup item stands for, within `team` (by the
@@ -26,8 +28,8 @@ struct GameHeader {
 // that date text). nullopt when the text is no game date, no game of `team`
 // matches, or the database failed: the caller then prints nothing. Expects
 // `db` connected.
-std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team,
-                                         const QString& dateText, const QVariant& tag = {});
+std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team, const QString& dateText,
+                                         const QVariant& tag = {});
 
 // Draws the header under a title drawn at (x, y) (every printout uses 35, 50):
 //   "Game Date: " date at (x, y+30)     "Game Time: " time at (x+200, y+30)
@@ -37,6 +39,6 @@ std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team
 // at 15 points, underline off. The body below begins at y+100.
 void DrawGameHeader(PageCanvas& page, const GameHeader& header, double x = 35, double y = 50);
 
-inline constexpr double GameHeaderBodyTop = 150;   // first body baseline under title and header
+inline constexpr double GameHeaderBodyTop = 150; // first body baseline under title and header
 
 } // namespace print

@@ -10,7 +10,7 @@ namespace print {
 // The drawing state of a page: set by the printouts, applied to every text
 // drawn afterwards. Sizes are points of the 72-unit page.
 struct TextStyle {
-    QString family;          // empty: the platform's sans serif
+    QString family; // empty: the platform's sans serif
     double size = 12;
     bool bold = false;
     bool underline = false;
@@ -44,8 +44,8 @@ public:
     virtual void fillRect(double x, double y, double width, double height) = 0;
     // Scaled to the given size; a size of 0 (or less) keeps the picture's own
     // size in points.
-    virtual void drawPicture(const QImage& picture, double x, double y,
-                             double width = 0, double height = 0) = 0;
+    virtual void drawPicture(const QImage& picture, double x, double y, double width = 0,
+                             double height = 0) = 0;
     // Ends the current page and begins the next one.
     virtual void nextPage() = 0;
 

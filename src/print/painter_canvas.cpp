@@ -6,17 +6,18 @@
 
 namespace print {
 
-PainterCanvas::PainterCanvas(QPagedPaintDevice& device) : m_device(&device) {}
+PainterCanvas::PainterCanvas(QPagedPaintDevice& device)
+    : m_device(&device)
+{
+}
 
 PainterCanvas::PainterCanvas(std::unique_ptr<QPagedPaintDevice> device)
-    : m_owned(std::move(device)), m_device(m_owned.get())
+    : m_owned(std::move(device))
+    , m_device(m_owned.get())
 {
 }
 
-PainterCanvas::~PainterCanvas()
-{
-    finish();
-}
+PainterCanvas::~PainterCanvas() { finish(); }
 
 void PainterCanvas::finish()
 {
@@ -68,8 +69,7 @@ void PainterCanvas::fillRect(double x, double y, double width, double height)
         p->fillRect(QRectF(x, y, width, height), style().color);
 }
 
-void PainterCanvas::drawPicture(const QImage& picture, double x, double y, double width,
-                                double height)
+void PainterCanvas::drawPicture(const QImage& picture, double x, double y, double width, double height)
 {
     if (picture.isNull())
         return;
@@ -90,15 +90,9 @@ void PainterCanvas::nextPage()
     m_device->newPage();
 }
 
-double PainterCanvas::pageWidth() const
-{
-    return m_device ? m_device->width() / scale() : 0;
-}
+double PainterCanvas::pageWidth() const { return m_device ? m_device->width() / scale() : 0; }
 
-double PainterCanvas::pageHeight() const
-{
-    return m_device ? m_device->height() / scale() : 0;
-}
+double PainterCanvas::pageHeight() const { return m_device ? m_device->height() / scale() : 0; }
 
 double PainterCanvas::stringWidth(const QString& text) const
 {

@@ -29,8 +29,7 @@ public:
     void drawString(const QString& text, double x, double baseline) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void fillRect(double x, double y, double width, double height) override;
-    void drawPicture(const QImage& picture, double x, double y,
-                     double width = 0, double height = 0) override;
+    void drawPicture(const QImage& picture, double x, double y, double width = 0, double height = 0) override;
     void nextPage() override;
 
     double pageWidth() const override;

@@ -4,8 +4,7 @@
 
 namespace print {
 
-void DrawPrintTitle(PageCanvas& page, const QString& team, const QString& suffix,
-                    double sizeAfter)
+void DrawPrintTitle(PageCanvas& page, const QString& team, const QString& suffix, double sizeAfter)
 {
     page.setBold(true);
     page.setTextFont(QString::fromLatin1(PrintFont));

@@ -8,15 +8,9 @@ namespace print {
 
 namespace {
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 10);
-}
+QString number(double value) { return QString::number(value, 'g', 10); }
 
-QString point(const QPointF& p)
-{
-    return number(p.x()) + QLatin1Char(',') + number(p.y());
-}
+QString point(const QPointF& p) { return number(p.x()) + QLatin1Char(',') + number(p.y()); }
 
 QString colour(const QColor& color)
 {
@@ -29,10 +23,10 @@ QString DrawOp::describe() const
 {
     switch (kind) {
     case Kind::Text: {
-        QString out = QStringLiteral("text %1 \"%2\" %3 %4")
-                          .arg(point(from), text,
-                               style.family.isEmpty() ? QStringLiteral("(default)") : style.family,
-                               number(style.size));
+        QString out =
+            QStringLiteral("text %1 \"%2\" %3 %4")
+                .arg(point(from), text, style.family.isEmpty() ? QStringLiteral("(default)") : style.family,
+                     number(style.size));
         if (style.bold)
             out += QStringLiteral(" bold");
         if (style.underline)
@@ -54,7 +48,10 @@ QString DrawOp::describe() const
     return QString();
 }
 
-RecordingCanvas::RecordingCanvas(QSizeF page) : m_page(page) {}
+RecordingCanvas::RecordingCanvas(QSizeF page)
+    : m_page(page)
+{
+}
 
 DrawOp RecordingCanvas::start(DrawOp::Kind kind) const
 {
@@ -89,8 +86,7 @@ void RecordingCanvas::fillRect(double x, double y, double width, double height)
     m_ops->append(op);
 }
 
-void RecordingCanvas::drawPicture(const QImage& picture, double x, double y, double width,
-                                  double height)
+void RecordingCanvas::drawPicture(const QImage& picture, double x, double y, double width, double height)
 {
     DrawOp op = start(DrawOp::Kind::Picture);
     op.pictureSize = picture.size();
@@ -116,10 +112,7 @@ double RecordingCanvas::stringWidth(const QString& text) const
     return 0.55 * style().size * text.size();
 }
 
-QStringList RecordingCanvas::describe() const
-{
-    return print::describe(*m_ops);
-}
+QStringList RecordingCanvas::describe() const { return print::describe(*m_ops); }
 
 QStringList describe(const QList<DrawOp>& ops)
 {

@@ -17,12 +17,12 @@ struct DrawOp {
     enum class Kind { Text, Line, FillRect, Picture, NewPage };
 
     Kind kind = Kind::Text;
-    int page = 0;            // counted from 0
-    QString text;            // Text
-    QPointF from;            // Text: (x, baseline); Line: first end; FillRect, Picture: top left
-    QPointF to;              // Line: second end; FillRect, Picture: bottom right
-    QSize pictureSize;       // Picture: the picture's own size
-    TextStyle style;         // the state when the operation was drawn
+    int page = 0;      // counted from 0
+    QString text;      // Text
+    QPointF from;      // Text: (x, baseline); Line: first end; FillRect, Picture: top left
+    QPointF to;        // Line: second end; FillRect, Picture: bottom right
+    QSize pictureSize; // Picture: the picture's own size
+    TextStyle style;   // the state when the operation was drawn
 
     // A compact readable form for comparisons in tests, for example
     //   text 35,50 "Tigers Season Schedule" Helvetica 30 bold underline
@@ -44,8 +44,7 @@ public:
     void drawString(const QString& text, double x, double baseline) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void fillRect(double x, double y, double width, double height) override;
-    void drawPicture(const QImage& picture, double x, double y,
-                     double width = 0, double height = 0) override;
+    void drawPicture(const QImage& picture, double x, double y, double width = 0, double height = 0) override;
     void nextPage() override;
 
     double pageWidth() const override { return m_page.width(); }

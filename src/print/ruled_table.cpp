@@ -43,7 +43,7 @@ int drawRuledTable(PageCanvas& page, const RuledTable& table)
             const QStringList& cells = table.rows.at(first + k);
             const double baseline = FirstRowRule + 15 + RowStep * k;
             for (int c = 0; c < columns && c < cells.size(); ++c)
-                if (!cells.at(c).isEmpty())   // an empty cell stays blank
+                if (!cells.at(c).isEmpty()) // an empty cell stays blank
                     page.drawString(cells.at(c), LeftMargin + ColumnStep * c, baseline);
         }
         if (count > 0) {

@@ -15,9 +15,9 @@ class PageCanvas;
 // Columns are 100 points apart from x 35. Rows that do not fit on a page
 // continue on the next page under the same title and headings.
 struct RuledTable {
-    QString team;            // the title: team + suffix
+    QString team; // the title: team + suffix
     QString suffix;
-    double bodySize = 12;    // text size of headings and rows
+    double bodySize = 12; // text size of headings and rows
     QStringList headings;
     QList<QStringList> rows; // one text per heading
 };

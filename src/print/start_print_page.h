@@ -15,7 +15,7 @@ namespace print {
 // null when the user cancelled. Tests replace the dialog: the hook returns
 // the canvas to draw on (a recording canvas, a PDF) or null for a cancel.
 using PrintDialogHook = std::function<std::unique_ptr<PageCanvas>()>;
-void setPrintDialogHook(PrintDialogHook hook);   // empty: the real dialog
+void setPrintDialogHook(PrintDialogHook hook); // empty: the real dialog
 std::unique_ptr<PageCanvas> OpenPrinterDialog();
 
 // A printout under way: its page, and the shared database connected for it
@@ -37,7 +37,7 @@ public:
 
 private:
     std::unique_ptr<PageCanvas> m_page;
-    std::unique_ptr<data::Connection> m_connection;   // goes before the page
+    std::unique_ptr<data::Connection> m_connection; // goes before the page
 };
 
 // The start of every printout: the print dialog, then the connection of the

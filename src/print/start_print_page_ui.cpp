@@ -21,10 +21,7 @@ PrintDialogHook& dialogHook()
 
 } // namespace
 
-void setPrintDialogHook(PrintDialogHook hook)
-{
-    dialogHook() = std::move(hook);
-}
+void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }
 
 std::unique_ptr<PageCanvas> OpenPrinterDialog()
 {
@@ -39,16 +36,14 @@ std::unique_ptr<PageCanvas> OpenPrinterDialog()
 }
 
 PrintJob::PrintJob(std::unique_ptr<PageCanvas> page, std::unique_ptr<data::Connection> connection)
-    : m_page(std::move(page)), m_connection(std::move(connection))
+    : m_page(std::move(page))
+    , m_connection(std::move(connection))
 {
 }
 
 PrintJob::~PrintJob() = default;
 
-void PrintJob::closeDatabase()
-{
-    m_connection.reset();
-}
+void PrintJob::closeDatabase() { m_connection.reset(); }
 
 PrintJob StartPrintPage(const QString& connectFailure)
 {

@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSignalBlocker>
 
 namespace ui {
 
@@ -28,7 +28,11 @@ namespace {
 // (or stretched) when the parent is resized.
 class AnchorFilter : public QObject {
 public:
-    explicit AnchorFilter(QWidget* parent) : QObject(parent), m_parent(parent) {}
+    explicit AnchorFilter(QWidget* parent)
+        : QObject(parent)
+        , m_parent(parent)
+    {
+    }
 
     void track(QWidget* w, unsigned flags)
     {
@@ -81,7 +85,9 @@ private:
 // over every widget of the window. Kept on the window as a child object.
 class ControlIndex : public QObject {
 public:
-    explicit ControlIndex(QWidget* window) : QObject(window), m_window(window)
+    explicit ControlIndex(QWidget* window)
+        : QObject(window)
+        , m_window(window)
     {
         windows().insert(window, this);
     }
@@ -144,23 +150,36 @@ AnchorFilter* anchorsOf(QWidget* parent)
 QString editingKeyText(int key)
 {
     switch (key) {
-    case Qt::Key_Home: return QString(QChar(1));
-    case Qt::Key_End: return QString(QChar(4));
-    case Qt::Key_PageUp: return QString(QChar(11));
-    case Qt::Key_PageDown: return QString(QChar(12));
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    case Qt::Key_Delete: return QString(QChar(127));
-    default: return {};
+    case Qt::Key_Home:
+        return QString(QChar(1));
+    case Qt::Key_End:
+        return QString(QChar(4));
+    case Qt::Key_PageUp:
+        return QString(QChar(11));
+    case Qt::Key_PageDown:
+        return QString(QChar(12));
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    default:
+        return {};
     }
 }
 
 class KeyFilter : public QObject {
 public:
     KeyFilter(QObject* parent, std::function<bool(const QString&)> fn)
-        : QObject(parent), m_fn(std::move(fn)) {}
+        : QObject(parent)
+        , m_fn(std::move(fn))
+    {
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
@@ -197,8 +216,7 @@ protected:
         opt.text = caption;
         QRect r = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
         r.setRight(rect().right());
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::WindowText));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     }
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -238,8 +256,8 @@ void applyFont(QWidget* w, const ControlSpec& s)
 {
     QFont f = w->font();
     if (s.font && *s.font) {
-        f.setFamilies({QString::fromUtf8(s.font), QStringLiteral("DejaVu Sans"),
-                       QStringLiteral("Sans Serif")});
+        f.setFamilies(
+            {QString::fromUtf8(s.font), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     }
     f.setPixelSize(s.textSize > 0 ? s.textSize : 12);
     f.setBold(s.flags & F::Bold);
@@ -265,7 +283,7 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
     switch (s.kind) {
     case Kind::Label: {
         auto* l = new QLabel(text, parent);
-        l->setTextFormat(Qt::PlainText);   // names typed by the user are never markup
+        l->setTextFormat(Qt::PlainText); // names typed by the user are never markup
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setAlignment((alignmentOf(s.flags) & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
         l->setWordWrap(s.flags & F::Multiline);
@@ -295,8 +313,7 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
         return b;
     }
     case Kind::CheckBox: {
-        auto* c = (s.flags & F::Multiline) ? new WrappingCheckBox(text, parent)
-                                           : new QCheckBox(text, parent);
+        auto* c = (s.flags & F::Multiline) ? new WrappingCheckBox(text, parent) : new QCheckBox(text, parent);
         c->setChecked(s.flags & F::Checked);
         return c;
     }
@@ -574,18 +591,18 @@ void bindAction(QWidget* control, Event event, std::function<void()> fn)
 void bindPaint(QWidget* control, std::function<bool(ListBox&, QPainter&, const QRect&, int, int)> fn)
 {
     if (auto* l = qobject_cast<ListBox*>(control))
-        l->setPaintHook([l, fn](QPainter& g, const QRect& r, int row, int col) {
-            return fn(*l, g, r, row, col);
-        });
+        l->setPaintHook(
+            [l, fn](QPainter& g, const QRect& r, int row, int col) { return fn(*l, g, r, row, col); });
 }
 
-void bindCompare(QWidget* control, std::function<bool(ListBox&, const QTreeWidgetItem&,
-                                                      const QTreeWidgetItem&, int, int&)> fn)
+void bindCompare(QWidget* control,
+                 std::function<bool(ListBox&, const QTreeWidgetItem&, const QTreeWidgetItem&, int, int&)> fn)
 {
     if (auto* l = qobject_cast<ListBox*>(control)) {
         l->setSortable(true);
-        l->setCompareHook([l, fn](const QTreeWidgetItem& a, const QTreeWidgetItem& b, int col,
-                                  int& order) { return fn(*l, a, b, col, order); });
+        l->setCompareHook([l, fn](const QTreeWidgetItem& a, const QTreeWidgetItem& b, int col, int& order) {
+            return fn(*l, a, b, col, order);
+        });
     }
 }
 

@@ -7,9 +7,9 @@
 
 namespace ui {
 
-FormWindow::FormWindow(const QString& objectName, const QString& title, QSize contentSize,
-                       QWidget* parent)
-    : QMainWindow(parent), m_content(new QWidget(this))
+FormWindow::FormWindow(const QString& objectName, const QString& title, QSize contentSize, QWidget* parent)
+    : QMainWindow(parent)
+    , m_content(new QWidget(this))
 {
     setObjectName(objectName);
     setWindowTitle(title);

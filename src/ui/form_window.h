@@ -9,8 +9,7 @@ namespace ui {
 class FormWindow : public QMainWindow {
     Q_OBJECT
 public:
-    FormWindow(const QString& objectName, const QString& title, QSize contentSize,
-               QWidget* parent = nullptr);
+    FormWindow(const QString& objectName, const QString& title, QSize contentSize, QWidget* parent = nullptr);
 
     // The content area: (0,0) is the window's top left below the menu bar.
     QWidget* content() const { return m_content; }

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-ImageWell::ImageWell(QWidget* parent) : QWidget(parent)
+ImageWell::ImageWell(QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

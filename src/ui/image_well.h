@@ -26,7 +26,7 @@ public:
     // takes; empty: any dropped file.
     void setAcceptedSuffixes(const QStringList& suffixes) { m_suffixes = suffixes; }
     QStringList acceptedSuffixes() const { return m_suffixes; }
-    void drop(const QMimeData& data, Qt::DropAction action);   // runs the drop handler
+    void drop(const QMimeData& data, Qt::DropAction action); // runs the drop handler
 
 protected:
     void paintEvent(QPaintEvent* event) override;

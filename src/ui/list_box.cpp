@@ -10,10 +10,7 @@
 
 namespace ui {
 
-QColor alternatingRowColor(int row)
-{
-    return row % 2 != 0 ? QColor(172, 255, 145) : QColor(158, 238, 255);
-}
+QColor alternatingRowColor(int row) { return row % 2 != 0 ? QColor(172, 255, 145) : QColor(158, 238, 255); }
 
 void PaintAlternatingRows(QPainter& g, const QRect& cell, int row)
 {
@@ -24,7 +21,10 @@ namespace {
 
 class ListBoxItem : public QTreeWidgetItem {
 public:
-    ListBoxItem() : QTreeWidgetItem(UserType) {}
+    ListBoxItem()
+        : QTreeWidgetItem(UserType)
+    {
+    }
 
     // A cell without an alignment of its own has its column's: rows cost
     // nothing more to add, and a column's alignment reaches every row.
@@ -54,13 +54,16 @@ public:
 
 class ListBoxDelegate : public QStyledItemDelegate {
 public:
-    explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+    explicit ListBoxDelegate(ListBox* list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
 
     int gridH = 0;
     int gridV = 0;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (!index.parent().isValid()) {
             painter->save();
@@ -85,7 +88,8 @@ private:
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
+ListBox::ListBox(QWidget* parent)
+    : QTreeWidget(parent)
 {
     setItemDelegate(new ListBoxDelegate(this));
     setRootIsDecorated(false);
@@ -196,8 +200,7 @@ void ListBox::setDragReorder(bool on)
 
 void ListBox::setMultipleSelection(bool on)
 {
-    setSelectionMode(on ? QAbstractItemView::ExtendedSelection
-                        : QAbstractItemView::SingleSelection);
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
 QTreeWidgetItem* ListBox::newItem(const QStringList& cells) const
@@ -212,10 +215,7 @@ QTreeWidgetItem* ListBox::newItem(const QStringList& cells) const
     return item;
 }
 
-int ListBox::addRow(const QString& firstCell)
-{
-    return addRow(QStringList{firstCell});
-}
+int ListBox::addRow(const QString& firstCell) { return addRow(QStringList{firstCell}); }
 
 int ListBox::addRow(const QStringList& cells)
 {
@@ -313,16 +313,12 @@ bool ListBox::paintCellBackground(QPainter& g, const QRect& cell, int row, int c
     return m_paint ? m_paint(g, cell, row, column) : false;
 }
 
-bool ListBox::compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column,
-                          int& order) const
+bool ListBox::compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, int& order) const
 {
     return m_compare ? m_compare(a, b, column, order) : false;
 }
 
-void ListBox::clearSortColumn()
-{
-    header()->setSortIndicator(-1, Qt::AscendingOrder);
-}
+void ListBox::clearSortColumn() { header()->setSortIndicator(-1, Qt::AscendingOrder); }
 
 void ListBox::resizeEvent(QResizeEvent* event)
 {
@@ -394,10 +390,7 @@ QMimeData* ListBox::mimeData(const QList<QTreeWidgetItem*>& items) const
     return data;
 }
 
-QStringList ListBox::mimeTypes() const
-{
-    return QTreeWidget::mimeTypes() << QStringLiteral("text/plain");
-}
+QStringList ListBox::mimeTypes() const { return QTreeWidget::mimeTypes() << QStringLiteral("text/plain"); }
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event)
 {

@@ -25,8 +25,8 @@ class ListBox : public QTreeWidget {
     Q_OBJECT
 public:
     // Returns true when it has set the order (-1, 0 or 1) of row a against row b.
-    using CompareHook = std::function<bool(const QTreeWidgetItem& a, const QTreeWidgetItem& b,
-                                           int column, int& order)>;
+    using CompareHook =
+        std::function<bool(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, int& order)>;
     // Paints the background of one cell; the list then draws the text over it.
     using PaintHook = std::function<bool(QPainter& g, const QRect& cell, int row, int column)>;
     // Handles something dropped on the list from elsewhere.
@@ -35,22 +35,22 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
     // Structure
-    void setColumnCountWidths(int columns, const QString& widths);   // "20%,0%,20%,0%"
+    void setColumnCountWidths(int columns, const QString& widths); // "20%,0%,20%,0%"
     QString columnWidthsText() const { return m_widths; }
-    void setHeadings(const QStringList& headings);                   // empty: no heading row
+    void setHeadings(const QStringList& headings); // empty: no heading row
     // How the cells of a column (and its heading) are aligned; a cell's own
     // alignment, when it has one, comes first.
     void setColumnAlignment(int column, Qt::Alignment alignment);
-    Qt::Alignment columnAlignment(int column) const;                  // none set: empty
+    Qt::Alignment columnAlignment(int column) const; // none set: empty
     void clearColumnAlignments();
-    void setGridLines(int horizontal, int vertical);                  // 0 none, else lines
-    void setSortable(bool on);                                         // heading click sorts
-    void setDragReorder(bool on);                                      // rows move by drag
-    void setDragOut(bool on);            // rows can be dragged to another control, as text
+    void setGridLines(int horizontal, int vertical); // 0 none, else lines
+    void setSortable(bool on);                       // heading click sorts
+    void setDragReorder(bool on);                    // rows move by drag
+    void setDragOut(bool on);                        // rows can be dragged to another control, as text
     void setMultipleSelection(bool on);
 
     // Rows
-    int addRow(const QString& firstCell);                              // returns its index
+    int addRow(const QString& firstCell); // returns its index
     int addRow(const QStringList& cells);
     // Adds the rows after the last one, all at once (one insertion for the
     // views and models to follow); returns the index of the last row.
@@ -64,9 +64,9 @@ public:
     QStringList rowCells(int row) const;
 
     // Selection
-    int listIndex() const;                   // -1 when no row is selected
-    void setListIndex(int row);              // -1 clears the selection
-    QString text() const;                    // first cell of the selected row, or ""
+    int listIndex() const;      // -1 when no row is selected
+    void setListIndex(int row); // -1 clears the selection
+    QString text() const;       // first cell of the selected row, or ""
     bool isSelected(int row) const;
     // The column the rows were last sorted by, -1 for none: the header's sort
     // indicator, which every way of sorting sets (a heading click,
@@ -76,8 +76,12 @@ public:
     // Hooks and their events
     void setCompareHook(CompareHook hook) { m_compare = std::move(hook); }
     void setPaintHook(PaintHook hook) { m_paint = std::move(hook); }
-    void setDropHook(DropHook hook) { m_drop = std::move(hook); setAcceptDrops(true); }
-    void drop(const QMimeData& data, Qt::DropAction action);   // runs the drop handler
+    void setDropHook(DropHook hook)
+    {
+        m_drop = std::move(hook);
+        setAcceptDrops(true);
+    }
+    void drop(const QMimeData& data, Qt::DropAction action); // runs the drop handler
 
     // Reordering by drag: the place a row dropped at `position` (viewport
     // coordinates) goes to, as the index of the row it lands before (the row
@@ -89,7 +93,7 @@ public:
     // The comparison every sort of the list goes through: the compare hook's
     // order when it gives one, else the cells' texts.
     bool compareRows(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column, int& order) const;
-    void clearSortColumn();                  // no column sorted by, no order shown
+    void clearSortColumn(); // no column sorted by, no order shown
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -104,9 +108,9 @@ private:
     QTreeWidgetItem* newItem(const QStringList& cells) const;
 
     QString m_widths;
-    QList<int> m_alignments;       // by column; 0 for the default
+    QList<int> m_alignments; // by column; 0 for the default
     int m_lastIndex = -1;
-    std::optional<std::pair<int, Qt::SortOrder>> m_indicatorAtPress;   // while a heading is pressed
+    std::optional<std::pair<int, Qt::SortOrder>> m_indicatorAtPress; // while a heading is pressed
     bool m_dragReorder = false;
     CompareHook m_compare;
     PaintHook m_paint;

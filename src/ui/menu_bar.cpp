@@ -25,14 +25,21 @@ QLineEdit* focusedLineEdit()
     return nullptr;
 }
 
-template <class TextWidget>
-void runOnText(TextWidget* e, EditCommand command)
+template <class TextWidget> void runOnText(TextWidget* e, EditCommand command)
 {
     switch (command) {
-    case EditCommand::Undo: e->undo(); break;
-    case EditCommand::Cut: e->cut(); break;
-    case EditCommand::Copy: e->copy(); break;
-    case EditCommand::Paste: e->paste(); break;
+    case EditCommand::Undo:
+        e->undo();
+        break;
+    case EditCommand::Cut:
+        e->cut();
+        break;
+    case EditCommand::Copy:
+        e->copy();
+        break;
+    case EditCommand::Paste:
+        e->paste();
+        break;
     case EditCommand::Clear:
         if (!e->isReadOnly()) {
             QTextCursor cursor = e->textCursor();
@@ -62,10 +69,18 @@ void runEditCommand(EditCommand command)
 {
     if (QLineEdit* e = focusedLineEdit()) {
         switch (command) {
-        case EditCommand::Undo: e->undo(); break;
-        case EditCommand::Cut: e->cut(); break;
-        case EditCommand::Copy: e->copy(); break;
-        case EditCommand::Paste: e->paste(); break;
+        case EditCommand::Undo:
+            e->undo();
+            break;
+        case EditCommand::Cut:
+            e->cut();
+            break;
+        case EditCommand::Copy:
+            e->copy();
+            break;
+        case EditCommand::Paste:
+            e->paste();
+            break;
         case EditCommand::Clear:
             if (e->hasSelectedText() && !e->isReadOnly())
                 e->del();
@@ -85,11 +100,15 @@ bool editCommandAvailable(EditCommand command)
     if (QLineEdit* e = focusedLineEdit()) {
         const bool editable = !e->isReadOnly();
         switch (command) {
-        case EditCommand::Undo: return editable && e->isUndoAvailable();
+        case EditCommand::Undo:
+            return editable && e->isUndoAvailable();
         case EditCommand::Cut:
-        case EditCommand::Clear: return editable && e->hasSelectedText();
-        case EditCommand::Copy: return e->hasSelectedText();
-        case EditCommand::Paste: return editable && clipboardHasText();
+        case EditCommand::Clear:
+            return editable && e->hasSelectedText();
+        case EditCommand::Copy:
+            return e->hasSelectedText();
+        case EditCommand::Paste:
+            return editable && clipboardHasText();
         }
     }
     QWidget* w = QApplication::focusWidget();
@@ -97,11 +116,15 @@ bool editCommandAvailable(EditCommand command)
         const bool editable = !e->isReadOnly();
         const bool selected = e->textCursor().hasSelection();
         switch (command) {
-        case EditCommand::Undo: return editable && e->document()->isUndoAvailable();
+        case EditCommand::Undo:
+            return editable && e->document()->isUndoAvailable();
         case EditCommand::Cut:
-        case EditCommand::Clear: return editable && selected;
-        case EditCommand::Copy: return selected;
-        case EditCommand::Paste: return editable && clipboardHasText();
+        case EditCommand::Clear:
+            return editable && selected;
+        case EditCommand::Copy:
+            return selected;
+        case EditCommand::Paste:
+            return editable && clipboardHasText();
         }
         return false;
     };

@@ -24,10 +24,9 @@ void MsgBox(const QString& text)
         messageHook()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
-    box.setTextFormat(Qt::PlainText);   // a message may quote a typed name
+    box.setTextFormat(Qt::PlainText); // a message may quote a typed name
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -41,14 +40,8 @@ void Beep()
     QApplication::beep();
 }
 
-void setMessageHook(MessageHook hook)
-{
-    messageHook() = std::move(hook);
-}
+void setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
 
-void setBeepHook(BeepHook hook)
-{
-    beepHook() = std::move(hook);
-}
+void setBeepHook(BeepHook hook) { beepHook() = std::move(hook); }
 
 } // namespace ui

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
+PopupMenu::PopupMenu(QWidget* parent)
+    : QComboBox(parent)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
@@ -33,15 +34,9 @@ void PopupMenu::deleteAllRows()
     setCurrentIndex(-1);
 }
 
-void PopupMenu::setListIndex(int index)
-{
-    setCurrentIndex(index >= 0 && index < count() ? index : -1);
-}
+void PopupMenu::setListIndex(int index) { setCurrentIndex(index >= 0 && index < count() ? index : -1); }
 
-QString PopupMenu::text() const
-{
-    return currentIndex() < 0 ? QString() : currentText();
-}
+QString PopupMenu::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 
 namespace {
 

@@ -14,10 +14,10 @@ public:
     explicit PopupMenu(QWidget* parent = nullptr);
 
     void addRow(const QString& text, const QVariant& tag = {});
-    void deleteAllRows();                       // no Change event
+    void deleteAllRows(); // no Change event
     int listIndex() const { return currentIndex(); }
-    void setListIndex(int index);               // raises Change like a user's choice
-    QString text() const;                       // selected row's text or ""
+    void setListIndex(int index); // raises Change like a user's choice
+    QString text() const;         // selected row's text or ""
     QVariant rowTag(int index) const { return itemData(index); }
     QVariant tag() const { return listIndex() < 0 ? QVariant() : rowTag(listIndex()); }
     int listCount() const { return count(); }

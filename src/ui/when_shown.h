@@ -24,7 +24,10 @@ namespace detail {
 class ShownWatcher : public QObject {
 public:
     ShownWatcher(QWindow* window, std::function<void()> then)
-        : QObject(window), m_then(std::move(then)) {}
+        : QObject(window)
+        , m_then(std::move(then))
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
@@ -59,10 +62,7 @@ inline void whenShown(QWidget* window, std::function<void()> then)
 //     shown <CLOCK_MONOTONIC nanoseconds>
 // on its standard output once its first window is on screen, and quits.
 // Set it after any other watcher of the window, so that it reports first.
-inline bool quitWhenShownRequested()
-{
-    return qEnvironmentVariableIsSet("TEAMMANAGER_QUIT_WHEN_SHOWN");
-}
+inline bool quitWhenShownRequested() { return qEnvironmentVariableIsSet("TEAMMANAGER_QUIT_WHEN_SHOWN"); }
 
 inline void quitWhenShown(QWidget* window)
 {

@@ -87,8 +87,7 @@ private slots:
         QCOMPARE(w->findChild<ui::PopupMenu*>("CNTPopupMenu")->count(), 3);
 
         // Two games, the later one entered first.
-        auto submitGame = [&](const char* month, const char* day, const char* hour,
-                              const QString& opponent) {
+        auto submitGame = [&](const char* month, const char* day, const char* hour, const QString& opponent) {
             choose(w, "MonthPopupMenu", QString::fromLatin1(month));
             choose(w, "DayPopupMenu", QString::fromLatin1(day));
             choose(w, "YearPopupMenu", QString::number(year));
@@ -125,7 +124,9 @@ private slots:
         click(w, "PLRSelectionPushButton");
         QCOMPARE(env.takeMessages(), QStringList());
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(table))), 3);
+            QCOMPARE(
+                testing::countRows(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(table))),
+                3);
 
         // A jersey number on Sam's card survives choosing him again.
         choose(w, "CNTPopupMenu", names.at(0));
@@ -170,9 +171,11 @@ private slots:
         QCOMPARE(env.takeMessages(), QStringList());
         QCOMPARE(manager->teamsListBox()->rowCount(), 0);
         QVERIFY(!w->isVisible());
-        for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player",
-                                  "BattingOrder", "Position", "PositionSelected", "BattingStats"})
-            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(table))), 0);
+        for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
+                                  "Position", "PositionSelected", "BattingStats"})
+            QCOMPARE(
+                testing::countRows(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(table))),
+                0);
     }
 };
 

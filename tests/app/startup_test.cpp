@@ -5,8 +5,8 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "support/controls.h"
-#include "support/fixtures.h"
 #include "support/file_lock.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -14,8 +14,8 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -53,10 +53,7 @@ void startUp()
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        testing::closeTopLevelWindows();
-    }
+    void cleanup() { testing::closeTopLevelWindows(); }
 
     void firstRunMakesTheDataFolderAndShowsAnEmptyList()
     {
@@ -97,7 +94,7 @@ private slots:
 
     void teamsAreListedFromWhereverTheFileLies_data()
     {
-        QTest::addColumn<QString>("where");   // data, application, documents
+        QTest::addColumn<QString>("where"); // data, application, documents
         QTest::newRow("data folder") << "data";
         QTest::newRow("next to the program") << "application";
         QTest::newRow("directly in Documents") << "documents";
@@ -107,7 +104,8 @@ private slots:
         QFETCH(QString, where);
         testing::TestEnv env;
         const QString older = where == u"application" ? env.applicationFolder()
-            : where == u"documents" ? env.documents() : QString();
+            : where == u"documents"                   ? env.documents()
+                                                      : QString();
         const QString file = older.isEmpty() ? data::Paths::databaseFile()
                                              : QDir(older).filePath(QStringLiteral("Diamondly2"));
         makeFile(file, {QStringLiteral("Blue"), QStringLiteral("Red"), QStringLiteral("Blue")});
@@ -168,8 +166,10 @@ private slots:
         {
             data::Database db;
             QVERIFY(db.create());
-            QVERIFY(db.exec(QStringLiteral("create table MainSetup(NumInnings integer, TeamName varChar, BBVersion Integer)")));
-            QVERIFY(db.exec(QStringLiteral("insert into MainSetup(NumInnings, TeamName, BBVersion) values(7, 'Hawks', 132)")));
+            QVERIFY(db.exec(QStringLiteral(
+                "create table MainSetup(NumInnings integer, TeamName varChar, BBVersion Integer)")));
+            QVERIFY(db.exec(QStringLiteral(
+                "insert into MainSetup(NumInnings, TeamName, BBVersion) values(7, 'Hawks', 132)")));
         }
         startUp();
         QCOMPARE(listed(), QStringList{"Hawks"});

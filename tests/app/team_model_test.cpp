@@ -14,17 +14,18 @@
 
 namespace {
 
-const QStringList kAllTables = {QStringLiteral("MainSetup"), QStringLiteral("Games"),
-    QStringLiteral("Attendance"), QStringLiteral("Results"), QStringLiteral("Player"),
-    QStringLiteral("BattingOrder"), QStringLiteral("Position"), QStringLiteral("PositionSelected"),
-    QStringLiteral("BattingStats")};
+const QStringList kAllTables = {QStringLiteral("MainSetup"),   QStringLiteral("Games"),
+                                QStringLiteral("Attendance"),  QStringLiteral("Results"),
+                                QStringLiteral("Player"),      QStringLiteral("BattingOrder"),
+                                QStringLiteral("Position"),    QStringLiteral("PositionSelected"),
+                                QStringLiteral("BattingStats")};
 
 // Adds a game of the team with its results row and one row per player in
 // each of the four per-game tables.
 void addGame(data::Database& db, const QString& team, const QList<qint64>& players)
 {
-    const qint64 game = testing::addGame(db, team, QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Owls"),
-                                         QStringLiteral("Park"));
+    const qint64 game = testing::addGame(db, team, QStringLiteral("2010-05-01 18:30:00"),
+                                         QStringLiteral("Owls"), QStringLiteral("Park"));
     QVERIFY(game > 0);
     QVERIFY(testing::setAttendance(db, game, players));
 }
@@ -60,23 +61,57 @@ private slots:
         QTest::addColumn<QString>("players");
         QTest::addColumn<QString>("innings");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << "12" << "7" << app::msg::FillInAllBoxes;
-        QTest::newRow("no players") << "Hawks" << "" << "7" << app::msg::FillInAllBoxes;
-        QTest::newRow("no innings") << "Hawks" << "12" << "" << app::msg::FillInAllBoxes;
-        QTest::newRow("largest") << "Hawks" << "20" << "9" << QString();
-        QTest::newRow("smallest") << "Hawks" << "0" << "1" << QString();
-        QTest::newRow("21 players") << "Hawks" << "21" << "7" << QStringLiteral("Number of Players cannot exceed 20");
-        QTest::newRow("pasted long count") << "Hawks" << "12345678901234" << "7" << app::msg::TooManyPlayers;
-        QTest::newRow("negative players") << "Hawks" << "-3" << "7" << app::msg::PlayersNotANumber;
-        QTest::newRow("letters in players") << "Hawks" << "1a" << "7" << app::msg::PlayersNotANumber;
-        QTest::newRow("blank in players") << "Hawks" << " 5" << "7" << app::msg::PlayersNotANumber;
-        QTest::newRow("no innings at all") << "Hawks" << "12" << "0" << app::msg::InningsOutOfRange;
-        QTest::newRow("letter innings") << "Hawks" << "12" << "x" << app::msg::InningsOutOfRange;
-        QTest::newRow("10 innings") << "Hawks" << "12" << "10" << QStringLiteral("Number of Innings cannot exceed 9");
-        QTest::newRow("blank name") << "   " << "12" << "7" << app::msg::FillInAllBoxes;
-        QTest::newRow("blanks around the name") << " Hawks\t" << "12" << "7" << QString();
-        QTest::newRow("line break in the name") << "Red\nHawks" << "12" << "7" << app::msg::NameHasLineBreak;
-        QTest::newRow("carriage return in the name") << "Red\rHawks" << "12" << "7" << app::msg::NameHasLineBreak;
+        QTest::newRow("no name") << ""
+                                 << "12"
+                                 << "7" << app::msg::FillInAllBoxes;
+        QTest::newRow("no players") << "Hawks"
+                                    << ""
+                                    << "7" << app::msg::FillInAllBoxes;
+        QTest::newRow("no innings") << "Hawks"
+                                    << "12"
+                                    << "" << app::msg::FillInAllBoxes;
+        QTest::newRow("largest") << "Hawks"
+                                 << "20"
+                                 << "9" << QString();
+        QTest::newRow("smallest") << "Hawks"
+                                  << "0"
+                                  << "1" << QString();
+        QTest::newRow("21 players") << "Hawks"
+                                    << "21"
+                                    << "7" << QStringLiteral("Number of Players cannot exceed 20");
+        QTest::newRow("pasted long count") << "Hawks"
+                                           << "12345678901234"
+                                           << "7" << app::msg::TooManyPlayers;
+        QTest::newRow("negative players") << "Hawks"
+                                          << "-3"
+                                          << "7" << app::msg::PlayersNotANumber;
+        QTest::newRow("letters in players") << "Hawks"
+                                            << "1a"
+                                            << "7" << app::msg::PlayersNotANumber;
+        QTest::newRow("blank in players") << "Hawks"
+                                          << " 5"
+                                          << "7" << app::msg::PlayersNotANumber;
+        QTest::newRow("no innings at all") << "Hawks"
+                                           << "12"
+                                           << "0" << app::msg::InningsOutOfRange;
+        QTest::newRow("letter innings") << "Hawks"
+                                        << "12"
+                                        << "x" << app::msg::InningsOutOfRange;
+        QTest::newRow("10 innings") << "Hawks"
+                                    << "12"
+                                    << "10" << QStringLiteral("Number of Innings cannot exceed 9");
+        QTest::newRow("blank name") << "   "
+                                    << "12"
+                                    << "7" << app::msg::FillInAllBoxes;
+        QTest::newRow("blanks around the name") << " Hawks\t"
+                                                << "12"
+                                                << "7" << QString();
+        QTest::newRow("line break in the name") << "Red\nHawks"
+                                                << "12"
+                                                << "7" << app::msg::NameHasLineBreak;
+        QTest::newRow("carriage return in the name") << "Red\rHawks"
+                                                     << "12"
+                                                     << "7" << app::msg::NameHasLineBreak;
     }
     void teamBasics()
     {
@@ -99,10 +134,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("all filled") << QStringList{"Ann", "Bob"} << QString();
         QTest::newRow("none") << QStringList{} << QString();
-        QTest::newRow("blanks only") << QStringList{"Ann", "  "} << QStringLiteral("Please fill in all Players Names");
-        QTest::newRow("one empty") << QStringList{"Ann", ""} << QStringLiteral("Please fill in all Players Names");
-        QTest::newRow("same name twice") << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
-        QTest::newRow("same name but blanks") << QStringList{"Ann", " Ann "} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("blanks only") << QStringList{"Ann", "  "}
+                                     << QStringLiteral("Please fill in all Players Names");
+        QTest::newRow("one empty") << QStringList{"Ann", ""}
+                                   << QStringLiteral("Please fill in all Players Names");
+        QTest::newRow("same name twice")
+            << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("same name but blanks")
+            << QStringList{"Ann", " Ann "} << app::msg::DuplicatePlayer + "Ann";
         QTest::newRow("case differs") << QStringList{"Ann", "ann"} << QString();
         QTest::newRow("blanks around") << QStringList{" Ann", "Bob "} << QString();
         QTest::newRow("line break") << QStringList{"Ann", "Bo\nb"} << app::msg::NameHasLineBreak;
@@ -126,14 +165,22 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("first digit") << "1" << "" << false;
-        QTest::newRow("second digit") << "2" << "1" << false;
-        QTest::newRow("third digit") << "3" << "12" << true;
-        QTest::newRow("letter") << "a" << "" << true;
-        QTest::newRow("minus") << "-" << "" << true;
-        QTest::newRow("backspace when full") << "\b" << "12" << false;
-        QTest::newRow("tab when full") << "\t" << "12" << false;
-        QTest::newRow("return when full") << "\r" << "12" << false;
+        QTest::newRow("first digit") << "1"
+                                     << "" << false;
+        QTest::newRow("second digit") << "2"
+                                      << "1" << false;
+        QTest::newRow("third digit") << "3"
+                                     << "12" << true;
+        QTest::newRow("letter") << "a"
+                                << "" << true;
+        QTest::newRow("minus") << "-"
+                               << "" << true;
+        QTest::newRow("backspace when full") << "\b"
+                                             << "12" << false;
+        QTest::newRow("tab when full") << "\t"
+                                       << "12" << false;
+        QTest::newRow("return when full") << "\r"
+                                          << "12" << false;
     }
     void numberKeys()
     {
@@ -167,8 +214,8 @@ private slots:
         QCOMPARE(setup->first().integer(QStringLiteral("NumInnings")), 7);
         QCOMPARE(setup->first().integer(QStringLiteral("BBVersion")), 132);
 
-        auto players = db.select(QStringLiteral("select * from Player where TeamName = ? order by rowid"),
-                                 {team.name});
+        auto players =
+            db.select(QStringLiteral("select * from Player where TeamName = ? order by rowid"), {team.name});
         QVERIFY(players);
         QCOMPARE(players->size(), 12);
         for (int i = 0; i < 12; ++i) {
@@ -177,8 +224,8 @@ private slots:
             QVERIFY(players->at(i).isNull(QStringLiteral("PlayerPic")));
         }
 
-        auto positions = db.select(QStringLiteral("select * from PositionSelected where TeamName = ? order by rowid"),
-                                   {team.name});
+        auto positions = db.select(
+            QStringLiteral("select * from PositionSelected where TeamName = ? order by rowid"), {team.name});
         QVERIFY(positions);
         QCOMPARE(positions->size(), 19);
         for (int i = 0; i < 19; ++i) {
@@ -219,7 +266,8 @@ private slots:
         QVERIFY(db.connect());
         const QString tigers = QStringLiteral("O'Neil Tigers");
         const QString hawks = QStringLiteral("Hawks");
-        const auto tigerPlayers = testing::addTeam(db, tigers, 7, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+        const auto tigerPlayers =
+            testing::addTeam(db, tigers, 7, {QStringLiteral("Ann"), QStringLiteral("Bob")});
         const auto hawkPlayers = testing::addTeam(db, hawks, 5, {QStringLiteral("Cy")});
         addGame(db, tigers, tigerPlayers);
         addGame(db, hawks, hawkPlayers);
@@ -237,8 +285,9 @@ private slots:
         QCOMPARE(app::deleteTeam(db, tigers), data::Result::done());
         for (auto [table, n] : rowsOf(db, tigers).asKeyValueRange())
             QVERIFY2(n == 0, qPrintable(table));
-        auto orphans = db.selectOne(QStringLiteral("select count(*) as n from Attendance where Playerid in (?, ?)"),
-                                    {tigerPlayers.at(0), tigerPlayers.at(1)});
+        auto orphans =
+            db.selectOne(QStringLiteral("select count(*) as n from Attendance where Playerid in (?, ?)"),
+                         {tigerPlayers.at(0), tigerPlayers.at(1)});
         QCOMPARE(orphans->integer(QStringLiteral("n")), 0);
         QCOMPARE(rowsOf(db, hawks), hawksBefore);
         QCOMPARE(app::listTeams(db).value(), QStringList{hawks});
@@ -260,7 +309,7 @@ private slots:
 
     void databaseFileIsMadeOnlyWhenNeeded_data()
     {
-        QTest::addColumn<QString>("before");   // none, empty, tables
+        QTest::addColumn<QString>("before"); // none, empty, tables
         QTest::newRow("missing file") << "none";
         QTest::newRow("empty file of a failed run") << "empty";
         QTest::newRow("file with teams") << "tables";
@@ -311,12 +360,12 @@ private slots:
     {
         testing::TestEnv env;
         QDir().mkpath(data::Paths::dataFolder());
-        const QString olderGames = QStringLiteral(
-            "CREATE TABLE Games(TeamName varChar, GameDate TimeStamp, Notes varChar)");
+        const QString olderGames =
+            QStringLiteral("CREATE TABLE Games(TeamName varChar, GameDate TimeStamp, Notes varChar)");
         {
             data::Database db;
             QVERIFY(db.create());
-            QVERIFY(db.exec(data::createStatements().at(0)));   // MainSetup
+            QVERIFY(db.exec(data::createStatements().at(0))); // MainSetup
             QVERIFY(db.exec(olderGames));
             testing::addTeam(db, QStringLiteral("Hawks"), 5, {});
             QVERIFY(db.exec(QStringLiteral("insert into Games(TeamName, Notes) values('Hawks', 'rain')")));
@@ -359,7 +408,9 @@ private slots:
         data::Database db;
         QVERIFY(!app::prepareDatabaseFile(db));
         QVERIFY(db.connect());
-        QCOMPARE(testing::countRows(db, QStringLiteral("select count(*) from sqlite_master where type = 'table'")), 1);
+        QCOMPARE(
+            testing::countRows(db, QStringLiteral("select count(*) from sqlite_master where type = 'table'")),
+            1);
     }
 
     void databaseFileCannotBeMadeWithoutItsFolder()
@@ -375,7 +426,7 @@ private slots:
         QTest::addColumn<bool>("inApplicationFolder");
         QTest::addColumn<bool>("inDocuments");
         QTest::addColumn<bool>("inDataFolder");
-        QTest::addColumn<QString>("arrives");   // which file ends in the data folder
+        QTest::addColumn<QString>("arrives"); // which file ends in the data folder
         QTest::newRow("next to the program") << true << false << false << "application";
         QTest::newRow("in Documents") << false << true << false << "documents";
         QTest::newRow("both: the program's first") << true << true << false << "application";
@@ -397,7 +448,8 @@ private slots:
             {QStringLiteral("data"), data::Paths::databaseFile()},
         };
         const QMap<QString, bool> present = {{QStringLiteral("application"), inApplicationFolder},
-            {QStringLiteral("documents"), inDocuments}, {QStringLiteral("data"), inDataFolder}};
+                                             {QStringLiteral("documents"), inDocuments},
+                                             {QStringLiteral("data"), inDataFolder}};
         for (const QString& where : places.keys()) {
             if (!present[where])
                 continue;

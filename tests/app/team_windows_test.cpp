@@ -7,8 +7,8 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "support/controls.h"
-#include "support/fixtures.h"
 #include "support/file_lock.h"
+#include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -28,8 +28,7 @@
 
 namespace {
 
-template <class T = QWidget>
-T* child(const QWidget* window, const char* name, int index = -1)
+template <class T = QWidget> T* child(const QWidget* window, const char* name, int index = -1)
 {
     return ui::control<T>(window, QString::fromLatin1(name), index);
 }
@@ -64,7 +63,8 @@ enum class Step { One, Two, Three };
 void verifyStep(app::TeamSetupWindow* setup, Step step, int players = 0)
 {
     QVERIFY(setup->isVisible());
-    for (const char* c : {"TeamNameEditField", "NumPlayersEditField", "NumInningsEditField", "TeamNamePushButton"})
+    for (const char* c :
+         {"TeamNameEditField", "NumPlayersEditField", "NumInningsEditField", "TeamNamePushButton"})
         QVERIFY2(child(setup, c)->isEnabled() == (step == Step::One), c);
     for (int i = 1; i <= 20; ++i)
         QCOMPARE(setup->playerName(i)->isEnabled(), step == Step::Two && i <= players);
@@ -119,48 +119,98 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("text");
-        QTest::newRow("list") << "TeamMgrWindow" << "TeamsListBox" << -1 << QRect(20, 14, 260, 171) << "";
-        QTest::newRow("add") << "TeamMgrWindow" << "AddTeamPushButton" << -1 << QRect(90, 267, 120, 20) << "Add New Team";
-        QTest::newRow("delete") << "TeamMgrWindow" << "DeleteTeamPushButton" << -1 << QRect(176, 210, 80, 20) << "Delete";
-        QTest::newRow("open") << "TeamMgrWindow" << "OpenTeamPushButton" << -1 << QRect(44, 210, 80, 20) << "Open";
-        QTest::newRow("mgr label 1") << "TeamMgrWindow" << "StaticText1" << -1 << QRect(59, 189, 212, 20) << "Select Team to Open or Delete";
-        QTest::newRow("mgr label 2") << "TeamMgrWindow" << "StaticText2" << -1 << QRect(80, 243, 171, 20) << "Click to add new Team";
+        QTest::newRow("list") << "TeamMgrWindow"
+                              << "TeamsListBox" << -1 << QRect(20, 14, 260, 171) << "";
+        QTest::newRow("add") << "TeamMgrWindow"
+                             << "AddTeamPushButton" << -1 << QRect(90, 267, 120, 20) << "Add New Team";
+        QTest::newRow("delete") << "TeamMgrWindow"
+                                << "DeleteTeamPushButton" << -1 << QRect(176, 210, 80, 20) << "Delete";
+        QTest::newRow("open") << "TeamMgrWindow"
+                              << "OpenTeamPushButton" << -1 << QRect(44, 210, 80, 20) << "Open";
+        QTest::newRow("mgr label 1") << "TeamMgrWindow"
+                                     << "StaticText1" << -1 << QRect(59, 189, 212, 20)
+                                     << "Select Team to Open or Delete";
+        QTest::newRow("mgr label 2") << "TeamMgrWindow"
+                                     << "StaticText2" << -1 << QRect(80, 243, 171, 20)
+                                     << "Click to add new Team";
 
-        QTest::newRow("team name") << "TeamSetupWindow" << "TeamNameEditField" << -1 << QRect(300, 14, 105, 22) << "";
-        QTest::newRow("players") << "TeamSetupWindow" << "NumPlayersEditField" << -1 << QRect(300, 40, 42, 22) << "";
-        QTest::newRow("innings") << "TeamSetupWindow" << "NumInningsEditField" << -1 << QRect(300, 79, 42, 22) << "";
-        QTest::newRow("step 1") << "TeamSetupWindow" << "TeamNamePushButton" << -1 << QRect(289, 122, 69, 20) << "Submit";
-        QTest::newRow("name 1") << "TeamSetupWindow" << "PlayerName" << 1 << QRect(132, 198, 95, 22) << "";
-        QTest::newRow("name 4") << "TeamSetupWindow" << "PlayerName" << 4 << QRect(132, 284, 95, 22) << "";
-        QTest::newRow("name 6") << "TeamSetupWindow" << "PlayerName" << 6 << QRect(231, 198, 95, 22) << "";
-        QTest::newRow("name 20") << "TeamSetupWindow" << "PlayerName" << 20 << QRect(429, 313, 95, 22) << "";
-        QTest::newRow("step 2") << "TeamSetupWindow" << "SubmitNamesPushButton" << -1 << QRect(289, 339, 69, 20) << "Submit";
-        QTest::newRow("step 3") << "TeamSetupWindow" << "PositionPushButton" << -1 << QRect(289, 551, 69, 20) << "Submit";
-        QTest::newRow("later") << "TeamSetupWindow" << "StaticText1" << -1 << QRect(347, 42, 300, 20) << "Additional Players can be added later.";
-        QTest::newRow("how many") << "TeamSetupWindow" << "StaticText2" << -1 << QRect(20, 41, 290, 20) << "Enter the number of players on the team";
-        QTest::newRow("max 20") << "TeamSetupWindow" << "StaticText3" << -1 << QRect(305, 57, 100, 20) << "Max 20";
-        QTest::newRow("innings label") << "TeamSetupWindow" << "StaticText4" << -1 << QRect(64, 79, 246, 20) << "Enter how many Innings per Game";
-        QTest::newRow("max 9") << "TeamSetupWindow" << "StaticText5" << -1 << QRect(306, 96, 100, 20) << "Max 9";
-        QTest::newRow("name label") << "TeamSetupWindow" << "StaticText6" << -1 << QRect(139, 15, 172, 20) << "Enter your team name";
-        QTest::newRow("names label") << "TeamSetupWindow" << "StaticText7" << -1 << QRect(220, 172, 275, 20) << "Enter the names of the players";
-        QTest::newRow("positions label") << "TeamSetupWindow" << "StaticText8" << -1 << QRect(239, 381, 220, 20) << "Check the positions required";
-        QTest::newRow("catcher") << "TeamSetupWindow" << "PositionCheckBox" << 0 << QRect(22, 400, 110, 20) << "Catcher (Cat)";
-        QTest::newRow("pitcher 2") << "TeamSetupWindow" << "PositionCheckBox" << 2 << QRect(22, 446, 110, 20) << "Pitcher 2 (Pit2)";
-        QTest::newRow("center") << "TeamSetupWindow" << "PositionCheckBox" << 11 << QRect(293, 423, 150, 20) << "Center Field (CF)";
-        QTest::newRow("deep left") << "TeamSetupWindow" << "PositionCheckBox" << 16 << QRect(497, 423, 150, 20) << "Deep Left Field (DLF)";
-        QTest::newRow("sitting out") << "TeamSetupWindow" << "PositionCheckBox" << 18 << QRect(208, 517, 300, 30)
+        QTest::newRow("team name") << "TeamSetupWindow"
+                                   << "TeamNameEditField" << -1 << QRect(300, 14, 105, 22) << "";
+        QTest::newRow("players") << "TeamSetupWindow"
+                                 << "NumPlayersEditField" << -1 << QRect(300, 40, 42, 22) << "";
+        QTest::newRow("innings") << "TeamSetupWindow"
+                                 << "NumInningsEditField" << -1 << QRect(300, 79, 42, 22) << "";
+        QTest::newRow("step 1") << "TeamSetupWindow"
+                                << "TeamNamePushButton" << -1 << QRect(289, 122, 69, 20) << "Submit";
+        QTest::newRow("name 1") << "TeamSetupWindow"
+                                << "PlayerName" << 1 << QRect(132, 198, 95, 22) << "";
+        QTest::newRow("name 4") << "TeamSetupWindow"
+                                << "PlayerName" << 4 << QRect(132, 284, 95, 22) << "";
+        QTest::newRow("name 6") << "TeamSetupWindow"
+                                << "PlayerName" << 6 << QRect(231, 198, 95, 22) << "";
+        QTest::newRow("name 20") << "TeamSetupWindow"
+                                 << "PlayerName" << 20 << QRect(429, 313, 95, 22) << "";
+        QTest::newRow("step 2") << "TeamSetupWindow"
+                                << "SubmitNamesPushButton" << -1 << QRect(289, 339, 69, 20) << "Submit";
+        QTest::newRow("step 3") << "TeamSetupWindow"
+                                << "PositionPushButton" << -1 << QRect(289, 551, 69, 20) << "Submit";
+        QTest::newRow("later") << "TeamSetupWindow"
+                               << "StaticText1" << -1 << QRect(347, 42, 300, 20)
+                               << "Additional Players can be added later.";
+        QTest::newRow("how many") << "TeamSetupWindow"
+                                  << "StaticText2" << -1 << QRect(20, 41, 290, 20)
+                                  << "Enter the number of players on the team";
+        QTest::newRow("max 20") << "TeamSetupWindow"
+                                << "StaticText3" << -1 << QRect(305, 57, 100, 20) << "Max 20";
+        QTest::newRow("innings label")
+            << "TeamSetupWindow"
+            << "StaticText4" << -1 << QRect(64, 79, 246, 20) << "Enter how many Innings per Game";
+        QTest::newRow("max 9") << "TeamSetupWindow"
+                               << "StaticText5" << -1 << QRect(306, 96, 100, 20) << "Max 9";
+        QTest::newRow("name label") << "TeamSetupWindow"
+                                    << "StaticText6" << -1 << QRect(139, 15, 172, 20)
+                                    << "Enter your team name";
+        QTest::newRow("names label") << "TeamSetupWindow"
+                                     << "StaticText7" << -1 << QRect(220, 172, 275, 20)
+                                     << "Enter the names of the players";
+        QTest::newRow("positions label")
+            << "TeamSetupWindow"
+            << "StaticText8" << -1 << QRect(239, 381, 220, 20) << "Check the positions required";
+        QTest::newRow("catcher") << "TeamSetupWindow"
+                                 << "PositionCheckBox" << 0 << QRect(22, 400, 110, 20) << "Catcher (Cat)";
+        QTest::newRow("pitcher 2") << "TeamSetupWindow"
+                                   << "PositionCheckBox" << 2 << QRect(22, 446, 110, 20)
+                                   << "Pitcher 2 (Pit2)";
+        QTest::newRow("center") << "TeamSetupWindow"
+                                << "PositionCheckBox" << 11 << QRect(293, 423, 150, 20)
+                                << "Center Field (CF)";
+        QTest::newRow("deep left") << "TeamSetupWindow"
+                                   << "PositionCheckBox" << 16 << QRect(497, 423, 150, 20)
+                                   << "Deep Left Field (DLF)";
+        QTest::newRow("sitting out")
+            << "TeamSetupWindow"
+            << "PositionCheckBox" << 18 << QRect(208, 517, 300, 30)
             << "Sitting Out (Out)-Used when player present at game but sitting on bench for an inning";
 
-        QTest::newRow("warning") << "DeleteTeamWindow" << "StaticText1" << -1 << QRect(20, 12, 330, 70)
-            << "Deleting a Team will Permanently remove all Information about the Team!";
-        QTest::newRow("cancel") << "DeleteTeamWindow" << "PushButton1" << -1 << QRect(253, 82, 69, 20) << "Cancel";
-        QTest::newRow("confirm") << "DeleteTeamWindow" << "PushButton2" << -1 << QRect(87, 82, 69, 20) << "Delete";
+        QTest::newRow("warning") << "DeleteTeamWindow"
+                                 << "StaticText1" << -1 << QRect(20, 12, 330, 70)
+                                 << "Deleting a Team will Permanently remove all Information about the Team!";
+        QTest::newRow("cancel") << "DeleteTeamWindow"
+                                << "PushButton1" << -1 << QRect(253, 82, 69, 20) << "Cancel";
+        QTest::newRow("confirm") << "DeleteTeamWindow"
+                                 << "PushButton2" << -1 << QRect(87, 82, 69, 20) << "Delete";
 
-        QTest::newRow("title") << "AboutWindow" << "StaticText1" << -1 << QRect(56, 19, 260, 60) << "Diamondly";
-        QTest::newRow("version") << "AboutWindow" << "StaticText2" << -1 << QRect(146, 79, 100, 20) << "v2.7.0";
-        QTest::newRow("maker") << "AboutWindow" << "StaticText3" << -1 << QRect(76, 95, 200, 20) << "Designed By: Quillfen Software";
-        QTest::newRow("address") << "AboutWindow" << "StaticText4" << -1 << QRect(126, 111, 150, 20) << "www.example.com";
-        QTest::newRow("close") << "AboutWindow" << "ClosePushButton" << -1 << QRect(139, 143, 69, 20) << "Close";
+        QTest::newRow("title") << "AboutWindow"
+                               << "StaticText1" << -1 << QRect(56, 19, 260, 60) << "Diamondly";
+        QTest::newRow("version") << "AboutWindow"
+                                 << "StaticText2" << -1 << QRect(146, 79, 100, 20) << "v2.7.0";
+        QTest::newRow("maker") << "AboutWindow"
+                               << "StaticText3" << -1 << QRect(76, 95, 200, 20)
+                               << "Designed By: Quillfen Software";
+        QTest::newRow("address") << "AboutWindow"
+                                 << "StaticText4" << -1 << QRect(126, 111, 150, 20) << "www.example.com";
+        QTest::newRow("close") << "AboutWindow"
+                               << "ClosePushButton" << -1 << QRect(139, 143, 69, 20) << "Close";
     }
     void controlsByName()
     {
@@ -193,7 +243,11 @@ private slots:
 
     void windowsAndArrays()
     {
-        const struct { ui::FormWindow* w; const char* title; QSize size; } windows[] = {
+        const struct {
+            ui::FormWindow* w;
+            const char* title;
+            QSize size;
+        } windows[] = {
             {app::teamMgrWindow(), "Team Manager", {300, 307}},
             {app::teamSetupWindow(), "Team Setup", {658, 591}},
             {app::deleteTeamWindow(), "Untitled", {370, 122}},
@@ -202,7 +256,7 @@ private slots:
         for (const auto& w : windows) {
             QCOMPARE(w.w->windowTitle(), QString::fromLatin1(w.title));
             QCOMPARE(w.w->content()->size(), w.size);
-            QVERIFY(w.w->isVisible());   // shown on creation
+            QVERIFY(w.w->isVisible()); // shown on creation
         }
         QVERIFY(app::deleteTeamWindow()->isModal());
         QVERIFY(app::aboutWindow()->isModal());
@@ -227,7 +281,8 @@ private slots:
             }
             w = w->nextInFocusChain();
         } while (w != start);
-        QStringList expected = {"TeamNameEditField", "NumPlayersEditField", "NumInningsEditField", "TeamNamePushButton"};
+        QStringList expected = {"TeamNameEditField", "NumPlayersEditField", "NumInningsEditField",
+                                "TeamNamePushButton"};
         for (int i = 1; i <= 20; ++i)
             expected.append(QString::number(i));
         expected += QStringList{"SubmitNamesPushButton", "PositionPushButton"};
@@ -267,7 +322,9 @@ private slots:
         QCOMPARE(env->takeMessages(), messages);
         QCOMPARE(QFileInfo::exists(data::Paths::databaseFile()), dataFolder);
         if (dataFolder)
-            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")), 9);
+            QCOMPARE(testing::countRows(
+                         QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")),
+                     9);
         verifyStep(app::teamSetupWindow(), Step::One);
         QCOMPARE(listed(), QStringList());
     }
@@ -340,16 +397,18 @@ private slots:
         QCOMPARE(setupRows->size(), 1);
         QCOMPARE(setupRows->first().integer(QStringLiteral("NumInnings")), 7);
         QCOMPARE(setupRows->first().integer(QStringLiteral("BBVersion")), 132);
-        auto players = db.select(QStringLiteral("select PlayerName from Player where TeamName = ? order by rowid"), {team});
+        auto players = db.select(
+            QStringLiteral("select PlayerName from Player where TeamName = ? order by rowid"), {team});
         QStringList stored;
         for (const data::Row& r : *players)
             stored.append(r.text(QStringLiteral("PlayerName")));
         QCOMPARE(stored, names);
         auto positions = db.select(QStringLiteral("select AllPosition, BeingUsed from PositionSelected "
-                                                  "where TeamName = ? order by rowid"), {team});
+                                                  "where TeamName = ? order by rowid"),
+                                   {team});
         QCOMPARE(positions->size(), 19);
-        const QStringList codes = {"Cat", "Pit", "Pit2", "1st", "2nd", "3rd", "SS", "RF", "DRF", "RC",
-                                   "DRC", "CF", "DCF", "LC", "DLC", "LF", "DLF", "FTR", "Out"};
+        const QStringList codes = {"Cat", "Pit", "Pit2", "1st", "2nd", "3rd", "SS",  "RF",  "DRF", "RC",
+                                   "DRC", "CF",  "DCF",  "LC",  "DLC", "LF",  "DLF", "FTR", "Out"};
         for (int i = 0; i < 19; ++i) {
             QCOMPARE(positions->at(i).text(QStringLiteral("AllPosition")), codes.at(i));
             QCOMPARE(positions->at(i).text(QStringLiteral("BeingUsed")),
@@ -369,10 +428,16 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(listed(), (QStringList{"Hawks", "Red Owls"}));
         const QString owls = QStringLiteral("Red Owls");
-        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"), {owls}), 1);
-        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from PositionSelected where TeamName = ?"), {owls}), 19);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"),
+                                    {owls}),
+                 1);
+        QCOMPARE(testing::countRows(
+                     QStringLiteral("select count(*) as n from PositionSelected where TeamName = ?"), {owls}),
+                 19);
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = ? "
-                                      "and PlayerName in ('Ann', 'Bo Lee')"), {owls}), 2);
+                                                   "and PlayerName in ('Ann', 'Bo Lee')"),
+                                    {owls}),
+                 2);
     }
 
     void aTeamWithoutPlayers()
@@ -386,7 +451,9 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(listed(), QStringList{"Owls"});
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 0);
-        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from PositionSelected where BeingUsed = 'FALSE'")), 19);
+        QCOMPARE(testing::countRows(
+                     QStringLiteral("select count(*) as n from PositionSelected where BeingUsed = 'FALSE'")),
+                 19);
     }
 
     void stepOneRefusals_data()
@@ -395,14 +462,33 @@ private slots:
         QTest::addColumn<QString>("players");
         QTest::addColumn<QString>("innings");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty box") << "Owls" << "" << "7" << "Fill in values for each box!";
-        QTest::newRow("21 players") << "Owls" << "21" << "7" << "Number of Players cannot exceed 20";
-        QTest::newRow("pasted negative") << "Owls" << "-3" << "7" << app::msg::PlayersNotANumber;
-        QTest::newRow("no innings") << "Owls" << "5" << "0" << app::msg::InningsOutOfRange;
-        QTest::newRow("name taken") << "Hawks" << "5" << "7" << app::msg::TeamExists;
-        QTest::newRow("name taken but for blanks") << " Hawks " << "5" << "7" << app::msg::TeamExists;
-        QTest::newRow("blank name") << "   " << "5" << "7" << "Fill in values for each box!";
-        QTest::newRow("line break") << "Red\nHawks" << "5" << "7" << app::msg::NameHasLineBreak;
+        QTest::newRow("empty box") << "Owls"
+                                   << ""
+                                   << "7"
+                                   << "Fill in values for each box!";
+        QTest::newRow("21 players") << "Owls"
+                                    << "21"
+                                    << "7"
+                                    << "Number of Players cannot exceed 20";
+        QTest::newRow("pasted negative") << "Owls"
+                                         << "-3"
+                                         << "7" << app::msg::PlayersNotANumber;
+        QTest::newRow("no innings") << "Owls"
+                                    << "5"
+                                    << "0" << app::msg::InningsOutOfRange;
+        QTest::newRow("name taken") << "Hawks"
+                                    << "5"
+                                    << "7" << app::msg::TeamExists;
+        QTest::newRow("name taken but for blanks") << " Hawks "
+                                                   << "5"
+                                                   << "7" << app::msg::TeamExists;
+        QTest::newRow("blank name") << "   "
+                                    << "5"
+                                    << "7"
+                                    << "Fill in values for each box!";
+        QTest::newRow("line break") << "Red\nHawks"
+                                    << "5"
+                                    << "7" << app::msg::NameHasLineBreak;
     }
     void stepOneRefusals()
     {
@@ -427,7 +513,8 @@ private slots:
         QTest::newRow("empty name") << QStringList{"Ann", "", "Cy"} << "Please fill in all Players Names";
         QTest::newRow("same name") << QStringList{"Ann", "Bob", "Ann"} << app::msg::DuplicatePlayer + "Ann";
         QTest::newRow("blank name") << QStringList{"Ann", "   ", "Cy"} << "Please fill in all Players Names";
-        QTest::newRow("same name but blanks") << QStringList{"Ann", "Bob", "Ann "} << app::msg::DuplicatePlayer + "Ann";
+        QTest::newRow("same name but blanks")
+            << QStringList{"Ann", "Bob", "Ann "} << app::msg::DuplicatePlayer + "Ann";
         QTest::newRow("line break") << QStringList{"Ann", "Bo\nb", "Cy"} << app::msg::NameHasLineBreak;
     }
     void stepTwoRefusals()
@@ -480,7 +567,10 @@ private slots:
 
         // Once the file is back, the same step goes on.
         QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
-        click(setup, step == 1 ? "TeamNamePushButton" : step == 2 ? "SubmitNamesPushButton" : "PositionPushButton");
+        click(setup,
+              step == 1       ? "TeamNamePushButton"
+                  : step == 2 ? "SubmitNamesPushButton"
+                              : "PositionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         if (step == 3)
             QCOMPARE(listed(), QStringList{"Owls"});
@@ -538,7 +628,7 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("cursor");   // where the cursor stands before the key
+        QTest::addColumn<int>("cursor"); // where the cursor stands before the key
         for (const char* field : {"NumPlayersEditField", "NumInningsEditField"}) {
             const QString f = QString::fromLatin1(field);
             QTest::addRow("%s left", field) << f << int(Qt::Key_Left) << 1;
@@ -570,8 +660,10 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::newRow("open") << "OpenTeamPushButton" << "Select Team to Open!";
-        QTest::newRow("delete") << "DeleteTeamPushButton" << "Select Team to Delete";
+        QTest::newRow("open") << "OpenTeamPushButton"
+                              << "Select Team to Open!";
+        QTest::newRow("delete") << "DeleteTeamPushButton"
+                                << "Select Team to Delete";
     }
     void openAndDeleteAskForASelection()
     {
@@ -600,21 +692,23 @@ private slots:
         click(app::teamMgrWindow(), "DeleteTeamPushButton");
         app::DeleteTeamWindow* confirm = app::deleteTeamWindow();
         QVERIFY(confirm->isVisible());
-        click(confirm, "PushButton1");   // Cancel
+        click(confirm, "PushButton1"); // Cancel
         QVERIFY(!confirm->isVisible());
         QCOMPARE(list->listIndex(), 1);
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup")), 3);
 
         click(app::teamMgrWindow(), "DeleteTeamPushButton");
         QCOMPARE(app::deleteTeamWindow(), confirm);
-        click(confirm, "PushButton2");   // Delete
+        click(confirm, "PushButton2"); // Delete
         QCOMPARE(env->takeMessages(), QStringList());
         QVERIFY(!confirm->isVisible());
         QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
         QCOMPARE(list->listIndex(), -1);
         for (const char* table : {"MainSetup", "Games", "Results", "Player", "PositionSelected"})
             QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where TeamName = ?")
-                               .arg(QString::fromLatin1(table)), {tigers}), 0);
+                                            .arg(QString::fromLatin1(table)),
+                                        {tigers}),
+                     0);
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Attendance")), 2);
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 2);
         // The opened team is gone: nothing works on it any more.
@@ -655,7 +749,9 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{app::msg::TeamNotDeleted});
         QVERIFY(confirm->isVisible());
         QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
-        QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = 'Blue'")), 1);
+        QCOMPARE(
+            testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = 'Blue'")),
+            1);
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Attendance")), 2);
 
         Module1::db().close();
@@ -679,7 +775,7 @@ private slots:
         deleteButton->setFocus();
         QTest::keyClick(deleteButton, Qt::Key_Escape);
         QVERIFY(confirm->isVisible());
-        QTest::keyClick(deleteButton, Qt::Key_Return);   // presses "Cancel"
+        QTest::keyClick(deleteButton, Qt::Key_Return); // presses "Cancel"
         QVERIFY(!confirm->isVisible());
         QCOMPARE(listed(), QStringList{"Blue"});
 
@@ -708,11 +804,13 @@ private slots:
             QCOMPARE(menus.at(1)->text(), QStringLiteral("&Edit"));
             QStringList items;
             for (QAction* a : menus.at(0)->menu()->actions() + menus.at(1)->menu()->actions())
-                items.append(QStringLiteral("%1|%2|%3").arg(a->objectName(), a->isSeparator() ? "-" : a->text(),
-                                                             a->shortcut().toString()));
-            QCOMPARE(items, (QStringList{"FileQuit|Quit|Ctrl+Q", "EditUndo|Undo|Ctrl+Z", "UntitledMenu0|-|",
-                                         "EditCut|Cut|Ctrl+X", "EditCopy|Copy|Ctrl+C", "EditPaste|Paste|Ctrl+V",
-                                         "EditClear|Clear|", "AppleAboutDiamondly|About Diamondly|"}));
+                items.append(
+                    QStringLiteral("%1|%2|%3")
+                        .arg(a->objectName(), a->isSeparator() ? "-" : a->text(), a->shortcut().toString()));
+            QCOMPARE(items,
+                     (QStringList{"FileQuit|Quit|Ctrl+Q", "EditUndo|Undo|Ctrl+Z", "UntitledMenu0|-|",
+                                  "EditCut|Cut|Ctrl+X", "EditCopy|Copy|Ctrl+C", "EditPaste|Paste|Ctrl+V",
+                                  "EditClear|Clear|", "AppleAboutDiamondly|About Diamondly|"}));
         }
     }
 
@@ -755,7 +853,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ha"));
         run("EditClear");
         QCOMPARE(name->text(), QStringLiteral("wks"));
-        run("EditClear");   // nothing selected: nothing goes
+        run("EditClear"); // nothing selected: nothing goes
         QCOMPARE(name->text(), QStringLiteral("wks"));
     }
 };

@@ -32,7 +32,8 @@ private slots:
             // SQLite keeps the statement as written but for the leading keywords.
             QCOMPARE(tables->at(i).text(QStringLiteral("sql")).mid(12),
                      data::createStatements().at(i).mid(12));
-            auto n = db.selectOne(QStringLiteral("select count(*) from ") + tables->at(i).text(QStringLiteral("name")));
+            auto n = db.selectOne(QStringLiteral("select count(*) from ")
+                                  + tables->at(i).text(QStringLiteral("name")));
             QVERIFY(n);
             QCOMPARE(n->integer(QStringLiteral("count(*)")), 0);
         }
@@ -51,7 +52,7 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->text(QStringLiteral("OurScore")), QString());
         QCOMPARE(row->integer(QStringLiteral("ThemScore")), 0);
-        QCOMPARE(row->text(QStringLiteral("winloss")), QString());   // any case of a column name
+        QCOMPARE(row->text(QStringLiteral("winloss")), QString()); // any case of a column name
         QCOMPARE(row->integer(QStringLiteral("Gameid")), 7);
         QCOMPARE(row->integer(QStringLiteral("rowid")), db.lastInsertId());
     }
@@ -83,12 +84,14 @@ private slots:
         {
             data::Transaction tx(db);
             QVERIFY(tx.active());
-            QVERIFY(db.exec(QStringLiteral("insert into MainSetup(TeamName) values(?)"), {QStringLiteral("A")}));
+            QVERIFY(
+                db.exec(QStringLiteral("insert into MainSetup(TeamName) values(?)"), {QStringLiteral("A")}));
             QVERIFY(!db.exec(QStringLiteral("insert into NoSuchTable values(1)")));
         }
         {
             data::Transaction tx(db);
-            QVERIFY(db.exec(QStringLiteral("insert into MainSetup(TeamName) values(?)"), {QStringLiteral("B")}));
+            QVERIFY(
+                db.exec(QStringLiteral("insert into MainSetup(TeamName) values(?)"), {QStringLiteral("B")}));
             QVERIFY(tx.commit());
         }
         auto rows = db.select(QStringLiteral("select TeamName from MainSetup order by rowid"));
@@ -133,7 +136,7 @@ private slots:
                 data::Connection inner(db);
                 QVERIFY(inner);
             }
-            QVERIFY(db.isOpen());   // the inner guard left the outer's connection alone
+            QVERIFY(db.isOpen()); // the inner guard left the outer's connection alone
         }
         QVERIFY(!db.isOpen());
         {

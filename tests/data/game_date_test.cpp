@@ -12,7 +12,7 @@ private slots:
         QTest::addColumn<int>("d");
         QTest::addColumn<int>("h");
         QTest::addColumn<int>("min");
-        QTest::addColumn<QString>("expected");   // empty: refused
+        QTest::addColumn<QString>("expected"); // empty: refused
         QTest::newRow("evening game") << 2010 << 5 << 1 << 18 << 30 << "2010-05-01 18:30:00";
         QTest::newRow("midnight") << 2026 << 12 << 31 << 0 << 0 << "2026-12-31 00:00:00";
         QTest::newRow("leap day") << 2024 << 2 << 29 << 9 << 5 << "2024-02-29 09:05:00";
@@ -40,14 +40,21 @@ private slots:
     void read_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");   // empty: refused
-        QTest::newRow("stored") << "2010-05-01 18:30:00" << "2010-05-01 18:30:00";
-        QTest::newRow("blanks around") << "  2010-05-01 18:30:00 " << "2010-05-01 18:30:00";
-        QTest::newRow("no seconds") << "2010-05-01 18:30" << "2010-05-01 18:30:00";
-        QTest::newRow("blank for a zero") << "2010- 5-01 18:30:00" << "2010-05-01 18:30:00";
-        QTest::newRow("letters") << "2010-May-1 18:30:00" << "";
-        QTest::newRow("31 April") << "2026-04-31 10:00:00" << "";
-        QTest::newRow("year 999") << "0999-12-31 23:59:00" << "0999-12-31 23:59:00";
+        QTest::addColumn<QString>("expected"); // empty: refused
+        QTest::newRow("stored") << "2010-05-01 18:30:00"
+                                << "2010-05-01 18:30:00";
+        QTest::newRow("blanks around") << "  2010-05-01 18:30:00 "
+                                       << "2010-05-01 18:30:00";
+        QTest::newRow("no seconds") << "2010-05-01 18:30"
+                                    << "2010-05-01 18:30:00";
+        QTest::newRow("blank for a zero") << "2010- 5-01 18:30:00"
+                                          << "2010-05-01 18:30:00";
+        QTest::newRow("letters") << "2010-May-1 18:30:00"
+                                 << "";
+        QTest::newRow("31 April") << "2026-04-31 10:00:00"
+                                  << "";
+        QTest::newRow("year 999") << "0999-12-31 23:59:00"
+                                  << "0999-12-31 23:59:00";
     }
     void read()
     {
@@ -87,8 +94,8 @@ private slots:
         QFETCH(QString, locale);
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        const QLocale shown = QLocale().language() == QLocale::C
-            ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
+        const QLocale shown =
+            QLocale().language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
         for (const QDate& d : {QDate(2026, 4, 5), QDate(2009, 11, 30), QDate(2030, 1, 1)})
             QCOMPARE(data::shortDate(d), shown.toString(d, QLocale::ShortFormat));
         for (const QTime& t : {QTime(0, 5), QTime(9, 30), QTime(12, 0), QTime(18, 45)})

@@ -17,11 +17,13 @@ const QStringList kRosterTables = {QStringLiteral("Attendance"), QStringLiteral(
 QStringList rowsOf(data::Database& db, const QString& table, qint64 game, const QString& column)
 {
     QStringList out;
-    const auto rows = db.select(QStringLiteral("select Playerid, %1 as v from %2 where Gameid = ? order by rowid")
-                                    .arg(column, table),
-                                {game});
+    const auto rows = db.select(
+        QStringLiteral("select Playerid, %1 as v from %2 where Gameid = ? order by rowid").arg(column, table),
+        {game});
     for (const data::Row& r : rows.value_or(data::Rows{}))
-        out << QStringLiteral("%1:%2").arg(r.integer(QStringLiteral("Playerid"))).arg(r.text(QStringLiteral("v")));
+        out << QStringLiteral("%1:%2")
+                   .arg(r.integer(QStringLiteral("Playerid")))
+                   .arg(r.text(QStringLiteral("v")));
     return out;
 }
 
@@ -49,9 +51,9 @@ private:
     void fillIn(qint64 game)
     {
         for (const QString& t : kRosterTables.mid(1))
-            QVERIFY(db().exec(QStringLiteral("update %1 set %2 = Playerid * 10 where Gameid = ?")
-                                  .arg(t, payloadColumn(t)),
-                              {game}));
+            QVERIFY(db().exec(
+                QStringLiteral("update %1 set %2 = Playerid * 10 where Gameid = ?").arg(t, payloadColumn(t)),
+                {game}));
     }
 
 private slots:
@@ -61,7 +63,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < 24; ++i)
             names << QStringLiteral("Player %1").arg(i);
-        names[3] = names[4] = QStringLiteral("Sam");   // two players of one name
+        names[3] = names[4] = QStringLiteral("Sam"); // two players of one name
         ids = testing::addTeam(db(), QStringLiteral("Eagles"), 6, names);
         testing::addTeam(db(), QStringLiteral("Hawks"), 6, {QStringLiteral("Other")});
         const games::GameInput g{2026, 4, 1, 18, 0, QStringLiteral("Home"), {}, {}};
@@ -98,9 +100,10 @@ private slots:
         QCOMPARE(a->playing.size(), 21);
         for (int i = 0; i < playing.size(); ++i)
             QCOMPARE(a->playing.at(i).id, playing.at(i));
-        QCOMPARE(a->notPlaying, (QList<PlayerEntry>{{ids[4], QStringLiteral("Sam")},
-                                                    {ids[22], QStringLiteral("Player 22")},
-                                                    {ids[23], QStringLiteral("Player 23")}}));
+        QCOMPARE(a->notPlaying,
+                 (QList<PlayerEntry>{{ids[4], QStringLiteral("Sam")},
+                                     {ids[22], QStringLiteral("Player 22")},
+                                     {ids[23], QStringLiteral("Player 23")}}));
         fillIn(game1);
 
         // Take player 1 off, put player 23 on, move player 5 to the top.
@@ -114,7 +117,8 @@ private slots:
             for (qint64 p : playing) {
                 const bool isNew = p == ids[23];
                 const QString v = t == QLatin1String("Attendance") ? QString::number(p)
-                    : isNew ? QString() : QString::number(p * 10);
+                    : isNew                                        ? QString()
+                                                                   : QString::number(p * 10);
                 expected << QStringLiteral("%1:%2").arg(p).arg(v);
             }
             QCOMPARE(rowsOf(db(), t, game1, payloadColumn(t)), expected);

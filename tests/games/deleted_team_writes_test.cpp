@@ -25,7 +25,8 @@ QStringList everyRow(data::Database& db)
     QStringList out;
     for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
                               "Position", "PositionSelected", "BattingStats"}) {
-        const auto rows = db.select(QStringLiteral("select rowid, * from %1 order by rowid").arg(QLatin1String(table)));
+        const auto rows =
+            db.select(QStringLiteral("select rowid, * from %1 order by rowid").arg(QLatin1String(table)));
         if (!rows)
             return {QStringLiteral("cannot read ") + QLatin1String(table)};
         for (const data::Row& r : *rows) {
@@ -71,7 +72,8 @@ private slots:
         const std::function<bool()> refused = [&]() -> bool {
             const data::Result gone = data::Result::refused(data::teamGoneMessage());
             if (write == u"add game")
-                return games::addGame(db(), kTeam, {2026, 6, 1, 18, 0, QStringLiteral("Home"), {}, {}}) == gone;
+                return games::addGame(db(), kTeam, {2026, 6, 1, 18, 0, QStringLiteral("Home"), {}, {}})
+                    == gone;
             if (write == u"add player")
                 return players::addPlayer(db(), kTeam, QStringLiteral("Dee")) == gone;
             if (write == u"attendance")

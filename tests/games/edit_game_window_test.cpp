@@ -38,7 +38,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<int>("textSize");
-        QTest::addColumn<QString>("text");   // caption, or the popup's selected row
+        QTest::addColumn<QString>("text"); // caption, or the popup's selected row
         QTest::newRow("month") << "MonthPopupMenu" << QRect(77, 47, 60, 20) << 11 << "01";
         QTest::newRow("day") << "DayPopupMenu" << QRect(148, 47, 60, 20) << 11 << "01";
         QTest::newRow("year") << "YearPopupMenu" << QRect(223, 47, 89, 20) << 11
@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(testing::popupRows(popup(w, "HVPopupMenu")), (QStringList{"Home", "Visitor"}));
 
         // Focus runs through the inputs in order; the labels take none.
-        const QStringList order = {"MonthPopupMenu", "DayPopupMenu", "YearPopupMenu", "HourPopupMenu",
-                                   "MinutePopupMenu", "HVPopupMenu", "OpponentEditField",
-                                   "LocationEditField", "GamePushButton"};
+        const QStringList order = {"MonthPopupMenu",    "DayPopupMenu",      "YearPopupMenu",
+                                   "HourPopupMenu",     "MinutePopupMenu",   "HVPopupMenu",
+                                   "OpponentEditField", "LocationEditField", "GamePushButton"};
         for (int i = 0; i + 1 < order.size(); ++i)
             QCOMPARE(w->findChild<QWidget*>(order[i])->nextInFocusChain()->objectName(), order[i + 1]);
 
@@ -129,17 +129,17 @@ private slots:
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("homeVisitor");
-        QTest::addColumn<QList<int>>("rows");   // month, day, year, hour, minute, h/v
+        QTest::addColumn<QList<int>>("rows"); // month, day, year, hour, minute, h/v
         const int y = QDate::currentDate().year();
         QTest::newRow("last rows") << QStringLiteral("%1-10-31 21:55:00").arg(y + 3) << "Visitor"
                                    << QList<int>{9, 30, 9, 21, 11, 1};
         QTest::newRow("first rows") << QStringLiteral("%1-01-01 00:00:00").arg(y - 6) << "Home"
                                     << QList<int>{0, 0, 0, 0, 0, 0};
-        QTest::newRow("other h/v text") << QStringLiteral("%1-06-15 12:30:00").arg(y) << ""
-                                        << QList<int>{5, 14, 6, 12, 6, 1};
+        QTest::newRow("other h/v text")
+            << QStringLiteral("%1-06-15 12:30:00").arg(y) << "" << QList<int>{5, 14, 6, 12, 6, 1};
         // An older game's year and an odd minute get rows of their own.
-        QTest::newRow("year before the rows") << "2010-05-07 18:32:00" << "Home"
-                                              << QList<int>{4, 6, 0, 18, 7, 0};
+        QTest::newRow("year before the rows") << "2010-05-07 18:32:00"
+                                              << "Home" << QList<int>{4, 6, 0, 18, 7, 0};
     }
     void load()
     {
@@ -151,8 +151,8 @@ private slots:
         w->loadGame({7, "Eagles", "2010-02-03 04:05:00", "Visitor", "Old", "Old"});
         w->loadGame({42, "Eagles", date, homeVisitor, "St. Mary's", ""});
         QCOMPARE(w->gameId(), qint64(42));
-        const char* names[] = {"MonthPopupMenu", "DayPopupMenu", "YearPopupMenu", "HourPopupMenu",
-                               "MinutePopupMenu", "HVPopupMenu"};
+        const char* names[] = {"MonthPopupMenu", "DayPopupMenu",    "YearPopupMenu",
+                               "HourPopupMenu",  "MinutePopupMenu", "HVPopupMenu"};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(popup(w, names[i])->listIndex(), rows[i]);
         QCOMPARE(popup(w, "YearPopupMenu")->count(), date.startsWith("2010") ? 11 : 10);

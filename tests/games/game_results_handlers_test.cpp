@@ -61,7 +61,7 @@ private slots:
         }
         Module1::setCurrentTeam(kTeam);
         w = mainWindow();
-        w->RebuildGameList();   // popup rows: Second, Tenth, June
+        w->RebuildGameList(); // popup rows: Second, Tenth, June
         db().close();
     }
     void cleanup()
@@ -77,10 +77,10 @@ private slots:
         save(0, "3", "5");
         save(2, "4", "4");
         QVERIFY(env->messages.isEmpty());
-        QCOMPARE(list()->rowCount(), 0);   // shown after the next load only
+        QCOMPARE(list()->rowCount(), 0); // shown after the next load only
 
         click("ResultsLoadPushButton");
-        QCOMPARE(column(2), (QStringList{"Tenth", "Second", "June"}));   // the order games were added
+        QCOMPARE(column(2), (QStringList{"Tenth", "Second", "June"})); // the order games were added
         QCOMPARE(column(3), (QStringList{"10", "3", "4"}));
         QCOMPARE(column(4), (QStringList{"9", "5", "4"}));
         QCOMPARE(column(5), (QStringList{"Win", "Loss", "Tie"}));
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(column(2), (QStringList{"Second", "Tenth", "June"}));
         list()->sortByColumn(0, Qt::DescendingOrder);
         QCOMPARE(column(2), (QStringList{"June", "Tenth", "Second"}));
-        list()->sortByColumn(5, Qt::AscendingOrder);   // by text
+        list()->sortByColumn(5, Qt::AscendingOrder); // by text
         QCOMPARE(column(5), (QStringList{"Loss", "Tie", "Win"}));
 
         // Saving again keeps only the second score.
@@ -126,11 +126,21 @@ private slots:
         QTest::addColumn<QString>("our");
         QTest::addColumn<QString>("their");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no game") << -1 << "3" << "2" << "Select a Game Date and enter all Scores.";
-        QTest::newRow("empty score") << 0 << "3" << "" << "Select a Game Date and enter all Scores.";
-        QTest::newRow("not a number") << 0 << "3" << "1.5" << "Scores must be whole numbers.";
-        QTest::newRow("game gone") << 2 << "3" << "2" << "The selected Game could not be found.";
-        QTest::newRow("team gone") << 1 << "3" << "2" << "This Team no longer exists. Nothing was saved.";
+        QTest::newRow("no game") << -1 << "3"
+                                 << "2"
+                                 << "Select a Game Date and enter all Scores.";
+        QTest::newRow("empty score") << 0 << "3"
+                                     << ""
+                                     << "Select a Game Date and enter all Scores.";
+        QTest::newRow("not a number") << 0 << "3"
+                                      << "1.5"
+                                      << "Scores must be whole numbers.";
+        QTest::newRow("game gone") << 2 << "3"
+                                   << "2"
+                                   << "The selected Game could not be found.";
+        QTest::newRow("team gone") << 1 << "3"
+                                   << "2"
+                                   << "This Team no longer exists. Nothing was saved.";
     }
     void refusedSaves()
     {
@@ -141,7 +151,8 @@ private slots:
         if (message.contains("found")) {
             // The game went without the popup being refilled.
             QVERIFY(Module1::db().connect());
-            QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()), data::Result::done());
+            QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()),
+                     data::Result::done());
             Module1::db().close();
         }
         if (message.contains("Team")) {

@@ -63,7 +63,8 @@ private:
         if (!Module1::db().connect())
             return {QStringLiteral("no connection")};
         const auto rows = Module1::db().select(
-            QStringLiteral("select rowid, GameDate, Opponent from Games where TeamName = ? order by GameDate, rowid"),
+            QStringLiteral(
+                "select rowid, GameDate, Opponent from Games where TeamName = ? order by GameDate, rowid"),
             {kTeam});
         Module1::db().close();
         [&] {
@@ -142,7 +143,9 @@ private slots:
         QCOMPARE(shownGames(), (QStringList{"Late", "Same time", "Moved"}));
         QCOMPARE(popup("ResultsGameDatePopupMenu")->itemText(2), when(6, 1, 9, 30));
         QVERIFY(Module1::db().connect());
-        QCOMPARE(testing::countRows("select count(*) as n from Games where Opponent in ('Late', 'Same time')"), qint64(2));
+        QCOMPARE(
+            testing::countRows("select count(*) as n from Games where Opponent in ('Late', 'Same time')"),
+            qint64(2));
         Module1::db().close();
 
         // Delete the second of the two games at one time.
@@ -151,7 +154,9 @@ private slots:
         click(w, "DeleteGamePushButton");
         QCOMPARE(shownGames(), (QStringList{"Late", "Moved"}));
         QVERIFY(Module1::db().connect());
-        QCOMPARE(testing::countRows("select count(*) as n from Results where Gameid = ?", {doomed.toLongLong()}), qint64(0));
+        QCOMPARE(
+            testing::countRows("select count(*) as n from Results where Gameid = ?", {doomed.toLongLong()}),
+            qint64(0));
         Module1::db().close();
         QVERIFY(env->messages.isEmpty());
 
@@ -179,7 +184,8 @@ private slots:
         QFETCH(int, month);
         submit(3, 1, 12, 0, "Kept");
         submit(month, 31, 12, 0, "Impossible");
-        QCOMPARE(env->takeMessages(), QStringList{"This date does not exist. Please select a valid Game Date."});
+        QCOMPARE(env->takeMessages(),
+                 QStringList{"This date does not exist. Please select a valid Game Date."});
         QCOMPARE(shownGames(), QStringList{"Kept"});
 
         list("GamesListBox")->setListIndex(0);
@@ -188,10 +194,13 @@ private slots:
         choose(edit, "MonthPopupMenu", QStringLiteral("%1").arg(month, 2, 10, QChar('0')));
         choose(edit, "DayPopupMenu", "31");
         click(edit, "GamePushButton");
-        QCOMPARE(env->takeMessages(), QStringList{"This date does not exist. Please select a valid Game Date."});
-        QVERIFY(edit->isVisible());   // left open to be corrected
+        QCOMPARE(env->takeMessages(),
+                 QStringList{"This date does not exist. Please select a valid Game Date."});
+        QVERIFY(edit->isVisible()); // left open to be corrected
         QVERIFY(Module1::db().connect());
-        QCOMPARE(testing::countRows("select count(*) as n from Games where GameDate = ?", {when(3, 1, 12, 0)}), qint64(1));
+        QCOMPARE(
+            testing::countRows("select count(*) as n from Games where GameDate = ?", {when(3, 1, 12, 0)}),
+            qint64(1));
         Module1::db().close();
         edit->hide();
     }
@@ -213,7 +222,7 @@ private slots:
         QCOMPARE(opponents(), (QStringList{"Tenth", "Second, evening", "Second, morning"}));
         games->sortByColumn(0, Qt::AscendingOrder);
         QCOMPARE(opponents(), (QStringList{"Second, morning", "Second, evening", "Tenth"}));
-        games->sortByColumn(5, Qt::AscendingOrder);   // by text
+        games->sortByColumn(5, Qt::AscendingOrder); // by text
         QCOMPARE(opponents(), (QStringList{"Second, evening", "Second, morning", "Tenth"}));
     }
 
@@ -230,12 +239,15 @@ private slots:
                 out << l->cell(i, 0) + "#" + l->cell(i, 1);
             return out;
         };
-        auto player = [this](int i, const char* name) { return QStringLiteral("%1#%2").arg(name).arg(players[i]); };
+        auto player = [this](int i, const char* name) {
+            return QStringLiteral("%1#%2").arg(name).arg(players[i]);
+        };
 
         // The second of two games at one time.
         games->setListIndex(1);
-        QCOMPARE(rows(notPlaying), (QStringList{player(0, "Ann"), player(1, "Bob"), player(2, "Cy"),
-                                                player(3, "Dee"), player(4, "Eve")}));
+        QCOMPARE(rows(notPlaying),
+                 (QStringList{player(0, "Ann"), player(1, "Bob"), player(2, "Cy"), player(3, "Dee"),
+                              player(4, "Eve")}));
         QVERIFY(playing->rowCount() == 0);
 
         notPlaying->topLevelItem(0)->setSelected(true);
@@ -271,10 +283,14 @@ private slots:
         QVERIFY(Module1::db().connect());
         const qint64 second = games->rowTag(1).toLongLong();
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"}) {
-            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {second}),
-                     qint64(2));
-            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid <> ?").arg(table), {second}),
-                     qint64(0));
+            QCOMPARE(
+                testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table),
+                                   {second}),
+                qint64(2));
+            QCOMPARE(
+                testing::countRows(
+                    QStringLiteral("select count(*) as n from %1 where Gameid <> ?").arg(table), {second}),
+                qint64(0));
         }
         Module1::db().close();
 
@@ -303,7 +319,8 @@ private slots:
         const qint64 game = games->rowTag(0).toLongLong();
         QVERIFY(Module1::db().connect());
         QVERIFY(testing::setAttendance(Module1::db(), game, {players[0], players[2]}));
-        QVERIFY(Module1::db().exec(QStringLiteral("update BattingStats set HRstat = 2 where Gameid = ?"), {game}));
+        QVERIFY(Module1::db().exec(QStringLiteral("update BattingStats set HRstat = 2 where Gameid = ?"),
+                                   {game}));
         Module1::db().close();
 
         const QString file = data::Paths::databaseFile();
@@ -316,12 +333,13 @@ private slots:
                 QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
             } else {
                 QVERIFY(Module1::db().connect());
-                QVERIFY(Module1::db().exec(QStringLiteral("alter table Attendance rename to AttendanceAway")));
+                QVERIFY(
+                    Module1::db().exec(QStringLiteral("alter table Attendance rename to AttendanceAway")));
                 Module1::db().close();
             }
             games->setListIndex(0);
         }
-        QCOMPARE(env->takeMessages().size(), 1);   // the load's own failure message
+        QCOMPARE(env->takeMessages().size(), 1); // the load's own failure message
         QCOMPARE(list("PLRSelectionListBox")->rowCount(), 0);
         QCOMPARE(list("PLRMasterListBox")->rowCount(), 0);
         if (failure == u"missing") {
@@ -333,13 +351,16 @@ private slots:
         }
 
         click(w, "PLRSelectionPushButton");
-        QCOMPARE(env->takeMessages(),
-                 QStringList{QStringLiteral("The players of this game could not be read; nothing was saved.")});
+        QCOMPARE(
+            env->takeMessages(),
+            QStringList{QStringLiteral("The players of this game could not be read; nothing was saved.")});
         QVERIFY(Module1::db().connect());
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {game}),
+            QCOMPARE(testing::countRows(
+                         QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(table), {game}),
                      qint64(2));
-        QCOMPARE(testing::countRows(QStringLiteral("select sum(HRstat) as n from BattingStats where Gameid = ?"), {game}),
+        QCOMPARE(testing::countRows(
+                     QStringLiteral("select sum(HRstat) as n from BattingStats where Gameid = ?"), {game}),
                  qint64(4));
         Module1::db().close();
 
@@ -380,12 +401,18 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::newRow("submit") << "GamePushButton" << "Could not connect to Baseball file";
-        QTest::newRow("delete") << "DeleteGamePushButton" << "Could not connect to Baseball file";
-        QTest::newRow("edit") << "EditPushButton" << "Could not connect to Baseball file";
-        QTest::newRow("attendance save") << "PLRSelectionPushButton" << "Could not connect Baseball";
-        QTest::newRow("attendance load") << "" << "Could not connect to Baseball";
-        QTest::newRow("edit window save") << "EditGameWindow" << "Could not connect to Baseball file";
+        QTest::newRow("submit") << "GamePushButton"
+                                << "Could not connect to Baseball file";
+        QTest::newRow("delete") << "DeleteGamePushButton"
+                                << "Could not connect to Baseball file";
+        QTest::newRow("edit") << "EditPushButton"
+                              << "Could not connect to Baseball file";
+        QTest::newRow("attendance save") << "PLRSelectionPushButton"
+                                         << "Could not connect Baseball";
+        QTest::newRow("attendance load") << ""
+                                         << "Could not connect to Baseball";
+        QTest::newRow("edit window save") << "EditGameWindow"
+                                          << "Could not connect to Baseball file";
     }
     void noConnection()
     {

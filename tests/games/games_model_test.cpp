@@ -1,13 +1,13 @@
 #include "data/database.h"
-#include "games/games_model.h"
 #include "games/game_messages.h"
+#include "games/games_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QtTest>
 
-using games::GameInput;
 using data::Result;
+using games::GameInput;
 
 namespace {
 
@@ -35,11 +35,13 @@ private slots:
         qint64 first = 0, second = 0;
         QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"),
                                 {2026, 5, 7, 23, 55, QStringLiteral("Visitor"), QStringLiteral("St. Mary's"),
-                                 QStringLiteral("O'Neil Park")}, &first),
+                                 QStringLiteral("O'Neil Park")},
+                                &first),
                  Result::done());
         // Another team's newer game must not be taken for this one's id.
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2020, 1, 1, 0, 0)), Result::done());
-        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2026, 5, 7, 23, 55), &second), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2026, 5, 7, 23, 55), &second),
+                 Result::done());
         QVERIFY(first > 0 && second > first);
 
         const auto g = games::loadGame(db(), first);
@@ -78,7 +80,8 @@ private slots:
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, month, day, 10, 0)),
                  Result::refused(games::msg::invalidDate()));
         qint64 id = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 3, 1, 10, 0), &id), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 3, 1, 10, 0), &id),
+                 Result::done());
         QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id, game(2026, month, day, 10, 0)),
                  Result::refused(games::msg::invalidDate()));
         QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Games")), qint64(1));
@@ -90,14 +93,16 @@ private slots:
     {
         // Without a Results table the second insert fails: no Games row may stay.
         QVERIFY(db().exec(QStringLiteral("drop table Results")));
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0)).kind(), Result::Kind::Failed);
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0)).kind(),
+                 Result::Kind::Failed);
         QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Games")), qint64(0));
     }
 
     void updateKeepsIdAndRows()
     {
         qint64 id = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id),
+                 Result::done());
         QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, 5)"), {id}));
         QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id,
                                    {2026, 10, 31, 21, 55, QStringLiteral("Visitor"), QStringLiteral(""),
@@ -108,18 +113,25 @@ private slots:
         QCOMPARE(g->opponent, QString());
         QCOMPARE(g->location, QStringLiteral("Joe's Field"));
         QCOMPARE(g->homeVisitor, QStringLiteral("Visitor"));
-        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Attendance where Gameid = ?"), {id}), qint64(1));
-        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(testing::countRows(
+                     db(), QStringLiteral("select count(*) as n from Attendance where Gameid = ?"), {id}),
+                 qint64(1));
+        QCOMPARE(testing::countRows(
+                     db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}),
+                 qint64(1));
         // Another team's game is not changed through this team.
-        QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), id, game(2026, 1, 1, 0, 0)), Result::notFound());
+        QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), id, game(2026, 1, 1, 0, 0)),
+                 Result::notFound());
         QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-10-31 21:55:00"));
     }
 
     void deleteRemovesEveryRowOfTheGameOnly()
     {
         qint64 doomed = 0, kept = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &doomed), Result::done());
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 8, 18, 0), &kept), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &doomed),
+                 Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 8, 18, 0), &kept),
+                 Result::done());
         const QStringList perGame = {QStringLiteral("Attendance"), QStringLiteral("BattingOrder"),
                                      QStringLiteral("Position"), QStringLiteral("BattingStats")};
         for (qint64 id : {doomed, kept})
@@ -133,29 +145,39 @@ private slots:
         QVERIFY(!games::loadGame(db(), doomed));
         QVERIFY(games::loadGame(db(), kept));
         for (const QString& t : perGame + QStringList{QStringLiteral("Results")}) {
-            QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {doomed}),
-                     qint64(0));
-            QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {kept}),
-                     t == QLatin1String("Results") ? qint64(1) : qint64(2));
+            QCOMPARE(
+                testing::countRows(
+                    db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {doomed}),
+                qint64(0));
+            QCOMPARE(
+                testing::countRows(
+                    db(), QStringLiteral("select count(*) as n from %1 where Gameid = ?").arg(t), {kept}),
+                t == QLatin1String("Results") ? qint64(1) : qint64(2));
         }
     }
 
     void deleteIsAllOrNothing()
     {
         qint64 id = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id),
+                 Result::done());
         QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
         QCOMPARE(games::deleteGame(db(), id).kind(), Result::Kind::Failed);
         QVERIFY(games::loadGame(db(), id));
-        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}), qint64(1));
+        QCOMPARE(testing::countRows(
+                     db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}),
+                 qint64(1));
     }
 
     void findGameId()
     {
         qint64 a = 0, b = 0, other = 0;
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &a), Result::done());
-        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &b), Result::done());
-        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2010, 5, 1, 18, 30), &other), Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &a),
+                 Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2010, 5, 1, 18, 30), &b),
+                 Result::done());
+        QCOMPARE(games::addGame(db(), QStringLiteral("O'Hara's"), game(2010, 5, 1, 18, 30), &other),
+                 Result::done());
         const QString text = QStringLiteral("2010-05-01 18:30:00");
         const QString eagles = QStringLiteral("Eagles");
 

@@ -1,6 +1,6 @@
 #include "data/database.h"
-#include "games/games_model.h"
 #include "data/numeric_text.h"
+#include "games/games_model.h"
 #include "games/results_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -30,16 +30,34 @@ private slots:
     {
         QTest::addColumn<QString>("ours");
         QTest::addColumn<QString>("theirs");
-        QTest::addColumn<QString>("outcome");   // "" when the scores are refused
-        QTest::newRow("10-9 is a win, not a text comparison") << "10" << "9" << "Win";
-        QTest::newRow("3-5") << "3" << "5" << "Loss";
-        QTest::newRow("4-4") << "4" << "4" << "Tie";
-        QTest::newRow("0-0") << "0" << "0" << "Tie";
-        QTest::newRow("leading zeros") << "007" << "12" << "Loss";
-        QTest::newRow("empty") << "" << "3" << "";
-        QTest::newRow("not a number") << "3" << "x" << "";
-        QTest::newRow("fraction") << "2.5" << "1" << "";
-        QTest::newRow("negative") << "-1" << "1" << "";
+        QTest::addColumn<QString>("outcome"); // "" when the scores are refused
+        QTest::newRow("10-9 is a win, not a text comparison") << "10"
+                                                              << "9"
+                                                              << "Win";
+        QTest::newRow("3-5") << "3"
+                             << "5"
+                             << "Loss";
+        QTest::newRow("4-4") << "4"
+                             << "4"
+                             << "Tie";
+        QTest::newRow("0-0") << "0"
+                             << "0"
+                             << "Tie";
+        QTest::newRow("leading zeros") << "007"
+                                       << "12"
+                                       << "Loss";
+        QTest::newRow("empty") << ""
+                               << "3"
+                               << "";
+        QTest::newRow("not a number") << "3"
+                                      << "x"
+                                      << "";
+        QTest::newRow("fraction") << "2.5"
+                                  << "1"
+                                  << "";
+        QTest::newRow("negative") << "-1"
+                                  << "1"
+                                  << "";
     }
     void scores()
     {
@@ -99,15 +117,24 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("9 before 10") << "9" << "10" << -1;
-        QTest::newRow("10 after 9") << "10" << "9" << 1;
-        QTest::newRow("equal values are equal") << "4" << "4" << 0;
-        QTest::newRow("empty counts as 0") << "" << "0" << 0;
-        QTest::newRow("empty before 1") << "" << "1" << -1;
-        QTest::newRow("leading zeros") << "007" << "7" << 0;
-        QTest::newRow("number at the start") << "12 runs" << "3" << 1;
-        QTest::newRow("seconds keys keep all digits") << "1778263200" << "1778263201" << -1;
-        QTest::newRow("fractions") << "0.333" << "0.5" << -1;
+        QTest::newRow("9 before 10") << "9"
+                                     << "10" << -1;
+        QTest::newRow("10 after 9") << "10"
+                                    << "9" << 1;
+        QTest::newRow("equal values are equal") << "4"
+                                                << "4" << 0;
+        QTest::newRow("empty counts as 0") << ""
+                                           << "0" << 0;
+        QTest::newRow("empty before 1") << ""
+                                        << "1" << -1;
+        QTest::newRow("leading zeros") << "007"
+                                       << "7" << 0;
+        QTest::newRow("number at the start") << "12 runs"
+                                             << "3" << 1;
+        QTest::newRow("seconds keys keep all digits") << "1778263200"
+                                                      << "1778263201" << -1;
+        QTest::newRow("fractions") << "0.333"
+                                   << "0.5" << -1;
     }
     void compareRowsNumeric()
     {

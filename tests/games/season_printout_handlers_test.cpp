@@ -19,10 +19,10 @@ private slots:
     void print_data()
     {
         QTest::addColumn<bool>("results");
-        QTest::addColumn<QString>("database");   // "games", "no tables" or "none"
+        QTest::addColumn<QString>("database"); // "games", "no tables" or "none"
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QString>("title");      // empty: nothing printed
+        QTest::addColumn<QString>("title"); // empty: nothing printed
 
         const QStringList noConnection{"Could not connect to Baseball file"};
         const QStringList unreadable{"Could not read the games from Baseball file"};
@@ -32,7 +32,8 @@ private slots:
             QTest::addRow("%sprinted", name) << results << "games" << true << QStringList() << title;
             QTest::addRow("%scancelled", name) << results << "games" << false << QStringList() << "";
             QTest::addRow("%sno database file", name) << results << "none" << true << noConnection << "";
-            QTest::addRow("%sunreadable database", name) << results << "no tables" << true << unreadable << "";
+            QTest::addRow("%sunreadable database", name)
+                << results << "no tables" << true << unreadable << "";
         }
     }
     void print()
@@ -54,7 +55,8 @@ private slots:
                                 " values('Tigers', ?, 'Park', ?, 'Home')",
                                 {when, QStringLiteral("Opp %1").arg(when)}));
                 QVERIFY(db.exec("insert into Results(Gameid, OurScore, ThemScore, WinLoss, TeamName)"
-                                " values(?, 10, 9, 'Win', 'Tigers')", {db.lastInsertId()}));
+                                " values(?, 10, 9, 'Win', 'Tigers')",
+                                {db.lastInsertId()}));
             }
         } else if (database == "no tables") {
             QDir().mkpath(data::Paths::dataFolder());
@@ -81,7 +83,7 @@ private slots:
 
         QCOMPARE(dialogs, 1);
         QCOMPARE(env.messages, messages);
-        QVERIFY(!Module1::db().isOpen());   // closed again, or never opened
+        QVERIFY(!Module1::db().isOpen()); // closed again, or never opened
         if (title.isEmpty()) {
             QVERIFY2(!QFile::exists(file) || QFile(file).size() == 0, "nothing may be printed");
             return;

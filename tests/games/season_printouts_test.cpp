@@ -22,15 +22,9 @@ QString line(double x1, double y1, double x2, double y2)
     return QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
 }
 
-QString date(int y, int m, int d)
-{
-    return data::shortDate(QDate(y, m, d));
-}
+QString date(int y, int m, int d) { return data::shortDate(QDate(y, m, d)); }
 
-QString time(int h, int m)
-{
-    return data::shortTime(QTime(h, m));
-}
+QString time(int h, int m) { return data::shortTime(QTime(h, m)); }
 
 // Title, top rule, headings and the rule under them.
 QStringList head(const QString& title, const QStringList& headings)
@@ -51,9 +45,8 @@ const QStringList ResultsHeadings{"Date", "Opponent", "Our Score", "Their Score"
 class SeasonPrintoutsTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-
-    qint64 addGame(const QString& team, const QString& when, const QString& location,
-                   const QString& opponent, const QString& homeVisitor)
+    qint64 addGame(const QString& team, const QString& when, const QString& location, const QString& opponent,
+                   const QString& homeVisitor)
     {
         return testing::addGame(*db, team, when, opponent, location, homeVisitor);
     }
@@ -67,8 +60,8 @@ class SeasonPrintoutsTest : public QObject, testing::OwnConnectionFixture {
     {
         data::Transaction tx(*db);
         for (int i = 0; i < count; ++i)
-            addGame(team, data::gameDateText(QDateTime(QDate(2026, 4, 1).addDays(i), QTime(18, 0))),
-                    "Field", QStringLiteral("Team %1").arg(i + 1, 2, 10, QLatin1Char('0')), "Home");
+            addGame(team, data::gameDateText(QDateTime(QDate(2026, 4, 1).addDays(i), QTime(18, 0))), "Field",
+                    QStringLiteral("Team %1").arg(i + 1, 2, 10, QLatin1Char('0')), "Home");
         QVERIFY(tx.commit());
     }
 
@@ -95,12 +88,11 @@ private slots:
         QCOMPARE(games::drawSeasonSchedule(page, *schedule), 1);
 
         QStringList expected = head("Tigers Season Schedule", ScheduleHeadings);
-        expected << text(35, 125, date(2009, 4, 30)) << text(135, 125, time(18, 30))
-                 << text(335, 125, "Home") << text(435, 125, "Owls")
-                 << text(35, 145, date(2026, 5, 2)) << text(135, 145, time(10, 0)) << text(235, 145, "North Park")
-                 << text(335, 145, "Visitor") << text(435, 145, "Bears")
-                 << text(35, 165, date(2026, 5, 2)) << text(135, 165, time(10, 0)) << text(235, 165, "South Park")
-                 << text(335, 165, "Home");
+        expected << text(35, 125, date(2009, 4, 30)) << text(135, 125, time(18, 30)) << text(335, 125, "Home")
+                 << text(435, 125, "Owls") << text(35, 145, date(2026, 5, 2)) << text(135, 145, time(10, 0))
+                 << text(235, 145, "North Park") << text(335, 145, "Visitor") << text(435, 145, "Bears")
+                 << text(35, 165, date(2026, 5, 2)) << text(135, 165, time(10, 0))
+                 << text(235, 165, "South Park") << text(335, 165, "Home");
         for (int x : {30, 130, 230, 330, 430, 530})
             expected << line(x, 85, x, 170);
         for (int y : {110, 130, 150, 170})
@@ -115,8 +107,9 @@ private slots:
         const qint64 twice = addGame("Tigers", "2026-05-01 09:00:00", "Park", "Bears", "Home");
         const qint64 none = addGame("Tigers", "2026-05-02 09:00:00", "Park", "Owls", "Home");
         saveScore(twice, 3, 5, "Loss");
-        db->exec("insert into Results(Gameid, OurScore, ThemScore, WinLoss, TeamName) values(?, 9, 0, 'Win', ?)",
-                 {twice, QStringLiteral("Tigers")});
+        db->exec(
+            "insert into Results(Gameid, OurScore, ThemScore, WinLoss, TeamName) values(?, 9, 0, 'Win', ?)",
+            {twice, QStringLiteral("Tigers")});
         db->exec("delete from Results where Gameid = ?", {none});
 
         const auto results = games::readSeasonResults(*db, "Tigers");
@@ -143,7 +136,8 @@ private slots:
     void results()
     {
         const qint64 late = addGame("Tigers", "2026-06-01 18:00:00", "Park", "Bears", "Home");
-        const qint64 early = addGame("Tigers", "2026-05-01 09:00:00", "Park", "A very long opponent name", "Home");
+        const qint64 early =
+            addGame("Tigers", "2026-05-01 09:00:00", "Park", "A very long opponent name", "Home");
         addGame("Tigers", "2026-05-01 17:00:00", "Park", "Owls", "Visitor");
         const qint64 other = addGame("Lions", "2026-05-01 09:00:00", "Park", "Nobody", "Home");
         saveScore(late, 10, 9, "Win");
@@ -158,9 +152,9 @@ private slots:
         QStringList expected = head("Tigers Season Results", ResultsHeadings);
         expected << text(35, 125, date(2026, 5, 1)) << text(135, 125, "A very long opponent name")
                  << text(235, 125, "3") << text(335, 125, "5") << text(435, 125, "Loss")
-                 << text(35, 145, date(2026, 5, 1)) << text(135, 145, "Owls")   // not saved yet: blank scores
-                 << text(35, 165, date(2026, 6, 1)) << text(135, 165, "Bears")
-                 << text(235, 165, "10") << text(335, 165, "9") << text(435, 165, "Win");
+                 << text(35, 145, date(2026, 5, 1)) << text(135, 145, "Owls") // not saved yet: blank scores
+                 << text(35, 165, date(2026, 6, 1)) << text(135, 165, "Bears") << text(235, 165, "10")
+                 << text(335, 165, "9") << text(435, 165, "Win");
         for (int x : {30, 130, 230, 330, 430, 530})
             expected << line(x, 85, x, 170);
         for (int y : {110, 130, 150, 170})
@@ -178,7 +172,7 @@ private slots:
         addSeason("Tigers", 40);
         const auto schedule = games::readSeasonSchedule(*db, "Tigers");
         QVERIFY(schedule);
-        print::RecordingCanvas page(QSizeF(540, 720));   // 30 rows a page
+        print::RecordingCanvas page(QSizeF(540, 720)); // 30 rows a page
         QCOMPARE(games::drawSeasonSchedule(page, *schedule), 2);
 
         const QStringList ops = page.describe();
@@ -189,7 +183,7 @@ private slots:
         QVERIFY(ops.mid(0, pageBreak).contains(line(530, 85, 530, 710)));
 
         QStringList second = head("Tigers Season Schedule", ScheduleHeadings);
-        second << text(35, 125, date(2026, 5, 1));   // game 31
+        second << text(35, 125, date(2026, 5, 1)); // game 31
         const QStringList rest = ops.mid(pageBreak + 1);
         QCOMPARE(rest.mid(0, second.size()), second);
         QVERIFY(rest.contains(text(435, 125 + 20 * 9, "Team 40")));

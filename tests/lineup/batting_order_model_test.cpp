@@ -11,8 +11,8 @@ using Lists = std::array<QList<qint64>, kInnings>;
 class BattingOrderModelTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    QList<qint64> ids;   // Ann, Bob, Cy, Ann (a second player of that name), Dee
-    qint64 game = 0;     // the first four play, in that order
+    QList<qint64> ids; // Ann, Bob, Cy, Ann (a second player of that name), Dee
+    qint64 game = 0;   // the first four play, in that order
 
     QList<qint64> order(const lineup::GameBattingOrder& o, int inning) const
     {
@@ -27,7 +27,8 @@ class BattingOrderModelTest : public QObject, testing::OwnConnectionFixture {
         QList<qint64> out;
         for (qint64 p : players) {
             const auto row = db->selectOne(QStringLiteral("select BO%1 as v from BattingOrder"
-                                                          " where Gameid = ? and Playerid = ?").arg(inning),
+                                                          " where Gameid = ? and Playerid = ?")
+                                               .arg(inning),
                                            {game, p});
             out << (!row ? -2 : row->isNull("v") ? -1 : row->integer("v"));
         }
@@ -52,11 +53,13 @@ private slots:
         QTest::addColumn<QList<int>>("places");   // per attendance row; -1 for NULL
         QTest::addColumn<QList<int>>("expected"); // attendance row indexes in list order
 
-        QTest::newRow("never saved: table order") << 0 << QList<int>{-1, -1, -1, -1} << QList<int>{0, 1, 2, 3};
+        QTest::newRow("never saved: table order")
+            << 0 << QList<int>{-1, -1, -1, -1} << QList<int>{0, 1, 2, 3};
         QTest::newRow("saved order") << 0 << QList<int>{2, 0, 3, 1} << QList<int>{1, 3, 0, 2};
-        QTest::newRow("new player after the stored places") << 4 << QList<int>{-1, 0, 2, 1} << QList<int>{1, 3, 2, 0};
-        QTest::newRow("10 after 9, equal places in table order") << 8 << QList<int>{10, 9, 2, 2}
-                                                                 << QList<int>{2, 3, 1, 0};
+        QTest::newRow("new player after the stored places")
+            << 4 << QList<int>{-1, 0, 2, 1} << QList<int>{1, 3, 2, 0};
+        QTest::newRow("10 after 9, equal places in table order")
+            << 8 << QList<int>{10, 9, 2, 2} << QList<int>{2, 3, 1, 0};
     }
     void loadOrdersByPlace()
     {
@@ -64,8 +67,10 @@ private slots:
         QFETCH(QList<int>, places);
         QFETCH(QList<int>, expected);
         for (int i = 0; i < places.size(); ++i)
-            QVERIFY(db->exec(QStringLiteral("update BattingOrder set BO%1 = ? where Gameid = ? and Playerid = ?").arg(inning),
-                             {places[i] < 0 ? QVariant() : QVariant(places[i]), game, ids[i]}));
+            QVERIFY(
+                db->exec(QStringLiteral("update BattingOrder set BO%1 = ? where Gameid = ? and Playerid = ?")
+                             .arg(inning),
+                         {places[i] < 0 ? QVariant() : QVariant(places[i]), game, ids[i]}));
         const auto loaded = lineup::loadBattingOrder(*db, game);
         QVERIFY(loaded);
         QList<qint64> want;
@@ -116,7 +121,9 @@ private slots:
         const qint64 other = testing::addGame(*db, "Tigers", "2010-05-03 18:30:00");
         QVERIFY(testing::setAttendance(*db, other, ids.mid(0, 2)));
         QVERIFY(lineup::saveBattingOrder(*db, game, lists));
-        QCOMPARE(testing::countRows(*db, "select count(*) from BattingOrder where Gameid = ? and BO0 is not null", {other}), 0);
+        QCOMPARE(testing::countRows(
+                     *db, "select count(*) from BattingOrder where Gameid = ? and BO0 is not null", {other}),
+                 0);
     }
 
     // The attendance saved again with Cy taken off and Dee added: the others
@@ -129,7 +136,7 @@ private slots:
         QVERIFY(lineup::saveBattingOrder(*db, game, lists));
         QVERIFY(testing::setAttendance(*db, game, {ids[0], ids[1], ids[4], ids[3]}));
 
-        QVERIFY(lineup::saveBattingOrder(*db, game, lists));   // the stale page
+        QVERIFY(lineup::saveBattingOrder(*db, game, lists)); // the stale page
         QCOMPARE(testing::countRows(*db, "select count(*) from BattingOrder where Gameid = ?", {game}), 4);
         QCOMPARE(stored(0, {ids[4]}), QList<qint64>{-1});
 
@@ -149,7 +156,9 @@ private slots:
         lists.fill(ids.mid(0, 4));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("batting order: update failed"));
         QCOMPARE(lineup::saveBattingOrder(*db, game, lists).kind(), data::Result::Kind::Failed);
-        QCOMPARE(testing::countRows(*db, "select count(*) from BattingOrder where BO0 is not null or BO4 is not null"), 0);
+        QCOMPARE(testing::countRows(
+                     *db, "select count(*) from BattingOrder where BO0 is not null or BO4 is not null"),
+                 0);
     }
 
     void numInnings_data()

@@ -47,9 +47,9 @@ class LineupHandlersTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
     Window* w = nullptr;
-    QList<qint64> ids;        // Ann, Bob, Cy, Ann (another player of that name), Dee
-    qint64 game1 = 0;         // 2010-05-01: Ann, Bob, Cy, Ann
-    qint64 game2 = 0;         // 2010-05-02: Bob, Cy
+    QList<qint64> ids; // Ann, Bob, Cy, Ann (another player of that name), Dee
+    qint64 game1 = 0;  // 2010-05-01: Ann, Bob, Cy, Ann
+    qint64 game2 = 0;  // 2010-05-02: Bob, Cy
 
     ui::PopupMenu* popup(const char* name) const { return w->findChild<ui::PopupMenu*>(QLatin1String(name)); }
     ui::ListBox* grid() const { return w->findChild<ui::ListBox*>("PositonsListBox"); }
@@ -95,9 +95,10 @@ class LineupHandlersTest : public QObject, testing::SharedConnectionFixture {
     {
         data::Database& db = Module1::db();
         const bool opened = !db.isOpen() && db.connect();
-        const auto row = db.selectOne(QStringLiteral("select INGtxt%1 as t from Position where Gameid = ? and Playerid = ?")
-                                          .arg(inning),
-                                      {game ? game : game1, player});
+        const auto row = db.selectOne(
+            QStringLiteral("select INGtxt%1 as t from Position where Gameid = ? and Playerid = ?")
+                .arg(inning),
+            {game ? game : game1, player});
         if (opened)
             db.close();
         return !row ? QStringLiteral("no row") : row->isNull("t") ? QStringLiteral("NULL") : row->text("t");
@@ -130,7 +131,7 @@ private slots:
         w = new Window;
         QVERIFY(w->loadTeam(kTeam));
         db().close();
-        Module1::Checkbit = 1;   // as "Open" leaves it
+        Module1::Checkbit = 1; // as "Open" leaves it
     }
     void cleanup()
     {
@@ -157,8 +158,8 @@ private slots:
         QVERIFY(!w->BOListBox(1)->isHidden() && w->BOListBox(1)->isEnabled());
         QVERIFY(w->BOListBox(2)->isHidden());
 
-        w->BOListBox(1)->moveRows({3}, 0);   // the second Ann bats first
-        w->BOListBox(3)->moveRows({0}, 4);   // the first Ann bats last in inning 3
+        w->BOListBox(1)->moveRows({3}, 0); // the second Ann bats first
+        w->BOListBox(3)->moveRows({0}, 4); // the first Ann bats last in inning 3
         click("PLRSavePushButton");
         QVERIFY(env->messages.isEmpty());
 
@@ -167,7 +168,7 @@ private slots:
         popup("PLRGameDatePopupMenu")->setListIndex(0);
         QCOMPARE(listed(1), (QList<qint64>{ids[3], ids[0], ids[1], ids[2]}));
         QCOMPARE(listed(3), (QList<qint64>{ids[1], ids[2], ids[3], ids[0]}));
-        QCOMPARE(listed(9), ids.mid(0, 4));   // saved from the hidden list as loaded
+        QCOMPARE(listed(9), ids.mid(0, 4)); // saved from the hidden list as loaded
 
         data::Database& db = Module1::db();
         QVERIFY(db.connect());
@@ -243,7 +244,8 @@ private slots:
     // handler stays quiet while the load selects inning 1.
     void positionsLoad()
     {
-        QVERIFY(sql("update Position set ING0 = 2, INGtxt0 = 'Pit', INGtxt3 = 'Out' where Playerid = ?", {ids[3]}));
+        QVERIFY(sql("update Position set ING0 = 2, INGtxt0 = 'Pit', INGtxt3 = 'Out' where Playerid = ?",
+                    {ids[3]}));
         QVERIFY(sql("update Position set ING0 = 0, INGtxt0 = '' where Playerid = ?", {ids[1]}));
         popup("POSGameDatePopupMenu")->setListIndex(0);
 
@@ -254,15 +256,15 @@ private slots:
         QCOMPARE(innings->itemText(3), QStringLiteral("4"));
         QCOMPARE(innings->listIndex(), 0);
         QCOMPARE(rows(), (QStringList{"Ann=", "Bob=", "Cy=", "Ann=Pit"}));
-        QCOMPARE(w->PLRPopupMenu(19)->count(), 7);   // hidden rows offer the same
+        QCOMPARE(w->PLRPopupMenu(19)->count(), 7); // hidden rows offer the same
         QCOMPARE(w->PLRPopupMenu(0)->itemText(6), QStringLiteral("Out"));
         QCOMPARE(grid()->columnCount(), 5);
         QCOMPARE(gridColumn(0), (QStringList{"Ann", "Bob", "Cy", "Ann"}));
         QCOMPARE(gridColumn(1), (QStringList{"", "", "", "Pit"}));
         QCOMPARE(gridColumn(4), (QStringList{"", "", "", "Out"}));
-        for (const char* name : {"PositonsListBox", "StaticText6", "StaticText7", "StaticText25", "POSInningPopupMenu",
-                                 "POSSavePushButton", "GroupBox11", "StaticText74", "StaticText75", "StaticText82",
-                                 "PrintPositionPushButton"})
+        for (const char* name : {"PositonsListBox", "StaticText6", "StaticText7", "StaticText25",
+                                 "POSInningPopupMenu", "POSSavePushButton", "GroupBox11", "StaticText74",
+                                 "StaticText75", "StaticText82", "PrintPositionPushButton"})
             QVERIFY2(shown(name), name);
         QVERIFY(!shown("PositionGameLoadPopupMenu") && !shown("StaticText61"));
 
@@ -332,7 +334,8 @@ private slots:
         QVERIFY(sql("update Position set ING0 = 1, INGtxt0 = 'Cat' where Playerid = ?", {ids[0]}));
         popup("POSGameDatePopupMenu")->setListIndex(0);
         QVERIFY(sql(QStringLiteral("create trigger refuse before update on Position when new.Playerid = %1"
-                                   " begin select raise(abort, 'refused'); end").arg(ids[2])));
+                                   " begin select raise(abort, 'refused'); end")
+                        .arg(ids[2])));
         choosePosition(0, "Pit");
         choosePosition(1, "2nd");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));
@@ -370,7 +373,7 @@ private slots:
         const QList<qint64> more = testing::addTeam(db, "Others", 4, names);
         QVERIFY(db.exec("update Player set TeamName = ? where TeamName = 'Others'", {kTeam}));
         many << more;
-        QVERIFY(testing::setAttendance(db, game1, many));   // 24 players
+        QVERIFY(testing::setAttendance(db, game1, many)); // 24 players
         db.close();
 
         popup("POSGameDatePopupMenu")->setListIndex(0);
@@ -429,14 +432,22 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("batting order load") << "load BO" << "Could not connect to dbFile!" << 1;
-        QTest::newRow("batting order save") << "PLRSavePushButton" << "Could not connect to dbFile(PLRSave)" << 1;
-        QTest::newRow("multi-inning") << "MultiInningCheckBox" << "Can not connect to dbFile!" << 1;
-        QTest::newRow("positions load") << "load POS" << "Could not Connect to Baseball file" << 0;
-        QTest::newRow("inning change") << "inning" << "Could not Connect to Baseball file" << 0;
-        QTest::newRow("positions save") << "POSSavePushButton" << "Could not connect to Baseball file" << 0;
-        QTest::newRow("batting order print") << "PrintBOPushButton" << "Could not connect to KorvathData file" << 0;
-        QTest::newRow("fielding chart print") << "PrintPositionPushButton" << "Could not connect to KorvathData file" << 0;
+        QTest::newRow("batting order load") << "load BO"
+                                            << "Could not connect to dbFile!" << 1;
+        QTest::newRow("batting order save") << "PLRSavePushButton"
+                                            << "Could not connect to dbFile(PLRSave)" << 1;
+        QTest::newRow("multi-inning") << "MultiInningCheckBox"
+                                      << "Can not connect to dbFile!" << 1;
+        QTest::newRow("positions load") << "load POS"
+                                        << "Could not Connect to Baseball file" << 0;
+        QTest::newRow("inning change") << "inning"
+                                       << "Could not Connect to Baseball file" << 0;
+        QTest::newRow("positions save") << "POSSavePushButton"
+                                        << "Could not connect to Baseball file" << 0;
+        QTest::newRow("batting order print") << "PrintBOPushButton"
+                                             << "Could not connect to KorvathData file" << 0;
+        QTest::newRow("fielding chart print") << "PrintPositionPushButton"
+                                              << "Could not connect to KorvathData file" << 0;
     }
     void connectionFailures()
     {
@@ -481,22 +492,26 @@ private slots:
     void printouts_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("choice");    // "game", "none" or "deleted"
+        QTest::addColumn<QString>("choice"); // "game", "none" or "deleted"
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("perInning");
-        QTest::addColumn<QString>("expected");  // text of the sheet, "" for none
+        QTest::addColumn<QString>("expected"); // text of the sheet, "" for none
         QTest::addColumn<QStringList>("messages");
 
         const QStringList selectDate{"Please select a Date to Print"};
         for (const char* button : {"PrintBOPushButton", "PrintPositionPushButton"}) {
             const bool bo = QString(button) == "PrintBOPushButton";
-            QTest::addRow("%s: printed", button) << button << "game" << true << false
-                                                 << (bo ? "Batting Order" : "Ing4") << QStringList();
-            QTest::addRow("%s: cancelled", button) << button << "game" << false << false << "" << QStringList();
-            QTest::addRow("%s: nothing chosen", button) << button << "none" << true << false << "" << selectDate;
-            QTest::addRow("%s: game deleted", button) << button << "deleted" << true << false << "" << selectDate;
+            QTest::addRow("%s: printed", button)
+                << button << "game" << true << false << (bo ? "Batting Order" : "Ing4") << QStringList();
+            QTest::addRow("%s: cancelled", button)
+                << button << "game" << false << false << "" << QStringList();
+            QTest::addRow("%s: nothing chosen", button)
+                << button << "none" << true << false << "" << selectDate;
+            QTest::addRow("%s: game deleted", button)
+                << button << "deleted" << true << false << "" << selectDate;
         }
-        QTest::addRow("per inning") << "PrintBOPushButton" << "game" << true << true << "Inning 4" << QStringList();
+        QTest::addRow("per inning") << "PrintBOPushButton"
+                                    << "game" << true << true << "Inning 4" << QStringList();
     }
     void printouts()
     {
@@ -542,7 +557,8 @@ private slots:
         const QStringList pages = testing::pdfPages(file);
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first();
-        QVERIFY(page.contains(button == "PrintBOPushButton" ? "Tigers Batting Order" : "Tigers Game Positions"));
+        QVERIFY(
+            page.contains(button == "PrintBOPushButton" ? "Tigers Batting Order" : "Tigers Game Positions"));
         QVERIFY(page.contains(expected));
         if (button == "PrintBOPushButton") {
             // Cy first (stored), then the others in table order.

@@ -25,12 +25,14 @@ QString line(double x1, double y1, double x2, double y2)
 // Title and the five game lines of the game every test prints.
 QStringList head(const QString& title)
 {
-    return {QStringLiteral("text 35,50 \"%1\" Helvetica 30 bold underline").arg(title),
-            QStringLiteral("text 35,80 \"Game Date: %1\" Helvetica 15 bold").arg(data::shortDate(QDate(2010, 5, 1))),
-            QStringLiteral("text 235,80 \"Game Time: %1\" Helvetica 15 bold").arg(data::shortTime(QTime(18, 30))),
-            "text 35,100 \"Location: Field 1\" Helvetica 15 bold",
-            "text 235,100 \"Opponent: Bears\" Helvetica 15 bold",
-            "text 35,120 \"Home/Visitor: Home\" Helvetica 15 bold"};
+    return {
+        QStringLiteral("text 35,50 \"%1\" Helvetica 30 bold underline").arg(title),
+        QStringLiteral("text 35,80 \"Game Date: %1\" Helvetica 15 bold")
+            .arg(data::shortDate(QDate(2010, 5, 1))),
+        QStringLiteral("text 235,80 \"Game Time: %1\" Helvetica 15 bold").arg(data::shortTime(QTime(18, 30))),
+        "text 35,100 \"Location: Field 1\" Helvetica 15 bold",
+        "text 235,100 \"Opponent: Bears\" Helvetica 15 bold",
+        "text 35,120 \"Home/Visitor: Home\" Helvetica 15 bold"};
 }
 
 // The operations between two page breaks (page 0 is the first).
@@ -63,7 +65,7 @@ class LineupPrintoutsTest : public QObject, testing::OwnConnectionFixture {
     QList<qint64> makeGame(int innings, const QStringList& players)
     {
         db->exec("update MainSetup set NumInnings = ?", {innings});
-        const QList<qint64> ids = testing::addTeam(*db, "Other", 9, players);   // rowids after the team's own
+        const QList<qint64> ids = testing::addTeam(*db, "Other", 9, players); // rowids after the team's own
         db->exec("update Player set TeamName = 'Tigers' where TeamName = 'Other'");
         testing::setAttendance(*db, game, ids);
         return ids;
@@ -141,9 +143,11 @@ private slots:
         QFETCH(int, innings);
         QFETCH(int, pages);
         const QList<qint64> ids = makeGame(innings, {"Ann", "Bob"});
-        for (int k = 0; k < 9; ++k) {   // Bob first in the odd innings
-            db->exec(QStringLiteral("update BattingOrder set BO%1 = ? where Playerid = ?").arg(k), {k % 2, ids[0]});
-            db->exec(QStringLiteral("update BattingOrder set BO%1 = ? where Playerid = ?").arg(k), {1 - k % 2, ids[1]});
+        for (int k = 0; k < 9; ++k) { // Bob first in the odd innings
+            db->exec(QStringLiteral("update BattingOrder set BO%1 = ? where Playerid = ?").arg(k),
+                     {k % 2, ids[0]});
+            db->exec(QStringLiteral("update BattingOrder set BO%1 = ? where Playerid = ?").arg(k),
+                     {1 - k % 2, ids[1]});
         }
         const QStringList ops = battingOrder(true);
         QCOMPARE(ops.filter(QRegularExpression("^page ")).size(), pages - 1);
@@ -158,11 +162,13 @@ private slots:
             const qsizetype at = on.indexOf(text(x, y0, QStringLiteral("Inning %1").arg(k + 1), true));
             QVERIFY2(at > 0, qPrintable(QStringLiteral("inning %1").arg(k + 1)));
             QCOMPARE(on.mid(at - 1, 10),
-                     (QStringList{line(x - 5, y0 - 15, x + 125, y0 - 15), text(x, y0, QStringLiteral("Inning %1").arg(k + 1), true),
-                                  line(x - 5, y0 + 5, x + 125, y0 + 5), text(x, y0 + 25, first), text(x, y0 + 45, second),
-                                  line(x - 5, y0 - 15, x - 5, y0 + 50), line(x + 125, y0 - 15, x + 125, y0 + 50),
-                                  line(x - 5, y0 + 10, x + 125, y0 + 10), line(x - 5, y0 + 30, x + 125, y0 + 30),
-                                  line(x - 5, y0 + 50, x + 125, y0 + 50)}));
+                     (QStringList{
+                         line(x - 5, y0 - 15, x + 125, y0 - 15),
+                         text(x, y0, QStringLiteral("Inning %1").arg(k + 1), true),
+                         line(x - 5, y0 + 5, x + 125, y0 + 5), text(x, y0 + 25, first),
+                         text(x, y0 + 45, second), line(x - 5, y0 - 15, x - 5, y0 + 50),
+                         line(x + 125, y0 - 15, x + 125, y0 + 50), line(x - 5, y0 + 10, x + 125, y0 + 10),
+                         line(x - 5, y0 + 30, x + 125, y0 + 30), line(x - 5, y0 + 50, x + 125, y0 + 50)}));
         }
         QVERIFY(!ops.join('\n').contains(QStringLiteral("Inning %1\"").arg(innings + 1)));
         QVERIFY(!ops.contains(text(35, 150, "Batting Order", true)));
@@ -182,8 +188,9 @@ private slots:
         QVERIFY(first.contains(text(35, 150 + 25 + 20 * 27, "Player 28")));
         QVERIFY(first.contains(line(30, 720, 160, 720)));
         QVERIFY(!first.join('\n').contains("Player 29"));
-        QCOMPARE(second.mid(0, 4), (QStringList{line(30, 25, 160, 25), text(35, 40, "Batting Order", true),
-                                                 line(30, 45, 160, 45), text(35, 65, "Player 29")}));
+        QCOMPARE(second.mid(0, 4),
+                 (QStringList{line(30, 25, 160, 25), text(35, 40, "Batting Order", true),
+                              line(30, 45, 160, 45), text(35, 65, "Player 29")}));
         QVERIFY(second.contains(text(35, 65 + 20 * 11, "Player 40")));
     }
 
@@ -193,15 +200,16 @@ private slots:
     void fieldingChart()
     {
         const QList<qint64> ids = makeGame(2, {"Ann", "Bob", "Ann"});
-        db->exec("update Position set INGtxt0 = 'Pit', INGtxt1 = 'Out', INGtxt2 = 'SS' where Playerid = ?", {ids[0]});
+        db->exec("update Position set INGtxt0 = 'Pit', INGtxt1 = 'Out', INGtxt2 = 'SS' where Playerid = ?",
+                 {ids[0]});
         db->exec("update Position set INGtxt0 = 'Cat' where Playerid = ?", {ids[2]});
         db->exec("delete from Player where rowid = ?", {ids[1]});
 
         QStringList expected = head("Tigers Game Positions");
-        expected << line(30, 135, 210, 135) << text(35, 150, "Player Name", true) << text(135, 150, "Ing1", true)
-                 << text(175, 150, "Ing2", true) << line(30, 155, 210, 155)
-                 << text(35, 175, "Ann") << text(35, 215, "Ann")
-                 << text(135, 175, "Pit") << text(175, 175, "Out") << text(135, 215, "Cat");
+        expected << line(30, 135, 210, 135) << text(35, 150, "Player Name", true)
+                 << text(135, 150, "Ing1", true) << text(175, 150, "Ing2", true) << line(30, 155, 210, 155)
+                 << text(35, 175, "Ann") << text(35, 215, "Ann") << text(135, 175, "Pit")
+                 << text(175, 175, "Out") << text(135, 215, "Cat");
         for (int x : {30, 130, 170, 210})
             expected << line(x, 135, x, 220);
         for (int y : {160, 180, 200, 220})
@@ -230,8 +238,11 @@ private slots:
         const QStringList ops = chart();
         QVERIFY(ops.contains(line(30, 135, right, 135)));
         QVERIFY(ops.contains(line(30, 155, right, 155)));
-        QVERIFY(ops.contains(text(135 + 40 * (innings - 1), 150, QStringLiteral("Ing%1").arg(innings), true)));
-        QCOMPARE(ops.filter(QRegularExpression(QStringLiteral("^line [0-9]+,135 [0-9]+,%1$").arg(bottom))).size(), innings + 2);
+        QVERIFY(
+            ops.contains(text(135 + 40 * (innings - 1), 150, QStringLiteral("Ing%1").arg(innings), true)));
+        QCOMPARE(
+            ops.filter(QRegularExpression(QStringLiteral("^line [0-9]+,135 [0-9]+,%1$").arg(bottom))).size(),
+            innings + 2);
         QVERIFY(ops.contains(line(right, 135, right, bottom)));
         // The top rule, the heading rule and one rule per row edge.
         const QRegularExpression rowRule(QStringLiteral("^line 30,(\\d+) %1,\\1$").arg(right));
@@ -272,7 +283,7 @@ private slots:
     {
         QFETCH(bool, fieldingChart);
         const QList<qint64> ids = makeGame(9, {"Ann", "Bob", "Cy", "Dee"});
-        for (int i = 0; i < 4; ++i)   // every inning: Dee, Cy, Bob, Ann
+        for (int i = 0; i < 4; ++i) // every inning: Dee, Cy, Bob, Ann
             db->exec("update BattingOrder set BO0 = ?, BO1 = ?, BO2 = ?, BO3 = ?, BO4 = ?, BO5 = ?, BO6 = ?,"
                      " BO7 = ?, BO8 = ? where Playerid = ?",
                      {3 - i, 3 - i, 3 - i, 3 - i, 3 - i, 3 - i, 3 - i, 3 - i, 3 - i, ids[i]});
@@ -285,15 +296,16 @@ private slots:
             if (fieldingChart)
                 lineup::drawFieldingChart(page, *lineup::readFieldingChart(*db, "Tigers", header()));
             else
-                lineup::drawBattingOrder(page, *lineup::readBattingOrderPrintout(*db, "Tigers", header(), true));
+                lineup::drawBattingOrder(page,
+                                         *lineup::readBattingOrderPrintout(*db, "Tigers", header(), true));
         }
         const QStringList pages = testing::pdfPages(file);
         QCOMPARE(pages.size(), fieldingChart ? 1 : 3);
         QVERIFY(pages.at(0).contains(fieldingChart ? "Tigers Game Positions" : "Tigers Batting Order"));
         QVERIFY(pages.at(0).contains("Opponent: Bears"));
-        const QString in = pages.at(fieldingChart ? 0 : 2);   // the chart, or Inning 9 alone
-        const QStringList order = fieldingChart ? QStringList{"Ann", "Bob", "Cy", "Dee"}
-                                                : QStringList{"Dee", "Cy", "Bob", "Ann"};
+        const QString in = pages.at(fieldingChart ? 0 : 2); // the chart, or Inning 9 alone
+        const QStringList order =
+            fieldingChart ? QStringList{"Ann", "Bob", "Cy", "Dee"} : QStringList{"Dee", "Cy", "Bob", "Ann"};
         qsizetype at = 0;
         for (const QString& name : order) {
             const qsizetype next = in.indexOf(name, at);

@@ -10,14 +10,15 @@ using lineup::PositionChoice;
 class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    QList<qint64> ids;   // Ann, Bob, Cy, Ann (a second player of that name)
-    qint64 game = 0;     // played by Cy, Ann, Bob, Ann (the second), in that order
+    QList<qint64> ids; // Ann, Bob, Cy, Ann (a second player of that name)
+    qint64 game = 0;   // played by Cy, Ann, Bob, Ann (the second), in that order
 
     void setInning(qint64 player, int inning, int entry, const QString& code)
     {
-        QVERIFY(db->exec(QStringLiteral("update Position set ING%1 = ?, INGtxt%1 = ? where Gameid = ? and Playerid = ?")
-                             .arg(inning),
-                         {entry, code, game, player}));
+        QVERIFY(db->exec(
+            QStringLiteral("update Position set ING%1 = ?, INGtxt%1 = ? where Gameid = ? and Playerid = ?")
+                .arg(inning),
+            {entry, code, game, player}));
     }
 
 private slots:
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(loaded->positionsInUse, (QStringList{"Cat", "Pit", "Pit2", "1st", "Out"}));
         QCOMPARE(loaded->players.size(), 4);
         const QList<qint64> order{ids[2], ids[0], ids[1], ids[3]};
-        const QStringList names{"Cy", "Ann", "", "Ann"};   // Bob's Player row is gone
+        const QStringList names{"Cy", "Ann", "", "Ann"}; // Bob's Player row is gone
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(loaded->players[i].playerId, order[i]);
             QCOMPARE(loaded->players[i].name, names[i]);
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(loaded->players[1].innings[0], (lineup::InningPosition{2, "Pit"}));
         QCOMPARE(loaded->players[3].innings[0], (lineup::InningPosition{1, "Cat"}));
         QCOMPARE(loaded->players[3].innings[6], (lineup::InningPosition{5, "Out"}));
-        QCOMPARE(loaded->players[0].innings[0], lineup::InningPosition{});   // never saved: NULL
+        QCOMPARE(loaded->players[0].innings[0], lineup::InningPosition{}); // never saved: NULL
     }
 
     // A game without attendance lists nobody; a team without positions in
@@ -76,7 +77,7 @@ private slots:
     // empty text; a row without a Position row of the game is reported.
     void saveWritesOneInning()
     {
-        setInning(ids[2], 1, 4, "1st");   // another inning, kept
+        setInning(ids[2], 1, 4, "1st"); // another inning, kept
         const QList<PositionChoice> rows{
             {ids[2], 1, "Cat"}, {ids[0], 0, ""}, {ids[1], 5, "Out"}, {ids[3], 2, "Pit"}, {999, 3, "Pit2"}};
         QList<bool> stored;
@@ -89,9 +90,15 @@ private slots:
         QCOMPARE(read->value(ids[2])[1], (lineup::InningPosition{4, "1st"}));
         QCOMPARE(read->value(ids[3])[2], (lineup::InningPosition{2, "Pit"}));
         QCOMPARE(read->value(ids[0])[2], lineup::InningPosition{});
-        QCOMPARE(testing::countRows(*db, "select count(*) from Position where Gameid = ? and typeof(INGtxt2) = 'text'"
-                                         " and typeof(ING2) = 'integer'", {game}), 4);
-        QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING3 is not null or INGtxt0 is not null"), 0);
+        QCOMPARE(
+            testing::countRows(*db,
+                               "select count(*) from Position where Gameid = ? and typeof(INGtxt2) = 'text'"
+                               " and typeof(ING2) = 'integer'",
+                               {game}),
+            4);
+        QCOMPARE(testing::countRows(
+                     *db, "select count(*) from Position where ING3 is not null or INGtxt0 is not null"),
+                 0);
         QCOMPARE(testing::countRows(*db, "select count(*) from Position"), 4);
     }
 
@@ -108,7 +115,7 @@ private slots:
         QList<bool> stored{true};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));
         QCOMPARE(lineup::savePositions(*db, game, 0, rows, &stored).kind(), data::Result::Kind::Failed);
-        QCOMPARE(stored, QList<bool>{true});   // untouched
+        QCOMPARE(stored, QList<bool>{true}); // untouched
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is not null"), 0);
     }
 
@@ -116,8 +123,8 @@ private slots:
     // row holds; "Out" and no entry never count.
     void duplicates_data()
     {
-        QTest::addColumn<QList<int>>("entries");   // 1-based among Cat, Pit, Pit2, 1st, Out; 0 none
-        QTest::addColumn<QString>("expected");     // "" for no duplicate
+        QTest::addColumn<QList<int>>("entries"); // 1-based among Cat, Pit, Pit2, 1st, Out; 0 none
+        QTest::addColumn<QString>("expected");   // "" for no duplicate
 
         QTest::newRow("all different") << QList<int>{1, 2, 3, 4} << "";
         QTest::newRow("several on Out, several without") << QList<int>{5, 5, 0, 0, 1} << "";

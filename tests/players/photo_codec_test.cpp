@@ -27,7 +27,7 @@ QList<int> quantizationValues(const QByteArray& jpeg)
         const int marker = byte(i + 1);
         const int length = byte(i + 2) * 256 + byte(i + 3);
         if (marker == 0xDA)
-            break;   // image data follows
+            break; // image data follows
         if (marker == 0xDB) {
             qsizetype p = i + 4;
             while (p < i + 2 + length) {
@@ -111,11 +111,12 @@ private slots:
     void droppedFile_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QString>("kind");   // what the file holds
-        QTest::addColumn<QSize>("shown");    // empty: not taken
+        QTest::addColumn<QString>("kind"); // what the file holds
+        QTest::addColumn<QSize>("shown");  // empty: not taken
         QTest::newRow("jpeg") << QStringLiteral("a.jpg") << "jpeg" << QSize(149, 112);
         // Larger than the decoder may allocate at full size: read scaled.
-        QTest::newRow("camera photo 6000 x 6000") << QStringLiteral("camera.jpg") << "camera" << QSize(112, 112);
+        QTest::newRow("camera photo 6000 x 6000")
+            << QStringLiteral("camera.jpg") << "camera" << QSize(112, 112);
         QTest::newRow("png named .jpg") << QStringLiteral("b.jpg") << "png" << QSize();
         QTest::newRow("junk named .jpeg") << QStringLiteral("c.jpeg") << "junk" << QSize();
         QTest::newRow("cut-off jpeg header") << QStringLiteral("d.jpg") << "cut" << QSize();

@@ -2,8 +2,8 @@
 #include "app/file_types.h"
 #include "app/module1.h"
 #include "data/database.h"
-#include "players/delete_player_window.h"
 #include "players/add_player_window.h"
+#include "players/delete_player_window.h"
 #include "players/photo_codec.h"
 #include "players/player_card_ui.h"
 #include "support/fixtures.h"
@@ -28,11 +28,13 @@
 namespace {
 
 const char* const kFields[] = {
-    "JerseyEditField", "CNTAddressEditField", "CNTCityEditField", "CNTStateEditField", "CNTZipEditField",
-    "CNTHomePhoneEditField", "CNTCellPhoneEditField", "CNTWorkPhoneEditField", "CNTEmailEditField",
-    "CNT1stNameEditField", "CNT1stHomePhoneEditField", "CNT1stWorkPhoneEditField", "CNT1stCellPhoneEditField",
-    "CNT1stEmailEditField", "CNT2ndNameEditField", "CNT2ndHomePhoneEditField", "CNT2ndWorkPhoneEditField",
-    "CNT2ndCellPhoneEditField", "CNT2ndEmailEditField",
+    "JerseyEditField",          "CNTAddressEditField",      "CNTCityEditField",
+    "CNTStateEditField",        "CNTZipEditField",          "CNTHomePhoneEditField",
+    "CNTCellPhoneEditField",    "CNTWorkPhoneEditField",    "CNTEmailEditField",
+    "CNT1stNameEditField",      "CNT1stHomePhoneEditField", "CNT1stWorkPhoneEditField",
+    "CNT1stCellPhoneEditField", "CNT1stEmailEditField",     "CNT2ndNameEditField",
+    "CNT2ndHomePhoneEditField", "CNT2ndWorkPhoneEditField", "CNT2ndCellPhoneEditField",
+    "CNT2ndEmailEditField",
 };
 
 QImage stripes(QSize size)
@@ -50,7 +52,7 @@ class PlayerCardTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
     QTemporaryDir files;
-    QList<qint64> ids;   // Sam, D'Arcy, Ann, Sam
+    QList<qint64> ids; // Sam, D'Arcy, Ann, Sam
     MainWindow* w = nullptr;
     const QString team = QStringLiteral("O'Brien's Bears");
 
@@ -87,7 +89,8 @@ class PlayerCardTest : public QObject, testing::SharedConnectionFixture {
     {
         const bool wasOpen = db().isOpen();
         db().connect();
-        auto row = db().selectOne(QStringLiteral("select %1 as v from Player where rowid = ?").arg(sql), {rowid});
+        auto row =
+            db().selectOne(QStringLiteral("select %1 as v from Player where rowid = ?").arg(sql), {rowid});
         if (!wasOpen)
             db().close();
         return row ? row->value(QStringLiteral("v")) : QVariant();
@@ -125,7 +128,7 @@ private slots:
         QCOMPARE(label()->text(), QStringLiteral("D'Arcy"));
         for (int i = 0; i < 19; ++i)
             QVERIFY(field(i)->text().isEmpty());
-        QVERIFY(well()->image().isNull());   // no photo yet, and not the default picture
+        QVERIFY(well()->image().isNull()); // no photo yet, and not the default picture
 
         QStringList typed;
         for (int i = 0; i < 19; ++i)
@@ -146,7 +149,7 @@ private slots:
         QCOMPARE(well()->image(), app::DRDP());
         QVERIFY(!db().isOpen());
         QCOMPARE(column(ids[1], QStringLiteral("EMail")).toString(), QStringLiteral("darcy@example.org"));
-        QCOMPARE(column(ids[1], QStringLiteral("Zip is null")).toInt(), 0);   // empty, not NULL
+        QCOMPARE(column(ids[1], QStringLiteral("Zip is null")).toInt(), 0); // empty, not NULL
 
         choose(rowOf(QStringLiteral("D'Arcy")));
         QCOMPARE(label()->text(), QStringLiteral("D'Arcy"));
@@ -162,7 +165,7 @@ private slots:
 
     void secondPlayerOfTheSameNameIsHisOwn()
     {
-        choose(3);   // the second Sam
+        choose(3); // the second Sam
         field(0)->setText(QStringLiteral("22"));
         pageButton("CNTSavePushButton")->click();
         QCOMPARE(column(ids[3], QStringLiteral("PlayerNumber")).toString(), QStringLiteral("22"));
@@ -192,7 +195,7 @@ private slots:
         drop({file});
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(well()->image().size(), shown);
-        QVERIFY(column(ids[2], QStringLiteral("PlayerPic")).isNull());   // nothing stored yet
+        QVERIFY(column(ids[2], QStringLiteral("PlayerPic")).isNull()); // nothing stored yet
 
         pageButton("CNTSavePushButton")->click();
         QVERIFY(env->messages.isEmpty());
@@ -273,7 +276,8 @@ private slots:
         // Another player chosen before saving: the photo is gone, no row changed.
         choose(rowOf(QStringLiteral("Ann")));
         QVERIFY(well()->image().isNull());
-        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
+        QCOMPARE(
+            testing::countRows(QStringLiteral("select count(*) from Player where PlayerPic is not null")), 0);
     }
 
     void openingTheTeamAgainLeavesTheCardWithoutAPlayer()
@@ -314,7 +318,9 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Save")});
         pageButton("PLRDeletePushButton")->click();
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
-        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 0);
+        QCOMPARE(
+            testing::countRows(QStringLiteral("select count(*) from Player where PlayerNumber is not null")),
+            0);
     }
 
     void failedSaveKeepsTheCard()
@@ -328,8 +334,9 @@ private slots:
         QVERIFY(db().exec(QStringLiteral("create temp trigger refuse before update on Player "
                                          "begin select raise(abort, 'refused'); end")));
         pageButton("CNTSavePushButton")->click();
-        QCOMPARE(env->takeMessages(),
-                 QStringList{QStringLiteral("Could not save the Player's changes; they are still on the card")});
+        QCOMPARE(
+            env->takeMessages(),
+            QStringList{QStringLiteral("Could not save the Player's changes; they are still on the card")});
         QCOMPARE(label()->text(), QStringLiteral("Sam"));
         QCOMPARE(field(2)->text(), QStringLiteral("Springfield"));
         QCOMPARE(well()->image(), dropped);
@@ -370,8 +377,9 @@ private slots:
         auto perGame = [this](qint64 player) {
             qint64 n = 0;
             for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                n += testing::countRows(QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
-                           {player});
+                n += testing::countRows(
+                    QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                    {player});
             return n;
         };
         QCOMPARE(perGame(sam), 12);

@@ -89,12 +89,19 @@ private slots:
         QCOMPARE(back.card.photo, card.photo);
 
         // Empty fields are stored as empty texts, never NULL; no photo is NULL.
-        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where rowid = ? and (PlayerNumber is null "
-                                            "or EMail is null or Parent2EMail is null)"), {ids[1]}), 0);
-        QCOMPARE(testing::countRows(db(), QStringLiteral("select PlayerPic is null from Player where rowid = ?"), {ids[1]}),
+        QCOMPARE(testing::countRows(
+                     db(),
+                     QStringLiteral("select count(*) from Player where rowid = ? and (PlayerNumber is null "
+                                    "or EMail is null or Parent2EMail is null)"),
+                     {ids[1]}),
+                 0);
+        QCOMPARE(testing::countRows(
+                     db(), QStringLiteral("select PlayerPic is null from Player where rowid = ?"), {ids[1]}),
                  withPhoto ? 0 : 1);
         // No other row changed.
-        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where PlayerNumber is not null")), 1);
+        QCOMPARE(testing::countRows(
+                     db(), QStringLiteral("select count(*) from Player where PlayerNumber is not null")),
+                 1);
         QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player")), 4);
     }
 
@@ -116,8 +123,8 @@ private slots:
         QVERIFY(jpeg.size() > 100);
         QVERIFY(db().exec(QStringLiteral("update Player set PlayerPic = CAST(? AS TEXT) where rowid = ?"),
                           {jpeg, ids[1]}));
-        auto type = db().selectOne(QStringLiteral("select typeof(PlayerPic) as t from Player where rowid = ?"),
-                                   {ids[1]});
+        auto type = db().selectOne(
+            QStringLiteral("select typeof(PlayerPic) as t from Player where rowid = ?"), {ids[1]});
         QCOMPARE(type->text(QStringLiteral("t")), QStringLiteral("text"));
 
         const players::LoadResult r = players::loadCard(db(), ids[1]);
@@ -140,7 +147,9 @@ private slots:
         card.rowid = 9999;
         card.fields = numberedFields(QStringLiteral("ghost "));
         QCOMPARE(players::saveCard(db(), card), Result::notFound());
-        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")), 0);
+        QCOMPARE(testing::countRows(
+                     db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")),
+                 0);
     }
 
     void saveFailureChangesNothing()
@@ -165,19 +174,21 @@ private slots:
     {
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("refusal");   // empty: added
+        QTest::addColumn<QString>("refusal"); // empty: added
         QTest::addColumn<QString>("stored");
         const QString bears = QStringLiteral("O'Brien's Bears");
         QTest::newRow("empty name") << bears << QString() << players::msg::enterName() << "";
         QTest::newRow("no open team") << QString() << QStringLiteral("Kim") << players::msg::noTeam() << "";
-        QTest::newRow("name on the team") << bears << QStringLiteral("Ann") << players::msg::nameTaken() << "";
+        QTest::newRow("name on the team")
+            << bears << QStringLiteral("Ann") << players::msg::nameTaken() << "";
         QTest::newRow("name on another team") << bears << QStringLiteral("Tom") << QString() << "Tom";
         QTest::newRow("apostrophe") << bears << QStringLiteral("O'Neil") << QString() << "O'Neil";
-        QTest::newRow("name on the team but for blanks") << bears << QStringLiteral(" Ann ")
-                                                         << players::msg::nameTaken() << "";
+        QTest::newRow("name on the team but for blanks")
+            << bears << QStringLiteral(" Ann ") << players::msg::nameTaken() << "";
         QTest::newRow("blanks only") << bears << QStringLiteral("   ") << players::msg::enterName() << "";
         QTest::newRow("blanks around") << bears << QStringLiteral("  Kim Lee ") << QString() << "Kim Lee";
-        QTest::newRow("line break") << bears << QStringLiteral("Kim\nLee") << players::msg::nameHasLineBreak() << "";
+        QTest::newRow("line break") << bears << QStringLiteral("Kim\nLee") << players::msg::nameHasLineBreak()
+                                    << "";
     }
     void addPlayer()
     {
@@ -199,15 +210,20 @@ private slots:
         QCOMPARE(back.card.name, stored);
         QCOMPARE(back.card.teamName, team);
         // Only the two names are set.
-        QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "
-                                            "and Parent2EMail is null and PlayerPic is null"), {rowid}), 1);
+        QCOMPARE(testing::countRows(
+                     db(),
+                     QStringLiteral("select count(*) from Player where rowid = ? and PlayerNumber is null "
+                                    "and Parent2EMail is null and PlayerPic is null"),
+                     {rowid}),
+                 1);
     }
 
     void deleteRemovesEveryRowOfHisAndNothingElse()
     {
         const QString team = QStringLiteral("O'Brien's Bears");
         const qint64 sam = ids[0], ann = ids[1], sam2 = ids[2];
-        const qint64 tom = testing::countRows(db(), QStringLiteral("select rowid from Player where PlayerName = 'Tom'"));
+        const qint64 tom =
+            testing::countRows(db(), QStringLiteral("select rowid from Player where PlayerName = 'Tom'"));
         // Three games; Sam, Ann and the second Sam play all three.
         for (int g = 1; g <= 3; ++g) {
             const qint64 game = testing::addGame(db(), team, QStringLiteral("2010-05-0%1 18:30:00").arg(g));
@@ -217,8 +233,9 @@ private slots:
         auto snapshot = [&](qint64 player) {
             QList<qint64> n;
             for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                n << testing::countRows(db(), QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
-                           {player});
+                n << testing::countRows(
+                    db(), QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                    {player});
             return n;
         };
         const QList<qint64> three{3, 3, 3, 3}, none{0, 0, 0, 0};

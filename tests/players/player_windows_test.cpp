@@ -24,8 +24,14 @@ qint64 playerCount(const QString& name)
 class PlayerWindowsTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
-    QLineEdit* nameField() { return ui::control<QLineEdit>(players::addPlayerWindow(), QStringLiteral("NameEditField")); }
-    QPushButton* button(QWidget* w, const char* name) { return ui::control<QPushButton>(w, QString::fromLatin1(name)); }
+    QLineEdit* nameField()
+    {
+        return ui::control<QLineEdit>(players::addPlayerWindow(), QStringLiteral("NameEditField"));
+    }
+    QPushButton* button(QWidget* w, const char* name)
+    {
+        return ui::control<QPushButton>(w, QString::fromLatin1(name));
+    }
 
 private slots:
     void init()
@@ -50,10 +56,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("label") << "StaticText1" << "Enter Player's Name" << QRect(36, 31, 120, 20);
-        QTest::newRow("field") << "NameEditField" << "" << QRect(168, 30, 172, 22);
-        QTest::newRow("add") << "AddPushButton" << "Add" << QRect(237, 75, 69, 20);
-        QTest::newRow("cancel") << "CancelPushButton" << "Cancel" << QRect(87, 75, 69, 20);
+        QTest::newRow("label") << "StaticText1"
+                               << "Enter Player's Name" << QRect(36, 31, 120, 20);
+        QTest::newRow("field") << "NameEditField"
+                               << "" << QRect(168, 30, 172, 22);
+        QTest::newRow("add") << "AddPushButton"
+                             << "Add" << QRect(237, 75, 69, 20);
+        QTest::newRow("cancel") << "CancelPushButton"
+                                << "Cancel" << QRect(87, 75, 69, 20);
     }
     void addWindowControls()
     {
@@ -87,8 +97,9 @@ private slots:
         QVERIFY(w->isModal());
         QCOMPARE(w->size(), QSize(370, 123));
         auto* warning = ui::control<QLabel>(w, QStringLiteral("StaticText1"));
-        QCOMPARE(warning->text(),
-                 QStringLiteral("Deleting a Player will Permanently remove all Information about his Player! "));
+        QCOMPARE(
+            warning->text(),
+            QStringLiteral("Deleting a Player will Permanently remove all Information about his Player! "));
         QCOMPARE(warning->text().size(), 76);
         QCOMPARE(warning->geometry(), QRect(20, 6, 330, 70));
         QVERIFY(warning->font().bold());
@@ -115,16 +126,22 @@ private slots:
         QTest::addColumn<bool>("withFile");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty name") << "Bears" << true << "" << "Enter Player's Name";
-        QTest::newRow("no open team") << "" << true << "Kim" << "Open a Team before adding a Player";
-        QTest::newRow("name on the team") << "Bears" << true << "Ann" << "A Player of this Name is already on the Team";
-        QTest::newRow("no database file") << "Bears" << false << "Kim" << "Could not connet to Baseball file";
+        QTest::newRow("empty name") << "Bears" << true << ""
+                                    << "Enter Player's Name";
+        QTest::newRow("no open team") << "" << true << "Kim"
+                                      << "Open a Team before adding a Player";
+        QTest::newRow("name on the team") << "Bears" << true << "Ann"
+                                          << "A Player of this Name is already on the Team";
+        QTest::newRow("no database file") << "Bears" << false << "Kim"
+                                          << "Could not connet to Baseball file";
         QTest::newRow("team deleted meanwhile") << "Lions" << true << "Kim"
                                                 << "This Team no longer exists. Nothing was saved.";
-        QTest::newRow("blanks only") << "Bears" << true << "   " << "Enter Player's Name";
+        QTest::newRow("blanks only") << "Bears" << true << "   "
+                                     << "Enter Player's Name";
         QTest::newRow("name on the team but for blanks") << "Bears" << true << " Ann "
                                                          << "A Player of this Name is already on the Team";
-        QTest::newRow("line break") << "Bears" << true << "Kim\nLee" << "A name cannot contain a line break.";
+        QTest::newRow("line break") << "Bears" << true << "Kim\nLee"
+                                    << "A name cannot contain a line break.";
     }
     void addRefusals()
     {

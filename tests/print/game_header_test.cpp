@@ -12,9 +12,9 @@
 class GameHeaderTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
-    qint64 first = 0;    // Tigers, 2010-05-01 18:30, stored first
-    qint64 second = 0;   // Tigers, same date and time, no location or opponent
-    qint64 other = 0;    // Lions, same date and time
+    qint64 first = 0;  // Tigers, 2010-05-01 18:30, stored first
+    qint64 second = 0; // Tigers, same date and time, no location or opponent
+    qint64 other = 0;  // Lions, same date and time
 
 private slots:
     void init()
@@ -74,23 +74,38 @@ private slots:
     void lookup_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("tag");     // "first", "second", "other", "gone" or ""
-        QTest::addColumn<QString>("found");   // "first", "second" or "" for none
+        QTest::addColumn<QString>("tag");   // "first", "second", "other", "gone" or ""
+        QTest::addColumn<QString>("found"); // "first", "second" or "" for none
 
-        QTest::newRow("tag picks the second game") << "2010-05-01 18:30:00" << "second" << "second";
-        QTest::newRow("tag picks the first game") << "2010-05-01 18:30:00" << "first" << "first";
-        QTest::newRow("text alone: first stored") << "2010-05-01 18:30:00" << "" << "first";
-        QTest::newRow("other team's game") << "2010-05-01 18:30:00" << "other" << "";
-        QTest::newRow("game deleted meanwhile") << "2010-05-01 18:30:00" << "gone" << "";
-        QTest::newRow("nothing chosen") << "" << "" << "";
-        QTest::newRow("no game at that date") << "2010-05-02 18:30:00" << "" << "";
+        QTest::newRow("tag picks the second game") << "2010-05-01 18:30:00"
+                                                   << "second"
+                                                   << "second";
+        QTest::newRow("tag picks the first game") << "2010-05-01 18:30:00"
+                                                  << "first"
+                                                  << "first";
+        QTest::newRow("text alone: first stored") << "2010-05-01 18:30:00"
+                                                  << ""
+                                                  << "first";
+        QTest::newRow("other team's game") << "2010-05-01 18:30:00"
+                                           << "other"
+                                           << "";
+        QTest::newRow("game deleted meanwhile") << "2010-05-01 18:30:00"
+                                                << "gone"
+                                                << "";
+        QTest::newRow("nothing chosen") << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("no game at that date") << "2010-05-02 18:30:00"
+                                              << ""
+                                              << "";
     }
     void lookup()
     {
         QFETCH(QString, text);
         QFETCH(QString, tag);
         QFETCH(QString, found);
-        const QHash<QString, qint64> ids{{"first", first}, {"second", second}, {"other", other}, {"gone", 999}};
+        const QHash<QString, qint64> ids{
+            {"first", first}, {"second", second}, {"other", other}, {"gone", 999}};
         const QVariant item = tag.isEmpty() ? QVariant() : QVariant(ids.value(tag));
 
         const auto header = print::readGameHeader(*db, "Tigers", text, item);

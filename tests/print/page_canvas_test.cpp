@@ -1,8 +1,8 @@
 #include "print/painter_canvas.h"
+#include "print/pdf_tools.h"
 #include "print/print_title.h"
 #include "print/recording_canvas.h"
 #include "print/ruled_table.h"
-#include "print/pdf_tools.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,13 +19,17 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<double>("sizeAfter");
         QTest::addColumn<QString>("drawn");
-        QTest::newRow("schedule") << "Tigers" << " Season Schedule" << 12.0
+        QTest::newRow("schedule") << "Tigers"
+                                  << " Season Schedule" << 12.0
                                   << "text 35,50 \"Tigers Season Schedule\" Helvetica 30 bold underline";
-        QTest::newRow("empty team keeps the blank") << "" << " Season Results" << 12.0
-                                                    << "text 35,50 \" Season Results\" Helvetica 30 bold underline";
-        QTest::newRow("season stats") << "A Very Long Team Name That Runs Past The Edge" << " Batting Stats" << 8.0
-                                      << "text 35,50 \"A Very Long Team Name That Runs Past The Edge Batting Stats\" "
-                                         "Helvetica 30 bold underline";
+        QTest::newRow("empty team keeps the blank")
+            << ""
+            << " Season Results" << 12.0 << "text 35,50 \" Season Results\" Helvetica 30 bold underline";
+        QTest::newRow("season stats")
+            << "A Very Long Team Name That Runs Past The Edge"
+            << " Batting Stats" << 8.0
+            << "text 35,50 \"A Very Long Team Name That Runs Past The Edge Batting Stats\" "
+               "Helvetica 30 bold underline";
     }
     void title()
     {
@@ -40,8 +44,9 @@ private slots:
 
         // One line, whatever its length; the next text is bold, not
         // underlined, at the size after the title, in the same font.
-        QCOMPARE(page.describe(),
-                 QStringList({drawn, QStringLiteral("text 35,100 \"Date\" Helvetica %1 bold").arg(sizeAfter)}));
+        QCOMPARE(
+            page.describe(),
+            QStringList({drawn, QStringLiteral("text 35,100 \"Date\" Helvetica %1 bold").arg(sizeAfter)}));
     }
 
     void recordsStateWithEachOperation()
@@ -54,8 +59,9 @@ private slots:
         page.nextPage();
         page.drawPicture(QImage(8, 6, QImage::Format_RGB32), 5, 5);
         page.drawPicture(QImage(8, 6, QImage::Format_RGB32), 5, 5, 16, 12);
-        QCOMPARE(page.describe(), QStringList({"fill 10,20 40,60 #ff0000", "line 1,2 3,4", "page 1",
-                                               "picture 5,5 13,11 (8x6)", "picture 5,5 21,17 (8x6)"}));
+        QCOMPARE(page.describe(),
+                 QStringList({"fill 10,20 40,60 #ff0000", "line 1,2 3,4", "page 1", "picture 5,5 13,11 (8x6)",
+                              "picture 5,5 21,17 (8x6)"}));
         QCOMPARE(page.ops().at(3).page, 1);
         QCOMPARE(page.pageCount(), 2);
         QCOMPARE(page.pageHeight(), 400.0);
@@ -107,7 +113,7 @@ private slots:
             page.setTextSize(12);
             page.setUnderline(false);
             const double narrow = page.stringWidth(QStringLiteral("Opponent"));
-            QVERIFY(narrow > 30 && narrow < 80);   // about half an em per letter at 12 points
+            QVERIFY(narrow > 30 && narrow < 80); // about half an em per letter at 12 points
             page.drawLine(30, 85, 530, 85);
             page.drawString(QStringLiteral("Bottom line"), 35, 715);
             page.nextPage();
@@ -118,14 +124,15 @@ private slots:
         const QStringList pages = testing::pdfPages(file);
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages.at(0).contains(QStringLiteral("First Page Title")));
-        QVERIFY(pages.at(0).contains(QStringLiteral("Bottom line")));   // inside the printable area
+        QVERIFY(pages.at(0).contains(QStringLiteral("Bottom line"))); // inside the printable area
         QVERIFY(pages.at(1).contains(QStringLiteral("Second Page Row")));
 
         // Points from the printable area's top left (half an inch in): the
         // title starts at x 35 and sits on baseline 50, 30 points tall.
         const QRectF first = testing::pdfWordBox(file, QStringLiteral("First"));
         QVERIFY2(qAbs(first.left() - (36 + 35)) < 3, qPrintable(QString::number(first.left())));
-        QVERIFY2(first.bottom() > 36 + 50 - 2 && first.bottom() < 36 + 50 + 10, qPrintable(QString::number(first.bottom())));
+        QVERIFY2(first.bottom() > 36 + 50 - 2 && first.bottom() < 36 + 50 + 10,
+                 qPrintable(QString::number(first.bottom())));
         QVERIFY2(first.height() > 25 && first.height() < 45, qPrintable(QString::number(first.height())));
     }
 };

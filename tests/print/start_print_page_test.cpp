@@ -60,7 +60,7 @@ private slots:
         QVERIFY(!Module1::db().isOpen());
         started = {};
         if (drawn)
-            QVERIFY(drawn->isEmpty());   // the page start itself draws nothing
+            QVERIFY(drawn->isEmpty()); // the page start itself draws nothing
     }
 };
 

@@ -3,7 +3,9 @@
 #include <QStringList>
 
 class QWidget;
-namespace ui { class PopupMenu; }
+namespace ui {
+class PopupMenu;
+}
 
 // Working a window's controls the way a user does, for the tests.
 namespace testing {

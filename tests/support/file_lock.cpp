@@ -8,17 +8,14 @@
 
 namespace testing {
 
-FileLock::FileLock(const QString& file) : m_db(std::make_unique<data::Database>(file))
+FileLock::FileLock(const QString& file)
+    : m_db(std::make_unique<data::Database>(file))
 {
-    m_locked = m_db->connect()
-        && m_db->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))
+    m_locked = m_db->connect() && m_db->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))
         && m_db->exec(QStringLiteral("BEGIN EXCLUSIVE"));
 }
 
-FileLock::~FileLock()
-{
-    release();
-}
+FileLock::~FileLock() { release(); }
 
 void FileLock::release()
 {

@@ -5,7 +5,9 @@
 
 #include <memory>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 namespace testing {
 

@@ -12,10 +12,14 @@ namespace data {
 char* toString(const Result& result)
 {
     switch (result.kind()) {
-    case Result::Kind::Done: return qstrdup("done");
-    case Result::Kind::NotFound: return qstrdup("not found");
-    case Result::Kind::Refused: return QTest::toString(QStringLiteral("refused: ") + result.message());
-    case Result::Kind::Failed: return qstrdup("failed");
+    case Result::Kind::Done:
+        return qstrdup("done");
+    case Result::Kind::NotFound:
+        return qstrdup("not found");
+    case Result::Kind::Refused:
+        return QTest::toString(QStringLiteral("refused: ") + result.message());
+    case Result::Kind::Failed:
+        return qstrdup("failed");
     }
     return qstrdup("?");
 }
@@ -24,8 +28,8 @@ char* toString(const Result& result)
 
 namespace testing {
 
-qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
-               const QString& opponent, const QString& location, const QString& homeVisitor)
+qint64 addGame(data::Database& db, const QString& team, const QString& dateText, const QString& opponent,
+               const QString& location, const QString& homeVisitor)
 {
     data::Transaction tx(db);
     if (!db.exec(QStringLiteral("insert into Games(TeamName, GameDate, Location, Opponent, HomeVisitor) "

@@ -33,10 +33,7 @@ TestEnv::~TestEnv()
     data::Paths::setApplicationFolder(QString());
 }
 
-QString TestEnv::documents() const
-{
-    return QDir(m_dir.path()).filePath(QStringLiteral("Documents"));
-}
+QString TestEnv::documents() const { return QDir(m_dir.path()).filePath(QStringLiteral("Documents")); }
 
 QString TestEnv::applicationFolder() const
 {
@@ -61,10 +58,7 @@ bool createDatabase()
     return ok;
 }
 
-data::Database& SharedConnectionFixture::db()
-{
-    return Module1::db();
-}
+data::Database& SharedConnectionFixture::db() { return Module1::db(); }
 
 bool SharedConnectionFixture::openDatabase()
 {
@@ -93,8 +87,8 @@ void OwnConnectionFixture::closeDatabase()
     env.reset();
 }
 
-QList<qint64> addTeam(data::Database& db, const QString& team, int innings,
-                      const QStringList& players, int usedPositions)
+QList<qint64> addTeam(data::Database& db, const QString& team, int innings, const QStringList& players,
+                      int usedPositions)
 {
     QList<qint64> ids;
     // One transaction (when the caller has none open) keeps big fixtures fast.
@@ -106,9 +100,10 @@ QList<qint64> addTeam(data::Database& db, const QString& team, int innings,
         ids.append(db.lastInsertId());
     }
     for (int i = 0; i < 19; ++i)
-        db.exec(QStringLiteral("insert into PositionSelected(TeamName, AllPosition, BeingUsed) values(?, ?, ?)"),
-                {team, data::positionCode(i),
-                 i < usedPositions ? QStringLiteral("TRUE") : QStringLiteral("FALSE")});
+        db.exec(
+            QStringLiteral("insert into PositionSelected(TeamName, AllPosition, BeingUsed) values(?, ?, ?)"),
+            {team, data::positionCode(i),
+             i < usedPositions ? QStringLiteral("TRUE") : QStringLiteral("FALSE")});
     if (tx.active())
         tx.commit();
     return ids;

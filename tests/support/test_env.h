@@ -5,7 +5,9 @@
 
 #include <memory>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 namespace testing {
 
@@ -67,7 +69,7 @@ protected:
 // Adds a team the way Team Setup stores one: its MainSetup row, one Player
 // row per name and the nineteen PositionSelected rows (the first `used`
 // codes marked used). Returns the player rowids.
-QList<qint64> addTeam(data::Database& db, const QString& team, int innings,
-                      const QStringList& players, int usedPositions = 19);
+QList<qint64> addTeam(data::Database& db, const QString& team, int innings, const QStringList& players,
+                      int usedPositions = 19);
 
 } // namespace testing

@@ -26,11 +26,26 @@ void FormBuilderTest::anchoredControlsFollowTheirPage()
     using ui::F::LockBottom, ui::F::LockLeft, ui::F::LockRight, ui::F::LockTop;
     static constexpr auto table = std::to_array<ui::ControlSpec>({
         {.name = "Plain", .kind = ui::Kind::Label, .x = 10, .y = 10, .w = 50, .h = 20},
-        {.name = "All", .kind = ui::Kind::ListBox, .x = 10, .y = 40, .w = 100, .h = 100,
+        {.name = "All",
+         .kind = ui::Kind::ListBox,
+         .x = 10,
+         .y = 40,
+         .w = 100,
+         .h = 100,
          .flags = LockLeft | LockTop | LockRight | LockBottom},
-        {.name = "TopBottom", .kind = ui::Kind::ListBox, .x = 150, .y = 40, .w = 50, .h = 100,
+        {.name = "TopBottom",
+         .kind = ui::Kind::ListBox,
+         .x = 150,
+         .y = 40,
+         .w = 50,
+         .h = 100,
          .flags = LockTop | LockBottom},
-        {.name = "Right", .kind = ui::Kind::PushButton, .x = 250, .y = 10, .w = 40, .h = 20,
+        {.name = "Right",
+         .kind = ui::Kind::PushButton,
+         .x = 250,
+         .y = 10,
+         .w = 40,
+         .h = 20,
          .flags = LockRight},
     });
     QWidget window;
@@ -48,10 +63,14 @@ void FormBuilderTest::maskTakesDigitPlacesOnly_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("three digits") << "123" << "123";
-    QTest::newRow("fourth digit refused") << "1234" << "123";
-    QTest::newRow("letters refused") << "1a2-" << "12";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("three digits") << "123"
+                                  << "123";
+    QTest::newRow("fourth digit refused") << "1234"
+                                          << "123";
+    QTest::newRow("letters refused") << "1a2-"
+                                     << "12";
+    QTest::newRow("nothing") << ""
+                             << "";
 }
 
 void FormBuilderTest::maskTakesDigitPlacesOnly()
@@ -59,8 +78,14 @@ void FormBuilderTest::maskTakesDigitPlacesOnly()
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     static constexpr auto table = std::to_array<ui::ControlSpec>({
-        {.name = "Count", .kind = ui::Kind::EditField, .x = 0, .y = 0, .w = 30, .h = 22,
-         .text = "0", .mask = "###"},
+        {.name = "Count",
+         .kind = ui::Kind::EditField,
+         .x = 0,
+         .y = 0,
+         .w = 30,
+         .h = 22,
+         .text = "0",
+         .mask = "###"},
     });
     QWidget window;
     ui::buildForm({&window, {}, {}}, table);
@@ -74,10 +99,17 @@ void FormBuilderTest::maskTakesDigitPlacesOnly()
 void FormBuilderTest::controlInsideAnEarlierOneKeepsWindowCoordinates()
 {
     static constexpr auto table = std::to_array<ui::ControlSpec>({
-        {.name = "Frame", .kind = ui::Kind::GroupBox, .page = 1, .x = 41, .y = 68, .w = 661,
-         .h = 143},
-        {.name = "Title", .kind = ui::Kind::Label, .page = 1, .x = 294, .y = 68, .w = 150,
-         .h = 20, .text = "Title", .helpTag = "tip", .parent = "Frame"},
+        {.name = "Frame", .kind = ui::Kind::GroupBox, .page = 1, .x = 41, .y = 68, .w = 661, .h = 143},
+        {.name = "Title",
+         .kind = ui::Kind::Label,
+         .page = 1,
+         .x = 294,
+         .y = 68,
+         .w = 150,
+         .h = 20,
+         .text = "Title",
+         .helpTag = "tip",
+         .parent = "Frame"},
     });
     QWidget window;
     auto* page = new QWidget(&window);
@@ -96,8 +128,7 @@ void FormBuilderTest::controlInsideAnEarlierOneKeepsWindowCoordinates()
 void FormBuilderTest::labelsShowTypedNamesAsPlainText()
 {
     static constexpr auto table = std::to_array<ui::ControlSpec>({
-        {.name = "Name", .kind = ui::Kind::Label, .x = 10, .y = 10, .w = 200, .h = 20,
-         .text = "Player Name"},
+        {.name = "Name", .kind = ui::Kind::Label, .x = 10, .y = 10, .w = 200, .h = 20, .text = "Player Name"},
     });
     QWidget window;
     ui::buildForm({&window, {}, QPoint()}, table);
@@ -124,10 +155,10 @@ void FormBuilderTest::controlsAreFoundOnlyWhereTheyAre()
 
     QCOMPARE(ui::findControl(&window, "Box", 2), made.at(1));
     QCOMPARE(ui::control<QCheckBox>(first, "Box", 1), made.at(0));
-    QCOMPARE(ui::findControl(&window, "Box"), nullptr);          // members only by index
+    QCOMPARE(ui::findControl(&window, "Box"), nullptr); // members only by index
     QCOMPARE(ui::findControl(&window, "Box", 3), nullptr);
-    QCOMPARE(ui::findControl(second, "Name"), nullptr);          // on the other page
-    QCOMPARE(ui::findControl(made.at(2), "Name"), nullptr);      // not below itself
+    QCOMPARE(ui::findControl(second, "Name"), nullptr);     // on the other page
+    QCOMPARE(ui::findControl(made.at(2), "Name"), nullptr); // not below itself
 
     delete made.at(2);
     QCOMPARE(ui::findControl(&window, "Name"), nullptr);

@@ -18,8 +18,8 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::newRow("jpeg file") << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.JPG")} << false << true;
         QTest::newRow("other file first")
-            << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.png"), QUrl::fromLocalFile("/tmp/b.jpg")}
-            << false << false;
+            << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.png"), QUrl::fromLocalFile("/tmp/b.jpg")} << false
+            << false;
         QTest::newRow("remote jpeg") << QList<QUrl>{QUrl("http://example.com/a.jpg")} << false << false;
         QTest::newRow("file list without a file") << QList<QUrl>{} << true << false;
         QTest::newRow("no file list") << QList<QUrl>{} << false << false;

@@ -7,10 +7,10 @@ namespace stats {
 const std::array<QString, kBattingCounts>& battingCountColumns()
 {
     static const std::array<QString, kBattingCounts> columns = {
-        QStringLiteral("Outstat"), QStringLiteral("OneBstat"), QStringLiteral("TwoBstat"),
-        QStringLiteral("ThreeBstat"), QStringLiteral("HRstat"), QStringLiteral("Rstat"),
-        QStringLiteral("RBIstat"), QStringLiteral("BBstat"), QStringLiteral("HBPstat"),
-        QStringLiteral("SFstat"), QStringLiteral("SOstat"), QStringLiteral("SBstat"),
+        QStringLiteral("Outstat"),    QStringLiteral("OneBstat"), QStringLiteral("TwoBstat"),
+        QStringLiteral("ThreeBstat"), QStringLiteral("HRstat"),   QStringLiteral("Rstat"),
+        QStringLiteral("RBIstat"),    QStringLiteral("BBstat"),   QStringLiteral("HBPstat"),
+        QStringLiteral("SFstat"),     QStringLiteral("SOstat"),   QStringLiteral("SBstat"),
         QStringLiteral("CSstat")};
     return columns;
 }
@@ -18,9 +18,9 @@ const std::array<QString, kBattingCounts>& battingCountColumns()
 const std::array<QString, kBattingCounts>& battingCountHeadings()
 {
     static const std::array<QString, kBattingCounts> headings = {
-        QStringLiteral("OUT"), QStringLiteral("1B"), QStringLiteral("2B"), QStringLiteral("3B"),
-        QStringLiteral("HR"), QStringLiteral("R"), QStringLiteral("RBI"), QStringLiteral("BB"),
-        QStringLiteral("HBP"), QStringLiteral("SF"), QStringLiteral("SO"), QStringLiteral("SB"),
+        QStringLiteral("OUT"), QStringLiteral("1B"), QStringLiteral("2B"),  QStringLiteral("3B"),
+        QStringLiteral("HR"),  QStringLiteral("R"),  QStringLiteral("RBI"), QStringLiteral("BB"),
+        QStringLiteral("HBP"), QStringLiteral("SF"), QStringLiteral("SO"),  QStringLiteral("SB"),
         QStringLiteral("CS")};
     return headings;
 }
@@ -32,8 +32,8 @@ const QStringList& battingLineHeadings()
         QStringList h{QStringLiteral("Games"), QStringLiteral("AB"), c[Out], QStringLiteral("H")};
         for (int i = OneB; i <= CS; ++i)
             h.append(c[i]);
-        h << QStringLiteral("TB") << QStringLiteral("BA") << QStringLiteral("OBP")
-          << QStringLiteral("SLG") << QStringLiteral("OPS");
+        h << QStringLiteral("TB") << QStringLiteral("BA") << QStringLiteral("OBP") << QStringLiteral("SLG")
+          << QStringLiteral("OPS");
         return h;
     }();
     return headings;

@@ -9,9 +9,7 @@ namespace stats {
 
 // The thirteen counted statistics of a BattingStats row, in column order.
 inline constexpr int kBattingCounts = 13;
-enum BattingCount {
-    Out, OneB, TwoB, ThreeB, HR, R, RBI, BB, HBP, SF, SO, SB, CS
-};
+enum BattingCount { Out, OneB, TwoB, ThreeB, HR, R, RBI, BB, HBP, SF, SO, SB, CS };
 // Their BattingStats columns ("Outstat" .. "CSstat") and headings ("OUT" .. "CS").
 const std::array<QString, kBattingCounts>& battingCountColumns();
 const std::array<QString, kBattingCounts>& battingCountHeadings();
@@ -22,7 +20,7 @@ const QStringList& battingLineHeadings();
 
 // One player's batting figures for a game or a season.
 struct BattingLine {
-    QStringList texts;   // the 21 cells after "Player Name", in heading order
+    QStringList texts; // the 21 cells after "Player Name", in heading order
     int hits = 0;
     int atBats = 0;
     int totalBases = 0;

@@ -22,6 +22,9 @@ inline QString severalLines()
                           "in this Game.");
 }
 inline QString saveFailed() { return QStringLiteral("Could not save the batting line to Baseball file"); }
-inline QString battingReadFailed() { return QStringLiteral("Could not read the batting stats from Baseball file"); }
+inline QString battingReadFailed()
+{
+    return QStringLiteral("Could not read the batting stats from Baseball file");
+}
 
 } // namespace stats::msg

@@ -10,16 +10,13 @@ namespace stats {
 
 namespace {
 
-constexpr double kLeft = print::LeftMargin - 5;          // 30: left border of rules and grid
-constexpr double kRight = print::LeftMargin + 507;       // 542: right border
+constexpr double kLeft = print::LeftMargin - 5;    // 30: left border of rules and grid
+constexpr double kRight = print::LeftMargin + 507; // 542: right border
 constexpr double kSeasonHeadings = 110;
 constexpr double kGameHeadings = print::GameHeaderBodyTop; // 150
 constexpr double kBodySize = 8;
 
-double headingBaseline(bool singleGame)
-{
-    return singleGame ? kGameHeadings : kSeasonHeadings;
-}
+double headingBaseline(bool singleGame) { return singleGame ? kGameHeadings : kSeasonHeadings; }
 
 // The x of the grid's vertical line number `line` (0..22).
 double verticalX(int line)
@@ -87,7 +84,7 @@ int drawBattingPrintout(print::PageCanvas& page, const BattingPrintout& printout
             const QStringList cells = printout.rows.at(first + k).cells();
             const double baseline = firstRow + print::RowStep * k;
             for (int c = 0; c < cells.size() && c < kBattingTableColumns; ++c)
-                if (!cells.at(c).isEmpty())   // a count never submitted draws nothing
+                if (!cells.at(c).isEmpty()) // a count never submitted draws nothing
                     page.drawString(cells.at(c), battingPrintColumnX(c), baseline);
         }
 

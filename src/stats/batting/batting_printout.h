@@ -5,7 +5,9 @@
 
 #include <optional>
 
-namespace print { class PageCanvas; }
+namespace print {
+class PageCanvas;
+}
 
 namespace stats {
 
@@ -13,7 +15,7 @@ namespace stats {
 // team + " Batting Stats", for one game (with its header) or the season.
 struct BattingPrintout {
     QString team;
-    std::optional<print::GameHeader> game;   // none: the season page
+    std::optional<print::GameHeader> game; // none: the season page
     QList<BattingRow> rows;
 };
 

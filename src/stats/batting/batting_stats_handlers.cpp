@@ -26,9 +26,9 @@ namespace {
 
 // The thirteen count fields, in the order of the counts.
 constexpr std::array<const char*, stats::kBattingCounts> kCountFields = {
-    "OutstatEditField", "OneBstatsEditField", "TwoBstatsEditField", "ThreeBstatsEditField",
-    "HRstatsEditField", "RstatsEditField", "RBIstatsEditField", "BBstatsEditField",
-    "HBPstatsEditField", "SFstatsEditField", "SOstatsEditField", "SBstatsEditField",
+    "OutstatEditField",  "OneBstatsEditField", "TwoBstatsEditField", "ThreeBstatsEditField",
+    "HRstatsEditField",  "RstatsEditField",    "RBIstatsEditField",  "BBstatsEditField",
+    "HBPstatsEditField", "SFstatsEditField",   "SOstatsEditField",   "SBstatsEditField",
     "CSstatsEditField"};
 
 stats::BattingCountTexts typedCounts(const MainWindow& w)
@@ -110,16 +110,17 @@ constexpr mainwindow::ReportChoice kReportChoice{.singleGameBox = "SingleGameChe
 
 } // namespace
 
-bool MainWindow::BTGStatsListBox_CompareRows(ui::ListBox&, const QTreeWidgetItem& a,
-                                             const QTreeWidgetItem& b, int column, int& order)
+bool MainWindow::BTGStatsListBox_CompareRows(ui::ListBox&, const QTreeWidgetItem& a, const QTreeWidgetItem& b,
+                                             int column, int& order)
 {
     if (!stats::sortsBattingColumnByValue(column))
-        return false;   // "Player Name" sorts by its text
+        return false; // "Player Name" sorts by its text
     order = data::CompareRowsNumeric(a.text(column), b.text(column));
     return true;
 }
 
-bool MainWindow::BTGStatsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
+bool MainWindow::BTGStatsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
+                                                     int)
 {
     ui::PaintAlternatingRows(g, cell, row);
     return false;
@@ -151,7 +152,7 @@ void MainWindow::BTGStatsPushButton_Action()
         return;
     }
     list->deleteAllRows();
-    list->clearSortColumn();   // the rows come in roster or attendance order
+    list->clearSortColumn(); // the rows come in roster or attendance order
     std::optional<QList<stats::BattingRow>> rows;
     if (season->isChecked()) {
         rows = stats::readSeasonBatting(connection.db(), Module1::currentTeam());
@@ -238,10 +239,9 @@ void MainWindow::BTGSubmitPushButton_Action()
         return;
     }
     const std::optional<LineKey> key = chosenLine(entry);
-    const data::Result result = key
-        ? stats::submitBattingLine(connection.db(), key->game, key->player,
-                                   stats::countsFromTexts(typedCounts(*this)))
-        : data::Result::notFound();
+    const data::Result result = key ? stats::submitBattingLine(connection.db(), key->game, key->player,
+                                                               stats::countsFromTexts(typedCounts(*this)))
+                                    : data::Result::notFound();
     switch (result.kind()) {
     case data::Result::Kind::Done: {
         stats::BattingCountTexts zeros;

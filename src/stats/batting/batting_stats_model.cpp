@@ -10,15 +10,11 @@ namespace stats {
 
 const QStringList& battingTableHeadings()
 {
-    static const QStringList headings = QStringList{QStringLiteral("Player Name")}
-        + battingLineHeadings();
+    static const QStringList headings = QStringList{QStringLiteral("Player Name")} + battingLineHeadings();
     return headings;
 }
 
-bool isCentredBattingColumn(int column)
-{
-    return column >= GamesColumn && column <= SlgColumn;
-}
+bool isCentredBattingColumn(int column) { return column >= GamesColumn && column <= SlgColumn; }
 
 bool sortsBattingColumnByValue(int column)
 {
@@ -89,18 +85,17 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
 {
     // Each attendance row with its player and the player's first line of the game.
     const std::optional<data::Rows> rows = db.select(
-        QStringLiteral(
-            "select a.Playerid as Playerid, p.PlayerName as PlayerName,"
-            " b.Outstat as Outstat, b.OneBstat as OneBstat, b.TwoBstat as TwoBstat,"
-            " b.ThreeBstat as ThreeBstat, b.HRstat as HRstat, b.Rstat as Rstat,"
-            " b.RBIstat as RBIstat, b.BBstat as BBstat, b.HBPstat as HBPstat,"
-            " b.SFstat as SFstat, b.SOstat as SOstat, b.SBstat as SBstat, b.CSstat as CSstat"
-            " from Attendance a"
-            " left join Player p on p.rowid = a.Playerid"
-            " left join (select Playerid, min(rowid) as first from BattingStats"
-            "            where Gameid = ? group by Playerid) f on f.Playerid = a.Playerid"
-            " left join BattingStats b on b.rowid = f.first"
-            " where a.Gameid = ? order by a.rowid"),
+        QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName,"
+                       " b.Outstat as Outstat, b.OneBstat as OneBstat, b.TwoBstat as TwoBstat,"
+                       " b.ThreeBstat as ThreeBstat, b.HRstat as HRstat, b.Rstat as Rstat,"
+                       " b.RBIstat as RBIstat, b.BBstat as BBstat, b.HBPstat as HBPstat,"
+                       " b.SFstat as SFstat, b.SOstat as SOstat, b.SBstat as SBstat, b.CSstat as CSstat"
+                       " from Attendance a"
+                       " left join Player p on p.rowid = a.Playerid"
+                       " left join (select Playerid, min(rowid) as first from BattingStats"
+                       "            where Gameid = ? group by Playerid) f on f.Playerid = a.Playerid"
+                       " left join BattingStats b on b.rowid = f.first"
+                       " where a.Gameid = ? order by a.rowid"),
         {gameId, gameId});
     if (!rows)
         return std::nullopt;
@@ -115,11 +110,11 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
 
 std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select b.Playerid as Playerid, p.PlayerName as PlayerName"
-                       " from BattingStats b left join Player p on p.rowid = b.Playerid"
-                       " where b.Gameid = ? and b.Playerid is not null order by b.rowid"),
-        {gameId});
+    const std::optional<data::Rows> rows =
+        db.select(QStringLiteral("select b.Playerid as Playerid, p.PlayerName as PlayerName"
+                                 " from BattingStats b left join Player p on p.rowid = b.Playerid"
+                                 " where b.Gameid = ? and b.Playerid is not null order by b.rowid"),
+                  {gameId});
     if (!rows)
         return std::nullopt;
     QList<GamePlayer> out;
@@ -129,14 +124,13 @@ std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 game
     return out;
 }
 
-std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId,
-                                                 qint64 playerId)
+std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId, qint64 playerId)
 {
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat, RBIstat,"
-                       " BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat from BattingStats"
-                       " where Gameid = ? and Playerid = ? order by rowid limit 1"),
-        {gameId, playerId});
+    const std::optional<data::Rows> rows =
+        db.select(QStringLiteral("select Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat, RBIstat,"
+                                 " BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat from BattingStats"
+                                 " where Gameid = ? and Playerid = ? order by rowid limit 1"),
+                  {gameId, playerId});
     if (!rows)
         return std::nullopt;
     if (rows->isEmpty())
@@ -177,15 +171,14 @@ data::Result submitBattingLine(data::Database& db, qint64 gameId, qint64 playerI
                                 " where Gameid = ? and Playerid = ?"),
                  values))
         return data::Result::failed(QStringLiteral("batting line: update failed"), db.lastError());
-    const std::optional<data::Row> changed =
-        db.selectOne(QStringLiteral("select changes() as changed"));
+    const std::optional<data::Row> changed = db.selectOne(QStringLiteral("select changes() as changed"));
     if (!changed)
         return data::Result::failed(QStringLiteral("batting line: no change count"), db.lastError());
     const qint64 lines = changed->integer(QStringLiteral("changed"));
     if (lines == 0)
         return data::Result::notFound();
     if (lines > 1)
-        return data::Result::refused(msg::severalLines());   // rolled back
+        return data::Result::refused(msg::severalLines()); // rolled back
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting line: commit failed"), db.lastError());
     return data::Result::done();

@@ -10,7 +10,9 @@
 #include <array>
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 namespace stats {
 
@@ -34,8 +36,8 @@ bool sortsBattingColumnByValue(int column);
 // for one game or for the season.
 struct BattingRow {
     qint64 playerId = 0;
-    QString name;          // "" when the player no longer exists
-    BattingLine line;      // its texts are the cells after "Player Name"
+    QString name;     // "" when the player no longer exists
+    BattingLine line; // its texts are the cells after "Player Name"
 
     QStringList cells() const { return QStringList{name} + line.texts; }
 };
@@ -64,7 +66,7 @@ using BattingCounts = std::array<int, kBattingCounts>;
 // player's rowid kept beside it, so two players of one name stay apart.
 struct GamePlayer {
     qint64 playerId = 0;
-    QString name;          // "" when the player no longer exists
+    QString name; // "" when the player no longer exists
     bool operator==(const GamePlayer&) const = default;
 };
 
@@ -75,8 +77,7 @@ std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 game
 // The stored line of a player in a game: each count as text, "" when never
 // submitted; all thirteen "" when the player has no row in the game.
 // nullopt when the database failed.
-std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId,
-                                                 qint64 playerId);
+std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId, qint64 playerId);
 
 // A typed count as a whole number: the number it begins with, so "" is 0
 // and "007" is 7.

@@ -11,20 +11,29 @@ namespace {
 using ui::Kind;
 namespace F = ui::F;
 
-constexpr QRgb kEntered = 0xff0000ff;      // blue
-constexpr QRgb kCalculated = 0xff408000;   // green
+constexpr QRgb kEntered = 0xff0000ff;    // blue
+constexpr QRgb kCalculated = 0xff408000; // green
 
 // A definition: 273 wide at x 36, 11 points, wrapping over several lines.
 constexpr ui::ControlSpec definition(const char* name, int y, int h, QRgb color, const char* text,
                                      unsigned flags = F::Multiline)
 {
-    return {.name = name, .kind = Kind::Label, .x = 36, .y = y, .w = 273, .h = h, .textSize = 11,
-            .flags = flags, .text = text, .color = color};
+    return {.name = name,
+            .kind = Kind::Label,
+            .x = 36,
+            .y = y,
+            .w = 273,
+            .h = h,
+            .textSize = 11,
+            .flags = flags,
+            .text = text,
+            .color = color};
 }
 
 // In creation (and tab) order. A line break inside a text is the platform's
 // own ('\n'): texts 16 and 18 break after "Calculated by ", text 15 ends
 // with an empty line.
+// clang-format off
 const ui::ControlSpec kControls[] = {
     definition("StaticText1", 32, 30, kEntered,
                "OUT - Simple Out - Enter in the amount of times out while batting excluding SO and SF."),
@@ -67,28 +76,27 @@ const ui::ControlSpec kControls[] = {
     {.name = "PushButton1", .kind = Kind::PushButton, .x = 139, .y = 630, .w = 69, .h = 20,
      .textSize = 12, .text = "Close"},
 };
+// clang-format on
 
 using B = ui::Binding<BSWindow>;
+// clang-format off
 const B kBindings[] = {
     {.control = "PushButton1", .event = ui::Event::Action, .handler = &BSWindow::PushButton1_Action},
 };
+// clang-format on
 
 } // namespace
 
 BSWindow::BSWindow(QWidget* parent)
-    : ui::FormWindow(QStringLiteral("BSWindow"), QStringLiteral("Batting Stats"), QSize(346, 665),
-                     parent)
+    : ui::FormWindow(QStringLiteral("BSWindow"), QStringLiteral("Batting Stats"), QSize(346, 665), parent)
 {
-    setWindowFlag(Qt::Tool);   // a floating window
+    setWindowFlag(Qt::Tool); // a floating window
     ui::buildForm({.window = content(), .pages = {}, .pageOrigin = {}}, kControls);
     ui::bindForm<BSWindow>(this, kBindings);
     setResizable(true);
 }
 
-void BSWindow::PushButton1_Action()
-{
-    hide();
-}
+void BSWindow::PushButton1_Action() { hide(); }
 
 BSWindow* bsWindow()
 {

@@ -7,6 +7,9 @@
 namespace stats::msg {
 
 // A statement failed: the list keeps what it showed, nothing is printed.
-inline QString statisticsReadFailed() { return QStringLiteral("Could not read the statistics from Baseball file"); }
+inline QString statisticsReadFailed()
+{
+    return QStringLiteral("Could not read the statistics from Baseball file");
+}
 
 } // namespace stats::msg

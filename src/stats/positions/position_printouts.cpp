@@ -19,10 +19,7 @@ constexpr double kGamesRule = 120;
 constexpr double kInningsRule = 150;
 constexpr double kPositionsLeft = 180;
 
-double positionRule(int i)
-{
-    return kPositionsLeft + PositionColumnStep * i;
-}
+double positionRule(int i) { return kPositionsLeft + PositionColumnStep * i; }
 
 // The heading row, rows [first, first + count) of the table and its grid, on
 // a page whose title (and game header) are drawn, in 8-point Helvetica.

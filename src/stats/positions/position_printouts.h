@@ -7,15 +7,19 @@
 
 #include <optional>
 
-namespace data { class Database; }
-namespace print { class PageCanvas; }
+namespace data {
+class Database;
+}
+namespace print {
+class PageCanvas;
+}
 
 namespace stats {
 
 // The printed position statistics of the season or of one game.
 struct PositionPrintout {
-    QString title;                          // the team name the title begins with
-    std::optional<print::GameHeader> game;  // the game of a single-game page
+    QString title;                         // the team name the title begins with
+    std::optional<print::GameHeader> game; // the game of a single-game page
     PositionTable table;
 };
 
@@ -31,14 +35,14 @@ std::optional<PositionPrintout> readGamePositionPrintout(data::Database& db, con
                                                          const print::GameHeader& game);
 
 // The page layout, in points (origin top left, y of a text is its baseline).
-inline constexpr double PositionTableTop = 135;        // top rule
+inline constexpr double PositionTableTop = 135; // top rule
 inline constexpr double PositionHeadingBaseline = 150;
 inline constexpr double PositionHeadingRule = 155;
-inline constexpr double PositionFirstRowRule = 160;    // then one rule every 20 below
+inline constexpr double PositionFirstRowRule = 160; // then one rule every 20 below
 inline constexpr double PositionFirstRowBaseline = 175;
 inline constexpr double PositionRowStep = 20;
 inline constexpr double PositionTableLeft = 30;
-inline constexpr double PositionColumnStep = 20;       // width of a position column
+inline constexpr double PositionColumnStep = 20; // width of a position column
 
 // How many rows fit on a page of the given height (at least one).
 int positionRowsPerPage(double pageHeight);

@@ -34,8 +34,7 @@ void showPositionTable(ui::ListBox& list, const stats::PositionTable& table)
     list.deleteAllRows();
     list.clearSortColumn();
     const int positions = static_cast<int>(table.setup.positions.size());
-    list.setColumnCountWidths(stats::FirstPositionColumn + positions,
-                              stats::positionTableWidths(positions));
+    list.setColumnCountWidths(stats::FirstPositionColumn + positions, stats::positionTableWidths(positions));
     list.setHeadings(stats::positionTableHeadings(table.setup.positions));
     for (int c = stats::PositionGamesColumn; c < list.columnCount(); ++c)
         list.setColumnAlignment(c, Qt::AlignHCenter);
@@ -98,7 +97,8 @@ bool MainWindow::PositionStatListBox_CompareRows(ui::ListBox& sender, const QTre
     return true;
 }
 
-bool MainWindow::PositionStatListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
+bool MainWindow::PositionStatListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell,
+                                                         int row, int)
 {
     ui::PaintAlternatingRows(g, cell, row);
     return false;

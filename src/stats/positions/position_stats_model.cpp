@@ -16,10 +16,7 @@ namespace {
 
 const QString kOut = QStringLiteral("Out");
 
-int clampInnings(int innings)
-{
-    return std::clamp(innings, 0, kMaxInnings);
-}
+int clampInnings(int innings) { return std::clamp(innings, 0, kMaxInnings); }
 
 // Separates the inning texts of a row read as one text. Inning texts are
 // position codes (or empty) and never hold it.
@@ -34,8 +31,8 @@ QString positionRowsStatement(int innings, const char* condition)
     QStringList texts;
     for (int k = 0; k < clampInnings(innings); ++k)
         texts << QStringLiteral("coalesce(INGtxt%1, '')").arg(k);
-    const QString joined = texts.isEmpty() ? QStringLiteral("''")
-                                           : texts.join(QStringLiteral(" || char(31) || "));
+    const QString joined =
+        texts.isEmpty() ? QStringLiteral("''") : texts.join(QStringLiteral(" || char(31) || "));
     return QStringLiteral("select Playerid, ") + joined + QStringLiteral(" as Innings from Position where ")
         + QLatin1String(condition) + QStringLiteral(" order by rowid");
 }
@@ -118,8 +115,7 @@ bool sameText(const Tally& t, const QString& text, quint64 key)
 
 } // namespace
 
-PositionCounts countPositions(const QList<QStringList>& rows, const QStringList& positions,
-                              int innings)
+PositionCounts countPositions(const QList<QStringList>& rows, const QStringList& positions, int innings)
 {
     const int n = clampInnings(innings);
     // A player meets a handful of codes, so a short list searched from the
@@ -158,7 +154,7 @@ PositionCounts countPositions(const QList<QStringList>& rows, const QStringList&
 QStringList positionTableHeadings(const QStringList& positions)
 {
     return QStringList{QStringLiteral("Player Name"), QStringLiteral("Games"), QStringLiteral("#Ings")}
-        + positions;
+    + positions;
 }
 
 QString positionTableWidths(int positions)
@@ -169,10 +165,7 @@ QString positionTableWidths(int positions)
     return widths;
 }
 
-bool positionColumnSortsByValue(int column)
-{
-    return column != PositionNameColumn;
-}
+bool positionColumnSortsByValue(int column) { return column != PositionNameColumn; }
 
 QStringList positionTableCells(const PositionLine& line)
 {
@@ -185,9 +178,10 @@ QStringList positionTableCells(const PositionLine& line)
 
 std::optional<PositionSetup> readPositionSetup(data::Database& db, const QString& team)
 {
-    const auto setupRows = db.select(
-        QStringLiteral("select TeamName, NumInnings from MainSetup where TeamName = ? order by rowid limit 1"),
-        {team});
+    const auto setupRows =
+        db.select(QStringLiteral(
+                      "select TeamName, NumInnings from MainSetup where TeamName = ? order by rowid limit 1"),
+                  {team});
     if (!setupRows)
         return std::nullopt;
     const auto usedRows = db.select(
@@ -235,11 +229,11 @@ std::optional<QList<PositionLine>> readSeasonPositionLines(data::Database& db, c
 std::optional<QList<PositionLine>> readGamePositionLines(data::Database& db, qint64 gameId,
                                                          const PositionSetup& setup)
 {
-    const auto attendees = db.select(
-        QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
-                       " left join Player p on p.rowid = a.Playerid"
-                       " where a.Gameid = ? order by a.rowid"),
-        {gameId});
+    const auto attendees =
+        db.select(QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
+                                 " left join Player p on p.rowid = a.Playerid"
+                                 " where a.Gameid = ? order by a.rowid"),
+                  {gameId});
     if (!attendees)
         return std::nullopt;
     const auto rows = db.select(positionRowsStatement(setup.innings, "Gameid = ?"), {gameId});
@@ -253,8 +247,8 @@ std::optional<QList<PositionLine>> readGamePositionLines(data::Database& db, qin
         const bool known = !a.isNull(QStringLiteral("Playerid"));
         const qint64 id = known ? a.integer(QStringLiteral("Playerid")) : 0;
         lines.append({id, a.text(QStringLiteral("PlayerName")),
-                      countPositions(known ? byPlayer.value(id) : QList<QStringList>(),
-                                     setup.positions, setup.innings)});
+                      countPositions(known ? byPlayer.value(id) : QList<QStringList>(), setup.positions,
+                                     setup.innings)});
     }
     return lines;
 }

@@ -6,7 +6,9 @@
 
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 // Innings played at each fielding position: the counting rule, and the
 // season and single-game tables read from a team's Position rows.
@@ -21,9 +23,9 @@ int inningsCount(const QString& numInnings);
 
 // One player's counts over a set of his Position rows.
 struct PositionCounts {
-    int games = 0;            // the rows counted
-    QList<int> atPosition;    // innings at each position in use, in the order given
-    int inningsPlayed = 0;    // innings at any position but "Out"; blanks not counted
+    int games = 0;         // the rows counted
+    QList<int> atPosition; // innings at each position in use, in the order given
+    int inningsPlayed = 0; // innings at any position but "Out"; blanks not counted
 
     // The on-screen "#Ings": the sum of the position columns, so innings at
     // "Out" count in it when "Out" is in use (and twice for a code in use twice).
@@ -36,8 +38,7 @@ struct PositionCounts {
 // at every position in use whose code equals it, whole text against whole
 // text; an empty text counts nowhere; inningsPlayed takes every text but ""
 // and "Out", whatever the positions in use.
-PositionCounts countPositions(const QList<QStringList>& rows, const QStringList& positions,
-                              int innings);
+PositionCounts countPositions(const QList<QStringList>& rows, const QStringList& positions, int innings);
 
 // ---- The position statistics table (PositionStatListBox) ------------------
 // Columns: name, games, the innings total, then one per position in use.
@@ -56,15 +57,15 @@ bool positionColumnSortsByValue(int column);
 
 // What a team's counting depends on.
 struct PositionSetup {
-    QString teamName;         // TeamName of the team's first MainSetup row ("" without one)
-    QStringList positions;    // PositionsInUse: AllPosition of the 'TRUE' rows, in table order
-    int innings = 0;          // inningsCount() of that MainSetup row's NumInnings
+    QString teamName;      // TeamName of the team's first MainSetup row ("" without one)
+    QStringList positions; // PositionsInUse: AllPosition of the 'TRUE' rows, in table order
+    int innings = 0;       // inningsCount() of that MainSetup row's NumInnings
 };
 
 // One row of the table: the player (by rowid) and his counts.
 struct PositionLine {
     qint64 playerId = 0;
-    QString name;             // "" when his Player row is gone
+    QString name; // "" when his Player row is gone
     PositionCounts counts;
 };
 

@@ -50,15 +50,11 @@ SummaryReport summaryReportFor(const QString& popupText)
 
 QStringList summaryHeadings(SummaryReport report)
 {
-    return {QStringLiteral("Player Name"), report == SummaryReport::BattingAverage
-                                               ? QStringLiteral("BA")
-                                               : QStringLiteral("Ings Played")};
+    return {QStringLiteral("Player Name"),
+            report == SummaryReport::BattingAverage ? QStringLiteral("BA") : QStringLiteral("Ings Played")};
 }
 
-bool summaryColumnSortsByValue(int column)
-{
-    return column != SummaryNameColumn;
-}
+bool summaryColumnSortsByValue(int column) { return column != SummaryNameColumn; }
 
 std::optional<QList<SummaryLine>> readBattingAverages(data::Database& db, const QString& team)
 {

@@ -6,15 +6,17 @@
 
 #include <optional>
 
-namespace data { class Database; }
+namespace data {
+class Database;
+}
 
 // The season summary: one figure per player of a team over all his games.
 namespace stats {
 
 // The two reports of the summary window's popup.
 enum class SummaryReport {
-    BattingAverage,   // "Batting Order": the season batting average
-    InningsPlayed,    // "Innings Played": innings at any position but "Out"
+    BattingAverage, // "Batting Order": the season batting average
+    InningsPlayed,  // "Innings Played": innings at any position but "Out"
 };
 
 // The popup's items, in order.
@@ -36,7 +38,7 @@ bool summaryColumnSortsByValue(int column);
 struct SummaryLine {
     qint64 playerId = 0;
     QString name;
-    QString value;   // ".375", "1.000"; or a whole number of innings
+    QString value; // ".375", "1.000"; or a whole number of innings
 };
 
 // Every Player row of `team`, in table order, with his season batting

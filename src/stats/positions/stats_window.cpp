@@ -25,6 +25,7 @@ using ui::Kind;
 namespace F = ui::F;
 
 // In creation order, which is also the keyboard order.
+// clang-format off
 const ui::ControlSpec kControls[] = {
     {.name = "StatsDrawerListBox", .kind = Kind::ListBox, .x = 17, .y = 205, .w = 210, .h = 337,
      .textSize = 10, .flags = F::ScrollV | F::GridH | F::GridV | F::Sortable,
@@ -42,8 +43,10 @@ const ui::ControlSpec kControls[] = {
     {.name = "StaticText3", .kind = Kind::Label, .x = 19, .y = 32, .w = 200, .h = 20, .textSize = 14,
      .flags = F::Underline | F::AlignCenter, .text = "Season Stats Summary"},
 };
+// clang-format on
 
 using B = ui::Binding<StatsWindow>;
+// clang-format off
 const B kBindings[] = {
     {.control = "StatsDrawerListBox", .event = ui::Event::CompareRows,
      .compare = &StatsWindow::StatsDrawerListBox_CompareRows},
@@ -54,6 +57,7 @@ const B kBindings[] = {
     {.control = "closePushButton", .event = ui::Event::Action,
      .handler = &StatsWindow::closePushButton_Action},
 };
+// clang-format on
 
 } // namespace
 
@@ -84,7 +88,7 @@ void StatsWindow::placeBeside(QWidget* anchor)
     }
     move(at);
     if (QWindow* above = anchor->windowHandle()) {
-        winId();   // makes the native window, so it can belong to the anchor's
+        winId(); // makes the native window, so it can belong to the anchor's
         windowHandle()->setTransientParent(above);
     }
 }
@@ -113,10 +117,7 @@ void StatsWindow::BOStatsPushButton_Action()
         m_list->addRow(QStringList{line.name, line.value});
 }
 
-void StatsWindow::closePushButton_Action()
-{
-    hide();
-}
+void StatsWindow::closePushButton_Action() { hide(); }
 
 bool StatsWindow::StatsDrawerListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                                  const QTreeWidgetItem& b, int column, int& order)

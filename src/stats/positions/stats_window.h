@@ -9,7 +9,7 @@ class QTreeWidgetItem;
 namespace ui {
 class ListBox;
 class PopupMenu;
-}
+} // namespace ui
 
 namespace stats {
 
@@ -31,8 +31,8 @@ public:
     virtual void closePushButton_Action();
     virtual bool StatsDrawerListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                                 const QTreeWidgetItem& b, int column, int& order);
-    virtual bool StatsDrawerListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                        const QRect& cell, int row, int column);
+    virtual bool StatsDrawerListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                        int row, int column);
 
 private:
     ui::ListBox* m_list = nullptr;

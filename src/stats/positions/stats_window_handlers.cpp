@@ -5,12 +5,6 @@
 
 #include "stats/positions/stats_window.h"
 
-void MainWindow::ViewPushButton_Action()
-{
-    stats::toggleStatsWindow(this);
-}
+void MainWindow::ViewPushButton_Action() { stats::toggleStatsWindow(this); }
 
-void MainWindow::ViewPushButton2_Action()
-{
-    stats::toggleStatsWindow(this);
-}
+void MainWindow::ViewPushButton2_Action() { stats::toggleStatsWindow(this); }

@@ -5,6 +5,9 @@
 
 #include <array>
 
+// The control tables keep one control per row.
+// clang-format off
+
 namespace mainwindow {
 
 namespace {
@@ -125,3 +128,4 @@ std::span<const ui::ControlSpec> battingStatsControls()
 }
 
 } // namespace mainwindow
+// clang-format on

@@ -6,6 +6,9 @@
 
 #include <array>
 
+// The control tables keep one control per row.
+// clang-format off
+
 namespace mainwindow {
 
 namespace {
@@ -66,3 +69,4 @@ std::span<const ui::ControlSpec> gameResultsControls()
 }
 
 } // namespace mainwindow
+// clang-format on

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The control tables keep one control per row.
+// clang-format off
+
 namespace mainwindow {
 
 using ui::Kind;
@@ -94,3 +97,4 @@ std::span<const ui::ControlSpec> gameSetupControls()
 }
 
 } // namespace mainwindow
+// clang-format on

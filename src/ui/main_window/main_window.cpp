@@ -23,18 +23,19 @@
 namespace {
 
 constexpr QSize kWindowSize(740, 662);
-constexpr QRect kTabPanelRect(27, 37, 692, 605);   // keeps 27, 37, 21, 20 from the edges
+constexpr QRect kTabPanelRect(27, 37, 692, 605); // keeps 27, 37, 21, 20 from the edges
 constexpr int kTabPanelTextSize = 9;
 
 const char* const kPageCaptions[MainWindow::kPageCount] = {
-    "Game Setup", "Player Information", "Batting Order", "Positions",
-    "Batting Stats", "Position Stats", "Game Results",
+    "Game Setup",    "Player Information", "Batting Order", "Positions",
+    "Batting Stats", "Position Stats",     "Game Results",
 };
 
 using B = ui::Binding<MainWindow>;
 using ui::Event;
 
 // Every control event the window answers, each bound to its handler.
+// clang-format off
 const B kBindings[] = {
     // Positions
     {.control = "POSGameDatePopupMenu", .event = Event::Change, .handler = &MainWindow::POSGameDatePopupMenu_Change},
@@ -98,14 +99,19 @@ const B kBindings[] = {
     {.control = "ResultsSavePushButton", .event = Event::Action, .handler = &MainWindow::ResultsSavePushButton_Action},
     {.control = "PrintResultsPushButton", .event = Event::Action, .handler = &MainWindow::PrintResultsPushButton_Action},
 };
+// clang-format on
 
 // The page tables in page order (index 0: the window's own controls).
 std::array<std::span<const ui::ControlSpec>, MainWindow::kPageCount + 1> pageTables()
 {
-    return {mainwindow::windowControls(),     mainwindow::gameSetupControls(),
-            mainwindow::playerInformationControls(), mainwindow::battingOrderControls(),
-            mainwindow::positionsControls(),  mainwindow::battingStatsControls(),
-            mainwindow::positionStatsControls(), mainwindow::gameResultsControls()};
+    return {mainwindow::windowControls(),
+            mainwindow::gameSetupControls(),
+            mainwindow::playerInformationControls(),
+            mainwindow::battingOrderControls(),
+            mainwindow::positionsControls(),
+            mainwindow::battingStatsControls(),
+            mainwindow::positionStatsControls(),
+            mainwindow::gameResultsControls()};
 }
 
 // Controls that belong to no team: the new-game entry keeps what the user
@@ -113,8 +119,8 @@ std::array<std::span<const ui::ControlSpec>, MainWindow::kPageCount + 1> pageTab
 bool keepsStateAcrossTeams(const char* name)
 {
     static const char* const kept[] = {
-        "MonthPopupMenu", "DayPopupMenu", "YearPopupMenu", "HourPopupMenu",
-        "MinutePopupMenu", "HVPopupMenu", "OpponentEditField", "LocationEditField",
+        "MonthPopupMenu",  "DayPopupMenu", "YearPopupMenu",     "HourPopupMenu",
+        "MinutePopupMenu", "HVPopupMenu",  "OpponentEditField", "LocationEditField",
     };
     return std::any_of(std::begin(kept), std::end(kept),
                        [name](const char* k) { return qstrcmp(k, name) == 0; });
@@ -156,7 +162,7 @@ void MainWindow::buildTabPanel()
     for (int k = 1; k <= kPageCount; ++k) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("TabPanel1Page%1").arg(k));
-        page->setFont(QFont());   // controls size their own text
+        page->setFont(QFont()); // controls size their own text
         m_pages->addWidget(page);
         page->resize(kTabPanelRect.size());
     }
@@ -195,9 +201,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == content()) {
             // The panel follows all four edges of the window.
             const QSize s = content()->size();
-            m_tabPanel->setGeometry(kTabPanelRect.left(), kTabPanelRect.top(),
-                                    std::max(0, s.width() - (kWindowSize.width() - kTabPanelRect.width())),
-                                    std::max(0, s.height() - (kWindowSize.height() - kTabPanelRect.height())));
+            m_tabPanel->setGeometry(
+                kTabPanelRect.left(), kTabPanelRect.top(),
+                std::max(0, s.width() - (kWindowSize.width() - kTabPanelRect.width())),
+                std::max(0, s.height() - (kWindowSize.height() - kTabPanelRect.height())));
         } else if (watched == m_tabPanel) {
             layoutTabPanel();
         }
@@ -223,10 +230,7 @@ void MainWindow::buildControls()
     }
 }
 
-void MainWindow::bindControls()
-{
-    ui::bindForm<MainWindow>(this, std::span<const B>(kBindings));
-}
+void MainWindow::bindControls() { ui::bindForm<MainWindow>(this, std::span<const B>(kBindings)); }
 
 void MainWindow::AddMenuHandlers()
 {
@@ -243,10 +247,7 @@ QWidget* MainWindow::page(int pageIndex) const
     return m_pages->widget(pageIndex - 1);
 }
 
-int MainWindow::currentPage() const
-{
-    return m_pages->currentIndex() + 1;
-}
+int MainWindow::currentPage() const { return m_pages->currentIndex() + 1; }
 
 ui::ListBox* MainWindow::BOListBox(int index) const
 {
@@ -266,8 +267,8 @@ QLabel* MainWindow::PLRStaticText(int index) const
 const std::array<const char*, 8>& MainWindow::gameDatePopupNames()
 {
     static const std::array<const char*, 8> names{
-        "PLRGameSelectionPopupMenu", "PLRGameDatePopupMenu", "POSGameDatePopupMenu",
-        "BTGGameDatePopupMenu",      "STSGameDatePopupMenu", "PositionstatDatePopupMenu",
+        "PLRGameSelectionPopupMenu", "PLRGameDatePopupMenu",     "POSGameDatePopupMenu",
+        "BTGGameDatePopupMenu",      "STSGameDatePopupMenu",     "PositionstatDatePopupMenu",
         "PositionGameLoadPopupMenu", "ResultsGameDatePopupMenu",
     };
     return names;

@@ -3,7 +3,6 @@
 #include "ui/form.h"
 #include "ui/form_window.h"
 
-
 #include <array>
 
 class QLabel;
@@ -16,7 +15,7 @@ class QTreeWidgetItem;
 namespace ui {
 class ListBox;
 class PopupMenu;
-}
+} // namespace ui
 
 // The window in which the coach works on the opened team: the tab panel
 // "TabPanel1" with its seven pages and every control on them. Each control
@@ -33,16 +32,18 @@ public:
     QWidget* tabPanel() const { return m_tabPanel; }
     QTabBar* tabBar() const { return m_tabBar; }
     QStackedWidget* tabPages() const { return m_pages; }
-    QWidget* page(int pageIndex) const;          // 1..7, nullptr outside
-    int currentPage() const;                     // 1..7
+    QWidget* page(int pageIndex) const; // 1..7, nullptr outside
+    int currentPage() const;            // 1..7
 
     // A control of the window by name (nullptr when it has none of that kind).
-    template <class T>
-    T* control(const char* name) const { return ui::control<T>(this, QString::fromLatin1(name)); }
+    template <class T> T* control(const char* name) const
+    {
+        return ui::control<T>(this, QString::fromLatin1(name));
+    }
 
     // The control arrays; nullptr for an index outside the array.
-    static constexpr int kBattingOrderLists = 9;   // BOListBox 1..9
-    static constexpr int kPositionRows = 20;       // PLRPopupMenu, PLRStaticText 0..19
+    static constexpr int kBattingOrderLists = 9; // BOListBox 1..9
+    static constexpr int kPositionRows = 20;     // PLRPopupMenu, PLRStaticText 0..19
     ui::ListBox* BOListBox(int index) const;
     ui::PopupMenu* PLRPopupMenu(int index) const;
     QLabel* PLRStaticText(int index) const;
@@ -78,12 +79,12 @@ public:
     // Lineup: batting order and positions (src/lineup/lineup_handlers.cpp)
     virtual void POSGameDatePopupMenu_Change();
     virtual void PLRGameDatePopupMenu_Change();
-    virtual bool BOListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
-                                               int row, int column);
+    virtual bool BOListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell, int row,
+                                               int column);
     virtual void PLRSavePushButton_Action();
     virtual void MultiInningCheckBox_Action();
-    virtual bool PositonsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                     const QRect& cell, int row, int column);
+    virtual bool PositonsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                     int row, int column);
     virtual void POSInningPopupMenu_Change();
     virtual void POSSavePushButton_Action();
     virtual void PrintBOPushButton_Action();
@@ -101,15 +102,14 @@ public:
     virtual void AddPlayerPushButton_Action();
     virtual void PLRDeletePushButton_Action();
     virtual void PLRImageWell_Open();
-    virtual void PLRImageWell_DropObject(QWidget& sender, const QMimeData& data,
-                                         Qt::DropAction action);
+    virtual void PLRImageWell_DropObject(QWidget& sender, const QMimeData& data, Qt::DropAction action);
 
     // Games: schedule and attendance (src/games/game_setup_handlers.cpp)
     virtual void GamePushButton_Action();
-    virtual bool PLRMasterListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                      const QRect& cell, int row, int column);
-    virtual bool PLRSelectionListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                         const QRect& cell, int row, int column);
+    virtual bool PLRMasterListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                      int row, int column);
+    virtual bool PLRSelectionListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                         int row, int column);
     virtual void PLRSelectionListBox_DropObject(QWidget& sender, const QMimeData& data,
                                                 Qt::DropAction action);
     virtual void PLRSelectionListBox_Open();
@@ -119,16 +119,16 @@ public:
     virtual void PLRSelectionPushButton_Action();
     virtual bool GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                           const QTreeWidgetItem& b, int column, int& order);
-    virtual bool GamesListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                  const QRect& cell, int row, int column);
+    virtual bool GamesListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                  int row, int column);
     virtual void DeleteGamePushButton_Action();
     virtual void EditPushButton_Action();
 
     // Games: results (src/games/game_results_handlers.cpp)
     virtual bool ResultsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                             const QTreeWidgetItem& b, int column, int& order);
-    virtual bool ResultsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                    const QRect& cell, int row, int column);
+    virtual bool ResultsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                    int row, int column);
     virtual void ResultsLoadPushButton_Action();
     virtual void ResultsSavePushButton_Action();
 
@@ -139,8 +139,8 @@ public:
     // Batting statistics (src/stats/batting/batting_stats_handlers.cpp)
     virtual bool BTGStatsListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                              const QTreeWidgetItem& b, int column, int& order);
-    virtual bool BTGStatsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                     const QRect& cell, int row, int column);
+    virtual bool BTGStatsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                     int row, int column);
     virtual void BTGStatsPushButton_Action();
     virtual void BTGGameDatePopupMenu_Change();
     virtual void BTGSubmitPushButton_Action();
@@ -156,8 +156,8 @@ public:
     virtual void PositionStatsPushButton_Action();
     virtual bool PositionStatListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
                                                  const QTreeWidgetItem& b, int column, int& order);
-    virtual bool PositionStatListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g,
-                                                         const QRect& cell, int row, int column);
+    virtual bool PositionStatListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
+                                                         int row, int column);
     virtual void PrintPosStatsPushButton_Action();
 
     // Season summary window toggles (src/stats/positions/stats_window_handlers.cpp)

@@ -3,6 +3,9 @@
 
 #include "ui/main_window/main_window_pages.h"
 
+// The control tables keep one control per row.
+// clang-format off
+
 namespace mainwindow {
 
 using ui::Kind;
@@ -82,3 +85,4 @@ const ui::ControlSpec kPage[] = {
 std::span<const ui::ControlSpec> playerInformationControls() { return kPage; }
 
 } // namespace mainwindow
+// clang-format on

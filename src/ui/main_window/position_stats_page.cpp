@@ -5,6 +5,9 @@
 
 #include <array>
 
+// The control tables keep one control per row.
+// clang-format off
+
 namespace mainwindow {
 
 namespace {
@@ -52,3 +55,4 @@ std::span<const ui::ControlSpec> positionStatsControls()
 }
 
 } // namespace mainwindow
+// clang-format on

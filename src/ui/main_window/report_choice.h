@@ -7,7 +7,9 @@
 #include <optional>
 
 class MainWindow;
-namespace ui { class PopupMenu; }
+namespace ui {
+class PopupMenu;
+}
 
 // What the "Batting Stats" and "Position Stats" pages share in their
 // handlers: the report choice ("Single Game" or "Complete Season" and the
@@ -16,9 +18,9 @@ namespace mainwindow {
 
 // The controls of one page's report choice, by name.
 struct ReportChoice {
-    const char* singleGameBox;   // "Single Game"
-    const char* seasonBox;       // "Complete Season"
-    const char* gameLabel;       // the label of the game-date popup
+    const char* singleGameBox; // "Single Game"
+    const char* seasonBox;     // "Complete Season"
+    const char* gameLabel;     // the label of the game-date popup
     const char* gamePopup;
 };
 

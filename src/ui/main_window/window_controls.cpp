@@ -2,6 +2,9 @@
 
 #include "ui/main_window/main_window_pages.h"
 
+// The control tables keep one control per row.
+// clang-format off
+
 namespace mainwindow {
 
 using ui::Kind;
@@ -19,3 +22,4 @@ const ui::ControlSpec kWindow[] = {
 std::span<const ui::ControlSpec> windowControls() { return kWindow; }
 
 } // namespace mainwindow
+// clang-format on

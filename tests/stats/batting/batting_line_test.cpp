@@ -14,33 +14,45 @@ private slots:
         // counts in column order: OUT 1B 2B 3B HR R RBI BB HBP SF SO SB CS ("-" for empty)
         QTest::addColumn<QString>("games");
         QTest::addColumn<QString>("counts");
-        QTest::addColumn<QString>("expected");   // AB H TB BA OBP SLG OPS
+        QTest::addColumn<QString>("expected"); // AB H TB BA OBP SLG OPS
 
-        QTest::newRow("never submitted") << "1" << "- - - - - - - - - - - - -"
+        QTest::newRow("never submitted") << "1"
+                                         << "- - - - - - - - - - - - -"
                                          << "0 0 0 .000 .000 .000 .000";
-        QTest::newRow("season without a game") << "0" << "0 0 0 0 0 0 0 0 0 0 0 0 0"
+        QTest::newRow("season without a game") << "0"
+                                               << "0 0 0 0 0 0 0 0 0 0 0 0 0"
                                                << "0 0 0 .000 .000 .000 .000";
         // No at-bat: the on-base rate stays .000 even with walks.
-        QTest::newRow("walks only") << "1" << "0 0 0 0 0 0 0 2 0 0 0 0 0"
+        QTest::newRow("walks only") << "1"
+                                    << "0 0 0 0 0 0 0 2 0 0 0 0 0"
                                     << "0 0 0 .000 .000 .000 .000";
-        QTest::newRow("walks, hit by pitch, fly") << "1" << "- - - - - - - 1 1 1 - - -"
+        QTest::newRow("walks, hit by pitch, fly") << "1"
+                                                  << "- - - - - - - 1 1 1 - - -"
                                                   << "0 0 0 .000 .000 .000 .000";
-        QTest::newRow("home run only") << "1" << "0 0 0 0 1 1 1 0 0 0 0 0 0"
+        QTest::newRow("home run only") << "1"
+                                       << "0 0 0 0 1 1 1 0 0 0 0 0 0"
                                        << "1 1 4 1.000 1.000 4.000 5.000";
         // .333 + .333 rounded would be .666: OPS adds the unrounded rates.
-        QTest::newRow("single in three") << "1" << "2 1 0 0 0 0 0 0 0 0 0 0 0"
+        QTest::newRow("single in three") << "1"
+                                         << "2 1 0 0 0 0 0 0 0 0 0 0 0"
                                          << "3 1 1 .333 .333 .333 .667";
-        QTest::newRow("walk and fly count for on-base") << "1" << "2 1 0 0 0 0 0 1 0 1 0 0 0"
+        QTest::newRow("walk and fly count for on-base") << "1"
+                                                        << "2 1 0 0 0 0 0 1 0 1 0 0 0"
                                                         << "3 1 1 .333 .400 .333 .733";
-        QTest::newRow("everything once") << "1" << "2 1 1 1 1 3 4 1 1 1 1 1 1"
+        QTest::newRow("everything once") << "1"
+                                         << "2 1 1 1 1 3 4 1 1 1 1 1 1"
                                          << "7 4 10 .571 .600 1.429 2.029";
-        QTest::newRow("out, walk") << "1" << "3 - - - - - - 1 - - - - -"
+        QTest::newRow("out, walk") << "1"
+                                   << "3 - - - - - - 1 - - - - -"
                                    << "3 0 0 .000 .250 .000 .250";
-        QTest::newRow("strike-outs are at-bats") << "1" << "0 1 0 0 0 0 0 0 0 0 1 0 0"
+        QTest::newRow("strike-outs are at-bats") << "1"
+                                                 << "0 1 0 0 0 0 0 0 0 0 1 0 0"
                                                  << "2 1 1 .500 .500 .500 1.000";
-        QTest::newRow("leading zeros") << "1" << "007 003 0 0 0 0 0 0 0 0 0 0 0"
+        QTest::newRow("leading zeros") << "1"
+                                       << "007 003 0 0 0 0 0 0 0 0 0 0 0"
                                        << "10 3 3 .300 .300 .300 .600";
-        QTest::newRow("season sums") << "12" << "30 10 4 2 1 9 11 6 2 1 13 3 1"
+        QTest::newRow("season sums") << "12"
+                                     << "30 10 4 2 1 9 11 6 2 1 13 3 1"
                                      << "60 17 28 .283 .362 .467 .829";
     }
     void lines()
@@ -60,7 +72,7 @@ private slots:
         // Cells after "Player Name": Games AB OUT H 1B 2B 3B HR R RBI BB HBP SF SO SB CS TB BA OBP SLG OPS
         QStringList cells{games, want[0], texts[0], want[1]};
         for (int i = 1; i < stats::kBattingCounts; ++i)
-            cells << texts[std::size_t(i)];   // counts shown as given, empty stays empty
+            cells << texts[std::size_t(i)]; // counts shown as given, empty stays empty
         cells << want[2] << want[3] << want[4] << want[5] << want[6];
         QCOMPARE(line.texts, cells);
         QCOMPARE(QString::number(line.atBats), want[0]);
@@ -92,8 +104,8 @@ private slots:
     void headingsFollowTheCells()
     {
         QCOMPARE(stats::battingLineHeadings(),
-                 QStringList({"Games", "AB", "OUT", "H", "1B", "2B", "3B", "HR", "R", "RBI", "BB",
-                              "HBP", "SF", "SO", "SB", "CS", "TB", "BA", "OBP", "SLG", "OPS"}));
+                 QStringList({"Games", "AB", "OUT", "H",  "1B", "2B", "3B", "HR",  "R",   "RBI", "BB",
+                              "HBP",   "SF", "SO",  "SB", "CS", "TB", "BA", "OBP", "SLG", "OPS"}));
         QCOMPARE(stats::battingCountColumns()[stats::Out], QStringLiteral("Outstat"));
         QCOMPARE(stats::battingCountColumns()[stats::SF], QStringLiteral("SFstat"));
         QCOMPARE(stats::battingCountColumns()[stats::CS], QStringLiteral("CSstat"));

@@ -10,18 +10,21 @@
 namespace {
 
 // The columns' x, "Player Name" to "OPS".
-const QList<int> kColumnX{35, 115, 145, 165, 185, 205, 225, 245, 265, 285, 305,
+const QList<int> kColumnX{35,  115, 145, 165, 185, 205, 225, 245, 265, 285, 305,
                           325, 345, 365, 385, 405, 425, 445, 465, 485, 505, 525};
-const QStringList kHeadings{"Player Name", "Games", "AB", "OUT", "H", "1B", "2B", "3B",
-                            "HR", "R", "RBI", "BB", "HBP", "SF", "SO", "SB", "CS", "TB",
-                            "BA", "OBP", "SLG", "OPS"};
+const QStringList kHeadings{"Player Name", "Games", "AB", "OUT", "H",  "1B", "2B", "3B", "HR",  "R",   "RBI",
+                            "BB",          "HBP",   "SF", "SO",  "SB", "CS", "TB", "BA", "OBP", "SLG", "OPS"};
 // The grid's verticals.
-const QList<int> kVerticalX{30, 110, 142, 162, 182, 202, 222, 242, 262, 282, 302, 322,
+const QList<int> kVerticalX{30,  110, 142, 162, 182, 202, 222, 242, 262, 282, 302, 322,
                             342, 362, 382, 402, 422, 442, 462, 482, 502, 522, 542};
 
 QString text(double x, double y, const QString& s, int size, bool bold = false)
 {
-    return QStringLiteral("text %1,%2 \"%3\" Helvetica %4%5").arg(x).arg(y).arg(s).arg(size)
+    return QStringLiteral("text %1,%2 \"%3\" Helvetica %4%5")
+        .arg(x)
+        .arg(y)
+        .arg(s)
+        .arg(size)
         .arg(bold ? " bold" : "");
 }
 
@@ -60,10 +63,7 @@ stats::BattingRow row(const QString& name, const QString& games, const QString& 
     return {0, name, stats::battingLine(games, texts)};
 }
 
-print::GameHeader game()
-{
-    return {7, QDateTime(QDate(2026, 5, 1), QTime(18, 30)), "Park", "Bears", "Home"};
-}
+print::GameHeader game() { return {7, QDateTime(QDate(2026, 5, 1), QTime(18, 30)), "Park", "Bears", "Home"}; }
 
 } // namespace
 
@@ -81,32 +81,45 @@ private slots:
 
     void singleGameOfThreePlayers()
     {
-        const QList<stats::BattingRow> rows{
-            row("Ann", "1", "3 - - - - - - 1 - - - - -"),
-            row("Bob", "1", "- - - - - - - - - - - - -"),
-            row("Cy", "1", "2 1 1 1 1 3 4 1 1 1 1 1 1")};
+        const QList<stats::BattingRow> rows{row("Ann", "1", "3 - - - - - - 1 - - - - -"),
+                                            row("Bob", "1", "- - - - - - - - - - - - -"),
+                                            row("Cy", "1", "2 1 1 1 1 3 4 1 1 1 1 1 1")};
         print::RecordingCanvas page;
         QCOMPARE(stats::drawBattingPrintout(page, {"Tigers", game(), rows}), 1);
 
-        QStringList expected{
-            "text 35,50 \"Tigers Batting Stats\" Helvetica 30 bold underline",
-            text(35, 80, "Game Date: " + data::shortDate(QDate(2026, 5, 1)), 15, true),
-            text(235, 80, "Game Time: " + data::shortTime(QTime(18, 30)), 15, true),
-            text(35, 100, "Location: Park", 15, true),
-            text(235, 100, "Opponent: Bears", 15, true),
-            text(35, 120, "Home/Visitor: Home", 15, true)};
+        QStringList expected{"text 35,50 \"Tigers Batting Stats\" Helvetica 30 bold underline",
+                             text(35, 80, "Game Date: " + data::shortDate(QDate(2026, 5, 1)), 15, true),
+                             text(235, 80, "Game Time: " + data::shortTime(QTime(18, 30)), 15, true),
+                             text(35, 100, "Location: Park", 15, true),
+                             text(235, 100, "Opponent: Bears", 15, true),
+                             text(35, 120, "Home/Visitor: Home", 15, true)};
         expected << tableHead(150);
         // OUT 3, BB 1: AB 3, H 0, BA .000, OBP .250, SLG .000, OPS .250; the
         // empty counts draw nothing.
-        for (auto [x, s] : {std::pair{35, "Ann"}, {115, "1"}, {145, "3"}, {165, "3"}, {185, "0"},
-                            {325, "1"}, {445, "0"}, {465, ".000"}, {485, ".250"}, {505, ".000"},
+        for (auto [x, s] : {std::pair{35, "Ann"},
+                            {115, "1"},
+                            {145, "3"},
+                            {165, "3"},
+                            {185, "0"},
+                            {325, "1"},
+                            {445, "0"},
+                            {465, ".000"},
+                            {485, ".250"},
+                            {505, ".000"},
                             {525, ".250"}})
             expected << text(x, 175, s, 8);
-        for (auto [x, s] : {std::pair{35, "Bob"}, {115, "1"}, {145, "0"}, {185, "0"}, {445, "0"},
-                            {465, ".000"}, {485, ".000"}, {505, ".000"}, {525, ".000"}})
+        for (auto [x, s] : {std::pair{35, "Bob"},
+                            {115, "1"},
+                            {145, "0"},
+                            {185, "0"},
+                            {445, "0"},
+                            {465, ".000"},
+                            {485, ".000"},
+                            {505, ".000"},
+                            {525, ".000"}})
             expected << text(x, 195, s, 8);
-        const QStringList cy{"Cy", "1", "7", "2", "4", "1", "1", "1", "1", "3", "4", "1", "1", "1",
-                             "1", "1", "1", "10", ".571", ".600", "1.429", "2.029"};
+        const QStringList cy{"Cy", "1", "7", "2", "4", "1", "1",  "1",    "1",    "3",     "4",
+                             "1",  "1", "1", "1", "1", "1", "10", ".571", ".600", "1.429", "2.029"};
         for (int c = 0; c < 22; ++c)
             expected << text(kColumnX[c], 215, cy[c], 8);
         expected << grid(135, 220, {160, 180, 200, 220});
@@ -121,7 +134,7 @@ private slots:
         QTest::addColumn<bool>("single");
         QTest::addColumn<int>("players");
         QTest::addColumn<QList<int>>("rowsPerPage");
-        QTest::addColumn<int>("firstBottom");   // foot of the first page's grid
+        QTest::addColumn<int>("firstBottom"); // foot of the first page's grid
         QTest::newRow("season, none") << false << 0 << QList<int>{0} << 120;
         QTest::newRow("season, twenty") << false << 20 << QList<int>{20} << 520;
         QTest::newRow("season, a full page") << false << 30 << QList<int>{30} << 720;
@@ -142,7 +155,7 @@ private slots:
             printout.game = game();
         for (int i = 0; i < players; ++i)
             printout.rows << row(QStringLiteral("P%1").arg(i + 1), "1", "1 0 0 0 0 0 0 0 0 0 0 0 0");
-        print::RecordingCanvas page;   // 720 points high
+        print::RecordingCanvas page; // 720 points high
         QCOMPARE(stats::drawBattingPrintout(page, printout), rowsPerPage.size());
 
         const int h = single ? 150 : 110;
@@ -177,14 +190,16 @@ private slots:
         const QString file = dir.filePath("batting.pdf");
         {
             print::PainterCanvas pdf(testing::letterPdf(file));
-            stats::drawBattingPrintout(pdf, {"Tigers", game(),
-                                             {row("Ann", "1", "3 - - - - - - 1 - - - - -"),
-                                              row("Cy", "1", "2 1 1 1 1 3 4 1 1 1 1 1 1")}});
+            stats::drawBattingPrintout(pdf,
+                                       {"Tigers",
+                                        game(),
+                                        {row("Ann", "1", "3 - - - - - - 1 - - - - -"),
+                                         row("Cy", "1", "2 1 1 1 1 3 4 1 1 1 1 1 1")}});
         }
         const QStringList pages = testing::pdfPages(file);
         QCOMPARE(pages.size(), 1);
-        for (const char* shown : {"Tigers Batting Stats", "Location: Park", "Player Name", "OPS",
-                                  "Ann", ".250", "1.429"})
+        for (const char* shown :
+             {"Tigers Batting Stats", "Location: Park", "Player Name", "OPS", "Ann", ".250", "1.429"})
             QVERIFY2(pages.at(0).contains(QLatin1String(shown)), shown);
         // Rates below 1 stay within their 20-point columns.
         const QRectF ba = testing::pdfWordBox(file, ".571");

@@ -18,10 +18,10 @@
 
 namespace {
 
-const QStringList kFields{"OutstatEditField", "OneBstatsEditField", "TwoBstatsEditField",
-                          "ThreeBstatsEditField", "HRstatsEditField", "RstatsEditField",
-                          "RBIstatsEditField", "BBstatsEditField", "HBPstatsEditField",
-                          "SFstatsEditField", "SOstatsEditField", "SBstatsEditField",
+const QStringList kFields{"OutstatEditField",     "OneBstatsEditField", "TwoBstatsEditField",
+                          "ThreeBstatsEditField", "HRstatsEditField",   "RstatsEditField",
+                          "RBIstatsEditField",    "BBstatsEditField",   "HBPstatsEditField",
+                          "SFstatsEditField",     "SOstatsEditField",   "SBstatsEditField",
                           "CSstatsEditField"};
 
 const QString kNoConnection = QStringLiteral("Could not connect to Baseball file");
@@ -37,8 +37,7 @@ private:
     MainWindow* w = nullptr;
     qint64 ann = 0, bob = 0, ann2 = 0, cy = 0, game1 = 0, game2 = 0;
 
-    template <class T>
-    T* get(const QString& name) const { return w->findChild<T*>(name); }
+    template <class T> T* get(const QString& name) const { return w->findChild<T*>(name); }
     ui::PopupMenu* gamePopup() const { return get<ui::PopupMenu>("BTGGameDatePopupMenu"); }
     ui::PopupMenu* playerPopup() const { return get<ui::PopupMenu>("BTGPlayerPopupMenu"); }
     ui::PopupMenu* reportPopup() const { return get<ui::PopupMenu>("STSGameDatePopupMenu"); }
@@ -77,12 +76,13 @@ private:
         if (!db.connect())
             return "no database";
         const auto row = db.selectOne("select * from BattingStats where Gameid = ? and Playerid = ?"
-                                      " order by rowid", {game, player});
+                                      " order by rowid",
+                                      {game, player});
         if (!row)
             return "no row";
         QStringList out;
-        for (const char* c : {"Outstat", "OneBstat", "TwoBstat", "ThreeBstat", "HRstat", "Rstat",
-                              "RBIstat", "BBstat", "HBPstat", "SFstat", "SOstat", "SBstat", "CSstat"})
+        for (const char* c : {"Outstat", "OneBstat", "TwoBstat", "ThreeBstat", "HRstat", "Rstat", "RBIstat",
+                              "BBstat", "HBPstat", "SFstat", "SOstat", "SBstat", "CSstat"})
             out << (row->isNull(c) ? "-" : row->text(c));
         return out.join(' ');
     }
@@ -136,7 +136,7 @@ private slots:
 
         playerPopup()->setListIndex(1);
         click("BTGLoadPushButton");
-        QCOMPARE(fields(), QString(12, ' '));   // never submitted: thirteen empty fields
+        QCOMPARE(fields(), QString(12, ' ')); // never submitted: thirteen empty fields
         playerPopup()->setListIndex(2);
         click("BTGLoadPushButton");
         QCOMPARE(fields(), QStringLiteral("7 1 0 2 0 0 0 1 0 0 0 0 0"));
@@ -158,7 +158,7 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<int>("player");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("change");     // what happens before the press
+        QTest::addColumn<QString>("change"); // what happens before the press
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("fieldsKept");
 
@@ -168,19 +168,22 @@ private slots:
             QTest::addRow("%s: no game", button) << -1 << -1 << button << "" << kSelectBoth << true;
             QTest::addRow("%s: no player", button) << 0 << -1 << button << "" << kSelectBoth << true;
         }
-        QTest::newRow("load: no database") << 0 << 1 << "BTGLoadPushButton" << "no database"
+        QTest::newRow("load: no database") << 0 << 1 << "BTGLoadPushButton"
+                                           << "no database"
                                            << "Could not connect to Baseball File" << true;
-        QTest::newRow("submit: no database") << 0 << 1 << "BTGSubmitPushButton" << "no database"
-                                             << kNoConnection << true;
+        QTest::newRow("submit: no database") << 0 << 1 << "BTGSubmitPushButton"
+                                             << "no database" << kNoConnection << true;
         // The attendance was saved again without the chosen player.
-        QTest::newRow("submit: line gone") << 0 << 1 << "BTGSubmitPushButton" << "player dropped"
-                                           << notSaved << true;
-        QTest::newRow("submit: game deleted") << 0 << 1 << "BTGSubmitPushButton" << "game deleted"
-                                              << notSaved << true;
+        QTest::newRow("submit: line gone") << 0 << 1 << "BTGSubmitPushButton"
+                                           << "player dropped" << notSaved << true;
+        QTest::newRow("submit: game deleted") << 0 << 1 << "BTGSubmitPushButton"
+                                              << "game deleted" << notSaved << true;
         // A line that cannot be found loads as an empty line.
-        QTest::newRow("load: line gone") << 0 << 1 << "BTGLoadPushButton" << "player dropped"
+        QTest::newRow("load: line gone") << 0 << 1 << "BTGLoadPushButton"
+                                         << "player dropped"
                                          << "" << false;
-        QTest::newRow("load: game deleted") << 0 << 1 << "BTGLoadPushButton" << "game deleted"
+        QTest::newRow("load: game deleted") << 0 << 1 << "BTGLoadPushButton"
+                                            << "game deleted"
                                             << "" << false;
     }
     void entryRefusals()
@@ -206,14 +209,14 @@ private slots:
         get<QPushButton>(button)->click();
 
         QCOMPARE(env->takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(fields(), fieldsKept ? QStringLiteral("3 0 0 0 0 0 0 1 0 0 0 0 0")
-                                      : QString(12, ' '));
+        QCOMPARE(fields(), fieldsKept ? QStringLiteral("3 0 0 0 0 0 0 1 0 0 0 0 0") : QString(12, ' '));
         QCOMPARE(playerPopup()->listIndex(), player);
         QCOMPARE(gamePopup()->listIndex(), game);
         QVERIFY(!Module1::db().isOpen());
-        if (change != "no database") {   // nothing stored
-            QCOMPARE(stored(game1, ann), change == "player dropped" ? QStringLiteral("no row")
-                                                                    : QStringLiteral("- - - - - - - - - - - - -"));
+        if (change != "no database") { // nothing stored
+            QCOMPARE(stored(game1, ann),
+                     change == "player dropped" ? QStringLiteral("no row")
+                                                : QStringLiteral("- - - - - - - - - - - - -"));
             QCOMPARE(stored(game1, bob), QStringLiteral("- - - - - - - - - - - - -"));
         }
     }
@@ -234,7 +237,8 @@ private slots:
         QVERIFY(db.connect());
         QVERIFY(db.exec("update BattingStats set Outstat = 2, OneBstat = 1 where Gameid = ? and Playerid = ?",
                         {game1, ann}));
-        QVERIFY(db.exec("update BattingStats set HRstat = 1 where Gameid = ? and Playerid = ?", {game2, ann}));
+        QVERIFY(
+            db.exec("update BattingStats set HRstat = 1 where Gameid = ? and Playerid = ?", {game2, ann}));
         QVERIFY(db.exec("update BattingStats set Outstat = 3, BBstat = 1 where Gameid = ? and Playerid = ?",
                         {game1, bob}));
         db.close();
@@ -243,12 +247,14 @@ private slots:
         click("BTGStatsPushButton");
         QCOMPARE(column(0), (QStringList{"Ann", "Bob", "Ann", "Cy"}));
         QCOMPARE(column(1), (QStringList{"2", "1", "1", "0"}));
-        QCOMPARE(table()->rowCells(0).mid(2), (QStringList{"4", "2", "2", "1", "0", "0", "1", "0",
-                                                           "0", "0", "0", "0", "0", "0", "0", "5",
-                                                           ".500", ".500", "1.250", "1.750"}));
-        QCOMPARE(column(5), (QStringList{"1", "0", "0", "0"}));   // 1B: unsubmitted games add 0
-        QCOMPARE(table()->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
-        QCOMPARE(table()->topLevelItem(0)->textAlignment(20) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+        QCOMPARE(table()->rowCells(0).mid(2),
+                 (QStringList{"4", "2", "2", "1", "0", "0", "1",    "0",    "0",     "0",
+                              "0", "0", "0", "0", "0", "5", ".500", ".500", "1.250", "1.750"}));
+        QCOMPARE(column(5), (QStringList{"1", "0", "0", "0"})); // 1B: unsubmitted games add 0
+        QCOMPARE(table()->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignHCenter));
+        QCOMPARE(table()->topLevelItem(0)->textAlignment(20) & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignHCenter));
         QVERIFY(!(table()->topLevelItem(0)->textAlignment(21) & Qt::AlignHCenter));
         QVERIFY(!(table()->topLevelItem(0)->textAlignment(0) & Qt::AlignHCenter));
 
@@ -262,9 +268,9 @@ private slots:
         click("BTGStatsPushButton");
         QCOMPARE(column(0), (QStringList{"Bob", "Ann", "Ann"}));
         QCOMPARE(column(1), (QStringList{"1", "1", "1"}));
-        QCOMPARE(column(3), (QStringList{"3", "2", ""}));        // OUT
-        QCOMPARE(column(2), (QStringList{"3", "3", "0"}));       // AB
-        QCOMPARE(column(19), (QStringList{".250", ".333", ".000"}));   // OBP
+        QCOMPARE(column(3), (QStringList{"3", "2", ""}));            // OUT
+        QCOMPARE(column(2), (QStringList{"3", "3", "0"}));           // AB
+        QCOMPARE(column(19), (QStringList{".250", ".333", ".000"})); // OBP
         QVERIFY(env->messages.isEmpty());
 
         // Neither box checked: still the game chosen in the popup.
@@ -316,12 +322,12 @@ private slots:
     void numberColumnsSortByValue_data()
     {
         QTest::addColumn<int>("sortColumn");
-        QTest::addColumn<QStringList>("ascending");   // the names, in order
+        QTest::addColumn<QStringList>("ascending"); // the names, in order
         // Ann: ten home runs; Bob: a single in four at-bats; Cy never played.
-        QTest::newRow("AB") << 2 << QStringList{"Cy", "Bob", "Ann"};     // 0 4 10 ("10" < "4" as text)
-        QTest::newRow("TB") << 17 << QStringList{"Cy", "Bob", "Ann"};    // 0 1 40
-        QTest::newRow("BA") << 18 << QStringList{"Cy", "Bob", "Ann"};    // .000 .250 1.000
-        QTest::newRow("SLG") << 20 << QStringList{"Cy", "Bob", "Ann"};   // .000 .250 4.000
+        QTest::newRow("AB") << 2 << QStringList{"Cy", "Bob", "Ann"};   // 0 4 10 ("10" < "4" as text)
+        QTest::newRow("TB") << 17 << QStringList{"Cy", "Bob", "Ann"};  // 0 1 40
+        QTest::newRow("BA") << 18 << QStringList{"Cy", "Bob", "Ann"};  // .000 .250 1.000
+        QTest::newRow("SLG") << 20 << QStringList{"Cy", "Bob", "Ann"}; // .000 .250 4.000
         QTest::newRow("Player Name") << 0 << QStringList{"Ann", "Bob", "Cy"};
     }
     void numberColumnsSortByValue()
@@ -331,9 +337,11 @@ private slots:
         {
             data::Database db(data::Paths::databaseFile());
             QVERIFY(db.connect());
-            QVERIFY(db.exec("update BattingStats set HRstat = 10 where Gameid = ? and Playerid = ?", {game1, ann}));
-            QVERIFY(db.exec("update BattingStats set Outstat = 3, OneBstat = 1 where Gameid = ? and Playerid = ?",
-                            {game1, bob}));
+            QVERIFY(db.exec("update BattingStats set HRstat = 10 where Gameid = ? and Playerid = ?",
+                            {game1, ann}));
+            QVERIFY(
+                db.exec("update BattingStats set Outstat = 3, OneBstat = 1 where Gameid = ? and Playerid = ?",
+                        {game1, bob}));
             QVERIFY(db.exec("delete from Player where rowid = ?", {ann2}));
         }
         click("BTGStatsPushButton");
@@ -353,15 +361,16 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QStringList>("names");   // drawn rows; empty list: nothing drawn
-        QTest::newRow("season") << false << -1 << "" << QStringList() << QStringList{"Ann", "Bob", "Ann", "Cy"};
-        QTest::newRow("season with a game chosen") << false << 0 << "" << QStringList()
-                                                   << QStringList{"Ann", "Bob", "Ann", "Cy"};
+        QTest::addColumn<QStringList>("names"); // drawn rows; empty list: nothing drawn
+        QTest::newRow("season") << false << -1 << "" << QStringList()
+                                << QStringList{"Ann", "Bob", "Ann", "Cy"};
+        QTest::newRow("season with a game chosen")
+            << false << 0 << "" << QStringList() << QStringList{"Ann", "Bob", "Ann", "Cy"};
         QTest::newRow("one game") << true << 0 << "" << QStringList() << QStringList{"Bob", "Ann", "Ann"};
-        QTest::newRow("no game chosen") << true << -1 << "" << QStringList{"Please select a Date to Print"}
-                                        << QStringList();
-        QTest::newRow("game deleted") << true << 0 << "game deleted"
-                                      << QStringList{"Please select a Date to Print"} << QStringList();
+        QTest::newRow("no game chosen")
+            << true << -1 << "" << QStringList{"Please select a Date to Print"} << QStringList();
+        QTest::newRow("game deleted")
+            << true << 0 << "game deleted" << QStringList{"Please select a Date to Print"} << QStringList();
         QTest::newRow("no database") << true << 0 << "no database"
                                      << QStringList{"Could not connect to KorvathData file"} << QStringList();
         QTest::newRow("cancelled") << true << -1 << "cancel" << QStringList() << QStringList();

@@ -47,7 +47,8 @@ private:
     QString stored(qint64 game, qint64 player)
     {
         const auto rows = db->select("select * from BattingStats where Gameid = ? and Playerid = ?"
-                                     " order by rowid", {game, player});
+                                     " order by rowid",
+                                     {game, player});
         QStringList out;
         for (const data::Row& r : *rows) {
             QStringList counts;
@@ -88,13 +89,13 @@ private slots:
         QCOMPARE(names(*rows), (QStringList{"Ann", "Bob", "Ann", "Cy"}));
         QCOMPARE(rows->at(0).playerId, ann);
         QCOMPARE(rows->at(2).playerId, ann2);
-        QCOMPARE(rows->at(0).cells(), QStringList({"Ann", "2", "6", "3", "2", "1", "1", "0", "0", "1",
-                                                   "2", "1", "0", "0", "1", "1", "0", "3", ".333",
-                                                   ".429", ".500", ".929"}));
+        QCOMPARE(rows->at(0).cells(),
+                 QStringList({"Ann", "2", "6", "3", "2", "1", "1", "0",    "0",    "1",    "2",
+                              "1",   "0", "0", "1", "1", "0", "3", ".333", ".429", ".500", ".929"}));
         // Bob's game was never submitted: one game, every count 0.
-        QCOMPARE(rows->at(1).cells(), QStringList({"Bob", "1", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                   "0", "0", "0", "0", "0", "0", "0", "0", ".000",
-                                                   ".000", ".000", ".000"}));
+        QCOMPARE(rows->at(1).cells(),
+                 QStringList({"Bob", "1", "0", "0", "0", "0", "0", "0",    "0",    "0",    "0",
+                              "0",   "0", "0", "0", "0", "0", "0", ".000", ".000", ".000", ".000"}));
         QCOMPARE(rows->at(2).cells().mid(1, 3), QStringList({"1", "1", "0"}));
         QCOMPARE(rows->at(2).cells().at(17), QStringLiteral("4"));
         QCOMPARE(rows->at(3).cells().mid(1, 3), QStringList({"0", "0", "0"}));
@@ -111,12 +112,12 @@ private slots:
         QCOMPARE(names(*rows), (QStringList{"Bob", "Ann", "Ann"}));
         QCOMPARE(rows->at(1).playerId, ann);
         // Never submitted: empty count cells, yet AB, H and TB 0 and rates .000.
-        QCOMPARE(rows->at(0).cells(), QStringList({"Bob", "1", "0", "", "0", "", "", "", "", "", "",
-                                                   "", "", "", "", "", "", "0", ".000", ".000",
-                                                   ".000", ".000"}));
-        QCOMPARE(rows->at(1).cells(), QStringList({"Ann", "1", "3", "3", "0", "0", "0", "0", "0", "0",
-                                                   "0", "1", "0", "0", "0", "0", "0", "0", ".000",
-                                                   ".250", ".000", ".250"}));
+        QCOMPARE(rows->at(0).cells(),
+                 QStringList({"Bob", "1", "0", "", "0", "", "",  "",     "",     "",     "",
+                              "",    "",  "",  "", "",  "", "0", ".000", ".000", ".000", ".000"}));
+        QCOMPARE(rows->at(1).cells(),
+                 QStringList({"Ann", "1", "3", "3", "0", "0", "0", "0",    "0",    "0",    "0",
+                              "1",   "0", "0", "0", "0", "0", "0", ".000", ".250", ".000", ".250"}));
 
         for (qint64 game : {emptyGame, qint64(999)}) {
             const auto empty = stats::readGameBatting(*db, game);
@@ -138,9 +139,12 @@ private slots:
         // Typed counts are whole numbers: "007" is 7 and an empty field 0.
         submit(game1, ann2, "007 1  2 0 0 0 0 0 0 0 999 0");
         QCOMPARE(stored(game1, ann2), QStringLiteral("7 1 0 2 0 0 0 0 0 0 0 999 0"));
-        QCOMPARE(testing::countRows(*db, "select count(*) from BattingStats where Gameid = ? and"
-                                         " Playerid = ? and typeof(Outstat) = 'integer'"
-                                         " and typeof(TwoBstat) = 'integer'", {game1, ann2}), 1);
+        QCOMPARE(testing::countRows(*db,
+                                    "select count(*) from BattingStats where Gameid = ? and"
+                                    " Playerid = ? and typeof(Outstat) = 'integer'"
+                                    " and typeof(TwoBstat) = 'integer'",
+                                    {game1, ann2}),
+                 1);
         // The other Ann of the same game is not touched.
         QCOMPARE(stored(game1, ann), QStringLiteral("- - - - - - - - - - - - -"));
 
@@ -160,12 +164,15 @@ private slots:
     {
         const auto line = stats::countsFromTexts(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"));
         // Bob did not play game 2: nothing stored anywhere.
-        const qint64 before = testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null");
+        const qint64 before =
+            testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null");
         QCOMPARE(stats::submitBattingLine(*db, game2, bob, line), data::Result::notFound());
-        QCOMPARE(testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null"), before);
+        QCOMPARE(testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null"),
+                 before);
 
         // A player with two lines in one game: neither is changed.
-        QVERIFY(db->exec("insert into BattingStats(Gameid, Playerid, Outstat) values(?, ?, 4)", {game2, ann}));
+        QVERIFY(
+            db->exec("insert into BattingStats(Gameid, Playerid, Outstat) values(?, ?, 4)", {game2, ann}));
         const data::Result twice = stats::submitBattingLine(*db, game2, ann, line);
         QCOMPARE(twice.kind(), data::Result::Kind::Refused);
         QVERIFY(!twice.message().isEmpty());
@@ -193,7 +200,7 @@ private slots:
     {
         QDir().mkpath(env->documents() + "/other");
         data::Database bare(env->documents() + "/other/empty");
-        QVERIFY(bare.create());   // no tables
+        QVERIFY(bare.create()); // no tables
         QVERIFY(!stats::readSeasonBatting(bare, "Tigers"));
         QVERIFY(!stats::readGameBatting(bare, game1));
         QVERIFY(!stats::readGamePlayers(bare, game1));

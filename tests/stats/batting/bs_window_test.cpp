@@ -22,10 +22,7 @@ QRect inWindow(const stats::BSWindow* w, const QWidget* c)
 class BSWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        delete stats::bsWindow();
-    }
+    void cleanup() { delete stats::bsWindow(); }
 
     void definitions_data()
     {
@@ -35,7 +32,8 @@ private slots:
         auto add = [](const char* name, int y, int h, const QColor& c, const QString& t) {
             QTest::newRow(name) << QRect(36, y, 273, h) << c << t;
         };
-        add("StaticText1", 32, 30, kBlue, "OUT - Simple Out - Enter in the amount of times out while batting excluding SO and SF.");
+        add("StaticText1", 32, 30, kBlue,
+            "OUT - Simple Out - Enter in the amount of times out while batting excluding SO and SF.");
         add("StaticText2", 61, 20, kGreen, "H - Hits");
         add("StaticText3", 77, 20, kBlue, "1B - Single - Enter in the amount of singles hit.");
         add("StaticText4", 95, 20, kBlue, "2B - Double - Enter in the amount of doubles hit.");
@@ -44,15 +42,19 @@ private slots:
         add("StaticText7", 164, 20, kBlue, "R - Runs - Enter in the amount of Runs scored.");
         add("StaticText8", 181, 30, kBlue, "RBI - Runs Batted In - Enter in the amount of Runs Batted In.");
         add("StaticText9", 213, 30, kBlue, "BB - Base On Balls - Enter in the amount of times walked.");
-        add("StaticText10", 245, 30, kBlue, "HBP - Hit by Pitch - Enter in the amount of times Hit by a Pitch.");
-        add("StaticText11", 277, 30, kBlue, "SF - Sacrifice Fly - Enter in the amount of Sacrifice Flies hit.");
+        add("StaticText10", 245, 30, kBlue,
+            "HBP - Hit by Pitch - Enter in the amount of times Hit by a Pitch.");
+        add("StaticText11", 277, 30, kBlue,
+            "SF - Sacrifice Fly - Enter in the amount of Sacrifice Flies hit.");
         add("StaticText12", 309, 30, kBlue, "SO - Strike Out - Enter in the amount of times Struck Out.");
         add("StaticText13", 341, 30, kBlue, "SB - Stolen Bases - Enter in the amount of Bases Stolen.");
-        add("StaticText14", 374, 30, kBlue, "CS - Caught Stealing - Enter in the amount of times Caught Stealing a base.");
+        add("StaticText14", 374, 30, kBlue,
+            "CS - Caught Stealing - Enter in the amount of times Caught Stealing a base.");
         // Line breaks: 15 ends with one, 16 and 18 break after "Calculated by ".
         add("StaticText15", 407, 30, kGreen, "TB - Total Bases - Calculated by H+2B+(2*3B)+(3*HR)\n");
         add("StaticText16", 439, 30, kGreen, "BA - Batting Average - Calculated by \nH divided by AB");
-        add("StaticText17", 471, 30, kGreen, "OBP - On Base Percentage - Calculated by (H+BB+HBP) divided by (AB+BB+HBP+SF)");
+        add("StaticText17", 471, 30, kGreen,
+            "OBP - On Base Percentage - Calculated by (H+BB+HBP) divided by (AB+BB+HBP+SF)");
         add("StaticText18", 503, 30, kGreen, "SLG - Slugging Percentage - Calculated by \nTB divided by AB");
         add("StaticText19", 535, 30, kGreen, "OPS - On Base Percentage plus Slugging Percentage");
         add("StaticText20", 582, 20, kBlue, "Blue - Entered");
@@ -76,9 +78,9 @@ private slots:
         QString shown = text;
         if (shown.endsWith('\n'))
             shown.chop(1);
-        const int needed = label->wordWrap() ? label->fontMetrics().boundingRect(
-                                                   QRect(0, 0, 273, 1000), Qt::TextWordWrap, shown).height()
-                                             : label->fontMetrics().height();
+        const int needed = label->wordWrap()
+            ? label->fontMetrics().boundingRect(QRect(0, 0, 273, 1000), Qt::TextWordWrap, shown).height()
+            : label->fontMetrics().height();
         QVERIFY2(needed <= label->height(), qPrintable(QString::number(needed)));
     }
 
@@ -126,7 +128,7 @@ private slots:
         QVERIFY(first->isVisible());
 
         QPointer<stats::BSWindow> gone = first;
-        first->close();   // the close box
+        first->close(); // the close box
         QTRY_VERIFY(!gone);
         show->click();
         QVERIFY(stats::bsWindow() != nullptr);

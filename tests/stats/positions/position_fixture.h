@@ -49,8 +49,9 @@ inline bool setPositions(data::Database& db, qint64 game, qint64 player, const Q
     for (int k = 0; k < texts.size() && k < 9; ++k) {
         if (texts.at(k).isNull())
             continue;
-        if (!db.exec(QStringLiteral("update Position set INGtxt%1 = ? where Gameid = ? and Playerid = ?").arg(k),
-                     {texts.at(k), game, player}))
+        if (!db.exec(
+                QStringLiteral("update Position set INGtxt%1 = ? where Gameid = ? and Playerid = ?").arg(k),
+                {texts.at(k), game, player}))
             return false;
     }
     return true;
@@ -59,17 +60,20 @@ inline bool setPositions(data::Database& db, qint64 game, qint64 player, const Q
 // Marks exactly these codes of a team as in use.
 inline bool usePositions(data::Database& db, const QString& team, const QStringList& codes)
 {
-    if (!db.exec(QStringLiteral("update PositionSelected set BeingUsed = 'FALSE' where TeamName = ?"), {team}))
+    if (!db.exec(QStringLiteral("update PositionSelected set BeingUsed = 'FALSE' where TeamName = ?"),
+                 {team}))
         return false;
     for (const QString& code : codes)
-        if (!db.exec(QStringLiteral("update PositionSelected set BeingUsed = 'TRUE' where TeamName = ? and AllPosition = ?"),
-                     {team, code}))
+        if (!db.exec(
+                QStringLiteral(
+                    "update PositionSelected set BeingUsed = 'TRUE' where TeamName = ? and AllPosition = ?"),
+                {team, code}))
             return false;
     return true;
 }
 
-inline bool setBatting(data::Database& db, qint64 game, qint64 player, int singles, int homeRuns,
-                       int outs, int strikeOuts, int walks)
+inline bool setBatting(data::Database& db, qint64 game, qint64 player, int singles, int homeRuns, int outs,
+                       int strikeOuts, int walks)
 {
     return db.exec(QStringLiteral("update BattingStats set OneBstat = ?, HRstat = ?, Outstat = ?, SOstat = ?,"
                                   " BBstat = ? where Gameid = ? and Playerid = ?"),

@@ -14,7 +14,12 @@ namespace {
 
 QString text(double x, double y, const QString& s, double size = 8, bool bold = false)
 {
-    return QStringLiteral("text %1,%2 \"%3\" Helvetica %4%5").arg(x).arg(y).arg(s).arg(size).arg(bold ? " bold" : "");
+    return QStringLiteral("text %1,%2 \"%3\" Helvetica %4%5")
+        .arg(x)
+        .arg(y)
+        .arg(s)
+        .arg(size)
+        .arg(bold ? " bold" : "");
 }
 
 QString line(double x1, double y1, double x2, double y2)
@@ -55,14 +60,25 @@ private slots:
         const QStringList expected{
             title("Lions"),
             line(30, 135, 220, 135),
-            text(35, 150, "Player Name", 8, true), text(125, 150, "Games", 8, true),
-            text(155, 150, "#Ings", 8, true), text(182, 150, "Cat", 8, true), text(202, 150, "Pit", 8, true),
+            text(35, 150, "Player Name", 8, true),
+            text(125, 150, "Games", 8, true),
+            text(155, 150, "#Ings", 8, true),
+            text(182, 150, "Cat", 8, true),
+            text(202, 150, "Pit", 8, true),
             line(30, 155, 220, 155),
-            text(35, 175, "Leo"), text(130, 175, "1"), text(184, 175, "5"), text(204, 175, "4"),
+            text(35, 175, "Leo"),
+            text(130, 175, "1"),
+            text(184, 175, "5"),
+            text(204, 175, "4"),
             text(156, 175, "9"),
-            line(30, 135, 30, 180), line(120, 135, 120, 180), line(150, 135, 150, 180),
-            line(180, 135, 180, 180), line(200, 135, 200, 180), line(220, 135, 220, 180),
-            line(30, 160, 220, 160), line(30, 180, 220, 180),
+            line(30, 135, 30, 180),
+            line(120, 135, 120, 180),
+            line(150, 135, 150, 180),
+            line(180, 135, 180, 180),
+            line(200, 135, 200, 180),
+            line(220, 135, 220, 180),
+            line(30, 160, 220, 160),
+            line(30, 180, 220, 180),
         };
         QCOMPARE(page.describe(), expected);
     }
@@ -75,16 +91,16 @@ private slots:
         print::RecordingCanvas page;
         stats::drawPositionStats(page, *printout);
         const QStringList ops = page.describe();
-        QVERIFY(ops.contains(line(30, 135, 260, 135)));   // four positions
-        const QStringList bob{text(35, 195, "Bob"), text(130, 195, "2"), text(184, 195, "0"),
-                              text(204, 195, "0"), text(224, 195, "10"), text(244, 195, "2"),
+        QVERIFY(ops.contains(line(30, 135, 260, 135))); // four positions
+        const QStringList bob{text(35, 195, "Bob"), text(130, 195, "2"),  text(184, 195, "0"),
+                              text(204, 195, "0"),  text(224, 195, "10"), text(244, 195, "2"),
                               text(156, 195, "10")};
         const qsizetype at = ops.indexOf(bob.first());
         QVERIFY(at > 0);
         QCOMPARE(ops.mid(at, bob.size()), bob);
-        QVERIFY(ops.contains(text(156, 175, "9")));    // Ann
-        QVERIFY(ops.contains(text(156, 215, "0")));    // Cal
-        QVERIFY(ops.contains(text(156, 235, "4")));    // Dee
+        QVERIFY(ops.contains(text(156, 175, "9"))); // Ann
+        QVERIFY(ops.contains(text(156, 215, "0"))); // Cal
+        QVERIFY(ops.contains(text(156, 235, "4"))); // Dee
         QVERIFY(ops.contains(line(30, 240, 260, 240)));
     }
 
@@ -111,7 +127,7 @@ private slots:
         };
         QCOMPARE(ops.mid(0, head.size()), head);
         const QStringList ann{text(35, 175, "Ann"), text(130, 175, "1"), text(184, 175, "2"),
-                              text(204, 175, "1"), text(224, 175, "1"), text(244, 175, "1"),
+                              text(204, 175, "1"),  text(224, 175, "1"), text(244, 175, "1"),
                               text(156, 175, "4")};
         QCOMPARE(ops.mid(ops.indexOf(ann.first()), ann.size()), ann);
         QVERIFY(ops.contains(text(35, 195, "Bob")));
@@ -131,10 +147,9 @@ private slots:
         QCOMPARE(stats::drawPositionStats(page, *printout), 1);
         const QStringList ops = page.describe();
         const QStringList grid{
-            line(30, 155, 240, 155),
-            line(30, 135, 30, 160), line(120, 135, 120, 160), line(150, 135, 150, 160),
-            line(180, 135, 180, 160), line(200, 135, 200, 160), line(220, 135, 220, 160),
-            line(240, 135, 240, 160), line(30, 160, 240, 160),
+            line(30, 155, 240, 155),  line(30, 135, 30, 160),   line(120, 135, 120, 160),
+            line(150, 135, 150, 160), line(180, 135, 180, 160), line(200, 135, 200, 160),
+            line(220, 135, 220, 160), line(240, 135, 240, 160), line(30, 160, 240, 160),
         };
         QCOMPARE(ops.mid(ops.size() - grid.size()), grid);
         QCOMPARE(ops.size(), 1 + 1 + 6 + grid.size());
@@ -159,8 +174,9 @@ private slots:
         QVERIFY(!first.contains(text(35, 735, "P29")));
 
         const QStringList second = pageOps(page, 1);
-        QCOMPARE(second.mid(0, 3), (QStringList{title("Owls"), line(30, 135, 220, 135),
-                                                text(35, 150, "Player Name", 8, true)}));
+        QCOMPARE(
+            second.mid(0, 3),
+            (QStringList{title("Owls"), line(30, 135, 220, 135), text(35, 150, "Player Name", 8, true)}));
         QVERIFY(second.contains(text(35, 175, "P29")));
         QVERIFY(second.contains(text(35, 195, "P30")));
         QVERIFY(second.contains(line(30, 135, 30, 200)));

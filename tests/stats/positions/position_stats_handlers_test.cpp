@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(widths(), (QList<int>{110, 60, 60, 30, 30, 30, 30}));
         QCOMPARE(cells(), kTigersSeason);
         for (int c = 1; c < list()->columnCount(); ++c)
-            QCOMPARE(list()->topLevelItem(0)->textAlignment(c) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+            QCOMPARE(list()->topLevelItem(0)->textAlignment(c) & Qt::AlignHorizontal_Mask,
+                     int(Qt::AlignHCenter));
 
         // Pressed again: the same rows, once each.
         click("PositionStatsPushButton");
@@ -157,7 +158,8 @@ private slots:
         // Another game; nothing saved for its positions.
         popup()->setListIndex(2);
         click("PositionStatsPushButton");
-        QCOMPARE(cells(), (Cells{{"Ann", "1", "0", "0", "0", "0", "0"}, {"Dee", "1", "0", "0", "0", "0", "0"}}));
+        QCOMPARE(cells(),
+                 (Cells{{"Ann", "1", "0", "0", "0", "0", "0"}, {"Dee", "1", "0", "0", "0", "0", "0"}}));
     }
 
     // No game chosen: the message, and the list emptied with the columns of
@@ -209,7 +211,8 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no database") << "no file" << "Could not connect to Baseball file";
+        QTest::newRow("no database") << "no file"
+                                     << "Could not connect to Baseball file";
         QTest::newRow("statement fails") << "no Position table"
                                          << "Could not read the statistics from Baseball file";
     }
@@ -234,10 +237,10 @@ private slots:
     // "Print": the dialog first; "Single Game" alone decides the page.
     void print_data()
     {
-        QTest::addColumn<QString>("setup");       // what the user did before "Print"
+        QTest::addColumn<QString>("setup"); // what the user did before "Print"
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QString>("mustShow");    // a text of the page; empty: nothing drawn
+        QTest::addColumn<QString>("mustShow"); // a text of the page; empty: nothing drawn
 
         QTest::newRow("season") << "" << true << QStringList() << "Cal";
         QTest::newRow("both boxes off: season") << "complete off" << true << QStringList() << "Cal";
@@ -286,7 +289,7 @@ private slots:
         click("PrintPosStatsPushButton");
 
         QCOMPARE(dialogs, 1);
-        QCOMPARE(saidBeforeDialog, QStringList());   // the dialog comes first
+        QCOMPARE(saidBeforeDialog, QStringList()); // the dialog comes first
         QCOMPARE(env->messages, messages);
         QVERIFY(!Module1::db().isOpen());
         const QStringList drawn = ops ? print::describe(*ops) : QStringList();

@@ -107,10 +107,11 @@ private slots:
         QCOMPARE(table->setup.teamName, QString("Tigers"));
         QCOMPARE(table->setup.innings, 6);
         QCOMPARE(table->setup.positions, (QStringList{"Cat", "Pit", "SS", "Out"}));
-        QCOMPARE(cellsOf(table->lines), (Cells{{"Ann", "3", "10", "4", "3", "1", "2"},
-                                               {"Bob", "2", "12", "0", "0", "10", "2"},
-                                               {"Cal", "0", "0", "0", "0", "0", "0"},
-                                               {"Dee", "2", "4", "1", "1", "1", "1"}}));
+        QCOMPARE(cellsOf(table->lines),
+                 (Cells{{"Ann", "3", "10", "4", "3", "1", "2"},
+                        {"Bob", "2", "12", "0", "0", "10", "2"},
+                        {"Cal", "0", "0", "0", "0", "0", "0"},
+                        {"Dee", "2", "4", "1", "1", "1", "1"}}));
         QList<int> played;
         for (const auto& line : table->lines)
             played << line.counts.inningsPlayed;
@@ -136,11 +137,16 @@ private slots:
     {
         QTest::addColumn<QString>("numInnings");
         QTest::addColumn<QString>("annAtCatcher");
-        QTest::newRow("6") << "6" << "4";
-        QTest::newRow("8") << "8" << "6";
-        QTest::newRow("12 counts nine") << "12" << "6";
-        QTest::newRow("empty counts none") << "" << "0";
-        QTest::newRow("negative counts none") << "-1" << "0";
+        QTest::newRow("6") << "6"
+                           << "4";
+        QTest::newRow("8") << "8"
+                           << "6";
+        QTest::newRow("12 counts nine") << "12"
+                                        << "6";
+        QTest::newRow("empty counts none") << ""
+                                           << "0";
+        QTest::newRow("negative counts none") << "-1"
+                                              << "0";
     }
     void storedInnings()
     {
@@ -150,17 +156,17 @@ private slots:
         QVERIFY(table);
         const QStringList ann = stats::positionTableCells(table->lines.at(0));
         QTEST(ann.at(stats::FirstPositionColumn), "annAtCatcher");
-        QCOMPARE(ann.at(stats::PositionGamesColumn), QString("3"));   // games count whatever the innings
+        QCOMPARE(ann.at(stats::PositionGamesColumn), QString("3")); // games count whatever the innings
     }
 
     void gameTable_data()
     {
         QTest::addColumn<QString>("game");
         QTest::addColumn<Cells>("cells");
-        QTest::newRow("first game, attendance order")
-            << "g1" << Cells{{"Ann", "1", "5", "2", "1", "1", "1"},
-                             {"Bob", "1", "6", "0", "0", "6", "0"},
-                             {"Dee", "1", "4", "1", "1", "1", "1"}};
+        QTest::newRow("first game, attendance order") << "g1"
+                                                      << Cells{{"Ann", "1", "5", "2", "1", "1", "1"},
+                                                               {"Bob", "1", "6", "0", "0", "6", "0"},
+                                                               {"Dee", "1", "4", "1", "1", "1", "1"}};
         QTest::newRow("positions never saved")
             << "g3" << Cells{{"Ann", "1", "0", "0", "0", "0", "0"}, {"Dee", "1", "0", "0", "0", "0", "0"}};
         QTest::newRow("game not found: no rows") << "none" << Cells{};
@@ -191,9 +197,10 @@ private slots:
         QVERIFY(db->exec("delete from Player where rowid = ?", {season.dee}));
         const auto table = stats::readGamePositionTable(*db, "Tigers", season.g1);
         QVERIFY(table);
-        QCOMPARE(cellsOf(table->lines), (Cells{{"Ann", "1", "5", "2", "1", "1", "1"},
-                                               {"Bob", "0", "0", "0", "0", "0", "0"},
-                                               {"", "1", "4", "1", "1", "1", "1"}}));
+        QCOMPARE(cellsOf(table->lines),
+                 (Cells{{"Ann", "1", "5", "2", "1", "1", "1"},
+                        {"Bob", "0", "0", "0", "0", "0", "0"},
+                        {"", "1", "4", "1", "1", "1", "1"}}));
     }
 
     void databaseFailure()

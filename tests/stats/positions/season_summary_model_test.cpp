@@ -31,7 +31,8 @@ private slots:
         QCOMPARE(stats::summaryReportFor("Batting Order"), stats::SummaryReport::BattingAverage);
         QCOMPARE(stats::summaryReportFor("Innings Played"), stats::SummaryReport::InningsPlayed);
         QCOMPARE(stats::summaryReportFor(""), stats::SummaryReport::InningsPlayed);
-        QCOMPARE(stats::summaryHeadings(stats::SummaryReport::BattingAverage), (QStringList{"Player Name", "BA"}));
+        QCOMPARE(stats::summaryHeadings(stats::SummaryReport::BattingAverage),
+                 (QStringList{"Player Name", "BA"}));
         QCOMPARE(stats::summaryHeadings(stats::SummaryReport::InningsPlayed),
                  (QStringList{"Player Name", "Ings Played"}));
     }
@@ -42,7 +43,8 @@ private slots:
     {
         const auto tigers = stats::readBattingAverages(*db, "Tigers");
         QVERIFY(tigers);
-        QCOMPARE(pairsOf(*tigers), (Pairs{{"Ann", ".375"}, {"Bob", ".333"}, {"Cal", ".000"}, {"Dee", ".000"}}));
+        QCOMPARE(pairsOf(*tigers),
+                 (Pairs{{"Ann", ".375"}, {"Bob", ".333"}, {"Cal", ".000"}, {"Dee", ".000"}}));
         QCOMPARE(tigers->at(1).playerId, season.bob);
         const auto lions = stats::readBattingAverages(*db, "Lions");
         QVERIFY(lions);
@@ -86,8 +88,9 @@ private slots:
         } else if (inUse == "none") {
             QVERIFY(db->exec("update PositionSelected set BeingUsed = 'FALSE' where TeamName = 'Tigers'"));
         } else if (inUse == "twice") {
-            QVERIFY(db->exec("insert into PositionSelected(TeamName, AllPosition, BeingUsed)"
-                             " select TeamName, AllPosition, BeingUsed from PositionSelected where TeamName = 'Tigers'"));
+            QVERIFY(db->exec(
+                "insert into PositionSelected(TeamName, AllPosition, BeingUsed)"
+                " select TeamName, AllPosition, BeingUsed from PositionSelected where TeamName = 'Tigers'"));
         }
         const auto lines = stats::readInningsPlayed(*db, "Tigers");
         QVERIFY(lines);

@@ -42,7 +42,10 @@ class StatsWindowTest : public QObject {
 
     static ui::ListBox* list(QWidget* w) { return w->findChild<ui::ListBox*>("StatsDrawerListBox"); }
     static ui::PopupMenu* report(QWidget* w) { return w->findChild<ui::PopupMenu*>("SelStatsPopupMenu"); }
-    static void click(QWidget* w, const char* name) { w->findChild<QPushButton*>(QLatin1String(name))->click(); }
+    static void click(QWidget* w, const char* name)
+    {
+        w->findChild<QPushButton*>(QLatin1String(name))->click();
+    }
     static Pairs rows(QWidget* w)
     {
         Pairs out;
@@ -86,16 +89,21 @@ private slots:
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<int>("textSize");
         QTest::addColumn<QString>("text");
-        QTest::newRow("title") << "StaticText3" << "QLabel" << QRect(19, 32, 200, 20) << 14 << "Season Stats Summary";
-        QTest::newRow("choice label") << "StaticText2" << "QLabel" << QRect(30, 77, 170, 20) << 11
-                                      << "Select Type of Information";
-        QTest::newRow("choice") << "SelStatsPopupMenu" << "ui::PopupMenu" << QRect(41, 98, 150, 20) << 11
-                                << "Batting Order";
-        QTest::newRow("stats label") << "StaticText1" << "QLabel" << QRect(37, 140, 150, 20) << 11
-                                     << "Press to Display Stats";
-        QTest::newRow("stats") << "BOStatsPushButton" << "QPushButton" << QRect(78, 159, 69, 20) << 12 << "Stats";
-        QTest::newRow("list") << "StatsDrawerListBox" << "ui::ListBox" << QRect(17, 205, 210, 337) << 10 << "";
-        QTest::newRow("close") << "closePushButton" << "QPushButton" << QRect(90, 556, 69, 20) << 12 << "Close";
+        QTest::newRow("title") << "StaticText3"
+                               << "QLabel" << QRect(19, 32, 200, 20) << 14 << "Season Stats Summary";
+        QTest::newRow("choice label")
+            << "StaticText2"
+            << "QLabel" << QRect(30, 77, 170, 20) << 11 << "Select Type of Information";
+        QTest::newRow("choice") << "SelStatsPopupMenu"
+                                << "ui::PopupMenu" << QRect(41, 98, 150, 20) << 11 << "Batting Order";
+        QTest::newRow("stats label") << "StaticText1"
+                                     << "QLabel" << QRect(37, 140, 150, 20) << 11 << "Press to Display Stats";
+        QTest::newRow("stats") << "BOStatsPushButton"
+                               << "QPushButton" << QRect(78, 159, 69, 20) << 12 << "Stats";
+        QTest::newRow("list") << "StatsDrawerListBox"
+                              << "ui::ListBox" << QRect(17, 205, 210, 337) << 10 << "";
+        QTest::newRow("close") << "closePushButton"
+                               << "QPushButton" << QRect(90, 556, 69, 20) << 12 << "Close";
     }
     void controls()
     {
@@ -198,7 +206,8 @@ private slots:
         click(w, "BOStatsPushButton");
         QCOMPARE(list(w)->headerItem()->text(1), QString("Ings Played"));
         QCOMPARE(rows(w), (Pairs{{"Ann", "9"}, {"Bob", "10"}, {"Cal", "0"}, {"Dee", "4"}}));
-        QCOMPARE(list(w)->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+        QCOMPARE(list(w)->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignHCenter));
 
         clickHeading(w, 1);
         QCOMPARE(names(w), (QStringList{"Cal", "Dee", "Ann", "Bob"}));

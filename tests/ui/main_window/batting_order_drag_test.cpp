@@ -61,7 +61,7 @@ void BattingOrderDragTest::init()
 
 void BattingOrderDragTest::dropPlace_data()
 {
-    QTest::addColumn<int>("row");        // row under the pointer, -1 below the last
+    QTest::addColumn<int>("row"); // row under the pointer, -1 below the last
     QTest::addColumn<bool>("upperHalf");
     QTest::addColumn<int>("before");
     QTest::newRow("upper half of the first") << 0 << true << 0;
@@ -92,11 +92,16 @@ void BattingOrderDragTest::moveRows_data()
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<int>("before");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("first to the end") << QList<int>{0} << 4 << QStringList{"Bob#12", "Cy#13", "Dee#14", "Ann#11"};
-    QTest::newRow("last to the top") << QList<int>{3} << 0 << QStringList{"Dee#14", "Ann#11", "Bob#12", "Cy#13"};
-    QTest::newRow("down between two") << QList<int>{0} << 2 << QStringList{"Bob#12", "Ann#11", "Cy#13", "Dee#14"};
-    QTest::newRow("onto its own place") << QList<int>{1} << 1 << QStringList{"Ann#11", "Bob#12", "Cy#13", "Dee#14"};
-    QTest::newRow("two rows together") << QList<int>{3, 0} << 2 << QStringList{"Bob#12", "Ann#11", "Dee#14", "Cy#13"};
+    QTest::newRow("first to the end")
+        << QList<int>{0} << 4 << QStringList{"Bob#12", "Cy#13", "Dee#14", "Ann#11"};
+    QTest::newRow("last to the top") << QList<int>{3} << 0
+                                     << QStringList{"Dee#14", "Ann#11", "Bob#12", "Cy#13"};
+    QTest::newRow("down between two")
+        << QList<int>{0} << 2 << QStringList{"Bob#12", "Ann#11", "Cy#13", "Dee#14"};
+    QTest::newRow("onto its own place")
+        << QList<int>{1} << 1 << QStringList{"Ann#11", "Bob#12", "Cy#13", "Dee#14"};
+    QTest::newRow("two rows together")
+        << QList<int>{3, 0} << 2 << QStringList{"Bob#12", "Ann#11", "Dee#14", "Cy#13"};
 }
 
 void BattingOrderDragTest::moveRows()

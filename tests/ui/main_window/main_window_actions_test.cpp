@@ -55,7 +55,7 @@ void MainWindowActionsTest::aboutShowsTheOneAboutWindow()
     QVERIFY(about->isVisible());
     QVERIFY(window.isVisible());
 
-    about->close();   // its close box destroys it
+    about->close(); // its close box destroys it
     QTRY_VERIFY(!about);
 }
 

@@ -24,10 +24,22 @@ public:
         lastSender = sender;
     }
 
-#define ACTION(n) void n() override { hit(#n); }
-#define PAINT(n) bool n(ui::ListBox& s, QPainter&, const QRect&, int, int) override { hit(#n, &s); return false; }
-#define COMPARE(n) bool n(ui::ListBox& s, const QTreeWidgetItem&, const QTreeWidgetItem&, int, int&) override { hit(#n, &s); return false; }
-#define DROP(n) void n(QWidget& s, const QMimeData&, Qt::DropAction) override { hit(#n, &s); }
+#define ACTION(n)                                                                                            \
+    void n() override { hit(#n); }
+#define PAINT(n)                                                                                             \
+    bool n(ui::ListBox& s, QPainter&, const QRect&, int, int) override                                       \
+    {                                                                                                        \
+        hit(#n, &s);                                                                                         \
+        return false;                                                                                        \
+    }
+#define COMPARE(n)                                                                                           \
+    bool n(ui::ListBox& s, const QTreeWidgetItem&, const QTreeWidgetItem&, int, int&) override               \
+    {                                                                                                        \
+        hit(#n, &s);                                                                                         \
+        return false;                                                                                        \
+    }
+#define DROP(n)                                                                                              \
+    void n(QWidget& s, const QMimeData&, Qt::DropAction) override { hit(#n, &s); }
     ACTION(POSGameDatePopupMenu_Change)
     ACTION(PLRGameDatePopupMenu_Change)
     PAINT(BOListBox_CellBackgroundPaint)
@@ -82,7 +94,11 @@ public:
     ACTION(PositonsSingleCheckBox_Action)
     ACTION(ViewPushButton_Action)
     ACTION(ViewPushButton2_Action)
-    bool _AppleAboutDiamondly_Action() override { hit("_AppleAboutDiamondly_Action"); return false; }
+    bool _AppleAboutDiamondly_Action() override
+    {
+        hit("_AppleAboutDiamondly_Action");
+        return false;
+    }
 #undef ACTION
 #undef PAINT
 #undef COMPARE
@@ -142,8 +158,16 @@ Q_DECLARE_METATYPE(Fire)
 class MainWindowBindingsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_env = new testing::TestEnv; m_window = new CountingWindow; }
-    void cleanupTestCase() { delete m_window; delete m_env; }
+    void initTestCase()
+    {
+        m_env = new testing::TestEnv;
+        m_window = new CountingWindow;
+    }
+    void cleanupTestCase()
+    {
+        delete m_window;
+        delete m_env;
+    }
     void eventRunsItsHandlerOnce_data();
     void eventRunsItsHandlerOnce();
     void unboundEventRunsNothing_data();
@@ -160,7 +184,11 @@ void MainWindowBindingsTest::eventRunsItsHandlerOnce_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<Fire>("how");
     QTest::addColumn<QString>("handler");
-    const struct { const char* control; Fire how; const char* handler; } rows[] = {
+    const struct {
+        const char* control;
+        Fire how;
+        const char* handler;
+    } rows[] = {
         // Game Setup
         {"GamePushButton", Click, "GamePushButton_Action"},
         {"PLRMasterListBox", Paint, "PLRMasterListBox_CellBackgroundPaint"},

@@ -28,15 +28,24 @@ int pageOf(const MainWindow& window, const QWidget* w)
 
 QString kindOf(const QWidget* w)
 {
-    if (qobject_cast<const ui::PopupMenu*>(w)) return QStringLiteral("popup");
-    if (qobject_cast<const ui::ListBox*>(w)) return QStringLiteral("list");
-    if (qobject_cast<const ui::ImageWell*>(w)) return QStringLiteral("well");
-    if (qobject_cast<const QLabel*>(w)) return QStringLiteral("label");
-    if (qobject_cast<const QPushButton*>(w)) return QStringLiteral("button");
-    if (qobject_cast<const QCheckBox*>(w)) return QStringLiteral("check");
-    if (qobject_cast<const QLineEdit*>(w)) return QStringLiteral("field");
-    if (qobject_cast<const QGroupBox*>(w)) return QStringLiteral("group");
-    if (w->metaObject() == &QFrame::staticMetaObject) return QStringLiteral("separator");
+    if (qobject_cast<const ui::PopupMenu*>(w))
+        return QStringLiteral("popup");
+    if (qobject_cast<const ui::ListBox*>(w))
+        return QStringLiteral("list");
+    if (qobject_cast<const ui::ImageWell*>(w))
+        return QStringLiteral("well");
+    if (qobject_cast<const QLabel*>(w))
+        return QStringLiteral("label");
+    if (qobject_cast<const QPushButton*>(w))
+        return QStringLiteral("button");
+    if (qobject_cast<const QCheckBox*>(w))
+        return QStringLiteral("check");
+    if (qobject_cast<const QLineEdit*>(w))
+        return QStringLiteral("field");
+    if (qobject_cast<const QGroupBox*>(w))
+        return QStringLiteral("group");
+    if (w->metaObject() == &QFrame::staticMetaObject)
+        return QStringLiteral("separator");
     return QString::fromLatin1(w->metaObject()->className());
 }
 
@@ -47,17 +56,22 @@ QRect windowRect(const MainWindow& window, const QWidget* w)
 
 QString textOf(const QWidget* w)
 {
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
     if (auto* p = qobject_cast<const ui::PopupMenu*>(w)) {
         QStringList items;
-        for (int i = 0; i < p->count(); ++i) items << p->itemText(i);
+        for (int i = 0; i < p->count(); ++i)
+            items << p->itemText(i);
         return items.join(QLatin1Char('|'));
     }
     if (auto* l = qobject_cast<const ui::ListBox*>(w)) {
         QStringList heads;
-        for (int c = 0; c < l->columnCount(); ++c) heads << l->headerItem()->text(c);
+        for (int c = 0; c < l->columnCount(); ++c)
+            heads << l->headerItem()->text(c);
         return l->isHeaderHidden() ? QString() : heads.join(QLatin1Char('|'));
     }
     return QString();
@@ -99,38 +113,46 @@ void MainWindowControlsTest::controlOnItsPage_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("kind");
-    const struct { int page; const char* controls; } pages[] = {
+    const struct {
+        int page;
+        const char* controls;
+    } pages[] = {
         {0, "StaticText41:label StaticText63:label"},
-        {1, "MonthPopupMenu:popup DayPopupMenu:popup YearPopupMenu:popup HourPopupMenu:popup "
-            "MinutePopupMenu:popup HVPopupMenu:popup OpponentEditField:field LocationEditField:field "
-            "GamePushButton:button PLRMasterListBox:list PLRSelectionListBox:list PLRAddPushButton:button "
-            "PLRGameSelectionPopupMenu:popup PLRRemovePushButton:button PLRSelectionPushButton:button "
-            "StaticText3:label StaticText12:label StaticText13:label StaticText14:label StaticText15:label "
-            "StaticText16:label StaticText19:label StaticText21:label StaticText22:label GamesListBox:list "
-            "StaticText23:label StaticText24:label StaticText26:label DeleteGamePushButton:button "
-            "StaticText77:label StaticText78:label PrintSeasonPushButton:button StaticText60:label "
-            "EditPushButton:button StaticText96:label Separator2:separator Separator3:separator StaticText98:label"},
-        {2, "StaticText34:label CNTPopupMenu:popup CNTStaticText:label CNTAddressEditField:field "
-            "StaticText36:label StaticText37:label CNTCityEditField:field CNTStateEditField:field "
-            "StaticText38:label StaticText39:label CNTZipEditField:field StaticText42:label "
-            "CNTHomePhoneEditField:field StaticText43:label CNTCellPhoneEditField:field StaticText44:label "
-            "CNTWorkPhoneEditField:field StaticText45:label CNTEmailEditField:field CNTSavePushButton:button "
-            "StaticText47:label StaticText48:label StaticText49:label StaticText50:label StaticText51:label "
-            "CNT1stNameEditField:field CNT1stHomePhoneEditField:field CNT1stWorkPhoneEditField:field "
-            "CNT1stCellPhoneEditField:field CNT1stEmailEditField:field StaticText52:label StaticText53:label "
-            "StaticText54:label StaticText55:label StaticText56:label CNT2ndNameEditField:field "
-            "CNT2ndHomePhoneEditField:field CNT2ndWorkPhoneEditField:field CNT2ndCellPhoneEditField:field "
-            "CNT2ndEmailEditField:field JerseyEditField:field StaticText9:label AddPlayerPushButton:button "
-            "StaticText83:label StaticText84:label PLRDeletePushButton:button StaticText97:label "
-            "PLRImageWell:well GroupBox1:group"},
-        {3, "StaticText29:label PLRGameDatePopupMenu:popup PLRSavePushButton:button StaticText28:label "
-            "Separator5:separator MultiInningCheckBox:check PrintBOPushButton:button StaticText81:label "
-            "ViewPushButton:button StaticText85:label"},
-        {4, "GroupBox11:group StaticText27:label POSGameDatePopupMenu:popup PositonsListBox:list "
-            "StaticText6:label StaticText7:label POSInningPopupMenu:popup POSSavePushButton:button "
-            "StaticText25:label Separator1:separator StaticText74:label StaticText75:label "
-            "PrintPositionPushButton:button StaticText82:label StaticText61:label "
-            "PositionGameLoadPopupMenu:popup ViewPushButton2:button StaticText58:label"},
+        {1,
+         "MonthPopupMenu:popup DayPopupMenu:popup YearPopupMenu:popup HourPopupMenu:popup "
+         "MinutePopupMenu:popup HVPopupMenu:popup OpponentEditField:field LocationEditField:field "
+         "GamePushButton:button PLRMasterListBox:list PLRSelectionListBox:list PLRAddPushButton:button "
+         "PLRGameSelectionPopupMenu:popup PLRRemovePushButton:button PLRSelectionPushButton:button "
+         "StaticText3:label StaticText12:label StaticText13:label StaticText14:label StaticText15:label "
+         "StaticText16:label StaticText19:label StaticText21:label StaticText22:label GamesListBox:list "
+         "StaticText23:label StaticText24:label StaticText26:label DeleteGamePushButton:button "
+         "StaticText77:label StaticText78:label PrintSeasonPushButton:button StaticText60:label "
+         "EditPushButton:button StaticText96:label Separator2:separator Separator3:separator "
+         "StaticText98:label"},
+        {2,
+         "StaticText34:label CNTPopupMenu:popup CNTStaticText:label CNTAddressEditField:field "
+         "StaticText36:label StaticText37:label CNTCityEditField:field CNTStateEditField:field "
+         "StaticText38:label StaticText39:label CNTZipEditField:field StaticText42:label "
+         "CNTHomePhoneEditField:field StaticText43:label CNTCellPhoneEditField:field StaticText44:label "
+         "CNTWorkPhoneEditField:field StaticText45:label CNTEmailEditField:field CNTSavePushButton:button "
+         "StaticText47:label StaticText48:label StaticText49:label StaticText50:label StaticText51:label "
+         "CNT1stNameEditField:field CNT1stHomePhoneEditField:field CNT1stWorkPhoneEditField:field "
+         "CNT1stCellPhoneEditField:field CNT1stEmailEditField:field StaticText52:label StaticText53:label "
+         "StaticText54:label StaticText55:label StaticText56:label CNT2ndNameEditField:field "
+         "CNT2ndHomePhoneEditField:field CNT2ndWorkPhoneEditField:field CNT2ndCellPhoneEditField:field "
+         "CNT2ndEmailEditField:field JerseyEditField:field StaticText9:label AddPlayerPushButton:button "
+         "StaticText83:label StaticText84:label PLRDeletePushButton:button StaticText97:label "
+         "PLRImageWell:well GroupBox1:group"},
+        {3,
+         "StaticText29:label PLRGameDatePopupMenu:popup PLRSavePushButton:button StaticText28:label "
+         "Separator5:separator MultiInningCheckBox:check PrintBOPushButton:button StaticText81:label "
+         "ViewPushButton:button StaticText85:label"},
+        {4,
+         "GroupBox11:group StaticText27:label POSGameDatePopupMenu:popup PositonsListBox:list "
+         "StaticText6:label StaticText7:label POSInningPopupMenu:popup POSSavePushButton:button "
+         "StaticText25:label Separator1:separator StaticText74:label StaticText75:label "
+         "PrintPositionPushButton:button StaticText82:label StaticText61:label "
+         "PositionGameLoadPopupMenu:popup ViewPushButton2:button StaticText58:label"},
     };
     for (const auto& p : pages) {
         for (const QString& entry : QString::fromLatin1(p.controls).split(QLatin1Char(' '))) {
@@ -170,30 +192,41 @@ void MainWindowControlsTest::geometryAndText_data()
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("textSize");
     QTest::addColumn<QString>("text");
-    QTest::newRow("games list") << "GamesListBox" << -1 << QRect(318, 95, 376, 150) << 9 << "Date||Time||H/V|Opponent|Location";
-    QTest::newRow("minutes") << "MinutePopupMenu" << -1 << QRect(200, 127, 60, 20) << 11 << "00|05|10|15|20|25|30|35|40|45|50|55";
+    QTest::newRow("games list") << "GamesListBox" << -1 << QRect(318, 95, 376, 150) << 9
+                                << "Date||Time||H/V|Opponent|Location";
+    QTest::newRow("minutes") << "MinutePopupMenu" << -1 << QRect(200, 127, 60, 20) << 11
+                             << "00|05|10|15|20|25|30|35|40|45|50|55";
     QTest::newRow("home/visitor") << "HVPopupMenu" << -1 << QRect(158, 154, 80, 20) << 11 << "Home|Visitor";
     QTest::newRow("submit") << "GamePushButton" << -1 << QRect(162, 232, 69, 20) << 12 << "Submit";
-    QTest::newRow("not playing") << "PLRMasterListBox" << -1 << QRect(134, 338, 144, 280) << 11 << "Not Playing|";
+    QTest::newRow("not playing") << "PLRMasterListBox" << -1 << QRect(134, 338, 144, 280) << 11
+                                 << "Not Playing|";
     QTest::newRow("playing") << "PLRSelectionListBox" << -1 << QRect(361, 338, 150, 280) << 11 << "Playing|";
     QTest::newRow("note") << "StaticText98" << -1 << QRect(98, 616, 565, 20) << 10
-                          << "*Note:  The Playing Order is not the Batting Order.  Use the Batting Order Tab to Drag-n-Drop the correct Order.";
-    QTest::newRow("delete hint") << "StaticText77" << -1 << QRect(298, 248, 140, 30) << 9 << "To delete a Game Select it and Press Delete";
+                          << "*Note:  The Playing Order is not the Batting Order.  Use the Batting Order Tab "
+                             "to Drag-n-Drop the correct Order.";
+    QTest::newRow("delete hint") << "StaticText77" << -1 << QRect(298, 248, 140, 30) << 9
+                                 << "To delete a Game Select it and Press Delete";
     QTest::newRow("player name") << "CNTStaticText" << -1 << QRect(313, 215, 210, 20) << 14 << "Player Name";
     QTest::newRow("jersey") << "JerseyEditField" << -1 << QRect(167, 247, 200, 18) << 10 << "";
-    QTest::newRow("spouse label") << "StaticText47" << -1 << QRect(54, 361, 130, 20) << 10 << "Spouse/Parent Name";
+    QTest::newRow("spouse label") << "StaticText47" << -1 << QRect(54, 361, 130, 20) << 10
+                                  << "Spouse/Parent Name";
     QTest::newRow("2nd e-mail") << "CNT2ndEmailEditField" << -1 << QRect(480, 442, 200, 18) << 10 << "";
-    QTest::newRow("save changes") << "CNTSavePushButton" << -1 << QRect(361, 504, 100, 20) << 12 << "Save Changes";
+    QTest::newRow("save changes") << "CNTSavePushButton" << -1 << QRect(361, 504, 100, 20) << 12
+                                  << "Save Changes";
     QTest::newRow("photo") << "PLRImageWell" << -1 << QRect(335, 102, 152, 112) << 0 << "";
     QTest::newRow("add/delete frame") << "GroupBox1" << -1 << QRect(41, 549, 661, 79) << 0 << "";
     QTest::newRow("inning 5") << "BOListBox" << 5 << QRect(592, 119, 120, 258) << 10 << "Inning #5|";
     QTest::newRow("inning 6") << "BOListBox" << 6 << QRect(101, 381, 120, 258) << 10 << "Inning #6|";
-    QTest::newRow("multi inning") << "MultiInningCheckBox" << -1 << QRect(262, 95, 240, 20) << 11 << "Enable Multi-Inning Batting Order";
-    QTest::newRow("save order hint") << "StaticText28" << -1 << QRect(38, 91, 80, 30) << 9 << "Press to Save Batting Order";
-    QTest::newRow("positions overview") << "PositonsListBox" << -1 << QRect(290, 234, 411, 301) << 10 << "Player Name|||||||||";
+    QTest::newRow("multi inning") << "MultiInningCheckBox" << -1 << QRect(262, 95, 240, 20) << 11
+                                  << "Enable Multi-Inning Batting Order";
+    QTest::newRow("save order hint") << "StaticText28" << -1 << QRect(38, 91, 80, 30) << 9
+                                     << "Press to Save Batting Order";
+    QTest::newRow("positions overview")
+        << "PositonsListBox" << -1 << QRect(290, 234, 411, 301) << 10 << "Player Name|||||||||";
     QTest::newRow("position row 19") << "PLRPopupMenu" << 19 << QRect(182, 564, 70, 17) << 11 << "";
     QTest::newRow("name row 7") << "PLRStaticText" << 7 << QRect(41, 300, 140, 20) << 11 << "Label:";
-    QTest::newRow("pre-load hint") << "StaticText61" << -1 << QRect(302, 544, 200, 30) << 11 << "To pre-load another games position setup select Game Date";
+    QTest::newRow("pre-load hint") << "StaticText61" << -1 << QRect(302, 544, 200, 30) << 11
+                                   << "To pre-load another games position setup select Game Date";
     QTest::newRow("view 2") << "ViewPushButton2" << -1 << QRect(637, 67, 69, 20) << 12 << "View";
 }
 
@@ -232,22 +265,41 @@ void MainWindowControlsTest::startState_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
-    const struct { const char* name; bool visible; bool enabled; } rows[] = {
-        {"GamesListBox", true, true},          {"Separator2", false, true},
-        {"Separator3", false, true},           {"PLRSavePushButton", false, false},
-        {"StaticText28", false, false},        {"Separator5", false, false},
-        {"MultiInningCheckBox", false, false}, {"PrintBOPushButton", false, true},
-        {"StaticText81", false, true},         {"ViewPushButton", true, true},
-        {"StaticText85", true, true},          {"GroupBox11", false, true},
-        {"PositonsListBox", false, true},      {"StaticText6", false, true},
-        {"StaticText7", false, true},          {"POSInningPopupMenu", false, true},
-        {"POSSavePushButton", false, true},    {"StaticText25", false, true},
-        {"Separator1", false, true},           {"StaticText74", false, true},
-        {"StaticText75", false, true},         {"PrintPositionPushButton", false, true},
-        {"StaticText82", false, true},         {"StaticText61", false, false},
-        {"PositionGameLoadPopupMenu", false, false}, {"ViewPushButton2", true, true},
-        {"StaticText58", true, true},          {"POSGameDatePopupMenu", true, true},
-        {"PLRGameDatePopupMenu", true, true},  {"CNTPopupMenu", true, true},
+    const struct {
+        const char* name;
+        bool visible;
+        bool enabled;
+    } rows[] = {
+        {"GamesListBox", true, true},
+        {"Separator2", false, true},
+        {"Separator3", false, true},
+        {"PLRSavePushButton", false, false},
+        {"StaticText28", false, false},
+        {"Separator5", false, false},
+        {"MultiInningCheckBox", false, false},
+        {"PrintBOPushButton", false, true},
+        {"StaticText81", false, true},
+        {"ViewPushButton", true, true},
+        {"StaticText85", true, true},
+        {"GroupBox11", false, true},
+        {"PositonsListBox", false, true},
+        {"StaticText6", false, true},
+        {"StaticText7", false, true},
+        {"POSInningPopupMenu", false, true},
+        {"POSSavePushButton", false, true},
+        {"StaticText25", false, true},
+        {"Separator1", false, true},
+        {"StaticText74", false, true},
+        {"StaticText75", false, true},
+        {"PrintPositionPushButton", false, true},
+        {"StaticText82", false, true},
+        {"StaticText61", false, false},
+        {"PositionGameLoadPopupMenu", false, false},
+        {"ViewPushButton2", true, true},
+        {"StaticText58", true, true},
+        {"POSGameDatePopupMenu", true, true},
+        {"PLRGameDatePopupMenu", true, true},
+        {"CNTPopupMenu", true, true},
     };
     for (const auto& r : rows)
         QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.visible << r.enabled;
@@ -346,8 +398,8 @@ void MainWindowControlsTest::attendanceListsDrag()
     QVERIFY(!master->acceptDrops());
     master->addRow(QStringList{QStringLiteral("Ann"), QStringLiteral("11")});
     master->addRow(QStringList{QStringLiteral("Bob"), QStringLiteral("12")});
-    std::unique_ptr<QMimeData> data(master->model()->mimeData(
-        {master->model()->index(1, 0), master->model()->index(0, 0)}));
+    std::unique_ptr<QMimeData> data(
+        master->model()->mimeData({master->model()->index(1, 0), master->model()->index(0, 0)}));
     QCOMPARE(data->text(), QStringLiteral("Ann\nBob"));
     master->deleteAllRows();
 }

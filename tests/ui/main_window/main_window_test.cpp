@@ -24,8 +24,8 @@ void MainWindowTest::getterBuildsHiddenWindowOnFirstPage()
     QVERIFY(!w->isVisible());
     QCOMPARE(w->currentPage(), 1);
     QCOMPARE(w->tabBar()->count(), 7);
-    const QStringList captions{"Game Setup", "Player Information", "Batting Order", "Positions",
-                               "Batting Stats", "Position Stats", "Game Results"};
+    const QStringList captions{"Game Setup",    "Player Information", "Batting Order", "Positions",
+                               "Batting Stats", "Position Stats",     "Game Results"};
     for (int i = 0; i < captions.size(); ++i)
         QCOMPARE(w->tabBar()->tabText(i), captions.at(i));
     QCOMPARE(w->findChild<QWidget*>(QStringLiteral("TabPanel1"))->geometry(), QRect(27, 37, 692, 605));

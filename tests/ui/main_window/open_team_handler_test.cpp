@@ -46,7 +46,7 @@ void OpenTeamHandlerTest::init()
         QVERIFY(testing::addGame(db, QStringLiteral("Blue"), QString::fromLatin1(when)) > 0);
     db.close();
     app::teamMgrWindow()->fillTeams({QStringLiteral("Blue"), QStringLiteral("Red")});
-    delete mainWindow();   // a fresh, hidden window for each case
+    delete mainWindow(); // a fresh, hidden window for each case
 }
 
 void OpenTeamHandlerTest::cleanup()

@@ -69,11 +69,16 @@ void OpenTeamTest::cleanup()
 void OpenTeamTest::gamesEarliestFirstEverywhere()
 {
     testing::addTeam(Module1::db(), QStringLiteral("Tigers"), 6, {QStringLiteral("Ann")});
-    const qint64 late = testing::addGame(Module1::db(), QStringLiteral("Tigers"), QStringLiteral("2011-06-03 18:30:00"), QStringLiteral("Bears"));
-    const qint64 early = testing::addGame(Module1::db(), QStringLiteral("Tigers"), QStringLiteral("2010-04-20 09:05:00"), QStringLiteral("Owls"));
-    const qint64 twinA = testing::addGame(Module1::db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Cats"));
-    const qint64 twinB = testing::addGame(Module1::db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Dogs"));
-    testing::addGame(Module1::db(), QStringLiteral("Lions"), QStringLiteral("2010-01-01 10:00:00"), QStringLiteral("Other team's"));
+    const qint64 late = testing::addGame(Module1::db(), QStringLiteral("Tigers"),
+                                         QStringLiteral("2011-06-03 18:30:00"), QStringLiteral("Bears"));
+    const qint64 early = testing::addGame(Module1::db(), QStringLiteral("Tigers"),
+                                          QStringLiteral("2010-04-20 09:05:00"), QStringLiteral("Owls"));
+    const qint64 twinA = testing::addGame(Module1::db(), QStringLiteral("Tigers"),
+                                          QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Cats"));
+    const qint64 twinB = testing::addGame(Module1::db(), QStringLiteral("Tigers"),
+                                          QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Dogs"));
+    testing::addGame(Module1::db(), QStringLiteral("Lions"), QStringLiteral("2010-01-01 10:00:00"),
+                     QStringLiteral("Other team's"));
 
     QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
     QCOMPARE(Module1::currentTeam(), QStringLiteral("Tigers"));
@@ -114,8 +119,9 @@ void OpenTeamTest::gamesEarliestFirstEverywhere()
 
 void OpenTeamTest::playersInTableOrderWithIds()
 {
-    const QList<qint64> ids = testing::addTeam(Module1::db(), QStringLiteral("Tigers"), 6,
-                                               {QStringLiteral("Zed"), QStringLiteral("Ann"), QStringLiteral("Ann")});
+    const QList<qint64> ids =
+        testing::addTeam(Module1::db(), QStringLiteral("Tigers"), 6,
+                         {QStringLiteral("Zed"), QStringLiteral("Ann"), QStringLiteral("Ann")});
     testing::addTeam(Module1::db(), QStringLiteral("Lions"), 6, {QStringLiteral("Leo")});
     QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
     auto* players = w->control<ui::PopupMenu>("CNTPopupMenu");
@@ -147,7 +153,8 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
 {
     testing::addTeam(Module1::db(), QStringLiteral("A"), 6, {QStringLiteral("Ann")});
     testing::addTeam(Module1::db(), QStringLiteral("B"), 6, {QStringLiteral("Bob")});
-    testing::addGame(Module1::db(), QStringLiteral("A"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Bears"));
+    testing::addGame(Module1::db(), QStringLiteral("A"), QStringLiteral("2010-05-01 18:30:00"),
+                     QStringLiteral("Bears"));
     QVERIFY(w->loadTeam(QStringLiteral("A")));
 
     // What the pages' handlers show while team A is worked on.
@@ -228,7 +235,8 @@ void OpenTeamTest::secondTeamLeavesNothingOfTheFirst()
 void OpenTeamTest::unreadableDatabaseChangesNothing()
 {
     testing::addTeam(Module1::db(), QStringLiteral("A"), 6, {QStringLiteral("Ann")});
-    testing::addGame(Module1::db(), QStringLiteral("A"), QStringLiteral("2010-05-01 18:30:00"), QStringLiteral("Bears"));
+    testing::addGame(Module1::db(), QStringLiteral("A"), QStringLiteral("2010-05-01 18:30:00"),
+                     QStringLiteral("Bears"));
     QVERIFY(w->loadTeam(QStringLiteral("A")));
     w->control<QLabel>("CNTStaticText")->setText(QStringLiteral("Ann"));
 

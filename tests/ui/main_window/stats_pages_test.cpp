@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -31,16 +31,12 @@ struct Form {
         window->tabBar()->setCurrentIndex(k - 1);
         window->show();
     }
-    template <class T = QWidget>
-    T* get(const char* name) const
+    template <class T = QWidget> T* get(const char* name) const
     {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
     // Where a control sits in the window's coordinates.
-    QRect windowRect(const QWidget* w) const
-    {
-        return QRect(w->mapTo(content(), QPoint(0, 0)), w->size());
-    }
+    QRect windowRect(const QWidget* w) const { return QRect(w->mapTo(content(), QPoint(0, 0)), w->size()); }
 };
 
 } // namespace
@@ -69,48 +65,86 @@ void StatsPagesTest::everyControlOnItsPage_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("kind");
-    struct Row { const char* name; int page; const char* kind; };
+    struct Row {
+        const char* name;
+        int page;
+        const char* kind;
+    };
     static const Row rows[] = {
         // Batting Stats
-        {"BTGStatsListBox", 5, "ui::ListBox"}, {"STSGameDatePopupMenu", 5, "ui::PopupMenu"},
-        {"StaticText30", 5, "QLabel"}, {"BTGStatsPushButton", 5, "QPushButton"},
-        {"BTGGameDatePopupMenu", 5, "ui::PopupMenu"}, {"StaticText40", 5, "QLabel"},
-        {"BTGPlayerPopupMenu", 5, "ui::PopupMenu"}, {"OutstatEditField", 5, "QLineEdit"},
-        {"StaticText57", 5, "QLabel"}, {"OneBstatsEditField", 5, "QLineEdit"},
-        {"TwoBstatsEditField", 5, "QLineEdit"}, {"ThreeBstatsEditField", 5, "QLineEdit"},
-        {"HRstatsEditField", 5, "QLineEdit"}, {"RstatsEditField", 5, "QLineEdit"},
-        {"RBIstatsEditField", 5, "QLineEdit"}, {"BBstatsEditField", 5, "QLineEdit"},
-        {"HBPstatsEditField", 5, "QLineEdit"}, {"SFstatsEditField", 5, "QLineEdit"},
-        {"SOstatsEditField", 5, "QLineEdit"}, {"SBstatsEditField", 5, "QLineEdit"},
-        {"CSstatsEditField", 5, "QLineEdit"}, {"StaticText59", 5, "QLabel"},
-        {"StaticText62", 5, "QLabel"}, {"StaticText64", 5, "QLabel"},
-        {"GroupBox12", 5, "QGroupBox"}, {"StaticText76", 5, "QLabel"},
-        {"StaticText65", 5, "QLabel"}, {"StaticText66", 5, "QLabel"},
-        {"StaticText67", 5, "QLabel"}, {"StaticText68", 5, "QLabel"},
-        {"StaticText69", 5, "QLabel"}, {"StaticText70", 5, "QLabel"},
-        {"StaticText71", 5, "QLabel"}, {"StaticText72", 5, "QLabel"},
-        {"StaticText73", 5, "QLabel"}, {"BTGSubmitPushButton", 5, "QPushButton"},
-        {"SingleGameCheckBox", 5, "QCheckBox"}, {"AllGamesCheckBox", 5, "QCheckBox"},
-        {"StaticText31", 5, "QLabel"}, {"PrintBatStatsPushButton", 5, "QPushButton"},
-        {"StaticText8", 5, "QLabel"}, {"StaticText32", 5, "QLabel"},
-        {"StaticText93", 5, "QLabel"}, {"BTGLoadPushButton", 5, "QPushButton"},
-        {"StaticText94", 5, "QLabel"}, {"BSDefPushButton", 5, "QPushButton"},
+        {"BTGStatsListBox", 5, "ui::ListBox"},
+        {"STSGameDatePopupMenu", 5, "ui::PopupMenu"},
+        {"StaticText30", 5, "QLabel"},
+        {"BTGStatsPushButton", 5, "QPushButton"},
+        {"BTGGameDatePopupMenu", 5, "ui::PopupMenu"},
+        {"StaticText40", 5, "QLabel"},
+        {"BTGPlayerPopupMenu", 5, "ui::PopupMenu"},
+        {"OutstatEditField", 5, "QLineEdit"},
+        {"StaticText57", 5, "QLabel"},
+        {"OneBstatsEditField", 5, "QLineEdit"},
+        {"TwoBstatsEditField", 5, "QLineEdit"},
+        {"ThreeBstatsEditField", 5, "QLineEdit"},
+        {"HRstatsEditField", 5, "QLineEdit"},
+        {"RstatsEditField", 5, "QLineEdit"},
+        {"RBIstatsEditField", 5, "QLineEdit"},
+        {"BBstatsEditField", 5, "QLineEdit"},
+        {"HBPstatsEditField", 5, "QLineEdit"},
+        {"SFstatsEditField", 5, "QLineEdit"},
+        {"SOstatsEditField", 5, "QLineEdit"},
+        {"SBstatsEditField", 5, "QLineEdit"},
+        {"CSstatsEditField", 5, "QLineEdit"},
+        {"StaticText59", 5, "QLabel"},
+        {"StaticText62", 5, "QLabel"},
+        {"StaticText64", 5, "QLabel"},
+        {"GroupBox12", 5, "QGroupBox"},
+        {"StaticText76", 5, "QLabel"},
+        {"StaticText65", 5, "QLabel"},
+        {"StaticText66", 5, "QLabel"},
+        {"StaticText67", 5, "QLabel"},
+        {"StaticText68", 5, "QLabel"},
+        {"StaticText69", 5, "QLabel"},
+        {"StaticText70", 5, "QLabel"},
+        {"StaticText71", 5, "QLabel"},
+        {"StaticText72", 5, "QLabel"},
+        {"StaticText73", 5, "QLabel"},
+        {"BTGSubmitPushButton", 5, "QPushButton"},
+        {"SingleGameCheckBox", 5, "QCheckBox"},
+        {"AllGamesCheckBox", 5, "QCheckBox"},
+        {"StaticText31", 5, "QLabel"},
+        {"PrintBatStatsPushButton", 5, "QPushButton"},
+        {"StaticText8", 5, "QLabel"},
+        {"StaticText32", 5, "QLabel"},
+        {"StaticText93", 5, "QLabel"},
+        {"BTGLoadPushButton", 5, "QPushButton"},
+        {"StaticText94", 5, "QLabel"},
+        {"BSDefPushButton", 5, "QPushButton"},
         {"StaticText95", 5, "QLabel"},
         // Position Stats
-        {"PostionsCompleteCheckBox", 6, "QCheckBox"}, {"PositonsSingleCheckBox", 6, "QCheckBox"},
+        {"PostionsCompleteCheckBox", 6, "QCheckBox"},
+        {"PositonsSingleCheckBox", 6, "QCheckBox"},
         {"PositionstatDatePopupMenu", 6, "ui::PopupMenu"},
-        {"PositionStatsPushButton", 6, "QPushButton"}, {"PositionStatListBox", 6, "ui::ListBox"},
-        {"StaticText79", 6, "QLabel"}, {"PrintPosStatsPushButton", 6, "QPushButton"},
-        {"StaticText33", 6, "QLabel"}, {"StaticText46", 6, "QLabel"},
+        {"PositionStatsPushButton", 6, "QPushButton"},
+        {"PositionStatListBox", 6, "ui::ListBox"},
+        {"StaticText79", 6, "QLabel"},
+        {"PrintPosStatsPushButton", 6, "QPushButton"},
+        {"StaticText33", 6, "QLabel"},
+        {"StaticText46", 6, "QLabel"},
         {"StaticText1", 6, "QLabel"},
         // Game Results
-        {"ResultsGameDatePopupMenu", 7, "ui::PopupMenu"}, {"StaticText86", 7, "QLabel"},
-        {"StaticText87", 7, "QLabel"}, {"StaticText88", 7, "QLabel"},
-        {"ResultsOurScoreEditField", 7, "QLineEdit"}, {"ResultsThemScoreEditField", 7, "QLineEdit"},
-        {"ResultsListBox", 7, "ui::ListBox"}, {"ResultsLoadPushButton", 7, "QPushButton"},
-        {"StaticText89", 7, "QLabel"}, {"GroupBox13", 7, "QGroupBox"},
-        {"StaticText90", 7, "QLabel"}, {"ResultsSavePushButton", 7, "QPushButton"},
-        {"StaticText91", 7, "QLabel"}, {"PrintResultsPushButton", 7, "QPushButton"},
+        {"ResultsGameDatePopupMenu", 7, "ui::PopupMenu"},
+        {"StaticText86", 7, "QLabel"},
+        {"StaticText87", 7, "QLabel"},
+        {"StaticText88", 7, "QLabel"},
+        {"ResultsOurScoreEditField", 7, "QLineEdit"},
+        {"ResultsThemScoreEditField", 7, "QLineEdit"},
+        {"ResultsListBox", 7, "ui::ListBox"},
+        {"ResultsLoadPushButton", 7, "QPushButton"},
+        {"StaticText89", 7, "QLabel"},
+        {"GroupBox13", 7, "QGroupBox"},
+        {"StaticText90", 7, "QLabel"},
+        {"ResultsSavePushButton", 7, "QPushButton"},
+        {"StaticText91", 7, "QLabel"},
+        {"PrintResultsPushButton", 7, "QPushButton"},
         {"StaticText92", 7, "QLabel"},
     };
     for (const Row& r : rows)
@@ -148,8 +182,8 @@ void StatsPagesTest::spotChecks_data()
     QTest::addColumn<bool>("underline");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("helpTag");
-    auto row = [](const char* name, QRect r, const char* text, int size, bool bold, bool under,
-                  bool enabled, const char* tag = "") {
+    auto row = [](const char* name, QRect r, const char* text, int size, bool bold, bool under, bool enabled,
+                  const char* tag = "") {
         QTest::newRow(name) << r << QString::fromUtf8(text) << size << bold << under << enabled
                             << QString::fromUtf8(tag);
     };
@@ -168,20 +202,17 @@ void StatsPagesTest::spotChecks_data()
     row("SingleGameCheckBox", {87, 261, 110, 20}, "Single Game", 12, false, false, true);
     row("AllGamesCheckBox", {87, 237, 125, 20}, "Complete Season", 12, false, false, true);
     row("StaticText31", {294, 213, 200, 20}, "Batting Stats Report", 12, false, true, true);
-    row("StaticText94", {581, 69, 110, 30}, "Press to PreLoad Player's Saved Stats", 9, true,
-        false, true);
+    row("StaticText94", {581, 69, 110, 30}, "Press to PreLoad Player's Saved Stats", 9, true, false, true);
     row("BSDefPushButton", {53, 149, 132, 20}, "Definition of Stats", 11, false, false, true);
     row("StaticText95", {75, 127, 100, 20}, "Press to Display", 10, true, false, true);
-    row("PostionsCompleteCheckBox", {98, 119, 130, 20}, "Complete Season", 12, false, false,
-        true);
+    row("PostionsCompleteCheckBox", {98, 119, 130, 20}, "Complete Season", 12, false, false, true);
     row("PositionstatDatePopupMenu", {303, 151, 158, 20}, "", 11, false, false, false);
     row("PositionStatListBox", {66, 191, 615, 367}, "", 10, false, false, true);
     row("StaticText79", {218, 151, 100, 20}, "Select Game", 12, false, false, false);
     row("StaticText46", {579, 120, 100, 30}, "Press to Print Stats", 11, true, false, true);
     row("StaticText1", {301, 88, 160, 20}, "Position Stats Report", 13, false, true, true);
     row("ResultsGameDatePopupMenu", {356, 96, 158, 20}, "", 11, false, false, true);
-    row("StaticText86", {148, 96, 200, 20}, "Select Game to enter Results for", 12, false,
-        false, true);
+    row("StaticText86", {148, 96, 200, 20}, "Select Game to enter Results for", 12, false, false, true);
     row("StaticText88", {388, 120, 100, 20}, "Their Score", 11, true, false, true);
     row("ResultsThemScoreEditField", {397, 139, 50, 22}, "0", 12, false, false, true);
     row("ResultsListBox", {155, 302, 408, 299}, "", 11, false, false, true);
@@ -233,14 +264,19 @@ void StatsPagesTest::textsFitTheirControls()
     auto fits = [&faults](const QWidget* w, int needW, int needH) {
         if (needW > w->width() || needH > w->height())
             faults << QStringLiteral("%1 needs %2x%3, has %4x%5")
-                          .arg(w->objectName()).arg(needW).arg(needH).arg(w->width()).arg(w->height());
+                          .arg(w->objectName())
+                          .arg(needW)
+                          .arg(needH)
+                          .arg(w->width())
+                          .arg(w->height());
     };
     for (int k = 5; k <= 7; ++k) {
-        const QList<QWidget*> all = form.page(k)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> all =
+            form.page(k)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget* w : form.page(k)->findChildren<QWidget*>()) {
             const QFontMetrics fm(w->font());
             if (auto* l = qobject_cast<QLabel*>(w)) {
-                QRect text;   // in the label's coordinates
+                QRect text; // in the label's coordinates
                 if (l->wordWrap()) {
                     const QRect r = fm.boundingRect(QRect(0, 0, l->width(), 1000),
                                                     Qt::AlignHCenter | Qt::TextWordWrap, l->text());
@@ -285,9 +321,9 @@ void StatsPagesTest::tablesAsCreated()
     form.showPage(5);
 
     auto* bat = form.get<ui::ListBox>("BTGStatsListBox");
-    QCOMPARE(headings(bat), QStringList({"Player Name", "Games", "AB", "OUT", "H", "1B", "2B",
-                                         "3B", "HR", "R", "RBI", "BB", "HBP", "SF", "SO", "SB",
-                                         "CS", "TB", "BA", "OBP", "SLG", "OPS"}));
+    QCOMPARE(headings(bat),
+             QStringList({"Player Name", "Games", "AB", "OUT", "H",  "1B", "2B", "3B", "HR",  "R",   "RBI",
+                          "BB",          "HBP",   "SF", "SO",  "SB", "CS", "TB", "BA", "OBP", "SLG", "OPS"}));
     int total = 0;
     for (int c = 0; c < bat->columnCount(); ++c) {
         QVERIFY(!bat->isColumnHidden(c));
@@ -309,8 +345,7 @@ void StatsPagesTest::tablesAsCreated()
 
     form.showPage(7);
     auto* res = form.get<ui::ListBox>("ResultsListBox");
-    QCOMPARE(headings(res), QStringList({"Date", "", "Opponent", "Our Score", "Their Score",
-                                         "Win/Loss"}));
+    QCOMPARE(headings(res), QStringList({"Date", "", "Opponent", "Our Score", "Their Score", "Win/Loss"}));
     QVERIFY(res->isColumnHidden(1));
     for (int c : {2, 3, 4, 5}) {
         QVERIFY(!res->isColumnHidden(c));
@@ -345,8 +380,8 @@ void StatsPagesTest::startState()
     QVERIFY(form.get<QCheckBox>("PostionsCompleteCheckBox")->isChecked());
     QVERIFY(!form.get<QCheckBox>("PositonsSingleCheckBox")->isChecked());
     // Count and score fields: "0", centred, at most three digits.
-    const QList<QLineEdit*> fields = form.page(5)->findChildren<QLineEdit*>()
-        + form.page(7)->findChildren<QLineEdit*>();
+    const QList<QLineEdit*> fields =
+        form.page(5)->findChildren<QLineEdit*>() + form.page(7)->findChildren<QLineEdit*>();
     QCOMPARE(fields.size(), 15);
     for (QLineEdit* f : fields) {
         QCOMPARE(f->text(), QStringLiteral("0"));
@@ -361,9 +396,9 @@ void StatsPagesTest::startState()
 void StatsPagesTest::framesAndLabelsCoverNothing_data()
 {
     QTest::addColumn<QPoint>("at");
-    QTest::newRow("BTGGameDatePopupMenu") << QPoint(180, 106);    // under "Select Game"
-    QTest::newRow("BTGPlayerPopupMenu") << QPoint(445, 107);      // under "Select Player"
-    QTest::newRow("STSGameDatePopupMenu") << QPoint(300, 271);    // under "Select Game"
+    QTest::newRow("BTGGameDatePopupMenu") << QPoint(180, 106); // under "Select Game"
+    QTest::newRow("BTGPlayerPopupMenu") << QPoint(445, 107);   // under "Select Player"
+    QTest::newRow("STSGameDatePopupMenu") << QPoint(300, 271); // under "Select Game"
     QTest::newRow("OutstatEditField") << QPoint(224, 152);
     QTest::newRow("CSstatsEditField") << QPoint(634, 152);
     QTest::newRow("BTGSubmitPushButton") << QPoint(437, 186);
@@ -392,10 +427,9 @@ void StatsPagesTest::framesAndLabelsCoverNothing()
 void StatsPagesTest::focusFollowsTheTable()
 {
     Form form;
-    const QStringList expected = {"ResultsGameDatePopupMenu", "ResultsOurScoreEditField",
-                                  "ResultsThemScoreEditField", "ResultsListBox",
-                                  "ResultsLoadPushButton", "ResultsSavePushButton",
-                                  "PrintResultsPushButton"};
+    const QStringList expected = {
+        "ResultsGameDatePopupMenu", "ResultsOurScoreEditField", "ResultsThemScoreEditField", "ResultsListBox",
+        "ResultsLoadPushButton",    "ResultsSavePushButton",    "PrintResultsPushButton"};
     QWidget* w = form.get(expected.first().toLatin1().constData());
     for (const QString& name : expected) {
         QCOMPARE(w->objectName(), name);
@@ -432,10 +466,14 @@ void StatsPagesTest::reportChoice_data()
     QTest::addColumn<QString>("season");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("popup");
-    QTest::newRow("batting") << 5 << "SingleGameCheckBox" << "AllGamesCheckBox" << "StaticText30"
+    QTest::newRow("batting") << 5 << "SingleGameCheckBox"
+                             << "AllGamesCheckBox"
+                             << "StaticText30"
                              << "STSGameDatePopupMenu";
-    QTest::newRow("positions") << 6 << "PositonsSingleCheckBox" << "PostionsCompleteCheckBox"
-                               << "StaticText79" << "PositionstatDatePopupMenu";
+    QTest::newRow("positions") << 6 << "PositonsSingleCheckBox"
+                               << "PostionsCompleteCheckBox"
+                               << "StaticText79"
+                               << "PositionstatDatePopupMenu";
 }
 
 void StatsPagesTest::reportChoice()
@@ -451,10 +489,15 @@ void StatsPagesTest::reportChoice()
     auto* seasonBox = form.window->findChild<QCheckBox*>(season);
     auto* labelW = form.window->findChild<QLabel*>(label);
     auto* popupW = form.window->findChild<ui::PopupMenu*>(popup);
-    auto click = [](QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); };
+    auto click = [](QCheckBox* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    };
     auto state = [&] {
-        return QString::fromLatin1("%1%2%3%4").arg(singleBox->isChecked()).arg(seasonBox->isChecked())
-            .arg(labelW->isEnabled()).arg(popupW->isEnabled());
+        return QString::fromLatin1("%1%2%3%4")
+            .arg(singleBox->isChecked())
+            .arg(seasonBox->isChecked())
+            .arg(labelW->isEnabled())
+            .arg(popupW->isEnabled());
     };
     // single, season, label enabled, popup enabled
     QCOMPARE(state(), QStringLiteral("0100"));
@@ -462,7 +505,7 @@ void StatsPagesTest::reportChoice()
     QCOMPARE(state(), QStringLiteral("1011"));
     click(seasonBox);
     QCOMPARE(state(), QStringLiteral("0100"));
-    click(seasonBox);   // unchecking leaves both unchecked and the popup as it was
+    click(seasonBox); // unchecking leaves both unchecked and the popup as it was
     QCOMPARE(state(), QStringLiteral("0000"));
     click(singleBox);
     QCOMPARE(state(), QStringLiteral("1011"));
@@ -486,7 +529,11 @@ void StatsPagesTest::tablesFollowTheWindow()
     QFETCH(QSize, delta);
     Form form;
     const QSize d(delta.width(), delta.height());
-    struct Expect { int page; const char* name; QRect rect; };
+    struct Expect {
+        int page;
+        const char* name;
+        QRect rect;
+    };
     const Expect expected[] = {
         {5, "BTGStatsListBox", QRect(41, 314, 664 + d.width(), 300 + d.height())},
         {5, "BTGStatsPushButton", QRect(492, 261, 69, 20)},
