@@ -22,10 +22,7 @@ namespace bench {
 namespace {
 
 // A game of the large team for each run, never the one chosen just before.
-int gameIndex(const Context& ctx, int count)
-{
-    return count > 0 ? (ctx.run * 7 + 1) % count : -1;
-}
+int gameIndex(const Context& ctx, int count) { return count > 0 ? (ctx.run * 7 + 1) % count : -1; }
 
 // ---- Opening the team ------------------------------------------------------
 
@@ -91,7 +88,6 @@ QVariantList attendanceGame(const Context& ctx)
     auto* popup = ctx.window->control<ui::PopupMenu>("PLRGameSelectionPopupMenu");
     return {popup->rowTag(gameIndex(ctx, popup->count())), ctx.team};
 }
-
 
 // ---- Lineup ----------------------------------------------------------------
 
@@ -251,19 +247,19 @@ const QString kSeasonPositionRows = QStringLiteral(
     " s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8 from Position s join Player p on p.rowid = s.Playerid"
     " where p.TeamName = ? order by s.rowid");
 
-const QString kGamePositionTexts = QStringLiteral(
-    "with s as materialized (select * from Position where Gameid = ?)"
-    " select a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2, s.INGtxt3, s.INGtxt4,"
-    " s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8"
-    " from Attendance a left join Player p on p.rowid = a.Playerid"
-    " left join s on s.Playerid = a.Playerid where a.Gameid = ? order by a.rowid");
+const QString kGamePositionTexts =
+    QStringLiteral("with s as materialized (select * from Position where Gameid = ?)"
+                   " select a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2, s.INGtxt3, s.INGtxt4,"
+                   " s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8"
+                   " from Attendance a left join Player p on p.rowid = a.Playerid"
+                   " left join s on s.Playerid = a.Playerid where a.Gameid = ? order by a.rowid");
 
-const QString kBattingAverages = QStringLiteral(
-    "select p.rowid, p.PlayerName, s.* from Player p left join"
-    " (select Playerid, count(*), sum(Outstat), sum(OneBstat), sum(TwoBstat), sum(ThreeBstat),"
-    "  sum(HRstat), sum(SOstat) from BattingStats"
-    "  where Playerid in (select rowid from Player where TeamName = ?) group by Playerid) s"
-    " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+const QString kBattingAverages =
+    QStringLiteral("select p.rowid, p.PlayerName, s.* from Player p left join"
+                   " (select Playerid, count(*), sum(Outstat), sum(OneBstat), sum(TwoBstat), sum(ThreeBstat),"
+                   "  sum(HRstat), sum(SOstat) from BattingStats"
+                   "  where Playerid in (select rowid from Player where TeamName = ?) group by Playerid) s"
+                   " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
 
 // Values `values` gives, each twice in a row: for a statement that names
 // its game (or team) twice.
@@ -277,10 +273,7 @@ std::function<QVariantList(const Context&)> twice(std::function<QVariantList(con
     };
 }
 
-QVariantList teamTwice(const Context& ctx)
-{
-    return {ctx.team, ctx.team};
-}
+QVariantList teamTwice(const Context& ctx) { return {ctx.team, ctx.team}; }
 
 // The season summary window with report `index` of its popup chosen.
 Step openSummary(int index)
@@ -303,8 +296,9 @@ bool runSummary(Context& ctx)
 {
     stats::statsWindow()->BOStatsPushButton_Action();
     return quiet(ctx)
-        && rowsShown(ctx, qobject_cast<ui::ListBox*>(ui::findControl(stats::statsWindow(),
-                                                                      QStringLiteral("StatsDrawerListBox"), -1)),
+        && rowsShown(ctx,
+                     qobject_cast<ui::ListBox*>(
+                         ui::findControl(stats::statsWindow(), QStringLiteral("StatsDrawerListBox"), -1)),
                      ctx.players, "the summary list");
 }
 
@@ -347,12 +341,13 @@ QList<Action> actions()
 
         {QStringLiteral("season results printout"), openLargeTeam,
          printRun(&MainWindow::PrintResultsPushButton_Action),
-         floor({.queries = {{QStringLiteral("select g.GameDate, g.Opponent, r.OurScore, r.ThemScore, "
-                                            "r.WinLoss from Games g left join Results r on r.Gameid = g.rowid "
-                                            "where g.TeamName = ? order by g.GameDate, g.rowid"),
-                             teamValue}},
-                .controls = {},
-                .printout = &MainWindow::PrintResultsPushButton_Action})},
+         floor(
+             {.queries = {{QStringLiteral("select g.GameDate, g.Opponent, r.OurScore, r.ThemScore, "
+                                          "r.WinLoss from Games g left join Results r on r.Gameid = g.rowid "
+                                          "where g.TeamName = ? order by g.GameDate, g.rowid"),
+                           teamValue}},
+              .controls = {},
+              .printout = &MainWindow::PrintResultsPushButton_Action})},
         // ---- Lineup ----
         {QStringLiteral("batting order of a game"), openLargeTeam, chooseBattingOrderGame,
          floor({.queries = {{kBattingOrderRows, gameOf("PLRGameDatePopupMenu")}},
@@ -368,34 +363,38 @@ QList<Action> actions()
 
         {QStringLiteral("batting order printout"), openWithGame("PLRGameDatePopupMenu"),
          printRun(&MainWindow::PrintBOPushButton_Action),
-         floor({.queries = {{QStringLiteral("with b as materialized (select rowid as row, * from BattingOrder where Gameid = ?)"
-                                            " select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
-                                            " b.Playerid, p.PlayerName, p.PlayerNumber, b.BO0, b.BO1, b.BO2,"
-                                            " b.BO3, b.BO4, b.BO5, b.BO6, b.BO7, b.BO8 from Games g"
-                                            " left join MainSetup m on m.TeamName = g.TeamName"
-                                            " left join b on b.Gameid = g.rowid"
-                                            " left join Player p on p.rowid = b.Playerid"
-                                            " where g.rowid = ? order by b.row"),
-                             twice(chosenGameOf("PLRGameDatePopupMenu"))}},
+         floor({.queries =
+                    {{QStringLiteral(
+                          "with b as materialized (select rowid as row, * from BattingOrder where Gameid = ?)"
+                          " select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
+                          " b.Playerid, p.PlayerName, p.PlayerNumber, b.BO0, b.BO1, b.BO2,"
+                          " b.BO3, b.BO4, b.BO5, b.BO6, b.BO7, b.BO8 from Games g"
+                          " left join MainSetup m on m.TeamName = g.TeamName"
+                          " left join b on b.Gameid = g.rowid"
+                          " left join Player p on p.rowid = b.Playerid"
+                          " where g.rowid = ? order by b.row"),
+                      twice(chosenGameOf("PLRGameDatePopupMenu"))}},
                 .controls = {},
                 .printout = &MainWindow::PrintBOPushButton_Action})},
 
         {QStringLiteral("fielding chart printout"), openWithGame("POSGameDatePopupMenu"),
          printRun(&MainWindow::PrintPositionPushButton_Action),
-         floor({.queries = {{QStringLiteral("with a as materialized (select rowid as row, * from Attendance where Gameid = ?),"
-                                            " s as materialized (select * from Position where Gameid = ?)"
-                                            " select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
-                                            " a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2,"
-                                            " s.INGtxt3, s.INGtxt4, s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8"
-                                            " from Games g left join MainSetup m on m.TeamName = g.TeamName"
-                                            " left join a on a.Gameid = g.rowid"
-                                            " left join Player p on p.rowid = a.Playerid"
-                                            " left join s on s.Playerid = a.Playerid"
-                                            " where g.rowid = ? order by a.row"),
-                             [](const Context& ctx) {
-                                 const QVariant game = chosenGameOf("POSGameDatePopupMenu")(ctx).value(0);
-                                 return QVariantList{game, game, game};
-                             }}},
+         floor({.queries =
+                    {{QStringLiteral(
+                          "with a as materialized (select rowid as row, * from Attendance where Gameid = ?),"
+                          " s as materialized (select * from Position where Gameid = ?)"
+                          " select g.Location, g.Opponent, g.HomeVisitor, m.NumInnings,"
+                          " a.Playerid, p.PlayerName, s.INGtxt0, s.INGtxt1, s.INGtxt2,"
+                          " s.INGtxt3, s.INGtxt4, s.INGtxt5, s.INGtxt6, s.INGtxt7, s.INGtxt8"
+                          " from Games g left join MainSetup m on m.TeamName = g.TeamName"
+                          " left join a on a.Gameid = g.rowid"
+                          " left join Player p on p.rowid = a.Playerid"
+                          " left join s on s.Playerid = a.Playerid"
+                          " where g.rowid = ? order by a.row"),
+                      [](const Context& ctx) {
+                          const QVariant game = chosenGameOf("POSGameDatePopupMenu")(ctx).value(0);
+                          return QVariantList{game, game, game};
+                      }}},
                 .controls = {},
                 .printout = &MainWindow::PrintPositionPushButton_Action})},
 
@@ -440,7 +439,8 @@ QList<Action> actions()
                 .printout = &MainWindow::PrintPosStatsPushButton_Action})},
 
         {QStringLiteral("summary: batting order"), openSummary(0), runSummary,
-         floor({.queries = {{kBattingAverages, teamTwice}}, .controls = {QStringLiteral("StatsDrawerListBox")}})},
+         floor({.queries = {{kBattingAverages, teamTwice}},
+                .controls = {QStringLiteral("StatsDrawerListBox")}})},
 
         {QStringLiteral("summary: innings played"), openSummary(1), runSummary,
          floor({.queries = {{kSeasonPositionRows, teamValue}},

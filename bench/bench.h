@@ -11,23 +11,25 @@
 #include <functional>
 
 class MainWindow;
-namespace app { class TeamMgrWindow; }
+namespace app {
+class TeamMgrWindow;
+}
 
 namespace bench {
 
 // What a step of an action works with. One context per generated file.
 struct Context {
-    MainWindow* window = nullptr;           // the real main window
-    app::TeamMgrWindow* manager = nullptr;  // the real "Team Manager" window
-    QString team;                           // the large team
+    MainWindow* window = nullptr;          // the real main window
+    app::TeamMgrWindow* manager = nullptr; // the real "Team Manager" window
+    QString team;                          // the large team
     QString databaseFile;
-    int games = 0;                          // of the large team
-    int players = 0;                        // of the large team
-    int attending = 0;                      // players in each of its games
-    QString scratch;                        // a temporary folder (PDFs)
-    int run = 0;                            // 0: the warm-up run, untimed; then 1, 2 ...
-    QStringList messages;                   // what the program said since the step began
-    QString failure;                        // a step that returns false says here why
+    int games = 0;        // of the large team
+    int players = 0;      // of the large team
+    int attending = 0;    // players in each of its games
+    QString scratch;      // a temporary folder (PDFs)
+    int run = 0;          // 0: the warm-up run, untimed; then 1, 2 ...
+    QStringList messages; // what the program said since the step began
+    QString failure;      // a step that returns false says here why
 };
 
 // A step returns false (and says why in Context::failure) when it failed.

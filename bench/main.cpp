@@ -28,15 +28,16 @@ struct Options {
     bool small = false;
     bool strict = false;
     bool startup = true;
-    QString only;            // run only the actions whose name contains this
-    QString generate;        // only write the large file into this Documents folder
+    QString only;     // run only the actions whose name contains this
+    QString generate; // only write the large file into this Documents folder
     int runs = 15;
     int startupRuns = 15;
 };
 
 void usage()
 {
-    std::fputs("usage: teammanager_bench [--small] [--runs N] [--startup-runs N] [--no-startup] [--only TEXT] [--generate DIR] [--strict]\n"
+    std::fputs("usage: teammanager_bench [--small] [--runs N] [--startup-runs N] [--no-startup] [--only "
+               "TEXT] [--generate DIR] [--strict]\n"
                "  --small          a small generated file and two runs (the test's quick check)\n"
                "  --runs N         timed runs of each action and of its floor (default 15)\n"
                "  --startup-runs N starts of each program (default 15)\n"
@@ -124,15 +125,12 @@ struct Row {
     double run = 0;
     double floor = 0;
     int runs = 0;
-    std::optional<double> growth;   // this time over the time with half the games
+    std::optional<double> growth; // this time over the time with half the games
     QString failure;
     bool startup = false;
 };
 
-double ratioOf(const Row& r)
-{
-    return r.floor > 0 ? r.run / r.floor : 0;
-}
+double ratioOf(const Row& r) { return r.floor > 0 ? r.run / r.floor : 0; }
 
 // Start-up: at most 1.3 times the bare program. An action: at most 1.5 times
 // its floor (up to 3 ms when the floor is under 2 ms), and at most twice its
@@ -217,7 +215,7 @@ int main(int argc, char* argv[])
 
     QList<Row> rows;
     const QList<bench::Action> actions = bench::actions();
-    QHash<QString, double> lastTime;   // action -> time on the previous (smaller) file
+    QHash<QString, double> lastTime; // action -> time on the previous (smaller) file
     for (const File& file : std::as_const(files)) {
         data::Paths::setDocumentsFolder(file.documents);
         Module1::resetDb();
@@ -290,9 +288,9 @@ int main(int argc, char* argv[])
         for (int r = 0; r < options.startupRuns && row.failure.isEmpty(); ++r) {
             for (int half = 0; half < 2; ++half) {
                 const bool real = (half == 0) == (r % 2 == 0);
-                const bench::StartResult s = bench::timeStart(
-                    QString::fromUtf8(real ? TM_APP_PROGRAM : TM_BARE_PROGRAM), files.last().documents,
-                    scratch.path());
+                const bench::StartResult s =
+                    bench::timeStart(QString::fromUtf8(real ? TM_APP_PROGRAM : TM_BARE_PROGRAM),
+                                     files.last().documents, scratch.path());
                 if (!s.ok) {
                     row.failure = s.failure;
                     break;
@@ -308,7 +306,8 @@ int main(int argc, char* argv[])
         row.runs = int(app.size());
         rows.prepend(row);
         memory = QStringLiteral("peak memory: Team Manager %1 MB, bare Qt %2 MB")
-                     .arg(appKb / 1024.0, 0, 'f', 1).arg(bareKb / 1024.0, 0, 'f', 1);
+                     .arg(appKb / 1024.0, 0, 'f', 1)
+                     .arg(bareKb / 1024.0, 0, 'f', 1);
     }
 
     ui::setMessageHook({});
@@ -323,8 +322,8 @@ int main(int argc, char* argv[])
                 "beside %d small teams)\n",
                 build, files.last().shape.players, files.last().shape.attending,
                 files.last().shape.smallTeams);
-    std::printf("%-30s %6s %10s %10s %7s %5s %9s  %s\n", "action", "games", "median ms", "floor ms",
-                "ratio", "runs", "x2 games", "goal");
+    std::printf("%-30s %6s %10s %10s %7s %5s %9s  %s\n", "action", "games", "median ms", "floor ms", "ratio",
+                "runs", "x2 games", "goal");
     bool failed = false;
     bool missed = false;
     for (const Row& r : std::as_const(rows)) {
@@ -334,7 +333,9 @@ int main(int argc, char* argv[])
         const QString growth = r.growth ? QString::number(*r.growth, 'f', 2) : QStringLiteral("-");
         std::printf("%-30s %6d %10.2f %10.2f %7.2f %5d %9s  %s\n", qPrintable(r.action), r.games, r.run,
                     r.floor, ratioOf(r), r.runs, qPrintable(growth),
-                    !r.failure.isEmpty() ? "FAILED" : good ? "ok" : "over");
+                    !r.failure.isEmpty() ? "FAILED"
+                        : good           ? "ok"
+                                         : "over");
     }
     if (!memory.isEmpty())
         std::printf("%s\n", qPrintable(memory));

@@ -18,20 +18,20 @@ namespace bench {
 namespace {
 
 const char* const kFirstNames[] = {
-    "Alex", "Ben", "Carlos", "Dylan", "Eli", "Finn", "Gabriel", "Henry", "Isaac", "Jonah",
-    "Kai", "Liam", "Mateo", "Noah", "Owen", "Parker", "Quinn", "Ryan", "Sam", "Tyler",
+    "Alex", "Ben",  "Carlos", "Dylan", "Eli",  "Finn",   "Gabriel", "Henry", "Isaac", "Jonah",
+    "Kai",  "Liam", "Mateo",  "Noah",  "Owen", "Parker", "Quinn",   "Ryan",  "Sam",   "Tyler",
 };
 const char* const kLastNames[] = {
-    "Anderson", "Brooks", "Castillo", "Donovan", "Ellis", "Fischer", "Garcia", "Hughes",
-    "Ito", "Jensen", "Kowalski", "Lambert", "Moreno", "Nakamura", "O'Brien", "Patel",
+    "Anderson", "Brooks", "Castillo", "Donovan", "Ellis",  "Fischer",  "Garcia",  "Hughes",
+    "Ito",      "Jensen", "Kowalski", "Lambert", "Moreno", "Nakamura", "O'Brien", "Patel",
 };
 const char* const kOpponents[] = {
-    "Bears", "Cardinals", "Eagles", "Falcons", "Hawks", "Lions", "Mustangs", "Panthers",
-    "Rangers", "Sharks", "Tigers", "Wolves",
+    "Bears",    "Cardinals", "Eagles",  "Falcons", "Hawks",  "Lions",
+    "Mustangs", "Panthers",  "Rangers", "Sharks",  "Tigers", "Wolves",
 };
 const char* const kFields[] = {
-    "Memorial Park Field 1", "Memorial Park Field 2", "Riverside Diamond", "North High School",
-    "Lincoln Elementary", "Westside Complex",
+    "Memorial Park Field 1", "Memorial Park Field 2", "Riverside Diamond",
+    "North High School",     "Lincoln Elementary",    "Westside Complex",
 };
 
 constexpr int kInnings = 9;
@@ -43,10 +43,10 @@ QStringList playerNames(int count, int salt)
     QStringList names;
     for (int i = 0; i < count; ++i) {
         const int k = i + salt;
-        names << QStringLiteral("%1 %2")
-                     .arg(QLatin1String(kFirstNames[k % std::size(kFirstNames)]),
-                          QLatin1String(kLastNames[(k / std::size(kFirstNames) + k) % std::size(kLastNames)]));
-        if (i >= int(std::size(kFirstNames)))   // names of a team stay distinct
+        names << QStringLiteral("%1 %2").arg(
+            QLatin1String(kFirstNames[k % std::size(kFirstNames)]),
+            QLatin1String(kLastNames[(k / std::size(kFirstNames) + k) % std::size(kLastNames)]));
+        if (i >= int(std::size(kFirstNames))) // names of a team stay distinct
             names.last() += QStringLiteral(" Jr.");
     }
     return names;
@@ -60,13 +60,16 @@ QString gameDate(int index, int firstSeason)
     const int inSeason = index % kGamesPerSeason;
     const QDate day = QDate(firstSeason + season, 4, 1).addDays(inSeason);
     const bool evening = inSeason % 2 == 0;
-    return *data::gameDateText(day.year(), day.month(), day.day(), evening ? 18 : 10,
-                               evening ? 30 : 0);
+    return *data::gameDateText(day.year(), day.month(), day.day(), evening ? 18 : 10, evening ? 30 : 0);
 }
 
 class Writer {
 public:
-    Writer(data::Database& db) : m_db(db), m_random(20240501) {}
+    Writer(data::Database& db)
+        : m_db(db)
+        , m_random(20240501)
+    {
+    }
 
     QString error;
 
@@ -85,8 +88,8 @@ public:
     // The team's games, each with every per-game row; in one transaction.
     bool addGames(const QString& team, int games, int attending, int firstSeason)
     {
-        const auto rows = m_db.select(
-            QStringLiteral("select rowid from Player where TeamName = ? order by rowid"), {team});
+        const auto rows =
+            m_db.select(QStringLiteral("select rowid from Player where TeamName = ? order by rowid"), {team});
         if (!rows)
             return fail(QStringLiteral("could not read the players of %1").arg(team));
         QList<qint64> players;
@@ -119,23 +122,24 @@ private:
     bool fail(const QString& what)
     {
         if (error.isEmpty())
-            error = what + (m_db.lastError().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_db.lastError()));
+            error = what
+                + (m_db.lastError().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_db.lastError()));
         return false;
     }
 
     int roll(int max) { return std::uniform_int_distribution<int>(0, max)(m_random); }
 
-    bool addGame(const QString& team, int index, int firstSeason, const QList<qint64>& players,
-                 int attending)
+    bool addGame(const QString& team, int index, int firstSeason, const QList<qint64>& players, int attending)
     {
         // The statements of adding a game, of saving its attendance, its
         // batting order, positions, batting lines and score.
         const QString opponent = QLatin1String(kOpponents[index % std::size(kOpponents)]);
         const QString field = QLatin1String(kFields[(index / 3) % std::size(kFields)]);
         const QString homeVisitor = index % 2 ? QStringLiteral("Visitor") : QStringLiteral("Home");
-        if (!m_db.exec(QStringLiteral("insert into Games(GameDate, Location, Opponent, HomeVisitor, TeamName) "
-                                      "values(?, ?, ?, ?, ?)"),
-                       {gameDate(index, firstSeason), field, opponent, homeVisitor, team}))
+        if (!m_db.exec(
+                QStringLiteral("insert into Games(GameDate, Location, Opponent, HomeVisitor, TeamName) "
+                               "values(?, ?, ?, ?, ?)"),
+                {gameDate(index, firstSeason), field, opponent, homeVisitor, team}))
             return fail(QStringLiteral("insert into Games"));
         const qint64 game = m_db.lastInsertId();
         const int ours = roll(12);
@@ -167,11 +171,12 @@ private:
                 const int code = std::min((j + k + index) % std::max(attending, 19), 18);
                 position << code + 1 << data::positionCode(code);
             }
-            if (!m_db.exec(QStringLiteral("insert into Position(Gameid, Playerid, ING0, INGtxt0, ING1, INGtxt1, "
-                                          "ING2, INGtxt2, ING3, INGtxt3, ING4, INGtxt4, ING5, INGtxt5, ING6, "
-                                          "INGtxt6, ING7, INGtxt7, ING8, INGtxt8) "
-                                          "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           position))
+            if (!m_db.exec(
+                    QStringLiteral("insert into Position(Gameid, Playerid, ING0, INGtxt0, ING1, INGtxt1, "
+                                   "ING2, INGtxt2, ING3, INGtxt3, ING4, INGtxt4, ING5, INGtxt5, ING6, "
+                                   "INGtxt6, ING7, INGtxt7, ING8, INGtxt8) "
+                                   "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    position))
                 return fail(QStringLiteral("insert into Position"));
 
             QVariantList line{game, player};
@@ -193,10 +198,7 @@ private:
 
 } // namespace
 
-QString largeTeam()
-{
-    return QStringLiteral("Riverside Large Season");
-}
+QString largeTeam() { return QStringLiteral("Riverside Large Season"); }
 
 QString makeSeasonFile(const QString& file, const SeasonShape& shape)
 {
@@ -223,8 +225,7 @@ QString makeSeasonFile(const QString& file, const SeasonShape& shape)
     for (const QString& team : std::as_const(teams)) {
         const bool large = team == largeTeam();
         const bool ok = large ? writer.addGames(team, shape.games, shape.attending, kFirstSeason)
-                              : writer.addGames(team, shape.smallGames, shape.smallPlayers,
-                                                kFirstSeason + 5);
+                              : writer.addGames(team, shape.smallGames, shape.smallPlayers, kFirstSeason + 5);
         if (!ok)
             return writer.error;
     }

@@ -10,12 +10,12 @@ namespace bench {
 // inning (all nineteen codes in use, "Out" for the players on the bench), a
 // batting line for every playing player and a score.
 struct SeasonShape {
-    int games = 500;          // of the large team, at distinct dates over several seasons
-    int players = 40;         // of the large team
-    int attending = 20;       // players of the large team in each game
+    int games = 500;    // of the large team, at distinct dates over several seasons
+    int players = 40;   // of the large team
+    int attending = 20; // players of the large team in each game
     int smallTeams = 30;
-    int smallGames = 12;      // per small team
-    int smallPlayers = 12;    // per small team; all of them play every game
+    int smallGames = 12;   // per small team
+    int smallPlayers = 12; // per small team; all of them play every game
 };
 
 // The large team's name.

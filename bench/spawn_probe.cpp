@@ -33,8 +33,7 @@ int main(int argc, char* argv[])
     }
     int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
     std::printf("maxrss %ld\nstatus %d\n", usage.ru_maxrss, status);
     return 0;
 }

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <ctime>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -78,8 +78,8 @@ StartResult timeStart(const QString& program, const QString& documents, const QS
     posix_spawn_file_actions_addclose(&files, out[0]);
     posix_spawn_file_actions_addclose(&files, out[1]);
     const std::string errorsPath = errors.toStdString();
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorsPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
 
     // The program starts through spawn_probe, which times the start and
     // reports the program's own peak memory.
@@ -134,8 +134,7 @@ StartResult timeStart(const QString& program, const QString& documents, const QS
     close(out[0]);
 
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
 
     // The lines "start", "shown", "maxrss" and "status" (spawn_probe.cpp).
     QHash<QString, long long> said;
@@ -147,11 +146,14 @@ StartResult timeStart(const QString& program, const QString& documents, const QS
             said.insert(parts.at(0), value);
     }
     result.peakKb = long(said.value(QStringLiteral("maxrss")));
-    if (result.failure.isEmpty() && (!said.contains(QStringLiteral("shown")) || !said.contains(QStringLiteral("start")))) {
+    if (result.failure.isEmpty()
+        && (!said.contains(QStringLiteral("shown")) || !said.contains(QStringLiteral("start")))) {
         QFile err(errors);
-        const QString stderrText = err.open(QIODevice::ReadOnly) ? QString::fromUtf8(err.readAll()) : QString();
+        const QString stderrText =
+            err.open(QIODevice::ReadOnly) ? QString::fromUtf8(err.readAll()) : QString();
         result.failure = QStringLiteral("%1 ended (status %2) without showing its window: %3")
-                             .arg(program).arg(said.value(QStringLiteral("status"), status))
+                             .arg(program)
+                             .arg(said.value(QStringLiteral("status"), status))
                              .arg(stderrText.trimmed());
         return result;
     }

@@ -9,8 +9,8 @@ namespace bench {
 // reports its first window on screen (ui/when_shown.h).
 struct StartResult {
     bool ok = false;
-    double ms = 0;            // spawn to window shown
-    long peakKb = 0;          // the process's peak resident memory
+    double ms = 0;   // spawn to window shown
+    long peakKb = 0; // the process's peak resident memory
     QString failure;
 };
 

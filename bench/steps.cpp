@@ -96,16 +96,13 @@ Step printRun(void (MainWindow::*handler)())
     };
 }
 
-QVariantList teamValue(const Context& ctx)
-{
-    return {ctx.team};
-}
+QVariantList teamValue(const Context& ctx) { return {ctx.team}; }
 
 namespace {
 
 // The items of one control, and the plain widget the floor puts them into.
 struct PlainCopy {
-    QList<QStringList> rows;                  // a popup's items have one cell
+    QList<QStringList> rows; // a popup's items have one cell
     std::unique_ptr<QComboBox> combo;
     std::unique_ptr<QTreeWidget> tree;
 };
@@ -124,11 +121,11 @@ QString floorConnection()
     return name;
 }
 
-bool prime(const FloorSpec& spec, FloorState& state, Context& ctx)
+bool prime(const FloorSpec& floorDef, FloorState& state, Context& ctx)
 {
     state.copies.clear();
     state.texts.reset();
-    for (const QString& name : spec.controls) {
+    for (const QString& name : floorDef.controls) {
         QWidget* w = findControl(name);
         PlainCopy copy;
         if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -150,14 +147,14 @@ bool prime(const FloorSpec& spec, FloorState& state, Context& ctx)
         }
         state.copies.push_back(std::move(copy));
     }
-    if (spec.printout) {
+    if (floorDef.printout) {
         auto recording = std::make_shared<std::shared_ptr<const QList<print::DrawOp>>>();
         print::setPrintDialogHook([recording] {
             auto canvas = std::make_unique<print::RecordingCanvas>();
             *recording = canvas->sharedOps();
             return canvas;
         });
-        (ctx.window->*spec.printout)();
+        (ctx.window->*floorDef.printout)();
         print::setPrintDialogHook({});
         if (!quiet(ctx))
             return false;
@@ -170,7 +167,7 @@ bool prime(const FloorSpec& spec, FloorState& state, Context& ctx)
     return true;
 }
 
-bool readRows(const FloorSpec& spec, Context& ctx)
+bool readRows(const FloorSpec& floorDef, Context& ctx)
 {
     QSqlDatabase db = QSqlDatabase::database(floorConnection(), false);
     db.setDatabaseName(ctx.databaseFile);
@@ -181,7 +178,7 @@ bool readRows(const FloorSpec& spec, Context& ctx)
     bool ok = true;
     {
         QList<QVariantList> rows;
-        for (const Query& q : spec.queries) {
+        for (const Query& q : floorDef.queries) {
             QSqlQuery query(db);
             query.setForwardOnly(true);
             query.prepare(q.sql);
@@ -269,11 +266,11 @@ bool drawTexts(const FloorState& state, Context& ctx)
 }
 
 // Not inlined, so that a profiler can count the floor on its own.
-[[gnu::noinline]] bool runFloor(const FloorSpec& spec, FloorState& state, Context& ctx)
+[[gnu::noinline]] bool runFloor(const FloorSpec& floorDef, FloorState& state, Context& ctx)
 {
-    if (ctx.run == 0 && !prime(spec, state, ctx))
+    if (ctx.run == 0 && !prime(floorDef, state, ctx))
         return false;
-    if (!readRows(spec, ctx))
+    if (!readRows(floorDef, ctx))
         return false;
     fillPlain(state);
     return !state.texts || drawTexts(state, ctx);
@@ -281,10 +278,10 @@ bool drawTexts(const FloorState& state, Context& ctx)
 
 } // namespace
 
-Step floor(FloorSpec spec)
+Step floor(FloorSpec floorDef)
 {
     auto state = std::make_shared<FloorState>();
-    return [spec = std::move(spec), state](Context& ctx) { return runFloor(spec, *state, ctx); };
+    return [floorDef = std::move(floorDef), state](Context& ctx) { return runFloor(floorDef, *state, ctx); };
 }
 
 } // namespace bench

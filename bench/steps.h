@@ -47,7 +47,7 @@ struct FloorSpec {
     QStringList controls;
     void (MainWindow::*printout)() = nullptr;
 };
-Step floor(FloorSpec spec);
+Step floor(FloorSpec floorDef);
 
 // Query values of the common kinds.
 QVariantList teamValue(const Context& ctx);

@@ -26,8 +26,9 @@ const QString& battingAverageStatement()
             outer += QStringLiteral(", s.%1 as %1").arg(column);
             inner += QStringLiteral(", sum(%1) as %1").arg(column);
         }
-        inner += QStringLiteral(" from BattingStats where Playerid in (select rowid from Player where TeamName = ?)"
-                                " group by Playerid");
+        inner += QStringLiteral(
+            " from BattingStats where Playerid in (select rowid from Player where TeamName = ?)"
+            " group by Playerid");
         return outer + QStringLiteral(" from Player p left join (") + inner
             + QStringLiteral(") s on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
     }();
