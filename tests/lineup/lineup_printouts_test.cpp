@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "lineup/lineup_printouts.h"
+#include "print/drawn_ops.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
@@ -14,13 +15,10 @@ namespace {
 
 QString text(double x, double y, const QString& s, bool bold = false)
 {
-    return QStringLiteral("text %1,%2 \"%3\" Helvetica 11%4").arg(x).arg(y).arg(s, bold ? " bold" : "");
+    return testing::drawnText(x, y, s, 11, bold);
 }
 
-QString line(double x1, double y1, double x2, double y2)
-{
-    return QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
-}
+QString line(double x1, double y1, double x2, double y2) { return testing::drawnLine(x1, y1, x2, y2); }
 
 // Title and the five game lines of the game every test prints.
 QStringList head(const QString& title)

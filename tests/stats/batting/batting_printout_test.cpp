@@ -1,4 +1,5 @@
 #include "data/game_date.h"
+#include "print/drawn_ops.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
@@ -20,18 +21,10 @@ const QList<int> kVerticalX{30,  110, 142, 162, 182, 202, 222, 242, 262, 282, 30
 
 QString text(double x, double y, const QString& s, int size, bool bold = false)
 {
-    return QStringLiteral("text %1,%2 \"%3\" Helvetica %4%5")
-        .arg(x)
-        .arg(y)
-        .arg(s)
-        .arg(size)
-        .arg(bold ? " bold" : "");
+    return testing::drawnText(x, y, s, size, bold);
 }
 
-QString line(double x1, double y1, double x2, double y2)
-{
-    return QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
-}
+QString line(double x1, double y1, double x2, double y2) { return testing::drawnLine(x1, y1, x2, y2); }
 
 // The rules and headings of a table whose headings stand at baseline h.
 QStringList tableHead(int h)

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/game_date.h"
+#include "print/drawn_ops.h"
 #include "print/game_header.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
@@ -14,18 +15,10 @@ namespace {
 
 QString text(double x, double y, const QString& s, double size = 8, bool bold = false)
 {
-    return QStringLiteral("text %1,%2 \"%3\" Helvetica %4%5")
-        .arg(x)
-        .arg(y)
-        .arg(s)
-        .arg(size)
-        .arg(bold ? " bold" : "");
+    return testing::drawnText(x, y, s, size, bold);
 }
 
-QString line(double x1, double y1, double x2, double y2)
-{
-    return QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
-}
+QString line(double x1, double y1, double x2, double y2) { return testing::drawnLine(x1, y1, x2, y2); }
 
 QString title(const QString& team)
 {
