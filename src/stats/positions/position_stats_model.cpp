@@ -4,7 +4,6 @@
 #include "data/numeric_text.h"
 
 #include <QHash>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
@@ -37,34 +36,18 @@ QString positionRowsStatement(int innings, const char* condition)
         + QLatin1String(condition) + QStringLiteral(" order by rowid");
 }
 
-// A value as text: NULL reads "", text stored as bytes is UTF-8.
-QString textOf(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (v.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(v.toByteArray());
-    return v.toString();
-}
-
 // Each player's Position rows (their inning texts), by Playerid, from the
 // rows of positionRowsStatement(). Rows without a player id belong to
-// nobody. Thousands of rows are read here: the two columns are read by
-// their place.
+// nobody.
 QHash<qint64, QList<QStringList>> rowsByPlayer(const data::Rows& rows)
 {
+    const QString player = QStringLiteral("Playerid");
+    const QString innings = QStringLiteral("Innings");
     QHash<qint64, QList<QStringList>> byPlayer;
-    if (rows.isEmpty())
-        return byPlayer;
-    const QSqlRecord& first = rows.first().record();
-    const int player = first.indexOf(QStringLiteral("Playerid"));
-    const int innings = first.indexOf(QStringLiteral("Innings"));
     for (const data::Row& row : rows) {
-        const QSqlRecord& r = row.record();
-        const QVariant id = r.value(player);
-        if (id.isNull())
+        if (row.isNull(player))
             continue;
-        byPlayer[id.toLongLong()].append(textOf(r.value(innings)).split(kInningSeparator));
+        byPlayer[row.integer(player)].append(row.text(innings).split(kInningSeparator));
     }
     return byPlayer;
 }
