@@ -1,0 +1,25 @@
+#pragma once
+
+// The texts a recording canvas gives for what a printout drew, written out
+// for the expected side of a comparison.
+
+#include <QString>
+
+namespace testing {
+
+inline QString drawnText(double x, double y, const QString& s, double size, bool bold = false)
+{
+    return QStringLiteral("text %1,%2 \"%3\" Helvetica %4%5")
+        .arg(x)
+        .arg(y)
+        .arg(s)
+        .arg(size)
+        .arg(bold ? QStringLiteral(" bold") : QString());
+}
+
+inline QString drawnLine(double x1, double y1, double x2, double y2)
+{
+    return QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
+}
+
+} // namespace testing
