@@ -146,13 +146,47 @@ std::optional<Game> loadGame(data::Database& db, qint64 id)
 std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,
                                  const QVariant& tag)
 {
+    const std::optional<GameRef> game = findGame(db, team, dateText, tag);
+    return game ? std::optional<qint64>(game->id) : std::nullopt;
+}
+
+namespace {
+
+// A GameDate as a popup shows it: the date text when it can be read, the
+// stored text otherwise.
+QString shownDateText(const QString& stored)
+{
+    const auto when = data::parseGameDateText(stored);
+    return when ? data::gameDateText(*when) : stored;
+}
+
+// The date text row `id` of `team` shows, read inside the caller's
+// transaction; nullopt when there is no such row, and `failed` set when the
+// query failed.
+std::optional<QString> storedDateText(data::Database& db, qint64 id, const QString& team, bool& failed)
+{
+    const auto rows =
+        db.select(QStringLiteral("select GameDate from Games where rowid = ? and TeamName = ?"), {id, team});
+    failed = !rows;
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    return shownDateText(rows->first().text(QStringLiteral("GameDate")));
+}
+
+} // namespace
+
+std::optional<GameRef> findGame(data::Database& db, const QString& team, const QString& dateText,
+                                const QVariant& tag)
+{
     if (tag.isValid() && !tag.isNull()) {
         bool ok = false;
         const qint64 id = tag.toLongLong(&ok);
         if (ok && id > 0) {
-            const auto row = db.selectOne(
-                QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"), {id, team});
-            return row ? std::optional<qint64>(row->integer(QStringLiteral("rowid"))) : std::nullopt;
+            bool failed = false;
+            const std::optional<QString> shown = storedDateText(db, id, team, failed);
+            if (!shown || *shown != dateText)
+                return std::nullopt;
+            return GameRef{id, team, dateText};
         }
     }
     const auto when = data::parseGameDateText(dateText);
@@ -163,7 +197,24 @@ std::optional<qint64> FindGameId(data::Database& db, const QString& team, const 
                                   {data::gameDateText(*when), team});
     if (!row)
         return std::nullopt;
-    return row->integer(QStringLiteral("rowid"));
+    return GameRef{row->integer(QStringLiteral("rowid")), team, data::gameDateText(*when)};
+}
+
+data::Result requireGame(data::Database& db, const GameRef& game)
+{
+    bool failed = false;
+    const std::optional<QString> shown = storedDateText(db, game.id, game.team, failed);
+    if (failed)
+        return data::Result::failed(QStringLiteral("cannot look up game %1").arg(game.id), db.lastError());
+    if (!shown || *shown != game.dateText)
+        return data::Result::refused(gameChangedMessage());
+    return data::Result::done();
+}
+
+QString gameChangedMessage()
+{
+    return QStringLiteral("This Game was changed or deleted by another program. Choose the Game again; "
+                          "nothing was saved.");
 }
 
 std::optional<qint64> rowIdFromText(const QString& text)

@@ -88,10 +88,37 @@ data::Result deleteGame(data::Database& db, qint64 id);
 std::optional<Game> loadGame(data::Database& db, qint64 id);
 
 // The game a game-date popup item stands for, within `team`. An item that
-// carries its game's rowid (`tag`) is found by it; otherwise by its date text
-// (the first such game stored). nullopt when no game of `team` matches.
+// carries its game's rowid (`tag`) is found by it, and only while that row is
+// still a game of `team` at the item's date text (a rowid freed by a delete
+// can be given to a new game); otherwise by its date text (the first such
+// game stored). nullopt when no game of `team` matches.
 std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,
                                  const QVariant& tag = {});
+
+// A game as a page found it: its rowid with the team and date text the page
+// shows for it. A save that writes for a game found earlier checks, inside
+// its transaction, that the row still is that game.
+struct GameRef {
+    qint64 id = 0;
+    QString team;
+    QString dateText; // GameDateText, as the popup shows it
+
+    bool operator==(const GameRef&) const = default;
+};
+
+// FindGameId, keeping what the game was found by.
+std::optional<GameRef> findGame(data::Database& db, const QString& team, const QString& dateText,
+                                const QVariant& tag = {});
+
+// Whether game `game.id` still is a game of `game.team` at `game.dateText`:
+// done when it is, refused with gameChangedMessage() when the row is gone or
+// now holds another game (another copy of the program deleted it, or deleted
+// it and added one that got the same rowid), failed when the query failed.
+// Saves call it inside their transaction, before they write.
+data::Result requireGame(data::Database& db, const GameRef& game);
+
+// What the user is told when the game of a save is no longer the one shown.
+QString gameChangedMessage();
 
 // A row id kept as text in a hidden list column; nullopt unless it is a
 // positive decimal number.

@@ -194,6 +194,35 @@ private slots:
         QCOMPARE(games::deleteGame(db(), b), Result::done());
         QVERIFY(!games::FindGameId(db(), eagles, text, b));
     }
+
+    // A rowid freed by a delete is given to the next game when it was the
+    // highest: the popup's tag then names another game, which must not be
+    // taken for the one shown, neither when found nor when a save re-checks it.
+    void reusedRowIdIsNotTheShownGame()
+    {
+        const QString eagles = QStringLiteral("Eagles");
+        qint64 id = 0;
+        QCOMPARE(games::addGame(db(), eagles, game(2010, 5, 1, 18, 30), &id), Result::done());
+        const QString shown = QStringLiteral("2010-05-01 18:30:00");
+        const std::optional<games::GameRef> found = games::findGame(db(), eagles, shown, id);
+        QVERIFY(found);
+        QCOMPARE(found->id, id);
+        QCOMPARE(games::requireGame(db(), *found), Result::done());
+
+        QCOMPARE(games::deleteGame(db(), id), Result::done());
+        qint64 reused = 0;
+        QCOMPARE(games::addGame(db(), eagles, game(2010, 6, 2, 10, 0), &reused), Result::done());
+        QCOMPARE(reused, id);
+
+        QVERIFY(!games::FindGameId(db(), eagles, shown, id));
+        QCOMPARE(games::requireGame(db(), *found), Result::refused(games::gameChangedMessage()));
+        // The new game is found by its own text.
+        QCOMPARE(games::FindGameId(db(), eagles, QStringLiteral("2010-06-02 10:00:00"), id).value_or(0), id);
+        // Gone altogether, or moved to another team's name.
+        QCOMPARE(games::deleteGame(db(), id), Result::done());
+        QCOMPARE(games::requireGame(db(), {id, eagles, QStringLiteral("2010-06-02 10:00:00")}),
+                 Result::refused(games::gameChangedMessage()));
+    }
 };
 
 QTEST_GUILESS_MAIN(GamesModelTest)
