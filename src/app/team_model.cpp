@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/position_codes.h"
 #include "data/schema.h"
+#include "data/team_setup.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -76,7 +77,7 @@ QString checkTeamBasics(const QString& name, const QString& players, const QStri
         return msg::PlayersNotANumber;
     if (*nPlayers > kMaxPlayers)
         return msg::TooManyPlayers;
-    if (nInnings && *nInnings > kMaxInnings)
+    if (nInnings && *nInnings > data::kInnings)
         return msg::TooManyInnings;
     if (!nInnings || *nInnings < 1)
         return msg::InningsOutOfRange;

@@ -19,7 +19,6 @@ class Database;
 namespace app {
 
 inline constexpr int kMaxPlayers = 20;
-inline constexpr int kMaxInnings = 9;
 inline constexpr int kPositionCount = 19;
 
 // The messages of team set-up.

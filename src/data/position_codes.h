@@ -6,6 +6,10 @@
 
 namespace data {
 
+// The code of a player present at a game but on the bench for an inning: the
+// one code several players may hold in one inning, and no position played.
+inline constexpr const char* kOut = "Out";
+
 // The nineteen fielding positions in their fixed order: the code stored in
 // PositionSelected.AllPosition and Position.INGtxt*, and the caption of the
 // team set-up check box of the same index.
@@ -33,7 +37,7 @@ inline constexpr std::array<PositionCode, 19> kPositionCodes{{
     {"LF", "Left Field (LF)"},
     {"DLF", "Deep Left Field (DLF)"},
     {"FTR", "Floater (FTR)"},
-    {"Out", "Sitting Out (Out)-Used when player present at game but sitting on bench for an inning"},
+    {kOut, "Sitting Out (Out)-Used when player present at game but sitting on bench for an inning"},
 }};
 
 inline QString positionCode(int index)

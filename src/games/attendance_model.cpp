@@ -16,13 +16,25 @@ QStringList attendanceListRow(const PlayerEntry& player)
     return cells;
 }
 
-std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId)
+std::optional<QList<PlayerEntry>> readRoster(data::Database& db, qint64 gameId)
 {
-    const auto playing = db.select(
+    const auto rows = db.select(
         QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a "
                        "left join Player p on p.rowid = a.Playerid "
                        "where a.Gameid = ? order by a.rowid"),
         {gameId});
+    if (!rows)
+        return std::nullopt;
+    QList<PlayerEntry> roster;
+    roster.reserve(rows->size());
+    for (const data::Row& r : *rows)
+        roster.append({r.integer(QStringLiteral("Playerid")), r.text(QStringLiteral("PlayerName"))});
+    return roster;
+}
+
+std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId)
+{
+    auto playing = readRoster(db, gameId);
     if (!playing)
         return std::nullopt;
     const auto others = db.select(
@@ -34,8 +46,7 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
         return std::nullopt;
 
     GameAttendance out;
-    for (const data::Row& r : *playing)
-        out.playing.append({r.integer(QStringLiteral("Playerid")), r.text(QStringLiteral("PlayerName"))});
+    out.playing = std::move(*playing);
     for (const data::Row& r : *others)
         out.notPlaying.append({r.integer(QStringLiteral("rowid")), r.text(QStringLiteral("PlayerName"))});
     return out;

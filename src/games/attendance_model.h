@@ -33,6 +33,11 @@ inline constexpr int kColumnCount = 2;
 // A player's row in either attendance list, columns as attendanceList.
 QStringList attendanceListRow(const PlayerEntry& player);
 
+// The roster of game `gameId`: its Attendance rows in table order (the order
+// of the last attendance save), each with its player's name found by rowid.
+// nullopt when the query failed. Expects `db` connected.
+std::optional<QList<PlayerEntry>> readRoster(data::Database& db, qint64 gameId);
+
 struct GameAttendance {
     QList<PlayerEntry> playing;    // in the order of the last save
     QList<PlayerEntry> notPlaying; // the team's other players, in table order

@@ -1,6 +1,9 @@
 #include "lineup/batting_order_model.h"
 
 #include "data/database.h"
+#include "games/games_model.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -10,19 +13,6 @@ namespace {
 
 // The place columns of innings 1..9.
 const char* const kPlaceColumns[kInnings] = {"BO0", "BO1", "BO2", "BO3", "BO4", "BO5", "BO6", "BO7", "BO8"};
-
-// The save of one inning's column, for one player's row of the game.
-const char* const kSetPlace[kInnings] = {
-    "update BattingOrder set BO0 = ? where Gameid = ? and Playerid = ?",
-    "update BattingOrder set BO1 = ? where Gameid = ? and Playerid = ?",
-    "update BattingOrder set BO2 = ? where Gameid = ? and Playerid = ?",
-    "update BattingOrder set BO3 = ? where Gameid = ? and Playerid = ?",
-    "update BattingOrder set BO4 = ? where Gameid = ? and Playerid = ?",
-    "update BattingOrder set BO5 = ? where Gameid = ? and Playerid = ?",
-    "update BattingOrder set BO6 = ? where Gameid = ? and Playerid = ?",
-    "update BattingOrder set BO7 = ? where Gameid = ? and Playerid = ?",
-    "update BattingOrder set BO8 = ? where Gameid = ? and Playerid = ?",
-};
 
 // A stored place; NULL (never saved) sorts after every number.
 struct Place {
@@ -40,14 +30,14 @@ struct Place {
 
 std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows =
-        db.select(QStringLiteral("select b.Playerid as Playerid, p.PlayerName as PlayerName,"
-                                 " p.PlayerNumber as PlayerNumber,"
-                                 " b.BO0 as BO0, b.BO1 as BO1, b.BO2 as BO2, b.BO3 as BO3, b.BO4 as BO4,"
-                                 " b.BO5 as BO5, b.BO6 as BO6, b.BO7 as BO7, b.BO8 as BO8"
-                                 " from BattingOrder b left join Player p on p.rowid = b.Playerid"
-                                 " where b.Gameid = ? order by b.rowid"),
-                  {gameId});
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select b.rowid as RowId, b.Playerid as Playerid, p.PlayerName as PlayerName,"
+                       " p.PlayerNumber as PlayerNumber,"
+                       " b.BO0 as BO0, b.BO1 as BO1, b.BO2 as BO2, b.BO3 as BO3, b.BO4 as BO4,"
+                       " b.BO5 as BO5, b.BO6 as BO6, b.BO7 as BO7, b.BO8 as BO8"
+                       " from BattingOrder b left join Player p on p.rowid = b.Playerid"
+                       " where b.Gameid = ? order by b.rowid"),
+        {gameId});
     if (!rows)
         return std::nullopt;
 
@@ -55,7 +45,7 @@ std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 game
     players.reserve(rows->size());
     for (const data::Row& row : *rows)
         players.append({row.integer(QStringLiteral("Playerid")), row.text(QStringLiteral("PlayerName")),
-                        row.text(QStringLiteral("PlayerNumber"))});
+                        row.text(QStringLiteral("PlayerNumber")), row.integer(QStringLiteral("RowId"))});
 
     GameBattingOrder order;
     QList<int> byPlace(players.size());
@@ -77,41 +67,75 @@ std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 game
     return order;
 }
 
-data::Result saveBattingOrder(data::Database& db, qint64 gameId,
-                              const std::array<QList<qint64>, kInnings>& lists)
+namespace {
+
+// "update BattingOrder set BO0 = coalesce(?, BO0), ..., BO8 = coalesce(?, BO8)
+// where <condition>": a NULL value keeps a column as it is.
+QString setPlacesStatement(const char* condition)
+{
+    QStringList columns;
+    for (int k = 0; k < kInnings; ++k)
+        columns << QStringLiteral("%1 = coalesce(?, %1)").arg(QLatin1String(kPlaceColumns[k]));
+    return QStringLiteral("update BattingOrder set ") + columns.join(QStringLiteral(", "))
+        + QStringLiteral(" where ") + QLatin1String(condition);
+}
+
+// A listed row with its place in each list (NULL where a list does not hold it).
+struct PlacedRow {
+    ListedRow row;
+    QVariantList places;
+};
+
+QList<PlacedRow> placedRows(const std::array<QList<ListedRow>, kInnings>& lists)
+{
+    QList<PlacedRow> rows;
+    QHash<QPair<qint64, qint64>, qsizetype> index;
+    for (int k = 0; k < kInnings; ++k) {
+        for (int place = 0; place < lists[k].size(); ++place) {
+            const ListedRow& listed = lists[k].at(place);
+            if (listed.playerId <= 0)
+                continue;
+            const QPair<qint64, qint64> key{listed.rowId, listed.playerId};
+            auto it = index.constFind(key);
+            if (it == index.cend()) {
+                it = index.insert(key, rows.size());
+                rows.append({listed, QVariantList(kInnings)});
+            }
+            rows[*it].places[k] = place;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+data::Result saveBattingOrder(data::Database& db, const games::GameRef& game,
+                              const std::array<QList<ListedRow>, kInnings>& lists)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return data::Result::failed(QStringLiteral("batting order: no transaction"), db.lastError());
-    for (int k = 0; k < kInnings; ++k) {
-        if (lists[k].isEmpty())
+    if (const data::Result same = games::requireGame(db, game); !same)
+        return same;
+    std::optional<data::Statement> byRow =
+        db.prepare(setPlacesStatement("rowid = ? and Gameid = ? and Playerid = ?"));
+    std::optional<data::Statement> byPlayer = db.prepare(setPlacesStatement("Gameid = ? and Playerid = ?"));
+    if (!byRow || !byPlayer)
+        return data::Result::failed(QStringLiteral("batting order: cannot prepare"), db.lastError());
+    for (const PlacedRow& placed : placedRows(lists)) {
+        if (!byRow->exec(placed.places + QVariantList{placed.row.rowId, game.id, placed.row.playerId}))
+            return data::Result::failed(QStringLiteral("batting order: update failed"), byRow->lastError());
+        if (byRow->rowsAffected() > 0)
             continue;
-        std::optional<data::Statement> setPlace = db.prepare(QString::fromLatin1(kSetPlace[k]));
-        if (!setPlace)
-            return data::Result::failed(QStringLiteral("batting order: cannot prepare"), db.lastError());
-        for (int place = 0; place < lists[k].size(); ++place) {
-            const qint64 player = lists[k].at(place);
-            if (player <= 0)
-                continue;
-            if (!setPlace->exec({place, gameId, player}))
-                return data::Result::failed(QStringLiteral("batting order: update failed"),
-                                            setPlace->lastError());
-        }
+        if (!byPlayer->exec(placed.places + QVariantList{game.id, placed.row.playerId}))
+            return data::Result::failed(QStringLiteral("batting order: update failed"),
+                                        byPlayer->lastError());
     }
+    byRow.reset();
+    byPlayer.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting order: commit failed"), db.lastError());
     return data::Result::done();
-}
-
-std::optional<int> readNumInnings(data::Database& db, const QString& team)
-{
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select NumInnings from MainSetup where TeamName = ? order by rowid limit 1"), {team});
-    if (!rows)
-        return std::nullopt;
-    if (rows->isEmpty())
-        return 0;
-    return int(std::clamp<qint64>(rows->first().integer(QStringLiteral("NumInnings")), 0, kInnings));
 }
 
 } // namespace lineup

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/result.h"
+#include "data/team_setup.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,9 @@
 namespace data {
 class Database;
 }
+namespace games {
+struct GameRef;
+}
 
 // The batting order of a game: BO0..BO8 of its BattingOrder rows, the place
 // (counted from 0) of each player in the order of innings 1..9. BO0 is also
@@ -18,13 +22,15 @@ class Database;
 // these numbers.
 namespace lineup {
 
-inline constexpr int kInnings = 9; // innings 1..9, columns BO0..BO8 and ING0..ING8
+using data::kInnings;       // innings 1..9, columns BO0..BO8 and ING0..ING8
+using data::readNumInnings; // the team's innings per game, one rule everywhere
 
 // One player of a game's lineup, as the lists show him.
 struct LineupPlayer {
     qint64 playerId = 0; // the Playerid of his row; rows are matched by it
     QString name;        // "" when his Player row is gone
     QString number;      // jersey number as stored, "" when none
+    qint64 rowId = 0;    // the rowid of his BattingOrder row, which a save writes
     bool operator==(const LineupPlayer&) const = default;
 };
 
@@ -42,16 +48,24 @@ struct GameBattingOrder {
 // gives nine empty lists. Expects `db` connected.
 std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 gameId);
 
-// Stores the lists of the page: lists[k] holds the Playerids of inning k + 1
-// from top to bottom, and each player's row of the game gets his index there
-// in BOk. All nine columns are written, in one transaction (all or nothing).
-// A player without a row in the game changes nothing; ids <= 0 are skipped.
-// Returns done, or failed when a statement failed (nothing stored).
-data::Result saveBattingOrder(data::Database& db, qint64 gameId,
-                              const std::array<QList<qint64>, kInnings>& lists);
+// One row of an inning list at saving: the BattingOrder row it was loaded
+// from and that row's player.
+struct ListedRow {
+    qint64 rowId = 0;
+    qint64 playerId = 0;
+};
 
-// The innings per game of `team` (MainSetup.NumInnings of its first row),
-// held to 0..9; 0 when the team has no row. nullopt when the query failed.
-std::optional<int> readNumInnings(data::Database& db, const QString& team);
+// Stores the lists of the page for `game`: lists[k] holds the rows of inning
+// k + 1 from top to bottom, and each row gets its index there in BOk. Each
+// row is written by its rowid, all its columns in one update (a column whose
+// list does not hold the row keeps its value); a row no longer there (the
+// attendance was saved again since the lists were loaded) is written by its
+// game and player, and a player without a row in the game changes nothing.
+// Rows without a player id are skipped. One transaction, all or nothing,
+// which first checks that the game still is `game`: refused with
+// games::gameChangedMessage() when it is not, failed when a statement failed
+// (nothing stored either way).
+data::Result saveBattingOrder(data::Database& db, const games::GameRef& game,
+                              const std::array<QList<ListedRow>, kInnings>& lists);
 
 } // namespace lineup

@@ -31,15 +31,15 @@ void MainWindow::PLRGameDatePopupMenu_Change()
         ui::MsgBox(msg::noConnectionBattingLoad());
         return;
     }
-    const auto game = games::FindGameId(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+    const auto game = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
     if (!game)
         return; // no game chosen, or it is gone: nothing to show
-    const auto order = loadBattingOrder(connection.db(), *game);
+    const auto order = loadBattingOrder(connection.db(), game->id);
     if (!order) {
         ui::MsgBox(msg::readFailed());
         return;
     }
-    showBattingOrder(*this, *order);
+    showBattingOrder(*this, *game, *order);
     showBattingOrderControls(*this);
 }
 
@@ -60,14 +60,19 @@ void MainWindow::PLRSavePushButton_Action()
         ui::MsgBox(msg::noConnectionBattingSave());
         return;
     }
-    // The game chosen now, not the one last loaded.
-    const auto game = games::FindGameId(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
-    if (!game) {
+    // The lists are saved for the game they were loaded for, while the popup
+    // still names it.
+    const auto game = battingOrderGame(*this);
+    if (!game || !popupShowsGame(*popup, *game)) {
         ui::MsgBox(msg::selectGameForBattingOrder());
         return;
     }
-    if (!saveBattingOrder(connection.db(), *game, battingOrderOnPage(*this)))
-        ui::MsgBox(msg::battingOrderNotSaved()); // the lists keep their order to try again
+    // On failure the lists keep their order to try again.
+    const data::Result saved = saveBattingOrder(connection.db(), *game, battingOrderOnPage(*this));
+    if (saved.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(saved.message());
+    else if (!saved)
+        ui::MsgBox(msg::battingOrderNotSaved());
 }
 
 void MainWindow::MultiInningCheckBox_Action()

@@ -27,6 +27,15 @@ inline QString positionsNotSaved()
 {
     return QStringLiteral("Could not save the Positions; nothing was changed");
 }
+inline QString positionsNotRead()
+{
+    return QStringLiteral("The Positions of this Game could not be read; choose the Game again, "
+                          "then Save. Nothing was saved.");
+}
+inline QString noInningToSave()
+{
+    return QStringLiteral("This team has no innings to save Positions for. Nothing was saved.");
+}
 inline QString duplicatePosition(const QString& code)
 {
     return QStringLiteral("Duplicate Position '") + code + QStringLiteral("' fix problem then Press Save!");

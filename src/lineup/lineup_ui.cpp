@@ -14,10 +14,38 @@ namespace lineup {
 
 namespace {
 
-// The inning lists keep the player's rowid in hidden column 1.
+// The inning lists keep the player's rowid in hidden column 1, and the
+// BattingOrder row's rowid as that cell's data.
 constexpr int kPlayerIdColumn = 1;
-// A position row's label keeps its player's rowid.
+constexpr int kRowIdRole = Qt::UserRole;
+// A position row's label keeps its player's rowid and the rowids of his
+// Position rows of the game.
 const char* const kPlayerIdProperty = "Playerid";
+const char* const kRowIdsProperty = "PositionRowids";
+// The first inning list and the overview grid keep the game they show; the
+// inning selector keeps the inning whose positions the rows show.
+const char* const kGameProperty = "shownGame";
+const char* const kShownInningProperty = "shownInning";
+
+void setShownGame(QWidget* holder, const std::optional<games::GameRef>& game)
+{
+    if (holder)
+        holder->setProperty(kGameProperty, game ? QVariant::fromValue(*game) : QVariant());
+}
+
+std::optional<games::GameRef> shownGame(const QWidget* holder)
+{
+    const QVariant game = holder ? holder->property(kGameProperty) : QVariant();
+    if (!game.canConvert<games::GameRef>())
+        return std::nullopt;
+    return game.value<games::GameRef>();
+}
+
+void setShownInning(MainWindow& window, int inning)
+{
+    if (auto* innings = window.control<ui::PopupMenu>("POSInningPopupMenu"))
+        innings->setProperty(kShownInningProperty, inning);
+}
 
 void showControl(MainWindow& window, const char* name, bool enable = false)
 {
@@ -43,6 +71,14 @@ qint64 rowPlayer(const MainWindow& window, int row)
 
 } // namespace
 
+bool popupShowsGame(const ui::PopupMenu& popup, const games::GameRef& game)
+{
+    if (popup.listIndex() < 0 || popup.text() != game.dateText)
+        return false;
+    const QVariant tag = popup.tag();
+    return !tag.isValid() || tag.isNull() || tag.toLongLong() == game.id;
+}
+
 // ---- Batting order ------------------------------------------------------
 
 void clearBattingOrderLists(MainWindow& window)
@@ -50,9 +86,15 @@ void clearBattingOrderLists(MainWindow& window)
     for (int i = 1; i <= MainWindow::kBattingOrderLists; ++i)
         if (ui::ListBox* list = window.BOListBox(i))
             list->deleteAllRows();
+    setShownGame(window.BOListBox(1), std::nullopt);
 }
 
-void showBattingOrder(MainWindow& window, const GameBattingOrder& order)
+std::optional<games::GameRef> battingOrderGame(const MainWindow& window)
+{
+    return shownGame(window.BOListBox(1));
+}
+
+void showBattingOrder(MainWindow& window, const games::GameRef& game, const GameBattingOrder& order)
 {
     for (int k = 0; k < kInnings; ++k) {
         ui::ListBox* list = window.BOListBox(k + 1);
@@ -60,21 +102,25 @@ void showBattingOrder(MainWindow& window, const GameBattingOrder& order)
             continue;
         list->setUpdatesEnabled(false);
         list->deleteAllRows();
-        for (const LineupPlayer& player : order.innings[k])
-            list->addRow({player.name, QString::number(player.playerId)});
+        for (const LineupPlayer& player : order.innings[k]) {
+            const int row = list->addRow({player.name, QString::number(player.playerId)});
+            list->topLevelItem(row)->setData(kPlayerIdColumn, kRowIdRole, player.rowId);
+        }
         list->setUpdatesEnabled(true);
     }
+    setShownGame(window.BOListBox(1), game);
 }
 
-std::array<QList<qint64>, kInnings> battingOrderOnPage(const MainWindow& window)
+std::array<QList<ListedRow>, kInnings> battingOrderOnPage(const MainWindow& window)
 {
-    std::array<QList<qint64>, kInnings> lists;
+    std::array<QList<ListedRow>, kInnings> lists;
     for (int k = 0; k < kInnings; ++k) {
         const ui::ListBox* list = window.BOListBox(k + 1);
         if (!list)
             continue;
         for (int row = 0; row < list->rowCount(); ++row)
-            lists[k] << games::rowIdFromText(list->cell(row, kPlayerIdColumn)).value_or(0);
+            lists[k].append({list->topLevelItem(row)->data(kPlayerIdColumn, kRowIdRole).toLongLong(),
+                             games::rowIdFromText(list->cell(row, kPlayerIdColumn)).value_or(0)});
     }
     return lists;
 }
@@ -112,10 +158,13 @@ void hidePositionRows(MainWindow& window)
 {
     if (auto* innings = window.control<ui::PopupMenu>("POSInningPopupMenu"))
         innings->deleteAllRows();
+    setShownInning(window, -1);
+    setShownGame(window.control<ui::ListBox>("PositonsListBox"), std::nullopt);
     for (int i = 0; i < MainWindow::kPositionRows; ++i) {
         if (QLabel* label = window.PLRStaticText(i)) {
             label->setVisible(false);
             label->setProperty(kPlayerIdProperty, QVariant());
+            label->setProperty(kRowIdsProperty, QVariant());
         }
         if (ui::PopupMenu* popup = window.PLRPopupMenu(i))
             popup->setVisible(false);
@@ -128,7 +177,7 @@ void clearPositionGrid(MainWindow& window)
         grid->deleteAllRows();
 }
 
-void showGamePositions(MainWindow& window, const GamePositions& game)
+void showGamePositions(MainWindow& window, const games::GameRef& ref, const GamePositions& game)
 {
     const int innings = std::clamp(game.innings, 0, kInnings);
     auto* inningPopup = window.control<ui::PopupMenu>("POSInningPopupMenu");
@@ -164,6 +213,10 @@ void showGamePositions(MainWindow& window, const GamePositions& game)
         if (QLabel* label = window.PLRStaticText(i)) {
             label->setText(player.name);
             label->setProperty(kPlayerIdProperty, player.playerId);
+            QVariantList rowIds;
+            for (qint64 id : player.rowIds)
+                rowIds << id;
+            label->setProperty(kRowIdsProperty, rowIds);
             label->setVisible(true);
         }
     }
@@ -181,11 +234,38 @@ void showGamePositions(MainWindow& window, const GamePositions& game)
         }
     }
 
+    setShownGame(grid, ref);
+    setShownInning(window, innings > 0 ? 0 : -1);
+
     for (const char* name :
          {"PositonsListBox", "StaticText6", "StaticText7", "StaticText25", "POSInningPopupMenu",
           "POSSavePushButton", "GroupBox11", "StaticText74", "StaticText75", "StaticText82", "StaticText58",
           "ViewPushButton2", "PrintPositionPushButton"})
         showControl(window, name);
+}
+
+std::optional<games::GameRef> positionsGame(const MainWindow& window)
+{
+    return shownGame(window.control<ui::ListBox>("PositonsListBox"));
+}
+
+int shownInning(const MainWindow& window)
+{
+    const auto* innings = window.control<ui::PopupMenu>("POSInningPopupMenu");
+    bool ok = false;
+    const int inning = innings ? innings->property(kShownInningProperty).toInt(&ok) : -1;
+    return ok && inning >= 0 && inning < kInnings ? inning : -1;
+}
+
+void selectShownInning(MainWindow& window)
+{
+    auto* innings = window.control<ui::PopupMenu>("POSInningPopupMenu");
+    if (!innings)
+        return;
+    const int inning = shownInning(window);
+    Module1::Checkbit = 0;
+    innings->setListIndex(inning < innings->count() ? inning : -1);
+    Module1::Checkbit = 1;
 }
 
 int positionRowsShown(const MainWindow& window)
@@ -206,7 +286,10 @@ QList<PositionChoice> positionChoices(const MainWindow& window)
     const int rows = positionRowsShown(window);
     for (int i = 0; i < rows; ++i) {
         const ui::PopupMenu* popup = window.PLRPopupMenu(i);
-        choices.append({rowPlayer(window, i), popup->listIndex() + 1, popup->text()});
+        QList<qint64> rowIds;
+        for (const QVariant& id : window.PLRStaticText(i)->property(kRowIdsProperty).toList())
+            rowIds << id.toLongLong();
+        choices.append({rowPlayer(window, i), popup->listIndex() + 1, popup->text(), rowIds});
     }
     return choices;
 }
@@ -222,6 +305,7 @@ void showInning(MainWindow& window, const QHash<qint64, InningPositions>& stored
         const int entry = it == stored.cend() ? 0 : (*it)[inning].entry;
         popup->setListIndex(popupIndex(*popup, entry));
     }
+    setShownInning(window, inning);
 }
 
 void clearPositionSelections(MainWindow& window)
@@ -229,6 +313,7 @@ void clearPositionSelections(MainWindow& window)
     const int rows = positionRowsShown(window);
     for (int i = 0; i < rows; ++i)
         window.PLRPopupMenu(i)->setListIndex(-1);
+    setShownInning(window, -1);
 }
 
 void showSavedInning(MainWindow& window, int inning, const QList<PositionChoice>& choices,

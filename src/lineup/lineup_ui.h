@@ -6,23 +6,41 @@
 #include <QList>
 
 #include <array>
+#include <optional>
 
 class MainWindow;
+
+namespace games {
+struct GameRef;
+}
+namespace ui {
+class PopupMenu;
+}
 
 // The controls of the "Batting Order" and "Positions" pages as the lineup
 // handlers fill and read them. Each row keeps its player's Playerid beside
 // the name it shows: in hidden column 1 of an inning list, and on the name
 // label of a position row, whose row i of the overview grid is the same player.
+// Each row also keeps the rowids of the rows it was read from, and each page
+// the game it was read for: a save writes those rows of that game, nothing
+// else.
 namespace lineup {
+
+// Whether a game-date popup still names `game`: its selected item shows the
+// game's date text (and carries its rowid, when items carry one).
+bool popupShowsGame(const ui::PopupMenu& popup, const games::GameRef& game);
 
 // ---- Batting order ------------------------------------------------------
 
-// Empties the nine inning lists.
+// Empties the nine inning lists; they then show no game.
 void clearBattingOrderLists(MainWindow& window);
-// Fills the nine inning lists, list k + 1 with inning k + 1's order.
-void showBattingOrder(MainWindow& window, const GameBattingOrder& order);
-// The Playerids of each list from top to bottom (0 for a row without one).
-std::array<QList<qint64>, kInnings> battingOrderOnPage(const MainWindow& window);
+// Fills the nine inning lists with `game`'s order, list k + 1 with inning
+// k + 1's.
+void showBattingOrder(MainWindow& window, const games::GameRef& game, const GameBattingOrder& order);
+// The game the lists show; nullopt while they show none.
+std::optional<games::GameRef> battingOrderGame(const MainWindow& window);
+// The rows of each list from top to bottom (player id 0 for a row without one).
+std::array<QList<ListedRow>, kInnings> battingOrderOnPage(const MainWindow& window);
 // Shows list 1 and the page's buttons, labels and check box after a load.
 void showBattingOrderControls(MainWindow& window);
 // Lists 2..innings shown and enabled while `multiInning`, hidden and disabled
@@ -32,7 +50,8 @@ void showInningLists(MainWindow& window, int innings, bool multiInning);
 
 // ---- Positions ----------------------------------------------------------
 
-// Hides the twenty position rows and empties the inning selector.
+// Hides the twenty position rows and empties the inning selector; the page
+// then shows no game and no inning.
 void hidePositionRows(MainWindow& window);
 // Empties the overview grid.
 void clearPositionGrid(MainWindow& window);
@@ -41,15 +60,23 @@ void clearPositionGrid(MainWindow& window);
 // grid with one column per inning, one row per player (at most twenty, the
 // page's rows) with each popup holding the positions in use and set to his
 // inning 1, and the page's working controls shown.
-void showGamePositions(MainWindow& window, const GamePositions& game);
+void showGamePositions(MainWindow& window, const games::GameRef& ref, const GamePositions& game);
+// The game the Positions page shows; nullopt while it shows none.
+std::optional<games::GameRef> positionsGame(const MainWindow& window);
+// The inning (0..8) whose stored positions the rows' popups show: inning 1
+// after a game load, then the last inning read; -1 when none.
+int shownInning(const MainWindow& window);
+// Selects the shown inning in the inning selector again (nothing when none),
+// its Change handler kept quiet.
+void selectShownInning(MainWindow& window);
 // The number of position rows the page shows (0..20).
 int positionRowsShown(const MainWindow& window);
 // Each shown row's player and what its popup shows.
 QList<PositionChoice> positionChoices(const MainWindow& window);
 // Sets each shown row's popup to the stored entry of inning `inning` (0..8),
-// no selection when the player has none stored.
+// no selection when the player has none stored; that inning is then shown.
 void showInning(MainWindow& window, const QHash<qint64, InningPositions>& stored, int inning);
-// Clears the selection of every shown row's popup.
+// Clears the selection of every shown row's popup: no inning is shown.
 void clearPositionSelections(MainWindow& window);
 // Puts what was stored into the inning's grid column: row i gets choice i's
 // code where stored[i] says its row was there to be updated.

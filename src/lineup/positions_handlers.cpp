@@ -17,28 +17,30 @@ using namespace lineup;
 
 namespace {
 
-// Fills the page with the game a game-date popup names.
+// Fills the page with the game a game-date popup names. Whatever fails, the
+// page is left showing no game, so nothing of another game can be saved.
 void loadPositionsPage(MainWindow& window, const ui::PopupMenu& popup)
 {
     hidePositionRows(window);
     data::Connection connection(Module1::db());
     if (!connection) {
+        clearPositionGrid(window);
         ui::MsgBox(msg::noConnectionPositionsLoad());
         return;
     }
     const QString team = Module1::currentTeam();
-    const auto game = games::FindGameId(connection.db(), team, popup.text(), popup.tag());
+    const auto game = games::findGame(connection.db(), team, popup.text(), popup.tag());
     if (!game) {
         clearPositionGrid(window); // no game chosen, or it is gone: nothing to show
         return;
     }
-    const auto positions = loadPositions(connection.db(), team, *game);
+    const auto positions = loadPositions(connection.db(), team, game->id);
     if (!positions) {
         clearPositionGrid(window);
         ui::MsgBox(msg::readFailed());
         return;
     }
-    showGamePositions(window, *positions);
+    showGamePositions(window, *game, *positions);
 }
 
 } // namespace
@@ -74,18 +76,22 @@ void MainWindow::POSInningPopupMenu_Change()
     const int inning = innings ? innings->listIndex() : -1;
     if (!popup || inning < 0 || inning >= kInnings)
         return;
+    // Whatever fails below, the selector goes back to the inning the rows
+    // still show, so a save never takes them for the chosen one.
     data::Connection connection(Module1::db());
     if (!connection) {
+        selectShownInning(*this);
         ui::MsgBox(msg::noConnectionPositionsLoad());
         return;
     }
-    const auto game = games::FindGameId(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
-    if (!game) {
-        clearPositionSelections(*this);
+    const auto game = positionsGame(*this);
+    if (!game || !popupShowsGame(*popup, *game)) {
+        clearPositionSelections(*this); // no game chosen: no inning to show
         return;
     }
-    const auto stored = readStoredPositions(connection.db(), *game);
+    const auto stored = readStoredPositions(connection.db(), game->id);
     if (!stored) {
+        selectShownInning(*this);
         ui::MsgBox(msg::readFailed());
         return;
     }
@@ -94,27 +100,34 @@ void MainWindow::POSInningPopupMenu_Change()
 
 void MainWindow::POSSavePushButton_Action()
 {
-    auto* innings = control<ui::PopupMenu>("POSInningPopupMenu");
     auto* popup = control<ui::PopupMenu>("POSGameDatePopupMenu");
-    if (!innings || !popup)
+    if (!popup)
         return;
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(msg::noConnectionPositionsSave());
         return;
     }
-    const auto game = games::FindGameId(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
-    if (!game) {
-        ui::MsgBox(msg::selectGameForPositions());
+    // The rows are saved for the game they were read for, while the popup
+    // still names it, into the inning whose positions they were set from.
+    const auto game = positionsGame(*this);
+    if (!game || !popupShowsGame(*popup, *game)) {
+        const bool unread =
+            !game && games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+        ui::MsgBox(unread ? msg::positionsNotRead() : msg::selectGameForPositions());
         return;
     }
-    const int inning = innings->listIndex();
-    if (inning < 0 || inning >= kInnings)
-        return; // no inning shown: nothing to save
+    const int inning = shownInning(*this);
+    if (inning < 0) {
+        ui::MsgBox(msg::noInningToSave());
+        return;
+    }
     const QList<PositionChoice> choices = positionChoices(*this);
     QList<bool> stored;
-    if (!savePositions(connection.db(), *game, inning, choices, &stored)) {
-        ui::MsgBox(msg::positionsNotSaved()); // the grid keeps what is stored
+    const data::Result saved = savePositions(connection.db(), *game, inning, choices, &stored);
+    if (!saved) {
+        // The grid keeps what is stored.
+        ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::positionsNotSaved());
         return;
     }
     showSavedInning(*this, inning, choices, stored);

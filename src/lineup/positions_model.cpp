@@ -1,6 +1,9 @@
 #include "lineup/positions_model.h"
 
 #include "data/database.h"
+#include "data/position_codes.h"
+#include "games/attendance_model.h"
+#include "games/games_model.h"
 
 namespace lineup {
 
@@ -12,86 +15,69 @@ const char* const kEntryColumns[kInnings] = {"ING0", "ING1", "ING2", "ING3", "IN
 const char* const kCodeColumns[kInnings] = {"INGtxt0", "INGtxt1", "INGtxt2", "INGtxt3", "INGtxt4",
                                             "INGtxt5", "INGtxt6", "INGtxt7", "INGtxt8"};
 
-// The save of one inning, for one player's row of the game.
-const char* const kSetInning[kInnings] = {
-    "update Position set ING0 = ?, INGtxt0 = ? where Gameid = ? and Playerid = ?",
-    "update Position set ING1 = ?, INGtxt1 = ? where Gameid = ? and Playerid = ?",
-    "update Position set ING2 = ?, INGtxt2 = ? where Gameid = ? and Playerid = ?",
-    "update Position set ING3 = ?, INGtxt3 = ? where Gameid = ? and Playerid = ?",
-    "update Position set ING4 = ?, INGtxt4 = ? where Gameid = ? and Playerid = ?",
-    "update Position set ING5 = ?, INGtxt5 = ? where Gameid = ? and Playerid = ?",
-    "update Position set ING6 = ?, INGtxt6 = ? where Gameid = ? and Playerid = ?",
-    "update Position set ING7 = ?, INGtxt7 = ? where Gameid = ? and Playerid = ?",
-    "update Position set ING8 = ?, INGtxt8 = ? where Gameid = ? and Playerid = ?",
+// A player's Position rows of a game: their rowids, and the innings of the
+// first.
+struct StoredRows {
+    QList<qint64> rowIds;
+    InningPositions innings;
 };
 
-const QString kOut = QStringLiteral("Out");
+// The game's Position rows by Playerid, in one query; nullopt when it failed.
+std::optional<QHash<qint64, StoredRows>> readStoredRows(data::Database& db, qint64 gameId)
+{
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral(
+            "select rowid as RowId, Playerid, ING0, INGtxt0, ING1, INGtxt1, ING2, INGtxt2,"
+            " ING3, INGtxt3, ING4, INGtxt4, ING5, INGtxt5, ING6, INGtxt6, ING7, INGtxt7, ING8, INGtxt8"
+            " from Position where Gameid = ? order by rowid"),
+        {gameId});
+    if (!rows)
+        return std::nullopt;
+    QHash<qint64, StoredRows> stored;
+    stored.reserve(rows->size());
+    for (const data::Row& row : *rows) {
+        StoredRows& player = stored[row.integer(QStringLiteral("Playerid"))];
+        player.rowIds << row.integer(QStringLiteral("RowId"));
+        if (player.rowIds.size() > 1)
+            continue; // the first row of a player gives his positions
+        for (int k = 0; k < kInnings; ++k) {
+            player.innings[k].entry = int(row.integer(QString::fromLatin1(kEntryColumns[k])));
+            player.innings[k].code = row.text(QString::fromLatin1(kCodeColumns[k]));
+        }
+    }
+    return stored;
+}
 
 } // namespace
 
 std::optional<QHash<qint64, InningPositions>> readStoredPositions(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select Playerid, ING0, INGtxt0, ING1, INGtxt1, ING2, INGtxt2, ING3, INGtxt3,"
-                       " ING4, INGtxt4, ING5, INGtxt5, ING6, INGtxt6, ING7, INGtxt7, ING8, INGtxt8"
-                       " from Position where Gameid = ? order by rowid"),
-        {gameId});
+    const auto rows = readStoredRows(db, gameId);
     if (!rows)
         return std::nullopt;
     QHash<qint64, InningPositions> stored;
     stored.reserve(rows->size());
-    for (const data::Row& row : *rows) {
-        const qint64 player = row.integer(QStringLiteral("Playerid"));
-        if (stored.contains(player))
-            continue; // the first row of a player counts
-        InningPositions innings;
-        for (int k = 0; k < kInnings; ++k) {
-            innings[k].entry = int(row.integer(QString::fromLatin1(kEntryColumns[k])));
-            innings[k].code = row.text(QString::fromLatin1(kCodeColumns[k]));
-        }
-        stored.insert(player, innings);
-    }
+    for (auto it = rows->cbegin(); it != rows->cend(); ++it)
+        stored.insert(it.key(), it->innings);
     return stored;
 }
 
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows =
-        db.select(QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
-                                 " left join Player p on p.rowid = a.Playerid"
-                                 " where a.Gameid = ? order by a.rowid"),
-                  {gameId});
-    if (!rows)
+    const auto roster = games::readRoster(db, gameId);
+    if (!roster)
         return std::nullopt;
-    const auto stored = readStoredPositions(db, gameId);
+    const auto stored = readStoredRows(db, gameId);
     if (!stored)
         return std::nullopt;
 
     QList<PlayerPositions> players;
-    players.reserve(rows->size());
-    for (const data::Row& row : *rows) {
-        PlayerPositions player;
-        player.playerId = row.integer(QStringLiteral("Playerid"));
-        player.name = row.text(QStringLiteral("PlayerName"));
-        player.innings = stored->value(player.playerId);
-        players.append(player);
+    players.reserve(roster->size());
+    for (const games::PlayerEntry& entry : *roster) {
+        const StoredRows rows = stored->value(entry.id);
+        players.append({entry.id, entry.name, rows.innings, rows.rowIds});
     }
     return players;
-}
-
-std::optional<QStringList> readPositionsInUse(data::Database& db, const QString& team)
-{
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select AllPosition from PositionSelected where BeingUsed = ? and TeamName = ?"
-                       " order by rowid"),
-        {QStringLiteral("TRUE"), team});
-    if (!rows)
-        return std::nullopt;
-    QStringList codes;
-    codes.reserve(rows->size());
-    for (const data::Row& row : *rows)
-        codes << row.text(QStringLiteral("AllPosition"));
-    return codes;
 }
 
 std::optional<GamePositions> loadPositions(data::Database& db, const QString& team, qint64 gameId)
@@ -99,7 +85,7 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
     const std::optional<int> innings = readNumInnings(db, team);
     if (!innings)
         return std::nullopt;
-    std::optional<QStringList> inUse = readPositionsInUse(db, team);
+    std::optional<QStringList> inUse = data::readPositionsInUse(db, team);
     if (!inUse)
         return std::nullopt;
     std::optional<QList<PlayerPositions>> players = readPlayerPositions(db, gameId);
@@ -108,27 +94,46 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
     return GamePositions{*innings, std::move(*inUse), std::move(*players)};
 }
 
-data::Result savePositions(data::Database& db, qint64 gameId, int inning, const QList<PositionChoice>& rows,
-                           QList<bool>* stored)
+data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
+                           const QList<PositionChoice>& rows, QList<bool>* stored)
 {
     if (inning < 0 || inning >= kInnings)
         return data::Result::refused(QString());
     data::Transaction tx(db);
     if (!tx.active())
         return data::Result::failed(QStringLiteral("positions: no transaction"), db.lastError());
-    std::optional<data::Statement> setInning = db.prepare(QString::fromLatin1(kSetInning[inning]));
-    if (!setInning)
+    if (const data::Result same = games::requireGame(db, game); !same)
+        return same;
+    // The column names come from the inning, checked above to lie in 0..8.
+    const QString setInning =
+        QStringLiteral("update Position set ING%1 = ?, INGtxt%1 = ? where ").arg(inning);
+    std::optional<data::Statement> byRow =
+        db.prepare(setInning + QStringLiteral("rowid = ? and Gameid = ? and Playerid = ?"));
+    std::optional<data::Statement> byPlayer =
+        db.prepare(setInning + QStringLiteral("Gameid = ? and Playerid = ?"));
+    if (!byRow || !byPlayer)
         return data::Result::failed(QStringLiteral("positions: cannot prepare"), db.lastError());
     QList<bool> found;
     found.reserve(rows.size());
     for (const PositionChoice& row : rows) {
         // No entry is stored as 0 and empty text, as an entry is: never NULL.
         const QString code = row.code.isNull() ? QStringLiteral("") : row.code;
-        if (!setInning->exec({row.entry, code, gameId, row.playerId}))
-            return data::Result::failed(QStringLiteral("positions: update failed"), setInning->lastError());
-        found.append(setInning->rowsAffected() > 0);
+        int written = 0;
+        for (qint64 rowId : row.rowIds) {
+            if (!byRow->exec({row.entry, code, rowId, game.id, row.playerId}))
+                return data::Result::failed(QStringLiteral("positions: update failed"), byRow->lastError());
+            written += byRow->rowsAffected();
+        }
+        if (written == 0) {
+            if (!byPlayer->exec({row.entry, code, game.id, row.playerId}))
+                return data::Result::failed(QStringLiteral("positions: update failed"),
+                                            byPlayer->lastError());
+            written = byPlayer->rowsAffected();
+        }
+        found.append(written > 0);
     }
-    setInning.reset();
+    byRow.reset();
+    byPlayer.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("positions: commit failed"), db.lastError());
     if (stored)
@@ -139,7 +144,7 @@ data::Result savePositions(data::Database& db, qint64 gameId, int inning, const 
 std::optional<QString> duplicatePosition(const QList<PositionChoice>& rows)
 {
     for (int a = 0; a < rows.size(); ++a) {
-        if (rows[a].code.isEmpty() || rows[a].code == kOut)
+        if (rows[a].code.isEmpty() || rows[a].code == QLatin1String(data::kOut))
             continue;
         for (int b = 0; b < rows.size(); ++b) {
             if (a != b && rows[a].entry == rows[b].entry)

@@ -14,6 +14,9 @@
 namespace data {
 class Database;
 }
+namespace games {
+struct GameRef;
+}
 
 // The fielding positions of a game: for inning k + 1 (k = 0..8) each
 // player's Position row holds INGk, the number of the chosen entry among the
@@ -37,6 +40,7 @@ struct PlayerPositions {
     qint64 playerId = 0;     // the Playerid of his attendance row
     QString name;            // "" when his Player row is gone
     InningPositions innings; // all "" / 0 when he has no Position row
+    QList<qint64> rowIds;    // the rowids of his Position rows of the game
 };
 
 // Everything the Positions page shows of a game.
@@ -46,18 +50,15 @@ struct GamePositions {
     QList<PlayerPositions> players; // every attendance row of the game, in table order
 };
 
-// The game's playing players in attendance order, each with the positions of
-// his first Position row of the game (matched by Playerid). Two queries:
-// Attendance joined to Player by rowid, and the game's Position rows. nullopt
+// The game's playing players in attendance order (games::readRoster), each
+// with the positions of his first Position row of the game (matched by
+// Playerid) and the rowids of all his rows of the game. Two queries. nullopt
 // when a query failed. Expects `db` connected.
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId);
 
 // The stored positions of the game by Playerid (each player's first Position
 // row), in one query; nullopt when it failed.
 std::optional<QHash<qint64, InningPositions>> readStoredPositions(data::Database& db, qint64 gameId);
-
-// The codes `team` marked used, in table order; nullopt when the query failed.
-std::optional<QStringList> readPositionsInUse(data::Database& db, const QString& team);
 
 // The team's innings, its positions in use and the game's players with their
 // positions: four queries in all. nullopt when one failed.
@@ -66,19 +67,23 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
 // One page row at saving: the player and what his popup shows.
 struct PositionChoice {
     qint64 playerId = 0;
-    int entry = 0; // popup index + 1, 0 for no selection
-    QString code;  // the popup's text, "" for none
+    int entry = 0;        // popup index + 1, 0 for no selection
+    QString code;         // the popup's text, "" for none
+    QList<qint64> rowIds; // his Position rows of the game as loaded
 };
 
 // Stores inning `inning` (0..8: columns INGk and INGtxtk) of every row in
-// `rows` for game `gameId`, one prepared update reused for all rows, in one
-// transaction: all rows or none. `stored`, when given, receives one flag per
-// row: whether his Position row of the game was there to be updated (a
+// `rows` for `game`, in one transaction: all rows or none. Each row's
+// Position rows are written by their rowids; a row none of whose rowids is
+// still his row of the game (the attendance was saved again since the page
+// was loaded) is written by game and player. `stored`, when given, receives
+// one flag per row: whether a Position row of his was there to be updated (a
 // player taken off the game since the page was loaded has none).
-// Refuses (nothing written) an inning outside 0..8; failed when a statement
-// failed (nothing written).
-data::Result savePositions(data::Database& db, qint64 gameId, int inning, const QList<PositionChoice>& rows,
-                           QList<bool>* stored = nullptr);
+// Refuses (nothing written) an inning outside 0..8, and with
+// games::gameChangedMessage() when the game no longer is `game`; failed when
+// a statement failed (nothing written).
+data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
+                           const QList<PositionChoice>& rows, QList<bool>* stored = nullptr);
 
 // The duplicate check of a saved inning: the code of the lowest row whose
 // entry another row also holds, rows on "Out" or on no entry never counting;

@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "games/games_model.h"
 #include "lineup/batting_order_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -19,6 +20,22 @@ class BattingOrderModelTest : public QObject, testing::OwnConnectionFixture {
         QList<qint64> out;
         for (const lineup::LineupPlayer& p : o.innings[inning])
             out << p.playerId;
+        return out;
+    }
+    games::GameRef ref() const { return {game, "Tigers", "2010-05-01 18:30:00"}; }
+    // A player's BattingOrder row of the game as it is now.
+    qint64 rowOf(qint64 player) const
+    {
+        return testing::countRows(
+            *db, "select min(rowid) from BattingOrder where Gameid = ? and Playerid = ?", {game, player});
+    }
+    // The lists as the page holds them, each row with its player's row.
+    std::array<QList<lineup::ListedRow>, kInnings> listed(const Lists& lists) const
+    {
+        std::array<QList<lineup::ListedRow>, kInnings> out;
+        for (int k = 0; k < kInnings; ++k)
+            for (qint64 p : lists[k])
+                out[k].append({rowOf(p), p});
         return out;
     }
     // BOk of each playing player, in attendance order; -1 for NULL.
@@ -95,8 +112,10 @@ private slots:
         QVERIFY(db->exec("delete from Player where rowid = ?", {ids[2]}));
         const auto loaded = lineup::loadBattingOrder(*db, game);
         QVERIFY(loaded);
-        const QList<lineup::LineupPlayer> expected{
-            {ids[0], "Ann", ""}, {ids[1], "Bob", "7"}, {ids[2], "", ""}, {ids[3], "Ann", ""}};
+        const QList<lineup::LineupPlayer> expected{{ids[0], "Ann", "", rowOf(ids[0])},
+                                                   {ids[1], "Bob", "7", rowOf(ids[1])},
+                                                   {ids[2], "", "", rowOf(ids[2])},
+                                                   {ids[3], "Ann", "", rowOf(ids[3])}};
         QCOMPARE(loaded->innings[0], expected);
     }
 
@@ -109,7 +128,7 @@ private slots:
             lists[k] = ids.mid(0, 4);
             std::rotate(lists[k].begin(), lists[k].begin() + k % 4, lists[k].end());
         }
-        QVERIFY(lineup::saveBattingOrder(*db, game, lists));
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), listed(lists)));
         QCOMPARE(stored(0, ids.mid(0, 4)), (QList<qint64>{0, 1, 2, 3}));
         QCOMPARE(stored(3, ids.mid(0, 4)), (QList<qint64>{1, 2, 3, 0}));
         QCOMPARE(stored(6, ids.mid(0, 4)), (QList<qint64>{2, 3, 0, 1}));
@@ -120,7 +139,7 @@ private slots:
         // Other games are not touched.
         const qint64 other = testing::addGame(*db, "Tigers", "2010-05-03 18:30:00");
         QVERIFY(testing::setAttendance(*db, other, ids.mid(0, 2)));
-        QVERIFY(lineup::saveBattingOrder(*db, game, lists));
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), listed(lists)));
         QCOMPARE(testing::countRows(
                      *db, "select count(*) from BattingOrder where Gameid = ? and BO0 is not null", {other}),
                  0);
@@ -133,10 +152,11 @@ private slots:
     {
         Lists lists;
         lists.fill({ids[2], ids[3], ids[1], ids[0]});
-        QVERIFY(lineup::saveBattingOrder(*db, game, lists));
+        const auto page = listed(lists);
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), page));
         QVERIFY(testing::setAttendance(*db, game, {ids[0], ids[1], ids[4], ids[3]}));
 
-        QVERIFY(lineup::saveBattingOrder(*db, game, lists)); // the stale page
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), page)); // the stale page
         QCOMPARE(testing::countRows(*db, "select count(*) from BattingOrder where Gameid = ?", {game}), 4);
         QCOMPARE(stored(0, {ids[4]}), QList<qint64>{-1});
 
@@ -155,7 +175,7 @@ private slots:
         Lists lists;
         lists.fill(ids.mid(0, 4));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("batting order: update failed"));
-        QCOMPARE(lineup::saveBattingOrder(*db, game, lists).kind(), data::Result::Kind::Failed);
+        QCOMPARE(lineup::saveBattingOrder(*db, ref(), listed(lists)).kind(), data::Result::Kind::Failed);
         QCOMPARE(testing::countRows(
                      *db, "select count(*) from BattingOrder where BO0 is not null or BO4 is not null"),
                  0);

@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "games/games_model.h"
 #include "lineup/positions_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -20,6 +21,8 @@ class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
                 .arg(inning),
             {entry, code, game, player}));
     }
+
+    games::GameRef ref() const { return {game, "Tigers", "2010-05-01 18:30:00"}; }
 
 private slots:
     void init()
@@ -78,10 +81,13 @@ private slots:
     void saveWritesOneInning()
     {
         setInning(ids[2], 1, 4, "1st"); // another inning, kept
-        const QList<PositionChoice> rows{
-            {ids[2], 1, "Cat"}, {ids[0], 0, ""}, {ids[1], 5, "Out"}, {ids[3], 2, "Pit"}, {999, 3, "Pit2"}};
+        const QList<PositionChoice> rows{{ids[2], 1, "Cat", {}},
+                                         {ids[0], 0, "", {}},
+                                         {ids[1], 5, "Out", {}},
+                                         {ids[3], 2, "Pit", {}},
+                                         {999, 3, "Pit2", {}}};
         QList<bool> stored;
-        QVERIFY(lineup::savePositions(*db, game, 2, rows, &stored));
+        QVERIFY(lineup::savePositions(*db, ref(), 2, rows, &stored));
         QCOMPARE(stored, (QList<bool>{true, true, true, true, false}));
 
         const auto read = lineup::readStoredPositions(*db, game);
@@ -104,17 +110,18 @@ private slots:
 
     void saveRefusesOrFails()
     {
-        const QList<PositionChoice> rows{{ids[2], 1, "Cat"}, {ids[0], 2, "Pit"}, {ids[1], 3, "Pit2"}};
+        const QList<PositionChoice> rows{
+            {ids[2], 1, "Cat", {}}, {ids[0], 2, "Pit", {}}, {ids[1], 3, "Pit2", {}}};
         // No inning: nothing written.
-        QCOMPARE(lineup::savePositions(*db, game, -1, rows).kind(), data::Result::Kind::Refused);
-        QCOMPARE(lineup::savePositions(*db, game, 9, rows).kind(), data::Result::Kind::Refused);
+        QCOMPARE(lineup::savePositions(*db, ref(), -1, rows).kind(), data::Result::Kind::Refused);
+        QCOMPARE(lineup::savePositions(*db, ref(), 9, rows).kind(), data::Result::Kind::Refused);
         // A statement failing at the third row: the first two are not kept.
         QVERIFY(db->exec(QStringLiteral("create trigger refuse before update on Position"
                                         " when new.Playerid = %1 begin select raise(abort, 'refused'); end")
                              .arg(ids[1])));
         QList<bool> stored{true};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));
-        QCOMPARE(lineup::savePositions(*db, game, 0, rows, &stored).kind(), data::Result::Kind::Failed);
+        QCOMPARE(lineup::savePositions(*db, ref(), 0, rows, &stored).kind(), data::Result::Kind::Failed);
         QCOMPARE(stored, QList<bool>{true}); // untouched
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is not null"), 0);
     }
@@ -140,7 +147,7 @@ private slots:
         const QStringList codes{"", "Cat", "Pit", "Pit2", "1st", "Out"};
         QList<PositionChoice> rows;
         for (int i = 0; i < entries.size(); ++i)
-            rows.append({i + 1, entries[i], codes[entries[i]]});
+            rows.append({i + 1, entries[i], codes[entries[i]], {}});
         QCOMPARE(lineup::duplicatePosition(rows).value_or(QString()), expected);
     }
 };

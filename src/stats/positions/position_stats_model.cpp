@@ -1,7 +1,9 @@
 #include "stats/positions/position_stats_model.h"
 
 #include "data/database.h"
-#include "data/numeric_text.h"
+#include "data/position_codes.h"
+#include "data/team_setup.h"
+#include "games/attendance_model.h"
 
 #include <QHash>
 
@@ -13,9 +15,7 @@ namespace stats {
 
 namespace {
 
-const QString kOut = QStringLiteral("Out");
-
-int clampInnings(int innings) { return std::clamp(innings, 0, kMaxInnings); }
+int clampInnings(int innings) { return std::clamp(innings, 0, data::kInnings); }
 
 // Separates the inning texts of a row read as one text. Inning texts are
 // position codes (or empty) and never hold it.
@@ -53,14 +53,6 @@ QHash<qint64, QList<QStringList>> rowsByPlayer(const data::Rows& rows)
 }
 
 } // namespace
-
-int inningsCount(const QString& numInnings)
-{
-    const double n = data::val(numInnings);
-    if (!(n > 0))
-        return 0;
-    return n >= kMaxInnings ? kMaxInnings : static_cast<int>(std::floor(n));
-}
 
 int PositionCounts::positionTotal() const
 {
@@ -122,7 +114,7 @@ PositionCounts countPositions(const QList<QStringList>& rows, const QStringList&
         }
     }
     for (const Tally& t : tally)
-        if (t.text != kOut)
+        if (t.text != QLatin1String(data::kOut))
             counts.inningsPlayed += t.count;
     counts.atPosition.reserve(positions.size());
     for (const QString& code : positions) {
@@ -167,21 +159,16 @@ std::optional<PositionSetup> readPositionSetup(data::Database& db, const QString
                   {team});
     if (!setupRows)
         return std::nullopt;
-    const auto usedRows = db.select(
-        QStringLiteral("select AllPosition from PositionSelected where BeingUsed = ? and TeamName = ?"
-                       " order by rowid"),
-        {QStringLiteral("TRUE"), team});
-    if (!usedRows)
+    auto positions = data::readPositionsInUse(db, team);
+    if (!positions)
         return std::nullopt;
 
     PositionSetup setup;
     if (!setupRows->isEmpty()) {
         setup.teamName = setupRows->first().text(QStringLiteral("TeamName"));
-        setup.innings = inningsCount(setupRows->first().text(QStringLiteral("NumInnings")));
+        setup.innings = data::numInnings(setupRows->first().text(QStringLiteral("NumInnings")));
     }
-    setup.positions.reserve(usedRows->size());
-    for (const data::Row& row : *usedRows)
-        setup.positions << row.text(QStringLiteral("AllPosition"));
+    setup.positions = std::move(*positions);
     return setup;
 }
 
@@ -212,12 +199,8 @@ std::optional<QList<PositionLine>> readSeasonPositionLines(data::Database& db, c
 std::optional<QList<PositionLine>> readGamePositionLines(data::Database& db, qint64 gameId,
                                                          const PositionSetup& setup)
 {
-    const auto attendees =
-        db.select(QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
-                                 " left join Player p on p.rowid = a.Playerid"
-                                 " where a.Gameid = ? order by a.rowid"),
-                  {gameId});
-    if (!attendees)
+    const auto roster = games::readRoster(db, gameId);
+    if (!roster)
         return std::nullopt;
     const auto rows = db.select(positionRowsStatement(setup.innings, "Gameid = ?"), {gameId});
     if (!rows)
@@ -225,13 +208,11 @@ std::optional<QList<PositionLine>> readGamePositionLines(data::Database& db, qin
 
     const QHash<qint64, QList<QStringList>> byPlayer = rowsByPlayer(*rows);
     QList<PositionLine> lines;
-    lines.reserve(attendees->size());
-    for (const data::Row& a : *attendees) {
-        const bool known = !a.isNull(QStringLiteral("Playerid"));
-        const qint64 id = known ? a.integer(QStringLiteral("Playerid")) : 0;
-        lines.append({id, a.text(QStringLiteral("PlayerName")),
-                      countPositions(known ? byPlayer.value(id) : QList<QStringList>(), setup.positions,
-                                     setup.innings)});
+    lines.reserve(roster->size());
+    for (const games::PlayerEntry& player : *roster) {
+        // An attendance row without a player has no Position rows of his.
+        const QList<QStringList> own = player.id != 0 ? byPlayer.value(player.id) : QList<QStringList>();
+        lines.append({player.id, player.name, countPositions(own, setup.positions, setup.innings)});
     }
     return lines;
 }

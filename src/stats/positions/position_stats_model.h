@@ -14,13 +14,6 @@ class Database;
 // season and single-game tables read from a team's Position rows.
 namespace stats {
 
-// Innings a game can have; the stored entries are INGtxt0 .. INGtxt8.
-inline constexpr int kMaxInnings = 9;
-
-// The number of innings counted per game: the team's NumInnings text read as
-// a number and brought into 0..9 ("" and junk are 0, "12" is 9).
-int inningsCount(const QString& numInnings);
-
 // One player's counts over a set of his Position rows.
 struct PositionCounts {
     int games = 0;         // the rows counted
@@ -59,7 +52,7 @@ bool positionColumnSortsByValue(int column);
 struct PositionSetup {
     QString teamName;      // TeamName of the team's first MainSetup row ("" without one)
     QStringList positions; // PositionsInUse: AllPosition of the 'TRUE' rows, in table order
-    int innings = 0;       // inningsCount() of that MainSetup row's NumInnings
+    int innings = 0;       // data::numInnings() of that MainSetup row's NumInnings
 };
 
 // One row of the table: the player (by rowid) and his counts.

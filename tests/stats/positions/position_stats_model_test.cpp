@@ -74,24 +74,6 @@ private slots:
         QTEST(counts.inningsPlayed, "played");
     }
 
-    void inningsCount_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("innings");
-        QTest::newRow("six") << "6" << 6;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("nine") << "9" << 9;
-        QTest::newRow("twelve") << "12" << 9;
-        QTest::newRow("negative") << "-2" << 0;
-        QTest::newRow("junk") << "n/a" << 0;
-    }
-    void inningsCount()
-    {
-        QFETCH(QString, text);
-        QTEST(stats::inningsCount(text), "innings");
-    }
-
     void tableColumns()
     {
         QCOMPARE(stats::positionTableHeadings({"Cat", "Pit"}),
