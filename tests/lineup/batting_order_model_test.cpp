@@ -166,6 +166,24 @@ private slots:
             QCOMPARE(order(*loaded, k), (QList<qint64>{ids[3], ids[1], ids[0], ids[4]}));
     }
 
+    // Each row is written by its rowid: two rows of one player (a file
+    // from an older installation) each get their own place.
+    void saveWritesEachRow()
+    {
+        QVERIFY(db->exec("insert into BattingOrder(Gameid, Playerid) values(?, ?)", {game, ids[1]}));
+        const auto loaded = lineup::loadBattingOrder(*db, game);
+        QVERIFY(loaded);
+        std::array<QList<lineup::ListedRow>, kInnings> lists;
+        for (int k = 0; k < kInnings; ++k)
+            for (const lineup::LineupPlayer& p : loaded->innings[k])
+                lists[k].prepend({p.rowId, p.playerId}); // the order turned round
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), lists));
+        const auto bob = db->select("select BO0 from BattingOrder where Playerid = ? order by rowid", {ids[1]});
+        QVERIFY(bob && bob->size() == 2);
+        QCOMPARE(bob->at(0).integer("BO0"), 3);
+        QCOMPARE(bob->at(1).integer("BO0"), 0);
+    }
+
     // A statement that fails half way leaves every column as it was.
     void failedSaveChangesNothing()
     {

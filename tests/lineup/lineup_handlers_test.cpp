@@ -1,10 +1,13 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "games/games_model.h"
+#include "lineup/lineup_messages.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
 #include "print/start_print_page.h"
+#include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -423,6 +426,95 @@ private slots:
         QCOMPARE(popup("POSGameDatePopupMenu")->listIndex(), 0);
         QVERIFY(!shown("PositionGameLoadPopupMenu"));
         QVERIFY(!popup("PositionGameLoadPopupMenu")->isEnabled());
+    }
+
+    // An inning change that could not read the file leaves the selector on
+    // the inning the rows still show: Save stores them there, never in the
+    // inning chosen.
+    void failedInningChange_data()
+    {
+        QTest::addColumn<bool>("locked"); // else: the positions cannot be read
+        QTest::addColumn<QString>("message");
+        QTest::newRow("file locked") << true << "Could not Connect to Baseball file";
+        QTest::newRow("read failed") << false << "Could not read Baseball file";
+    }
+    void failedInningChange()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, message);
+        QVERIFY(sql("update Position set ING0 = 1, INGtxt0 = 'Cat' where Playerid = ?", {ids[0]}));
+        popup("POSGameDatePopupMenu")->setListIndex(0);
+        ui::PopupMenu* innings = popup("POSInningPopupMenu");
+        if (locked) {
+            testing::FileLock lock(data::Paths::databaseFile());
+            QVERIFY(lock.locked());
+            innings->setListIndex(2);
+        } else {
+            QVERIFY(sql("alter table Position rename to Away"));
+            innings->setListIndex(2);
+            QVERIFY(sql("alter table Away rename to Position"));
+        }
+        QCOMPARE(env->takeMessages(), QStringList{message});
+        QCOMPARE(innings->listIndex(), 0);
+        QCOMPARE(w->inningRuns, 1); // going back ran no inning change
+        QCOMPARE(rows().first(), QStringLiteral("Ann=Cat"));
+
+        choosePosition(1, "Pit");
+        click("POSSavePushButton");
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(stored(ids[1], 0), QStringLiteral("Pit"));
+        QCOMPARE(stored(ids[0], 2), QStringLiteral("NULL"));
+        QCOMPARE(stored(ids[1], 2), QStringLiteral("NULL"));
+    }
+
+    // Another copy of the program deletes the game both pages show and adds
+    // one that gets its rowid: neither Save writes into the new game.
+    void replacedGameIsNotWritten()
+    {
+        popup("PLRGameDatePopupMenu")->setListIndex(1);
+        popup("POSGameDatePopupMenu")->setListIndex(1);
+        w->BOListBox(1)->moveRows({1}, 0);
+        choosePosition(0, "Cat");
+
+        data::Database& db = Module1::db();
+        QVERIFY(db.connect());
+        QVERIFY(games::deleteGame(db, game2));
+        qint64 added = 0;
+        QVERIFY(games::addGame(db, kTeam, {2010, 6, 1, 18, 30, "Home", "Owls", "Park"}, &added));
+        QCOMPARE(added, game2);
+        QVERIFY(testing::setAttendance(db, added, {ids[1], ids[2]}));
+        db.close();
+
+        click("PLRSavePushButton");
+        click("POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList(2, games::gameChangedMessage()));
+        QCOMPARE(testing::countRows("select count(*) from BattingOrder where BO0 is not null"), 0);
+        QCOMPARE(testing::countRows("select count(*) from Position where INGtxt0 is not null"), 0);
+        QVERIFY(!Module1::db().isOpen());
+    }
+
+    // A game load that failed, or a team without innings, leaves nothing a
+    // Save could store: the overview is emptied, and Save says why.
+    void saveAfterNothingRead()
+    {
+        popup("POSGameDatePopupMenu")->setListIndex(0);
+        {
+            testing::FileLock lock(data::Paths::databaseFile());
+            QVERIFY(lock.locked());
+            popup("POSGameDatePopupMenu")->setListIndex(1);
+        }
+        QCOMPARE(env->takeMessages(), QStringList{"Could not Connect to Baseball file"});
+        QCOMPARE(grid()->rowCount(), 0);
+        click("POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::positionsNotRead()});
+
+        QVERIFY(sql("update MainSetup set NumInnings = 0"));
+        popup("POSGameDatePopupMenu")->setListIndex(0);
+        QCOMPARE(popup("POSInningPopupMenu")->count(), 0);
+        choosePosition(0, "Cat");
+        click("POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::noInningToSave()});
+        QCOMPARE(testing::countRows("select count(*) from Position where ING0 is not null"), 0);
     }
 
     // ---- Connection failures ----------------------------------------------
