@@ -89,10 +89,12 @@ void MainWindow::POSInningPopupMenu_Change()
         clearPositionSelections(*this); // no game chosen: no inning to show
         return;
     }
-    const auto stored = readStoredPositions(connection.db(), game->id);
+    // Another copy of the program may have replaced the game meanwhile.
+    const data::Result same = games::requireGame(connection.db(), *game);
+    const auto stored = same ? readStoredPositions(connection.db(), game->id) : std::nullopt;
     if (!stored) {
         selectShownInning(*this);
-        ui::MsgBox(msg::readFailed());
+        ui::MsgBox(same.kind() == data::Result::Kind::Refused ? same.message() : msg::readFailed());
         return;
     }
     showInning(*this, *stored, inning);

@@ -49,7 +49,8 @@ private slots:
 
     void positionsInUse()
     {
-        QCOMPARE(data::readPositionsInUse(*db, "Tigers"), (std::optional<QStringList>({"Cat", "Pit", "Pit2"})));
+        QCOMPARE(data::readPositionsInUse(*db, "Tigers"),
+                 (std::optional<QStringList>({"Cat", "Pit", "Pit2"})));
         QCOMPARE(data::readPositionsInUse(*db, "Lions"), std::optional<QStringList>(QStringList()));
     }
 };

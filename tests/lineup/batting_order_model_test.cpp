@@ -178,7 +178,8 @@ private slots:
             for (const lineup::LineupPlayer& p : loaded->innings[k])
                 lists[k].prepend({p.rowId, p.playerId}); // the order turned round
         QVERIFY(lineup::saveBattingOrder(*db, ref(), lists));
-        const auto bob = db->select("select BO0 from BattingOrder where Playerid = ? order by rowid", {ids[1]});
+        const auto bob =
+            db->select("select BO0 from BattingOrder where Playerid = ? order by rowid", {ids[1]});
         QVERIFY(bob && bob->size() == 2);
         QCOMPARE(bob->at(0).integer("BO0"), 3);
         QCOMPARE(bob->at(1).integer("BO0"), 0);

@@ -487,7 +487,10 @@ private slots:
 
         click("PLRSavePushButton");
         click("POSSavePushButton");
-        QCOMPARE(env->takeMessages(), QStringList(2, games::gameChangedMessage()));
+        popup("POSInningPopupMenu")->setListIndex(1);
+        QCOMPARE(env->takeMessages(), QStringList(3, games::gameChangedMessage()));
+        QCOMPARE(popup("POSInningPopupMenu")->listIndex(), 0);
+        QCOMPARE(rows().first(), QStringLiteral("Bob=Cat"));
         QCOMPARE(testing::countRows("select count(*) from BattingOrder where BO0 is not null"), 0);
         QCOMPARE(testing::countRows("select count(*) from Position where INGtxt0 is not null"), 0);
         QVERIFY(!Module1::db().isOpen());
