@@ -4,7 +4,9 @@
 #include "lineup/batting_order_model.h"
 #include "lineup/positions_model.h"
 #include "print/page_canvas.h"
+#include "print/paged_rows.h"
 #include "print/print_title.h"
+#include "print/text_room.h"
 
 #include <algorithm>
 
@@ -21,40 +23,45 @@ constexpr int kBoxesPerPage = 4;
 constexpr double kBoxLeft[kBoxesPerPage] = {35, 170, 305, 440};
 constexpr double kFirstPageHeading = print::GameHeaderBodyTop; // 150
 constexpr double kLaterPageHeading = 40;
-constexpr double kBoxWidth = 130; // from X - 5 to X + 125
+// A box placed by its heading at (X, Y0): its frame runs from X - 5 to
+// X + 125, from the top edge at Y0 - 15; the heading's double rule lies at
+// Y0 + 5 and Y0 + 10 (the first row rule) and name r stands at Y0 + 25 + 20 r.
+constexpr double kBoxInset = 5;
+constexpr double kBoxWidth = 130;
+constexpr double kBoxTopAbove = 15;
+constexpr double kBoxHeadingRule = 5;
+constexpr double kBoxFirstRowRule = 10;
+constexpr double kBoxFirstName = 25;
 
-QString battingLine(const LineupPlayer& player)
+// A player's entry in a box: "#7 Ann", or "Ann" when he has no number.
+QString orderEntry(const LineupPlayer& player)
 {
     return player.number.isEmpty() ? player.name
                                    : QStringLiteral("#") + player.number + QStringLiteral(" ") + player.name;
 }
 
-// Draws one box at heading (x, y0) holding `lines`.
+// Draws one box at heading (x, y0) holding `lines`; each text keeps inside
+// the box.
 void drawBox(print::PageCanvas& page, double x, double y0, const QString& heading, const QStringList& lines)
 {
-    const double left = x - 5;
+    const double left = x - kBoxInset;
     const double right = left + kBoxWidth;
-    const double top = y0 - 15;
-    const double bottom = y0 + 10 + kRowStep * lines.size();
+    const double top = y0 - kBoxTopAbove;
+    const double firstRowRule = y0 + kBoxFirstRowRule;
+    const double bottom = firstRowRule + kRowStep * lines.size();
     page.drawLine(left, top, right, top);
     page.setBold(true);
-    page.drawString(heading, x, y0);
+    print::drawInColumn(page, heading, x, y0, right);
     page.setBold(false);
-    page.drawLine(left, y0 + 5, right, y0 + 5);
+    page.drawLine(left, y0 + kBoxHeadingRule, right, y0 + kBoxHeadingRule);
     for (int r = 0; r < lines.size(); ++r) {
         if (!lines.at(r).isEmpty())
-            page.drawString(lines.at(r), x, y0 + 25 + kRowStep * r);
+            print::drawInColumn(page, lines.at(r), x, y0 + kBoxFirstName + kRowStep * r, right);
     }
     page.drawLine(left, top, left, bottom);
     page.drawLine(right, top, right, bottom);
     for (int j = 0; j <= lines.size(); ++j)
-        page.drawLine(left, y0 + 10 + kRowStep * j, right, y0 + 10 + kRowStep * j);
-}
-
-// How many names fit in a box whose heading stands at y0 (at least one).
-int namesPerBox(double pageHeight, double y0)
-{
-    return std::max(1, int((pageHeight - (y0 + 10)) / kRowStep));
+        page.drawLine(left, firstRowRule + kRowStep * j, right, firstRowRule + kRowStep * j);
 }
 
 // ---- Fielding chart -----------------------------------------------------
@@ -64,49 +71,49 @@ constexpr double kChartTop = 135;
 constexpr double kChartHeadings = 150;
 constexpr double kChartHeadingRule = 155;
 constexpr double kChartFirstRowRule = 160;
+constexpr double kChartFirstRow = kChartFirstRowRule + 15;
 constexpr double kNameColumn = 35;
+constexpr double kNameRule = 130; // right of the names; inning j's rule is 40 j further
 constexpr double kFirstInning = 135;
 constexpr double kInningStep = 40;
 
-// How many player rows fit under the headings (at least one).
-int chartRowsPerPage(double pageHeight)
-{
-    return std::max(1, int((pageHeight - kChartFirstRowRule) / kRowStep));
-}
+double inningRule(int j) { return kNameRule + kInningStep * j; }
 
 void drawChartPage(print::PageCanvas& page, const FieldingChart& chart, int first, int count)
 {
     const int n = chart.innings;
-    const double right = 130 + kInningStep * n; // 35 + (40 n + 95)
+    const double right = inningRule(n); // 35 + (40 n + 95)
     print::DrawPrintTitle(page, chart.team, QStringLiteral(" Game Positions"), kBodySize);
     print::DrawGameHeader(page, chart.game);
     page.setTextSize(kBodySize);
     page.setUnderline(false);
-    // Headings, bold as the title left the page.
+    // Headings, bold as the title left the page; each text keeps to its
+    // column, up to the rule right of it.
     page.drawLine(kChartLeft, kChartTop, right, kChartTop);
-    page.drawString(QStringLiteral("Player Name"), kNameColumn, kChartHeadings);
+    print::drawInColumn(page, QStringLiteral("Player Name"), kNameColumn, kChartHeadings, kNameRule);
     for (int k = 1; k <= n; ++k)
-        page.drawString(QStringLiteral("Ing%1").arg(k), kFirstInning + kInningStep * (k - 1), kChartHeadings);
+        print::drawInColumn(page, QStringLiteral("Ing%1").arg(k), kFirstInning + kInningStep * (k - 1),
+                            kChartHeadings, inningRule(k));
     page.setBold(false);
     page.drawLine(kChartLeft, kChartHeadingRule, right, kChartHeadingRule);
 
-    const double firstBaseline = kChartFirstRowRule + 15;
     for (int r = 0; r < count; ++r) {
         const QString& name = chart.rows.at(first + r).name;
         if (!name.isEmpty())
-            page.drawString(name, kNameColumn, firstBaseline + kRowStep * r);
+            print::drawInColumn(page, name, kNameColumn, kChartFirstRow + kRowStep * r, kNameRule);
     }
     for (int r = 0; r < count; ++r) {
         const QStringList& codes = chart.rows.at(first + r).codes;
         for (int m = 0; m < n && m < codes.size(); ++m) {
             if (!codes.at(m).isEmpty())
-                page.drawString(codes.at(m), kFirstInning + kInningStep * m, firstBaseline + kRowStep * r);
+                print::drawInColumn(page, codes.at(m), kFirstInning + kInningStep * m,
+                                    kChartFirstRow + kRowStep * r, inningRule(m + 1));
         }
     }
     const double bottom = kChartFirstRowRule + kRowStep * count;
     page.drawLine(kChartLeft, kChartTop, kChartLeft, bottom);
     for (int j = 0; j <= n; ++j)
-        page.drawLine(130 + kInningStep * j, kChartTop, 130 + kInningStep * j, bottom);
+        page.drawLine(inningRule(j), kChartTop, inningRule(j), bottom);
     for (int r = 0; r <= count; ++r)
         page.drawLine(kChartLeft, kChartFirstRowRule + kRowStep * r, right,
                       kChartFirstRowRule + kRowStep * r);
@@ -133,7 +140,7 @@ std::optional<BattingOrderPrintout> readBattingOrderPrintout(data::Database& db,
         BattingOrderBox box;
         box.heading = perInning ? QStringLiteral("Inning %1").arg(k + 1) : QStringLiteral("Batting Order");
         for (const LineupPlayer& player : order->innings[k])
-            box.lines << battingLine(player);
+            box.lines << orderEntry(player);
         printout.boxes.append(box);
     }
     return printout;
@@ -146,30 +153,24 @@ int drawBattingOrder(print::PageCanvas& page, const BattingOrderPrintout& printo
     page.setTextSize(kBodySize);
     page.setUnderline(false);
 
-    int pages = 1;
-    double y0 = kFirstPageHeading;
-    for (qsizetype band = 0; band < printout.boxes.size(); band += kBoxesPerPage) {
-        if (band > 0) {
+    int pages = 0;
+    for (qsizetype band = 0; band < printout.boxes.size() || band == 0; band += kBoxesPerPage) {
+        if (band > 0)
             page.nextPage();
-            ++pages;
-            y0 = kLaterPageHeading;
-        }
+        const double firstHeading = band == 0 ? kFirstPageHeading : kLaterPageHeading;
         const auto boxes = printout.boxes.mid(band, kBoxesPerPage);
         qsizetype longest = 0;
         for (const BattingOrderBox& box : boxes)
             longest = std::max(longest, box.lines.size());
         // The band's boxes, continued on further pages while names remain.
-        for (qsizetype from = 0;;) {
-            const int fit = namesPerBox(page.pageHeight(), y0);
-            for (qsizetype i = 0; i < boxes.size(); ++i)
-                drawBox(page, kBoxLeft[i], y0, boxes.at(i).heading, boxes.at(i).lines.mid(from, fit));
-            from += fit;
-            if (from >= longest)
-                break;
-            page.nextPage();
-            ++pages;
-            y0 = kLaterPageHeading;
-        }
+        pages += print::drawPaged(page, int(longest),
+                                  {firstHeading + kBoxFirstRowRule, kLaterPageHeading + kBoxFirstRowRule},
+                                  [&](const print::PageRows& rows) {
+                                      const double y0 = rows.index == 0 ? firstHeading : kLaterPageHeading;
+                                      for (qsizetype i = 0; i < boxes.size(); ++i)
+                                          drawBox(page, kBoxLeft[i], y0, boxes.at(i).heading,
+                                                  boxes.at(i).lines.mid(rows.first, rows.count));
+                                  });
     }
     return pages;
 }
@@ -197,18 +198,9 @@ std::optional<FieldingChart> readFieldingChart(data::Database& db, const QString
 
 int drawFieldingChart(print::PageCanvas& page, const FieldingChart& chart)
 {
-    const int perPage = chartRowsPerPage(page.pageHeight());
-    int pages = 0;
-    qsizetype first = 0;
-    do {
-        if (pages > 0)
-            page.nextPage();
-        const int count = int(std::min<qsizetype>(perPage, chart.rows.size() - first));
-        drawChartPage(page, chart, int(first), count);
-        first += count;
-        ++pages;
-    } while (first < chart.rows.size());
-    return pages;
+    return print::drawPaged(
+        page, int(chart.rows.size()), {kChartFirstRowRule, kChartFirstRowRule},
+        [&](const print::PageRows& rows) { drawChartPage(page, chart, rows.first, rows.count); });
 }
 
 } // namespace lineup

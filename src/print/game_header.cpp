@@ -4,6 +4,7 @@
 #include "data/game_date.h"
 #include "games/games_model.h"
 #include "print/page_canvas.h"
+#include "print/text_room.h"
 
 namespace print {
 
@@ -24,15 +25,31 @@ std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team
                       row->text(QStringLiteral("Opponent")), row->text(QStringLiteral("HomeVisitor"))};
 }
 
+namespace {
+
+// The header's lines, placed from the title's origin.
+constexpr double kHeaderSize = 15;
+constexpr double kRightField = 200; // x offset of the second field of a line
+constexpr double kFirstLine = 30;   // y offsets of the three lines
+constexpr double kSecondLine = 50;
+constexpr double kThirdLine = 70;
+
+} // namespace
+
 void DrawGameHeader(PageCanvas& page, const GameHeader& header, double x, double y)
 {
-    page.setTextSize(15);
+    page.setTextSize(kHeaderSize);
     page.setUnderline(false);
-    page.drawString(QStringLiteral("Game Date: ") + data::shortDate(header.date.date()), x, y + 30);
-    page.drawString(QStringLiteral("Game Time: ") + data::shortTime(header.date.time()), x + 200, y + 30);
-    page.drawString(QStringLiteral("Location: ") + header.location, x, y + 50);
-    page.drawString(QStringLiteral("Opponent: ") + header.opponent, x + 200, y + 50);
-    page.drawString(QStringLiteral("Home/Visitor: ") + header.homeVisitor, x, y + 70);
+    // A left field's room ends short of the field beside it; the others reach
+    // the page's edge.
+    const double leftFieldEnd = x + kRightField - FieldGap;
+    drawInRoom(page, QStringLiteral("Game Date: ") + data::shortDate(header.date.date()), x, y + kFirstLine,
+               leftFieldEnd);
+    drawToPageEdge(page, QStringLiteral("Game Time: ") + data::shortTime(header.date.time()), x + kRightField,
+                   y + kFirstLine);
+    drawInRoom(page, QStringLiteral("Location: ") + header.location, x, y + kSecondLine, leftFieldEnd);
+    drawToPageEdge(page, QStringLiteral("Opponent: ") + header.opponent, x + kRightField, y + kSecondLine);
+    drawToPageEdge(page, QStringLiteral("Home/Visitor: ") + header.homeVisitor, x, y + kThirdLine);
 }
 
 } // namespace print

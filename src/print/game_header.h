@@ -36,7 +36,9 @@ std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team
 //   "Location: " at (x, y+50)           "Opponent: " at (x+200, y+50)
 //   "Home/Visitor: " at (x, y+70)
 // in 15 point type, underline off, bold as the title left it. Leaves the page
-// at 15 points, underline off. The body below begins at y+100.
+// at 15 points, underline off. The body below begins at y+100. A left field
+// has the room up to the field beside it (less FieldGap), the others the
+// page's width (drawInRoom).
 void DrawGameHeader(PageCanvas& page, const GameHeader& header, double x = 35, double y = 50);
 
 inline constexpr double GameHeaderBodyTop = 150; // first body baseline under title and header

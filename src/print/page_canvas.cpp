@@ -1,5 +1,6 @@
 #include "print/page_canvas.h"
 
+#include <QFontMetricsF>
 #include <QtMath>
 
 namespace print {
@@ -14,6 +15,16 @@ QFont fontFor(const TextStyle& style)
     font.setBold(style.bold);
     font.setUnderline(style.underline);
     return font;
+}
+
+double textWidth(const TextStyle& style, const QString& text)
+{
+    constexpr int kMeasureScale = 64;
+    QFont font = fontFor(style);
+    const int size = font.pixelSize();
+    font.setPixelSize(size * kMeasureScale);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(font).horizontalAdvance(text) / kMeasureScale;
 }
 
 } // namespace print

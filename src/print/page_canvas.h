@@ -23,6 +23,11 @@ struct TextStyle {
 // of the 72-unit page, falling back to sans serif when the family is missing.
 QFont fontFor(const TextStyle& style);
 
+// The width in points of `text` drawn in `style`, as a printer lays it out:
+// measured on the font's outlines at a large size and scaled down, so that
+// the hinting of a screen font plays no part. Needs a GUI application.
+double textWidth(const TextStyle& style, const QString& text);
+
 // A printed page, in points, with its origin at the top left of the printable
 // area; x grows to the right and y downwards. Texts are drawn on one line at
 // their baseline, never wrapped, shortened or clipped; lines are 1 point wide.

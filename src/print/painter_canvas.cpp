@@ -1,6 +1,5 @@
 #include "print/painter_canvas.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPen>
 
@@ -94,9 +93,6 @@ double PainterCanvas::pageWidth() const { return m_device ? m_device->width() / 
 
 double PainterCanvas::pageHeight() const { return m_device ? m_device->height() / scale() : 0; }
 
-double PainterCanvas::stringWidth(const QString& text) const
-{
-    return QFontMetricsF(fontFor(style())).horizontalAdvance(text);
-}
+double PainterCanvas::stringWidth(const QString& text) const { return textWidth(style(), text); }
 
 } // namespace print

@@ -1,6 +1,7 @@
 #include "print/print_title.h"
 
 #include "print/page_canvas.h"
+#include "print/text_room.h"
 
 namespace print {
 
@@ -10,7 +11,7 @@ void DrawPrintTitle(PageCanvas& page, const QString& team, const QString& suffix
     page.setTextFont(QString::fromLatin1(PrintFont));
     page.setTextSize(TitleSize);
     page.setUnderline(true);
-    page.drawString(team + suffix, LeftMargin, TitleBaseline);
+    drawToPageEdge(page, team, LeftMargin, TitleBaseline, suffix);
     page.setTextSize(sizeAfter);
     page.setUnderline(false);
 }

@@ -16,7 +16,10 @@ inline const char* const PrintFont = "Helvetica";
 // The title line at the top left of a page: the team's name followed by the
 // printout's suffix (which begins with a blank), in large bold underlined
 // type. Leaves the page at `sizeAfter` points, bold, not underlined, so that
-// the first line under the title (the headings) comes out bold.
+// the first line under the title (the headings) comes out bold. The title
+// keeps within the page's width (drawToPageEdge): a long name makes it
+// smaller, and past the smallest size the name is shortened, never the
+// suffix.
 void DrawPrintTitle(PageCanvas& page, const QString& team, const QString& suffix, double sizeAfter);
 
 } // namespace print

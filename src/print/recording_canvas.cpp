@@ -1,7 +1,6 @@
 #include "print/recording_canvas.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 
 namespace print {
@@ -108,7 +107,7 @@ void RecordingCanvas::nextPage()
 double RecordingCanvas::stringWidth(const QString& text) const
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return QFontMetricsF(fontFor(style())).horizontalAdvance(text);
+        return textWidth(style(), text);
     return 0.55 * style().size * text.size();
 }
 

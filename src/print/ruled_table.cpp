@@ -1,61 +1,55 @@
 #include "print/ruled_table.h"
 
 #include "print/page_canvas.h"
+#include "print/paged_rows.h"
 #include "print/print_title.h"
-
-#include <QtMath>
-
-#include <algorithm>
+#include "print/text_room.h"
 
 namespace print {
 
-int ruledTableRowsPerPage(double pageHeight)
-{
-    // Row k's lower rule lies at 110 + 20 (k + 1); it must stay on the page.
-    const int fit = static_cast<int>(std::floor((pageHeight - FirstRowRule) / RowStep));
-    return std::max(1, fit);
-}
+namespace {
+
+constexpr double kTableLeft = LeftMargin - 5;           // the first column rule
+constexpr double kFirstRowBaseline = FirstRowRule + 15; // row 0
+constexpr double columnRule(int c) { return kTableLeft + ColumnStep * c; }
+
+} // namespace
+
+int ruledTableRowsPerPage(double pageHeight) { return rowsPerPage(pageHeight, FirstRowRule); }
 
 int drawRuledTable(PageCanvas& page, const RuledTable& table)
 {
     const int columns = static_cast<int>(table.headings.size());
-    const double left = LeftMargin - 5;
-    const double right = left + ColumnStep * columns;
-    const int perPage = ruledTableRowsPerPage(page.pageHeight());
-    const int total = static_cast<int>(table.rows.size());
+    const double right = columnRule(columns);
+    // A cell's room ends at the rule right of its column.
+    const auto drawCell = [&](const QString& text, int c, double baseline) {
+        drawInColumn(page, text, LeftMargin + ColumnStep * c, baseline, columnRule(c + 1));
+    };
 
-    int pages = 0;
-    int first = 0;
-    do {
-        if (pages > 0)
-            page.nextPage();
-        ++pages;
+    return drawPaged(
+        page, static_cast<int>(table.rows.size()), {FirstRowRule, FirstRowRule}, [&](const PageRows& rows) {
+            DrawPrintTitle(page, table.team, table.suffix, table.bodySize);
+            page.drawLine(kTableLeft, TableTop, right, TableTop);
+            for (int c = 0; c < columns; ++c)
+                drawCell(table.headings.at(c), c, HeadingBaseline);
+            page.setBold(false);
+            page.drawLine(kTableLeft, HeadingRule, right, HeadingRule);
 
-        DrawPrintTitle(page, table.team, table.suffix, table.bodySize);
-        page.drawLine(left, TableTop, right, TableTop);
-        for (int c = 0; c < columns; ++c)
-            page.drawString(table.headings.at(c), LeftMargin + ColumnStep * c, HeadingBaseline);
-        page.setBold(false);
-        page.drawLine(left, HeadingRule, right, HeadingRule);
-
-        const int count = std::min(perPage, total - first);
-        for (int k = 0; k < count; ++k) {
-            const QStringList& cells = table.rows.at(first + k);
-            const double baseline = FirstRowRule + 15 + RowStep * k;
-            for (int c = 0; c < columns && c < cells.size(); ++c)
-                if (!cells.at(c).isEmpty()) // an empty cell stays blank
-                    page.drawString(cells.at(c), LeftMargin + ColumnStep * c, baseline);
-        }
-        if (count > 0) {
-            const double bottom = FirstRowRule + RowStep * count;
-            for (int c = 0; c <= columns; ++c)
-                page.drawLine(left + ColumnStep * c, TableTop, left + ColumnStep * c, bottom);
-            for (int j = 0; j <= count; ++j)
-                page.drawLine(left, FirstRowRule + RowStep * j, right, FirstRowRule + RowStep * j);
-        }
-        first += count;
-    } while (first < total);
-    return pages;
+            for (int k = 0; k < rows.count; ++k) {
+                const QStringList& cells = table.rows.at(rows.first + k);
+                const double baseline = kFirstRowBaseline + RowStep * k;
+                for (int c = 0; c < columns && c < cells.size(); ++c)
+                    if (!cells.at(c).isEmpty()) // an empty cell stays blank
+                        drawCell(cells.at(c), c, baseline);
+            }
+            if (rows.count > 0) {
+                const double bottom = FirstRowRule + RowStep * rows.count;
+                for (int c = 0; c <= columns; ++c)
+                    page.drawLine(columnRule(c), TableTop, columnRule(c), bottom);
+                for (int j = 0; j <= rows.count; ++j)
+                    page.drawLine(kTableLeft, FirstRowRule + RowStep * j, right, FirstRowRule + RowStep * j);
+            }
+        });
 }
 
 } // namespace print

@@ -2,8 +2,8 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "print/painter_canvas.h"
-#include "print/pdf_tools.h"
 #include "print/start_print_page.h"
+#include "support/pdf_tools.h"
 #include "support/test_env.h"
 #include "ui/main_window/main_window.h"
 

@@ -1,11 +1,11 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "games/season_printouts.h"
-#include "print/drawn_ops.h"
 #include "print/painter_canvas.h"
-#include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
+#include "support/drawn_ops.h"
 #include "support/fixtures.h"
+#include "support/pdf_tools.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -148,9 +148,11 @@ private slots:
         QCOMPARE(games::drawSeasonResults(page, "Tigers", *results), 1);
 
         QStringList expected = head("Tigers Season Results", ResultsHeadings);
-        expected << text(35, 125, date(2026, 5, 1)) << text(135, 125, "A very long opponent name")
-                 << text(235, 125, "3") << text(335, 125, "5") << text(435, 125, "Loss")
-                 << text(35, 145, date(2026, 5, 1)) << text(135, 145, "Owls") // not saved yet: blank scores
+        // The long opponent is too wide for its column: it comes smaller.
+        expected << text(35, 125, date(2026, 5, 1))
+                 << testing::drawnText(135, 125, "A very long opponent name", 7) << text(235, 125, "3")
+                 << text(335, 125, "5") << text(435, 125, "Loss") << text(35, 145, date(2026, 5, 1))
+                 << text(135, 145, "Owls") // not saved yet: blank scores
                  << text(35, 165, date(2026, 6, 1)) << text(135, 165, "Bears") << text(235, 165, "10")
                  << text(335, 165, "9") << text(435, 165, "Win");
         for (int x : {30, 130, 230, 330, 430, 530})

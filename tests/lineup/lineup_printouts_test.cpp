@@ -1,11 +1,11 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "lineup/lineup_printouts.h"
-#include "print/drawn_ops.h"
 #include "print/painter_canvas.h"
-#include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
+#include "support/drawn_ops.h"
 #include "support/fixtures.h"
+#include "support/pdf_tools.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -33,19 +33,7 @@ QStringList head(const QString& title)
         "text 35,120 \"Home/Visitor: Home\" Helvetica 15 bold"};
 }
 
-// The operations between two page breaks (page 0 is the first).
-QStringList pageOps(const QStringList& ops, int page)
-{
-    qsizetype from = 0;
-    if (page > 0) {
-        from = ops.indexOf(QStringLiteral("page %1").arg(page));
-        if (from < 0)
-            return {};
-        ++from;
-    }
-    qsizetype to = ops.indexOf(QStringLiteral("page %1").arg(page + 1));
-    return ops.mid(from, to < 0 ? -1 : to - from);
-}
+using testing::pageOps;
 
 } // namespace
 

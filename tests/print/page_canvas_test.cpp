@@ -1,8 +1,8 @@
 #include "print/painter_canvas.h"
-#include "print/pdf_tools.h"
 #include "print/print_title.h"
 #include "print/recording_canvas.h"
 #include "print/ruled_table.h"
+#include "support/pdf_tools.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,11 +25,11 @@ private slots:
         QTest::newRow("empty team keeps the blank")
             << ""
             << " Season Results" << 12.0 << "text 35,50 \" Season Results\" Helvetica 30 bold underline";
-        QTest::newRow("season stats")
+        QTest::newRow("a title wider than the page comes smaller")
             << "A Very Long Team Name That Runs Past The Edge"
             << " Batting Stats" << 8.0
             << "text 35,50 \"A Very Long Team Name That Runs Past The Edge Batting Stats\" "
-               "Helvetica 30 bold underline";
+               "Helvetica 16 bold underline";
     }
     void title()
     {
@@ -42,7 +42,7 @@ private slots:
         print::DrawPrintTitle(page, team, suffix, sizeAfter);
         page.drawString(QStringLiteral("Date"), 35, 100);
 
-        // One line, whatever its length; the next text is bold, not
+        // One line, within the page's width; the next text is bold, not
         // underlined, at the size after the title, in the same font.
         QCOMPARE(
             page.describe(),

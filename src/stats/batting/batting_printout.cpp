@@ -1,20 +1,29 @@
 #include "stats/batting/batting_printout.h"
 
 #include "print/page_canvas.h"
+#include "print/paged_rows.h"
 #include "print/print_title.h"
-
-#include <algorithm>
-#include <cmath>
+#include "print/text_room.h"
 
 namespace stats {
 
 namespace {
 
-constexpr double kLeft = print::LeftMargin - 5;    // 30: left border of rules and grid
-constexpr double kRight = print::LeftMargin + 507; // 542: right border
+constexpr double kLeft = print::LeftMargin - 5;      // 30: left border of rules and grid
+constexpr double kRight = print::LeftMargin + 507;   // 542: right border
+constexpr double kNameRule = print::LeftMargin + 75; // 110: right of the names
+constexpr double kGamesX = print::LeftMargin + 80;   // 115
+constexpr double kFirstCountX = 145;                 // "AB"; the counts stand 20 apart
+constexpr double kCountStep = 20;
+constexpr double kRuleBeforeCount = 3; // a count's rule stands this far left of it
 constexpr double kSeasonHeadings = 110;
 constexpr double kGameHeadings = print::GameHeaderBodyTop; // 150
+constexpr double kHeadRuleAbove = 15;                      // the rule above the headings, above H
+constexpr double kHeadRuleBelow = 5;                       // the rule under them, below H
+constexpr double kFirstRowBelowHead = 25;
+constexpr double kBandAbove = 15; // a row's band runs from 15 above its baseline
 constexpr double kBodySize = 8;
+constexpr double kGameTitleSize = 15; // the size the title leaves for the game lines
 
 double headingBaseline(bool singleGame) { return singleGame ? kGameHeadings : kSeasonHeadings; }
 
@@ -24,8 +33,8 @@ double verticalX(int line)
     if (line == 0)
         return kLeft;
     if (line == 1)
-        return print::LeftMargin + 75;
-    return 142 + print::RowStep * (line - 2);
+        return kNameRule;
+    return kFirstCountX - kRuleBeforeCount + kCountStep * (line - 2);
 }
 
 } // namespace
@@ -35,70 +44,58 @@ double battingPrintColumnX(int column)
     if (column <= PlayerNameColumn)
         return print::LeftMargin;
     if (column == GamesColumn)
-        return print::LeftMargin + 80;
-    return 145 + print::RowStep * (column - 2);
-}
-
-int battingPrintRowsPerPage(double pageHeight, bool singleGame)
-{
-    // The foot of row k's band, first row's baseline + 20k + 5, stays on the page.
-    const double firstRow = headingBaseline(singleGame) + 25;
-    const int fit = static_cast<int>(std::floor((pageHeight - firstRow - 5) / print::RowStep)) + 1;
-    return std::max(1, fit);
+        return kGamesX;
+    return kFirstCountX + kCountStep * (column - 2);
 }
 
 int drawBattingPrintout(print::PageCanvas& page, const BattingPrintout& printout)
 {
     const bool singleGame = printout.game.has_value();
     const double h = headingBaseline(singleGame);
-    const double firstRow = h + 25;
-    const int perPage = battingPrintRowsPerPage(page.pageHeight(), singleGame);
-    const int total = static_cast<int>(printout.rows.size());
+    const double firstRow = h + kFirstRowBelowHead;
+    const double firstRowRule = firstRow - kBandAbove;
     const QStringList& headings = battingTableHeadings();
+    // A column's room ends at the grid line right of it.
+    const auto drawCell = [&](const QString& text, int c, double baseline) {
+        print::drawInColumn(page, text, battingPrintColumnX(c), baseline, verticalX(c + 1));
+    };
 
-    int pages = 0;
-    int first = 0;
-    do {
-        if (pages > 0)
-            page.nextPage();
-        ++pages;
+    return print::drawPaged(page, static_cast<int>(printout.rows.size()), {firstRowRule, firstRowRule},
+                            [&](const print::PageRows& rows) {
+                                print::DrawPrintTitle(page, printout.team, QStringLiteral(" Batting Stats"),
+                                                      singleGame ? kGameTitleSize : kBodySize);
+                                if (singleGame)
+                                    print::DrawGameHeader(page, *printout.game);
+                                page.setTextSize(kBodySize);
+                                page.setUnderline(false);
 
-        print::DrawPrintTitle(page, printout.team, QStringLiteral(" Batting Stats"),
-                              singleGame ? 15 : kBodySize);
-        if (singleGame)
-            print::DrawGameHeader(page, *printout.game);
-        page.setTextSize(kBodySize);
-        page.setUnderline(false);
+                                // The table head.
+                                page.drawLine(kLeft, h - kHeadRuleAbove, kRight, h - kHeadRuleAbove);
+                                page.setBold(true);
+                                for (int c = 0; c < headings.size(); ++c)
+                                    drawCell(headings.at(c), c, h);
+                                page.setBold(false);
+                                page.drawLine(kLeft, h + kHeadRuleBelow, kRight, h + kHeadRuleBelow);
 
-        // The table head.
-        page.drawLine(kLeft, h - 15, kRight, h - 15);
-        page.setBold(true);
-        for (int c = 0; c < headings.size(); ++c)
-            page.drawString(headings.at(c), battingPrintColumnX(c), h);
-        page.setBold(false);
-        page.drawLine(kLeft, h + 5, kRight, h + 5);
+                                // The rows of this page.
+                                for (int k = 0; k < rows.count; ++k) {
+                                    const QStringList cells = printout.rows.at(rows.first + k).cells();
+                                    const double baseline = firstRow + print::RowStep * k;
+                                    for (int c = 0; c < cells.size() && c < kBattingTableColumns; ++c)
+                                        if (!cells.at(c).isEmpty()) // a count never submitted draws nothing
+                                            drawCell(cells.at(c), c, baseline);
+                                }
 
-        // The rows of this page.
-        const int count = std::min(perPage, total - first);
-        for (int k = 0; k < count; ++k) {
-            const QStringList cells = printout.rows.at(first + k).cells();
-            const double baseline = firstRow + print::RowStep * k;
-            for (int c = 0; c < cells.size() && c < kBattingTableColumns; ++c)
-                if (!cells.at(c).isEmpty()) // a count never submitted draws nothing
-                    page.drawString(cells.at(c), battingPrintColumnX(c), baseline);
-        }
-
-        // The grid: verticals left to right, then the row lines top to bottom.
-        const double bottom = firstRow + print::RowStep * count - 15;
-        for (int line = 0; line <= kBattingTableColumns; ++line)
-            page.drawLine(verticalX(line), h - 15, verticalX(line), bottom);
-        for (int j = 0; j <= count; ++j) {
-            const double y = firstRow - 15 + print::RowStep * j;
-            page.drawLine(kLeft, y, kRight, y);
-        }
-        first += count;
-    } while (first < total);
-    return pages;
+                                // The grid: verticals left to right, then the row lines top to bottom.
+                                const double bottom = firstRowRule + print::RowStep * rows.count;
+                                for (int line = 0; line <= kBattingTableColumns; ++line)
+                                    page.drawLine(verticalX(line), h - kHeadRuleAbove, verticalX(line),
+                                                  bottom);
+                                for (int j = 0; j <= rows.count; ++j) {
+                                    const double y = firstRowRule + print::RowStep * j;
+                                    page.drawLine(kLeft, y, kRight, y);
+                                }
+                            });
 }
 
 } // namespace stats

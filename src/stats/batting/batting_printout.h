@@ -29,13 +29,12 @@ struct BattingPrintout {
 //   the grid: 23 verticals at x 30, 110 and 142 + 20j (j = 0..20) from
 //   H - 15 down to the last row band's foot, and a line at the top of the
 //   first row's band and at the foot of every row's band.
-// Rows that do not fit continue on further pages under the same title,
-// game lines and headings. Returns the number of pages drawn.
+// Every text keeps to its column, up to the grid line right of it
+// (print::drawInColumn). Rows that do not fit continue on further pages under
+// the same title, game lines and headings. Returns the number of pages drawn.
 int drawBattingPrintout(print::PageCanvas& page, const BattingPrintout& printout);
 
 // The x of a column of the printout (0 "Player Name" .. 21 "OPS").
 double battingPrintColumnX(int column);
-// How many rows fit on one page of the given height.
-int battingPrintRowsPerPage(double pageHeight, bool singleGame);
 
 } // namespace stats

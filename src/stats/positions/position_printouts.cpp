@@ -1,10 +1,9 @@
 #include "stats/positions/position_printouts.h"
 
 #include "print/page_canvas.h"
+#include "print/paged_rows.h"
 #include "print/print_title.h"
-
-#include <algorithm>
-#include <cmath>
+#include "print/text_room.h"
 
 namespace stats {
 
@@ -18,11 +17,21 @@ const QString kTitleSuffix = QStringLiteral(" Position Stats");
 constexpr double kGamesRule = 120;
 constexpr double kInningsRule = 150;
 constexpr double kPositionsLeft = 180;
+// x of the columns' headings and values; a position column's heading stands
+// 2 points and its count 4 points right of its rule.
+constexpr double kNameX = print::LeftMargin;
+constexpr double kGamesHeadingX = 125;
+constexpr double kGamesX = 130;
+constexpr double kInningsHeadingX = 155;
+constexpr double kInningsX = 156;
+constexpr double kPositionHeadingInset = 2;
+constexpr double kPositionCountInset = 4;
 
 double positionRule(int i) { return kPositionsLeft + PositionColumnStep * i; }
 
 // The heading row, rows [first, first + count) of the table and its grid, on
-// a page whose title (and game header) are drawn, in 8-point Helvetica.
+// a page whose title (and game header) are drawn, in 8-point Helvetica. Each
+// text keeps to its column, up to the rule right of it.
 void DrawPositionStatsTable(print::PageCanvas& page, const PositionTable& table, int first, int count)
 {
     const QStringList& positions = table.setup.positions;
@@ -31,22 +40,25 @@ void DrawPositionStatsTable(print::PageCanvas& page, const PositionTable& table,
 
     page.drawLine(PositionTableLeft, PositionTableTop, right, PositionTableTop);
     page.setBold(true);
-    page.drawString(QStringLiteral("Player Name"), 35, PositionHeadingBaseline);
-    page.drawString(QStringLiteral("Games"), 125, PositionHeadingBaseline);
-    page.drawString(QStringLiteral("#Ings"), 155, PositionHeadingBaseline);
+    print::drawInColumn(page, QStringLiteral("Player Name"), kNameX, PositionHeadingBaseline, kGamesRule);
+    print::drawInColumn(page, QStringLiteral("Games"), kGamesHeadingX, PositionHeadingBaseline, kInningsRule);
+    print::drawInColumn(page, QStringLiteral("#Ings"), kInningsHeadingX, PositionHeadingBaseline,
+                        kPositionsLeft);
     for (int i = 0; i < n; ++i)
-        page.drawString(positions.at(i), positionRule(i) + 2, PositionHeadingBaseline);
+        print::drawInColumn(page, positions.at(i), positionRule(i) + kPositionHeadingInset,
+                            PositionHeadingBaseline, positionRule(i + 1));
     page.setBold(false);
     page.drawLine(PositionTableLeft, PositionHeadingRule, right, PositionHeadingRule);
 
     for (int r = 0; r < count; ++r) {
         const PositionLine& line = table.lines.at(first + r);
         const double y = PositionFirstRowBaseline + PositionRowStep * r;
-        page.drawString(line.name, 35, y);
-        page.drawString(QString::number(line.counts.games), 130, y);
+        print::drawInColumn(page, line.name, kNameX, y, kGamesRule);
+        print::drawInColumn(page, QString::number(line.counts.games), kGamesX, y, kInningsRule);
         for (int i = 0; i < n && i < line.counts.atPosition.size(); ++i)
-            page.drawString(QString::number(line.counts.atPosition.at(i)), positionRule(i) + 4, y);
-        page.drawString(QString::number(line.counts.inningsPlayed), 156, y);
+            print::drawInColumn(page, QString::number(line.counts.atPosition.at(i)),
+                                positionRule(i) + kPositionCountInset, y, positionRule(i + 1));
+        print::drawInColumn(page, QString::number(line.counts.inningsPlayed), kInningsX, y, kPositionsLeft);
     }
 
     const double bottom = PositionFirstRowRule + PositionRowStep * count;
@@ -80,34 +92,19 @@ std::optional<PositionPrintout> readGamePositionPrintout(data::Database& db, con
     return PositionPrintout{std::move(title), game, std::move(*table)};
 }
 
-int positionRowsPerPage(double pageHeight)
-{
-    // Row r's lower rule lies at 160 + 20 (r + 1); it must stay on the page.
-    const int fit = static_cast<int>(std::floor((pageHeight - PositionFirstRowRule) / PositionRowStep));
-    return std::max(1, fit);
-}
-
 int drawPositionStats(print::PageCanvas& page, const PositionPrintout& printout)
 {
-    const int total = static_cast<int>(printout.table.lines.size());
-    const int perPage = positionRowsPerPage(page.pageHeight());
-    int pages = 0;
-    int first = 0;
-    do {
-        if (pages > 0)
-            page.nextPage();
-        ++pages;
-        print::DrawPrintTitle(page, printout.title, kTitleSuffix, kBodySize);
-        if (printout.game) {
-            print::DrawGameHeader(page, *printout.game, print::LeftMargin, print::TitleBaseline);
-            page.setTextSize(kBodySize);
-            page.setUnderline(false);
-        }
-        const int count = std::min(perPage, total - first);
-        DrawPositionStatsTable(page, printout.table, first, count);
-        first += count;
-    } while (first < total);
-    return pages;
+    return print::drawPaged(
+        page, static_cast<int>(printout.table.lines.size()),
+        {PositionFirstRowRule, PositionFirstRowRule, PositionRowStep}, [&](const print::PageRows& rows) {
+            print::DrawPrintTitle(page, printout.title, kTitleSuffix, kBodySize);
+            if (printout.game) {
+                print::DrawGameHeader(page, *printout.game, print::LeftMargin, print::TitleBaseline);
+                page.setTextSize(kBodySize);
+                page.setUnderline(false);
+            }
+            DrawPositionStatsTable(page, printout.table, rows.first, rows.count);
+        });
 }
 
 } // namespace stats

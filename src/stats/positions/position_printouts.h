@@ -44,9 +44,6 @@ inline constexpr double PositionRowStep = 20;
 inline constexpr double PositionTableLeft = 30;
 inline constexpr double PositionColumnStep = 20; // width of a position column
 
-// How many rows fit on a page of the given height (at least one).
-int positionRowsPerPage(double pageHeight);
-
 // Draws the printout: the title (team + " Position Stats", Helvetica 30, bold,
 // underlined) at (35, 50), the game header for a single game, and the ruled
 // table of 8-point rows:
@@ -55,8 +52,10 @@ int positionRowsPerPage(double pageHeight);
 //   name at 35, the games at 130, the innings played at 156 and position i's
 //   count at 184 + 20i; rules at y 135, 155 and 160 + 20j, and at x 30, 120,
 //   150 and 180 + 20i up to the right edge 180 + 20N.
-// Rows that do not fit continue on further pages under the same title, game
-// header and headings. Returns the number of pages drawn.
+// Every text keeps to its column, up to the rule right of it
+// (print::drawInColumn). Rows that do not fit continue on further pages under
+// the same title, game header and headings. Returns the number of pages
+// drawn.
 int drawPositionStats(print::PageCanvas& page, const PositionPrintout& printout);
 
 } // namespace stats

@@ -1,9 +1,9 @@
 #include "data/game_date.h"
-#include "print/drawn_ops.h"
 #include "print/painter_canvas.h"
-#include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
 #include "stats/batting/batting_printout.h"
+#include "support/drawn_ops.h"
+#include "support/pdf_tools.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,8 +30,11 @@ QString line(double x1, double y1, double x2, double y2) { return testing::drawn
 QStringList tableHead(int h)
 {
     QStringList ops{line(30, h - 15, 542, h - 15)};
+    // In 8 points these would reach into their rules ("OPS" past the
+    // printable width of 540): they come a point smaller.
+    const QStringList smaller{"Games", "OUT", "HBP", "OBP", "OPS"};
     for (int c = 0; c < 22; ++c)
-        ops << text(kColumnX[c], h, kHeadings[c], 8, true);
+        ops << text(kColumnX[c], h, kHeadings[c], smaller.contains(kHeadings[c]) ? 7 : 8, true);
     ops << line(30, h + 5, 542, h + 5);
     return ops;
 }
@@ -100,7 +103,7 @@ private slots:
                             {485, ".250"},
                             {505, ".000"},
                             {525, ".250"}})
-            expected << text(x, 175, s, 8);
+            expected << text(x, 175, s, x == 525 ? 7 : 8); // OPS keeps within the printable width
         for (auto [x, s] : {std::pair{35, "Bob"},
                             {115, "1"},
                             {145, "0"},
@@ -110,11 +113,13 @@ private slots:
                             {485, ".000"},
                             {505, ".000"},
                             {525, ".000"}})
-            expected << text(x, 195, s, 8);
+            expected << text(x, 195, s, x == 525 ? 7 : 8);
         const QStringList cy{"Cy", "1", "7", "2", "4", "1", "1",  "1",    "1",    "3",     "4",
                              "1",  "1", "1", "1", "1", "1", "10", ".571", ".600", "1.429", "2.029"};
+        // A rate of 1.000 or more is too wide for its column in 8 points; OPS
+        // has 15 points to the printable width.
         for (int c = 0; c < 22; ++c)
-            expected << text(kColumnX[c], 215, cy[c], 8);
+            expected << text(kColumnX[c], 215, cy[c], c == 21 ? 5 : c == 20 ? 6 : 8);
         expected << grid(135, 220, {160, 180, 200, 220});
         QCOMPARE(page.describe(), expected);
     }

@@ -1,12 +1,12 @@
 #include "data/database.h"
 #include "data/game_date.h"
-#include "print/drawn_ops.h"
 #include "print/game_header.h"
 #include "print/painter_canvas.h"
-#include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
 #include "stats/positions/position_fixture.h"
 #include "stats/positions/position_printouts.h"
+#include "support/drawn_ops.h"
+#include "support/pdf_tools.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,15 +23,6 @@ QString line(double x1, double y1, double x2, double y2) { return testing::drawn
 QString title(const QString& team)
 {
     return QStringLiteral("text 35,50 \"%1 Position Stats\" Helvetica 30 bold underline").arg(team);
-}
-
-QStringList pageOps(const print::RecordingCanvas& canvas, int page)
-{
-    QStringList ops;
-    for (const print::DrawOp& op : canvas.ops())
-        if (op.page == page && op.kind != print::DrawOp::Kind::NewPage)
-            ops << op.describe();
-    return ops;
 }
 
 } // namespace
@@ -54,7 +45,7 @@ private slots:
             title("Lions"),
             line(30, 135, 220, 135),
             text(35, 150, "Player Name", 8, true),
-            text(125, 150, "Games", 8, true),
+            text(125, 150, "Games", 7, true), // 8 points would cross the rule at 150
             text(155, 150, "#Ings", 8, true),
             text(182, 150, "Cat", 8, true),
             text(202, 150, "Pit", 8, true),
@@ -161,12 +152,12 @@ private slots:
         print::RecordingCanvas page(QSizeF(540, 720));
         QCOMPARE(stats::drawPositionStats(page, *printout), 2);
 
-        const QStringList first = pageOps(page, 0);
+        const QStringList first = testing::pageOps(page.describe(), 0);
         QVERIFY(first.contains(text(35, 715, "P28")));
         QVERIFY(first.contains(line(30, 135, 30, 720)));
         QVERIFY(!first.contains(text(35, 735, "P29")));
 
-        const QStringList second = pageOps(page, 1);
+        const QStringList second = testing::pageOps(page.describe(), 1);
         QCOMPARE(
             second.mid(0, 3),
             (QStringList{title("Owls"), line(30, 135, 220, 135), text(35, 150, "Player Name", 8, true)}));
