@@ -13,6 +13,9 @@
 namespace data {
 class Database;
 }
+namespace games {
+struct GameRef;
+}
 
 namespace stats {
 
@@ -84,11 +87,13 @@ std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 game
 int countFromText(const QString& text);
 BattingCounts countsFromTexts(const BattingCountTexts& texts);
 
-// Stores the thirteen counts in the player's BattingStats row of the game,
-// all at once. Done only when exactly one stored line changed: notFound when
-// the player has no row in the game (nothing changes), refused(text) when
-// he has several (nothing changes), failed when a statement failed.
-data::Result submitBattingLine(data::Database& db, qint64 gameId, qint64 playerId,
+// Stores the thirteen counts in the player's BattingStats rows of the game
+// (one in normal use; every one of them when an older file holds several),
+// all at once, in one transaction that first checks the game is still the
+// one the page found (games::requireGame: refused with its message, nothing
+// stored, when not). notFound when the player has no row in the game
+// (nothing changes), failed when a statement failed.
+data::Result submitBattingLine(data::Database& db, const games::GameRef& game, qint64 playerId,
                                const BattingCounts& counts);
 
 } // namespace stats

@@ -5,8 +5,8 @@
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
-#include "stats/positions/position_fixture.h"
 #include "stats/positions/position_printouts.h"
+#include "support/position_fixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
