@@ -193,7 +193,10 @@ void MainWindow::PLRSelectionPushButton_Action()
     data::Database& db = connection.db();
     const auto game = games::findGame(db, Module1::currentTeam(), popup->text(), popup->tag());
     if (!game) {
-        ui::MsgBox(games::msg::selectGameForPlayers());
+        // A game shown but no longer found was deleted, or deleted and its
+        // rowid given to another game, by another copy of the program.
+        ui::MsgBox(popup->text().isEmpty() ? games::msg::selectGameForPlayers()
+                                           : games::gameChangedMessage());
         return;
     }
     // Only lists loaded for this very game are stored: after a failed load
