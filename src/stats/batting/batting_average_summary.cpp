@@ -6,7 +6,7 @@ namespace stats {
 
 std::optional<QList<SummaryLine>> readBattingAverages(data::Database& db, const QString& team)
 {
-    const std::optional<QList<BattingRow>> season = readSeasonBatting(db, team);
+    const std::optional<QList<BattingRow>> season = readSeasonBatting(db, team, SeasonCounts::BattingAverage);
     if (!season)
         return std::nullopt;
     QList<SummaryLine> lines;

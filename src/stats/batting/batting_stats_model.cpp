@@ -42,29 +42,40 @@ BattingCountTexts countTexts(const data::Row& row)
 // sort: the table has no index), then joined to the roster, so that a player
 // without a line still gets his row. total() sums in double precision: any
 // stored values, whereas sum() fails once a sum passes the 64-bit range.
-const QString& seasonStatement()
+// The counts each kind of season read sums.
+QList<BattingCount> summedCounts(SeasonCounts counts)
 {
-    static const QString sql = [] {
-        QString outer = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"
-                                       " coalesce(s.Games, 0) as Games");
-        QString inner = QStringLiteral("select Playerid, count(*) as Games");
-        for (const QString& column : battingCountColumns()) {
-            outer += QStringLiteral(", coalesce(s.%1, 0) as %1").arg(column);
-            inner += QStringLiteral(", total(%1) as %1").arg(column);
-        }
-        inner += QStringLiteral(" from BattingStats where Playerid in"
-                                " (select rowid from Player where TeamName = ?) group by Playerid");
-        return outer + QStringLiteral(" from Player p left join (") + inner
-            + QStringLiteral(") s on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
-    }();
-    return sql;
+    if (counts == SeasonCounts::BattingAverage)
+        return {Out, OneB, TwoB, ThreeB, HR, SO};
+    QList<BattingCount> all;
+    for (int i = 0; i < kBattingCounts; ++i)
+        all.append(BattingCount(i));
+    return all;
+}
+
+QString seasonStatement(const QList<BattingCount>& counts)
+{
+    QString outer = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"
+                                   " coalesce(s.Games, 0) as Games");
+    QString inner = QStringLiteral("select Playerid, count(*) as Games");
+    for (BattingCount c : counts) {
+        const QString& column = battingCountColumns()[std::size_t(c)];
+        outer += QStringLiteral(", coalesce(s.%1, 0) as %1").arg(column);
+        inner += QStringLiteral(", total(%1) as %1").arg(column);
+    }
+    inner += QStringLiteral(" from BattingStats where Playerid in"
+                            " (select rowid from Player where TeamName = ?) group by Playerid");
+    return outer + QStringLiteral(" from Player p left join (") + inner
+        + QStringLiteral(") s on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
 }
 
 } // namespace
 
-std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team)
+std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team,
+                                                   SeasonCounts which)
 {
-    const std::optional<data::Rows> rows = db.select(seasonStatement(), {team, team});
+    const QList<BattingCount> counts = summedCounts(which);
+    const std::optional<data::Rows> rows = db.select(seasonStatement(counts), {team, team});
     if (!rows)
         return std::nullopt;
 
@@ -74,8 +85,8 @@ std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QSt
     for (const data::Row& row : *rows) {
         // A sum is shown as a whole number, clamped to the 64-bit range.
         BattingCountTexts sums;
-        for (int i = 0; i < kBattingCounts; ++i)
-            sums[std::size_t(i)] = QString::number(wholeNumber(row.number(columns[std::size_t(i)])));
+        for (BattingCount c : counts)
+            sums[std::size_t(c)] = QString::number(wholeNumber(row.number(columns[std::size_t(c)])));
         out.append({row.integer(kPlayerid), row.text(kPlayerName),
                     battingLine(QString::number(row.integer(QStringLiteral("Games"))), sums)});
     }

@@ -50,7 +50,12 @@ struct BattingRow {
 // of the player's BattingStats rows (a game whose line was never submitted
 // counts, and adds 0 to every count); the counts are the sums over those
 // rows. One query. nullopt when the database failed.
-std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team);
+// With SeasonCounts::BattingAverage only the six counts of the batting
+// average are summed (OUT, 1B, 2B, 3B, HR, SO); the others stay empty, so
+// AB, H, TB, BA and SLG are as with all of them.
+enum class SeasonCounts { All, BattingAverage };
+std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team,
+                                                   SeasonCounts counts = SeasonCounts::All);
 
 // One game: the players of its attendance, in the order it was saved, each
 // with the first of his BattingStats rows of the game. "Games" is "1"; a
