@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/team_guard.h"
+#include "games/games_model.h"
 
 #include <QHash>
 #include <QSet>
@@ -54,52 +55,78 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
 
 namespace {
 // The statements of the save, written out for each of a game's four
-// per-player tables.
+// per-player tables. The game's rows are found with one pass over the table
+// (it has no index); every other statement goes by rowid.
 struct RosterTable {
-    const char* firstRows; // each player's first row of the game
-    const char* lastRow;   // the game's highest rowid
+    const char* gameRows;  // the game's rows, oldest first
     const char* copyRow;   // a copy of one row, appended
     const char* newRow;    // an empty row for a player
-    const char* removeOld; // the game's rows up to a rowid
+    const char* removeRow; // one row, by rowid
 };
 const RosterTable kRosterTables[] = {
-    {"select Playerid, min(rowid) as first from Attendance where Gameid = ? group by Playerid",
-     "select max(rowid) as last from Attendance where Gameid = ?",
+    {"select rowid, Playerid from Attendance where Gameid = ? order by rowid",
      "insert into Attendance select * from Attendance where rowid = ?",
-     "insert into Attendance(Gameid, Playerid) values(?, ?)",
-     "delete from Attendance where Gameid = ? and rowid <= ?"},
-    {"select Playerid, min(rowid) as first from BattingOrder where Gameid = ? group by Playerid",
-     "select max(rowid) as last from BattingOrder where Gameid = ?",
+     "insert into Attendance(Gameid, Playerid) values(?, ?)", "delete from Attendance where rowid = ?"},
+    {"select rowid, Playerid from BattingOrder where Gameid = ? order by rowid",
      "insert into BattingOrder select * from BattingOrder where rowid = ?",
-     "insert into BattingOrder(Gameid, Playerid) values(?, ?)",
-     "delete from BattingOrder where Gameid = ? and rowid <= ?"},
-    {"select Playerid, min(rowid) as first from Position where Gameid = ? group by Playerid",
-     "select max(rowid) as last from Position where Gameid = ?",
+     "insert into BattingOrder(Gameid, Playerid) values(?, ?)", "delete from BattingOrder where rowid = ?"},
+    {"select rowid, Playerid from Position where Gameid = ? order by rowid",
      "insert into Position select * from Position where rowid = ?",
-     "insert into Position(Gameid, Playerid) values(?, ?)",
-     "delete from Position where Gameid = ? and rowid <= ?"},
-    {"select Playerid, min(rowid) as first from BattingStats where Gameid = ? group by Playerid",
-     "select max(rowid) as last from BattingStats where Gameid = ?",
+     "insert into Position(Gameid, Playerid) values(?, ?)", "delete from Position where rowid = ?"},
+    {"select rowid, Playerid from BattingStats where Gameid = ? order by rowid",
      "insert into BattingStats select * from BattingStats where rowid = ?",
-     "insert into BattingStats(Gameid, Playerid) values(?, ?)",
-     "delete from BattingStats where Gameid = ? and rowid <= ?"},
+     "insert into BattingStats(Gameid, Playerid) values(?, ?)", "delete from BattingStats where rowid = ?"},
 };
+
+// Rewrites one table's rows of the game: new rows after every existing row
+// of the table, in list order (a copy of the player's first old row, or an
+// empty one), then the old rows removed.
+data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint64 gameId,
+                             const QList<qint64>& roster)
+{
+    const auto old = db.select(QString::fromLatin1(table.gameRows), {gameId});
+    if (!old)
+        return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"),
+                                    db.lastError());
+    QHash<qint64, qint64> kept; // player -> his first row
+    QList<qint64> oldRows;
+    oldRows.reserve(old->size());
+    for (const data::Row& r : *old) {
+        const qint64 row = r.integer(QStringLiteral("rowid"));
+        oldRows.append(row);
+        if (!r.isNull(QStringLiteral("Playerid")) && !kept.contains(r.integer(QStringLiteral("Playerid"))))
+            kept.insert(r.integer(QStringLiteral("Playerid")), row);
+    }
+    std::optional<data::Statement> copyRow = db.prepare(QString::fromLatin1(table.copyRow));
+    std::optional<data::Statement> newRow = db.prepare(QString::fromLatin1(table.newRow));
+    std::optional<data::Statement> removeRow = db.prepare(QString::fromLatin1(table.removeRow));
+    if (!copyRow || !newRow || !removeRow)
+        return data::Result::failed(QStringLiteral("attendance: cannot prepare"), db.lastError());
+    for (qint64 player : roster) {
+        const auto it = kept.constFind(player);
+        data::Statement& add = it != kept.cend() ? *copyRow : *newRow;
+        if (!(it != kept.cend() ? add.exec({it.value()}) : add.exec({gameId, player})))
+            return data::Result::failed(QStringLiteral("attendance: cannot add a row"), add.lastError());
+    }
+    for (qint64 row : std::as_const(oldRows))
+        if (!removeRow->exec({row}))
+            return data::Result::failed(QStringLiteral("attendance: cannot remove an old row"),
+                                        removeRow->lastError());
+    return data::Result::done();
+}
 } // namespace
 
-data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing)
+data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<qint64>& playing)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return data::Result::failed(QStringLiteral("attendance: cannot begin"), db.lastError());
-    // The game, and the team it belongs to, must still be there: rows for a
-    // game or team deleted meanwhile would belong to nothing.
-    const auto game = db.select(QStringLiteral("select TeamName from Games where rowid = ?"), {gameId});
-    if (!game)
-        return data::Result::failed(QStringLiteral("attendance: cannot read the game"), db.lastError());
-    if (game->isEmpty())
-        return data::Result::notFound();
-    const data::Result team = data::requireTeam(db, game->first().text(QStringLiteral("TeamName")));
-    if (!team)
+    // The game must still be the one whose lists were loaded, and its team
+    // must still be there: rows for a game or team deleted meanwhile would
+    // belong to nothing, and another game that got its rowid is not this one.
+    if (const data::Result same = requireGame(db, game); !same)
+        return same;
+    if (const data::Result team = data::requireTeam(db, game.team); !team)
         return team;
     // A player deleted since the lists were loaded gets no rows: they would
     // point at a player who no longer exists.
@@ -114,39 +141,9 @@ data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint6
         if (existing.contains(player))
             roster.append(player);
 
-    for (const RosterTable& table : kRosterTables) {
-        // The game's rows before this save: each player's first row, and the
-        // highest rowid, below which everything old is removed at the end.
-        const auto old = db.select(QString::fromLatin1(table.firstRows), {gameId});
-        if (!old)
-            return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"),
-                                        db.lastError());
-        QHash<qint64, qint64> kept;
-        qint64 lastOld = 0;
-        for (const data::Row& r : *old) {
-            if (!r.isNull(QStringLiteral("Playerid")))
-                kept.insert(r.integer(QStringLiteral("Playerid")), r.integer(QStringLiteral("first")));
-        }
-        // max() always gives one row: no row means the query failed.
-        const auto top = db.selectOne(QString::fromLatin1(table.lastRow), {gameId});
-        if (!top)
-            return data::Result::failed(QStringLiteral("attendance: cannot read the game's last row"),
-                                        db.lastError());
-        lastOld = top->integer(QStringLiteral("last"));
-
-        // New rows come after every existing row of the table, in list order:
-        // a copy of the player's old row, or an empty one.
-        for (qint64 player : roster) {
-            const auto it = kept.constFind(player);
-            const bool ok = it != kept.cend() ? db.exec(QString::fromLatin1(table.copyRow), {it.value()})
-                                              : db.exec(QString::fromLatin1(table.newRow), {gameId, player});
-            if (!ok)
-                return data::Result::failed(QStringLiteral("attendance: cannot add a row"), db.lastError());
-        }
-        if (lastOld > 0 && !db.exec(QString::fromLatin1(table.removeOld), {gameId, lastOld}))
-            return data::Result::failed(QStringLiteral("attendance: cannot remove the old rows"),
-                                        db.lastError());
-    }
+    for (const RosterTable& table : kRosterTables)
+        if (const data::Result saved = saveRosterTable(db, table, game.id, roster); !saved)
+            return saved;
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("attendance: cannot commit"), db.lastError());
     return data::Result::done();

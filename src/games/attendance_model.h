@@ -14,6 +14,8 @@ class Database;
 
 namespace games {
 
+struct GameRef;
+
 // A player as the attendance lists show him: name, and rowid kept beside it.
 struct PlayerEntry {
     qint64 id = 0;
@@ -52,9 +54,11 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
 // A player who was already playing keeps his batting order, positions and
 // batting line; a player taken off loses his rows; a player added gets new,
 // empty ones; a player who no longer exists gets none. Each table ends with
-// the game's rows in list order. Other games are not touched. Not found when
-// the game is gone, refused (data::teamGoneMessage()) when its team's
-// MainSetup row is gone; nothing is written then.
-data::Result saveAttendance(data::Database& db, qint64 gameId, const QList<qint64>& playing);
+// the game's rows in list order. Other games are not touched. Refused, with
+// nothing written, when the game is no longer the one the lists were loaded
+// for (requireGame: gone, or its rowid now another game's), or when its
+// team's MainSetup row is gone (data::teamGoneMessage()). The game's rows are
+// found with one pass per table; every write goes by rowid.
+data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<qint64>& playing);
 
 } // namespace games

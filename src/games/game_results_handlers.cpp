@@ -97,8 +97,8 @@ void MainWindow::ResultsSavePushButton_Action()
             return;
         }
         const QString team = Module1::currentTeam();
-        if (const auto game = games::FindGameId(connection.db(), team, popup->text(), popup->tag()))
-            saved = games::saveResult(connection.db(), team, *game, *ours, *theirs);
+        if (const auto game = games::findGame(connection.db(), team, popup->text(), popup->tag()))
+            saved = games::saveResult(connection.db(), *game, *ours, *theirs);
     }
     switch (saved.kind()) {
     case data::Result::Kind::Done: {
@@ -114,7 +114,7 @@ void MainWindow::ResultsSavePushButton_Action()
         ui::MsgBox(games::msg::gameNotFound());
         break;
     case data::Result::Kind::Refused:
-        ui::MsgBox(saved.message()); // the team is gone
+        ui::MsgBox(saved.message()); // the game changed, or the team is gone
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());

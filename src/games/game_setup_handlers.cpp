@@ -157,7 +157,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     // The lists show no other game's players, whatever follows.
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
-    m_attendanceGame = 0;
+    m_attendanceGame = {};
 
     data::Connection connection(Module1::db());
     if (!connection) {
@@ -166,8 +166,8 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     }
     data::Database& db = connection.db();
     const QString team = Module1::currentTeam();
-    if (const auto game = games::FindGameId(db, team, popup->text(), popup->tag())) {
-        if (const auto attendance = games::loadAttendance(db, team, *game)) {
+    if (const auto game = games::findGame(db, team, popup->text(), popup->tag())) {
+        if (const auto attendance = games::loadAttendance(db, team, game->id)) {
             for (const games::PlayerEntry& p : attendance->playing)
                 playing->addRow(games::attendanceListRow(p));
             for (const games::PlayerEntry& p : attendance->notPlaying)
@@ -191,13 +191,17 @@ void MainWindow::PLRSelectionPushButton_Action()
         return;
     }
     data::Database& db = connection.db();
-    const auto game = games::FindGameId(db, Module1::currentTeam(), popup->text(), popup->tag());
+    const auto game = games::findGame(db, Module1::currentTeam(), popup->text(), popup->tag());
     if (!game) {
-        ui::MsgBox(games::msg::selectGameForPlayers());
+        // A game shown but no longer found was deleted, or deleted and its
+        // rowid given to another game, by another copy of the program.
+        ui::MsgBox(popup->text().isEmpty() ? games::msg::selectGameForPlayers()
+                                           : games::gameChangedMessage());
         return;
     }
     // Only lists loaded for this very game are stored: after a failed load
-    // they are empty, and storing them would delete the game's roster.
+    // they are empty, and storing them would delete the game's roster. The
+    // save checks again, in its transaction, that the game is still this one.
     if (*game != m_attendanceGame) {
         ui::MsgBox(games::msg::attendanceNotLoaded());
         return;
@@ -208,9 +212,7 @@ void MainWindow::PLRSelectionPushButton_Action()
             ids.append(*id);
     const data::Result saved = games::saveAttendance(db, *game, ids);
     if (saved.kind() == data::Result::Kind::Refused)
-        ui::MsgBox(saved.message());
-    else if (saved.kind() == data::Result::Kind::NotFound)
-        ui::MsgBox(games::msg::gameNotFound());
+        ui::MsgBox(saved.message()); // the game changed, or the team is gone
     else if (!saved)
         ui::MsgBox(games::msg::saveFailed());
 }

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "data/team_guard.h"
+#include "games/games_model.h"
 
 #include <QRegularExpression>
 
@@ -24,8 +25,10 @@ std::optional<int> parseScore(const QString& text)
     return t.toInt();
 }
 
-data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, int ours, int theirs)
+data::Result saveResult(data::Database& db, const GameRef& game, int ours, int theirs)
 {
+    const qint64 gameId = game.id;
+    const QString& team = game.team;
     auto failed = [&db](const char* what) {
         return data::Result::failed(QStringLiteral("results: ") + QLatin1String(what), db.lastError());
     };
@@ -34,12 +37,10 @@ data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, 
         return failed("saving a score: no transaction");
     if (const data::Result stored = data::requireTeam(db, team); !stored)
         return stored;
-    const auto game =
-        db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"), {gameId, team});
-    if (!game)
-        return failed("saving a score: looking for the game");
-    if (game->isEmpty())
-        return data::Result::notFound();
+    // The game is still the one the page found (not gone, nor another game
+    // that got its rowid).
+    if (const data::Result same = requireGame(db, game); !same)
+        return same;
     const auto existing =
         db.selectOne(QStringLiteral("select count(*) as n from Results where Gameid = ?"), {gameId});
     if (!existing)

@@ -21,11 +21,14 @@ QString winLoss(int ours, int theirs);
 // zeros read as the number); nullopt for anything else, "" included.
 std::optional<int> parseScore(const QString& text);
 
-// Stores the score of game `gameId` of `team` and its outcome, in its Results
-// row. A game whose Results row is missing gets one. notFound when `team` has
-// no game `gameId`; refused with data::teamGoneMessage(), and nothing stored,
-// when the team's MainSetup row no longer exists.
-data::Result saveResult(data::Database& db, const QString& team, qint64 gameId, int ours, int theirs);
+struct GameRef;
+
+// Stores the score of `game` and its outcome, in its Results row, in one
+// transaction. A game whose Results row is missing gets one. Refused, and
+// nothing stored, when the team's MainSetup row no longer exists
+// (data::teamGoneMessage()) or the game is no longer the one the page found
+// (requireGame: gone, or its rowid now another game's).
+data::Result saveResult(data::Database& db, const GameRef& game, int ours, int theirs);
 
 // One line of the season's results, in the order the games were added.
 struct ScoreRow {

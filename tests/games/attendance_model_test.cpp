@@ -85,7 +85,7 @@ private slots:
     void savingAgainKeepsWhatStillPlays()
     {
         // Game 2 has its own roster, filled in; it must come through untouched.
-        QVERIFY(games::saveAttendance(db(), game2, {ids[0], ids[1]}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game2), {ids[0], ids[1]}));
         fillIn(game2);
         QHash<QString, QStringList> game2Before;
         for (const QString& t : kRosterTables)
@@ -94,7 +94,7 @@ private slots:
         // More than twenty players, one of the two Sams among them.
         QList<qint64> playing = ids.mid(0, 22);
         playing.removeOne(ids[4]);
-        QVERIFY(games::saveAttendance(db(), game1, playing));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), playing));
         auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
         QVERIFY(a);
         QCOMPARE(a->playing.size(), 21);
@@ -111,7 +111,7 @@ private slots:
         playing.removeOne(ids[5]);
         playing.prepend(ids[5]);
         playing.append(ids[23]);
-        QVERIFY(games::saveAttendance(db(), game1, playing));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), playing));
         for (const QString& t : kRosterTables) {
             QStringList expected;
             for (qint64 p : playing) {
@@ -132,12 +132,12 @@ private slots:
         QHash<QString, QStringList> once;
         for (const QString& t : kRosterTables)
             once[t] = rowsOf(db(), t, game1, payloadColumn(t));
-        QVERIFY(games::saveAttendance(db(), game1, playing));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), playing));
         for (const QString& t : kRosterTables)
             QCOMPARE(rowsOf(db(), t, game1, payloadColumn(t)), once[t]);
 
         // An empty list leaves the game without roster rows.
-        QVERIFY(games::saveAttendance(db(), game1, {}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), {}));
         for (const QString& t : kRosterTables) {
             QVERIFY(rowsOf(db(), t, game1, payloadColumn(t)).isEmpty());
             QCOMPARE(rowsOf(db(), t, game2, payloadColumn(t)), game2Before[t]);
@@ -146,7 +146,7 @@ private slots:
 
     void goneAttendeeShownButNotStoredAgain()
     {
-        QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1]}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), {ids[0], ids[1]}));
         QVERIFY(db().exec(QStringLiteral("delete from Player where rowid = ?"), {ids[1]}));
         const auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
         QCOMPARE(a->playing, (QList<PlayerEntry>{{ids[0], QStringLiteral("Player 0")}, {ids[1], QString()}}));
@@ -154,7 +154,7 @@ private slots:
 
         // Saving that list again, or one loaded before he was deleted, leaves
         // him no rows.
-        QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1], ids[2]}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), {ids[0], ids[1], ids[2]}));
         for (const QString& t : kRosterTables)
             QCOMPARE(rowsOf(db(), t, game1, QStringLiteral("Playerid")),
                      (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[2])}));
@@ -162,10 +162,11 @@ private slots:
 
     void failedSaveStoresNothing()
     {
-        QVERIFY(games::saveAttendance(db(), game1, {ids[0], ids[1]}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), {ids[0], ids[1]}));
         fillIn(game1);
         QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
-        QCOMPARE(games::saveAttendance(db(), game1, {ids[2]}).kind(), data::Result::Kind::Failed);
+        QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), {ids[2]}).kind(),
+                 data::Result::Kind::Failed);
         QCOMPARE(rowsOf(db(), QStringLiteral("Attendance"), game1, QStringLiteral("Playerid")),
                  (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[1])}));
         QCOMPARE(rowsOf(db(), QStringLiteral("BattingOrder"), game1, QStringLiteral("BO0")),

@@ -1,6 +1,8 @@
 // Writes that add rows for a team refuse when the team's MainSetup row is
 // gone (another copy of the program deleted the team meanwhile): nothing of
-// the file changes, so no row is left without its team.
+// the file changes, so no row is left without its team. Saves for a game a
+// page found earlier refuse likewise when that game was deleted and its
+// rowid given to a new game.
 
 #include "data/database.h"
 #include "data/team_guard.h"
@@ -8,6 +10,7 @@
 #include "games/games_model.h"
 #include "games/results_model.h"
 #include "players/player_model.h"
+#include "stats/batting/batting_stats_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 
@@ -77,8 +80,8 @@ private slots:
             if (write == u"add player")
                 return players::addPlayer(db(), kTeam, QStringLiteral("Dee")) == gone;
             if (write == u"attendance")
-                return games::saveAttendance(db(), game, {players[1]}) == gone;
-            return games::saveResult(db(), kTeam, game, 5, 3) == gone;
+                return games::saveAttendance(db(), testing::gameRef(db(), game), {players[1]}) == gone;
+            return games::saveResult(db(), testing::gameRef(db(), game), 5, 3) == gone;
         };
 
         // Another copy of the program has deleted the team's MainSetup row.
@@ -91,6 +94,38 @@ private slots:
         QVERIFY(refused());
         QCOMPARE(everyRow(db()), before);
         QCOMPARE(data::teamGoneMessage(), QStringLiteral("This Team no longer exists. Nothing was saved."));
+    }
+
+    void savesForAReplacedGameAreRefused_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("attendance save") << "attendance";
+        QTest::newRow("score save") << "score";
+        QTest::newRow("batting line") << "batting line";
+    }
+    void savesForAReplacedGameAreRefused()
+    {
+        QFETCH(QString, write);
+        const games::GameRef shown = testing::gameRef(db(), game);
+        QCOMPARE(shown.id, game);
+        // Another copy of the program deletes the game and adds one, which
+        // gets the same rowid; its players are the same.
+        {
+            data::Database other;
+            QVERIFY(other.connect());
+            QCOMPARE(testing::replaceGame(other, game, QStringLiteral("2026-05-02 18:00:00")), game);
+            QVERIFY(testing::setAttendance(other, game, {players[0]}));
+        }
+        const QStringList before = everyRow(db());
+        data::Result result = data::Result::done();
+        if (write == u"attendance")
+            result = games::saveAttendance(db(), shown, {players[1]});
+        else if (write == u"score")
+            result = games::saveResult(db(), shown, 5, 3);
+        else
+            result = stats::submitBattingLine(db(), shown, players[0], {1, 2, 3});
+        QCOMPARE(result, data::Result::refused(games::gameChangedMessage()));
+        QCOMPARE(everyRow(db()), before);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "data/game_date.h"
 #include "data/paths.h"
 #include "games/edit_game_window.h"
+#include "games/games_model.h"
 #include "support/controls.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
@@ -370,6 +371,28 @@ private slots:
         QCOMPARE(list("PLRSelectionListBox")->rowCount(), 2);
         click(w, "PLRSelectionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
+    }
+
+    // Another copy of the program deleted the game whose players are shown
+    // and added one that got its rowid: "Save" writes nothing into that one.
+    void attendanceSaveForAReplacedGameStoresNothing()
+    {
+        submit(5, 10, 18, 0, "First");
+        ui::PopupMenu* gamePopup = popup("PLRGameSelectionPopupMenu");
+        gamePopup->setListIndex(0);
+        const qint64 game = gamePopup->rowTag(0).toLongLong();
+        QCOMPARE(list("PLRMasterListBox")->rowCount(), 5);
+        {
+            data::Database other(data::Paths::databaseFile());
+            QVERIFY(other.connect());
+            QCOMPARE(testing::replaceGame(other, game, QStringLiteral("2026-05-11 18:00:00")), game);
+            QVERIFY(testing::setAttendance(other, game, {players[1]}));
+        }
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedMessage()});
+        QCOMPARE(
+            testing::countRows(QStringLiteral("select count(*) from Attendance where Gameid = ?"), {game}),
+            qint64(1));
     }
 
     // Another copy of the program deleted the team meanwhile: nothing is

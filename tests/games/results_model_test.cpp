@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(games::winLoss(*a, *b), outcome);
 
         const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, *a, *b), data::Result::done());
+        QCOMPARE(games::saveResult(db(), testing::gameRef(db(), id), *a, *b), data::Result::done());
         const auto lines = games::loadResults(db(), QStringLiteral("Eagles"));
         QVERIFY(lines && lines->size() == 1);
         QCOMPARE(lines->first().ourScore, QString::number(ours.toInt()));
@@ -85,8 +85,8 @@ private slots:
         const qint64 late = addGame(QStringLiteral("Eagles"), 20, QStringLiteral("Late"));
         const qint64 early = addGame(QStringLiteral("Eagles"), 2, QStringLiteral("Early"));
         addGame(QStringLiteral("Hawks"), 3, QStringLiteral("Other"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 1, 2), data::Result::done());
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), late, 6, 2), data::Result::done());
+        QCOMPARE(games::saveResult(db(), testing::gameRef(db(), late), 1, 2), data::Result::done());
+        QCOMPARE(games::saveResult(db(), testing::gameRef(db(), late), 6, 2), data::Result::done());
         const auto lines = games::loadResults(db(), QStringLiteral("Eagles"));
         QVERIFY(lines);
         QCOMPARE(lines->size(), 2);
@@ -103,12 +103,15 @@ private slots:
     void saveWithoutGameStoresNothing()
     {
         const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Hawks"), id, 1, 0), data::Result::notFound());
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id + 1, 1, 0), data::Result::notFound());
+        // Another team's game, or one that is not there: refused, nothing stored.
+        const games::GameRef ref = testing::gameRef(db(), id);
+        const data::Result changed = data::Result::refused(games::gameChangedMessage());
+        QCOMPARE(games::saveResult(db(), {ref.id, QStringLiteral("Hawks"), ref.dateText}, 1, 0), changed);
+        QCOMPARE(games::saveResult(db(), {id + 1, ref.team, ref.dateText}, 1, 0), changed);
         QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QString());
         // A game that lost its results row gets one rather than a silent no-op.
         QVERIFY(db().exec(QStringLiteral("delete from Results")));
-        QCOMPARE(games::saveResult(db(), QStringLiteral("Eagles"), id, 2, 1), data::Result::done());
+        QCOMPARE(games::saveResult(db(), testing::gameRef(db(), id), 2, 1), data::Result::done());
         QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QStringLiteral("Win"));
     }
 

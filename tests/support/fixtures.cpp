@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/result.h"
 #include "games/attendance_model.h"
+#include "games/games_model.h"
 
 #include <QtTest>
 
@@ -46,7 +47,23 @@ qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
 
 bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& players)
 {
-    return games::saveAttendance(db, gameId, players).ok();
+    return games::saveAttendance(db, gameRef(db, gameId), players).ok();
+}
+
+games::GameRef gameRef(data::Database& db, qint64 id)
+{
+    const auto game = games::loadGame(db, id);
+    if (!game)
+        return {};
+    return games::findGame(db, game->team, game->dateText, id).value_or(games::GameRef{});
+}
+
+qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText)
+{
+    const auto game = games::loadGame(db, id);
+    if (!game || !games::deleteGame(db, id))
+        return -1;
+    return addGame(db, game->team, dateText);
 }
 
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values)

@@ -2,6 +2,9 @@
 
 #include "data/numeric_text.h"
 
+#include <cmath>
+#include <limits>
+
 namespace stats {
 
 const std::array<QString, kBattingCounts>& battingCountColumns()
@@ -39,6 +42,19 @@ const QStringList& battingLineHeadings()
     return headings;
 }
 
+qint64 wholeNumber(double value)
+{
+    // 2^63, the first double past the largest 64-bit value.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::isnan(value))
+        return 0;
+    if (value >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (value < -kLimit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
+}
+
 QString formatRate(double value)
 {
     QString text = QString::number(value, 'f', 3);
@@ -51,15 +67,20 @@ BattingLine battingLine(const QString& games, const std::array<QString, kBatting
 {
     auto v = [&](BattingCount c) { return data::val(counts[c]); };
 
+    // Whole counts add up exactly in double precision up to 2^53; beyond,
+    // the figures stay close instead of wrapping round.
+    const double h = v(OneB) + v(TwoB) + v(ThreeB) + v(HR);
+    const double a = h + v(SO) + v(Out);
+    const double tb = h + v(TwoB) + 2 * v(ThreeB) + 3 * v(HR);
+
     BattingLine line;
-    line.hits = static_cast<int>(v(OneB) + v(TwoB) + v(ThreeB) + v(HR));
-    line.atBats = static_cast<int>(v(OneB) + v(TwoB) + v(ThreeB) + v(HR) + v(SO) + v(Out));
-    line.totalBases = static_cast<int>(line.hits + v(TwoB) + 2 * v(ThreeB) + 3 * v(HR));
-    const double a = line.atBats;
+    line.hits = wholeNumber(h);
+    line.atBats = wholeNumber(a);
+    line.totalBases = wholeNumber(tb);
     if (a > 0) {
-        line.ba = line.hits / a;
-        line.obp = (line.hits + v(BB) + v(HBP)) / (a + v(BB) + v(HBP) + v(SF));
-        line.slg = line.totalBases / a;
+        line.ba = h / a;
+        line.obp = (h + v(BB) + v(HBP)) / (a + v(BB) + v(HBP) + v(SF));
+        line.slg = tb / a;
     }
     line.ops = line.obp + line.slg;
 

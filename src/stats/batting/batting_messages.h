@@ -16,11 +16,6 @@ inline QString lineNotFound()
     return QStringLiteral("The batting line was not saved: the Player has no line in this Game. "
                           "Choose the Game again to list its Players.");
 }
-inline QString severalLines()
-{
-    return QStringLiteral("The batting line was not saved: the Player has more than one line "
-                          "in this Game.");
-}
 inline QString saveFailed() { return QStringLiteral("Could not save the batting line to Baseball file"); }
 inline QString battingReadFailed()
 {

@@ -8,17 +8,16 @@
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/numeric_text.h"
-#include "print/start_print_page.h"
+#include "games/games_model.h"
 #include "stats/batting/batting_messages.h"
 #include "stats/batting/batting_printout.h"
 #include "stats/batting/batting_stats_model.h"
 #include "stats/batting/bs_window.h"
+#include "stats/report_page_ui.h"
 #include "ui/list_box.h"
-#include "ui/main_window/report_choice.h"
 #include "ui/messages.h"
 #include "ui/popup_menu.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -75,26 +74,21 @@ EntryPopups chosenEntry(const MainWindow& w)
     return {game, player};
 }
 
-// The stored line the entry names: its game, found within the current team,
-// and its player; nullopt when either is gone. Expects the database connected.
-struct LineKey {
-    qint64 game = 0;
-    qint64 player = 0;
-};
-
-std::optional<LineKey> chosenLine(const EntryPopups& entry)
+// Leaves the entry with no player chosen, so that "Submit" asks for one
+// before it stores anything.
+void clearPlayerChoice(const EntryPopups& entry)
 {
-    const std::optional<qint64> game = mainwindow::chosenGame(*entry.game);
-    const std::optional<qint64> player = chosenPlayer(*entry.player);
-    if (!game || !player)
-        return std::nullopt;
-    return LineKey{*game, *player};
+    const QSignalBlocker block(entry.player);
+    entry.player->setListIndex(-1);
 }
 
+// Replaces the table's rows, in roster or attendance order.
 void fillStatsTable(ui::ListBox& list, const QList<stats::BattingRow>& rows)
 {
     const QSignalBlocker block(&list);
     list.setUpdatesEnabled(false);
+    list.deleteAllRows();
+    list.clearSortColumn();
     for (int c = 0; c < stats::kBattingTableColumns; ++c)
         if (stats::isCentredBattingColumn(c))
             list.setColumnAlignment(c, Qt::AlignHCenter);
@@ -103,10 +97,12 @@ void fillStatsTable(ui::ListBox& list, const QList<stats::BattingRow>& rows)
     list.setUpdatesEnabled(true);
 }
 
-constexpr mainwindow::ReportChoice kReportChoice{.singleGameBox = "SingleGameCheckBox",
-                                                 .seasonBox = "AllGamesCheckBox",
-                                                 .gameLabel = "StaticText30",
-                                                 .gamePopup = "STSGameDatePopupMenu"};
+constexpr stats::ReportPage kReportPage{.singleGameBox = "SingleGameCheckBox",
+                                        .seasonBox = "AllGamesCheckBox",
+                                        .gameLabel = "StaticText30",
+                                        .gamePopup = "STSGameDatePopupMenu",
+                                        .table = "BTGStatsListBox",
+                                        .readFailed = stats::msg::battingReadFailed};
 
 } // namespace
 
@@ -128,48 +124,25 @@ bool MainWindow::BTGStatsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, 
 
 void MainWindow::SingleGameCheckBox_Action()
 {
-    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::SingleGame);
+    stats::chooseReport(*this, kReportPage, stats::Report::SingleGame);
 }
 
-void MainWindow::AllGamesCheckBox_Action()
-{
-    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::Season);
-}
+void MainWindow::AllGamesCheckBox_Action() { stats::chooseReport(*this, kReportPage, stats::Report::Season); }
 
 // "Stats": the season when "Complete Season" is checked, otherwise the game
 // chosen in the report's popup. A game that is no longer found gives an
 // empty table.
 void MainWindow::BTGStatsPushButton_Action()
 {
-    auto* list = control<ui::ListBox>("BTGStatsListBox");
-    auto* season = control<QCheckBox>("AllGamesCheckBox");
-    auto* popup = control<ui::PopupMenu>("STSGameDatePopupMenu");
-    if (!list || !season || !popup)
-        return;
-    data::Connection connection(Module1::db());
-    if (!connection) {
-        ui::MsgBox(stats::msg::noConnection());
-        return;
-    }
-    list->deleteAllRows();
-    list->clearSortColumn(); // the rows come in roster or attendance order
-    std::optional<QList<stats::BattingRow>> rows;
-    if (season->isChecked()) {
-        rows = stats::readSeasonBatting(connection.db(), Module1::currentTeam());
-    } else {
-        if (popup->text().isEmpty()) {
-            ui::MsgBox(stats::msg::selectDateToView());
-            return;
-        }
-        const std::optional<qint64> game = mainwindow::chosenGame(*popup);
-        rows = game ? stats::readGameBatting(connection.db(), *game)
-                    : std::optional<QList<stats::BattingRow>>(QList<stats::BattingRow>());
-    }
-    if (!rows) {
-        ui::MsgBox(stats::msg::battingReadFailed());
-        return;
-    }
-    fillStatsTable(*list, *rows);
+    stats::showReport(
+        *this, kReportPage,
+        [](data::Database& db, const QString& team, const stats::ReportScope& scope) {
+            if (scope.season)
+                return stats::readSeasonBatting(db, team);
+            return scope.game ? stats::readGameBatting(db, *scope.game)
+                              : std::optional<QList<stats::BattingRow>>(QList<stats::BattingRow>());
+        },
+        fillStatsTable);
 }
 
 // The entry's game: lists the players of the chosen game, nothing chosen.
@@ -186,7 +159,7 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    const std::optional<qint64> game = mainwindow::chosenGame(*gamePopup);
+    const std::optional<qint64> game = stats::chosenGame(*gamePopup);
     if (!game)
         return;
     const auto players = stats::readGamePlayers(connection.db(), *game);
@@ -204,7 +177,9 @@ void MainWindow::BTGGameDatePopupMenu_Change()
 }
 
 // "Load": the chosen player's stored line of the chosen game; a count never
-// submitted, or a line that is not found, shows as an empty field.
+// submitted, or a line that is not found, shows as an empty field. A Load
+// that fails lets the player choice go: the fields still show the line shown
+// before, which may be another player's, and must not be submitted as his.
 void MainWindow::BTGLoadPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
@@ -212,13 +187,17 @@ void MainWindow::BTGLoadPushButton_Action()
         return;
     data::Connection connection(Module1::db());
     if (!connection) {
+        clearPlayerChoice(entry);
         ui::MsgBox(stats::msg::noConnectionLoad());
         return;
     }
     std::optional<stats::BattingCountTexts> line = stats::BattingCountTexts{};
-    if (const std::optional<LineKey> key = chosenLine(entry))
-        line = stats::loadBattingLine(connection.db(), key->game, key->player);
+    const std::optional<qint64> game = stats::chosenGame(*entry.game);
+    const std::optional<qint64> player = chosenPlayer(*entry.player);
+    if (game && player)
+        line = stats::loadBattingLine(connection.db(), *game, *player);
     if (!line) {
+        clearPlayerChoice(entry);
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
@@ -226,8 +205,9 @@ void MainWindow::BTGLoadPushButton_Action()
 }
 
 // "Submit": stores the typed line as the chosen player's line of the chosen
-// game. Only a save that changed exactly that one stored line resets the
-// fields and the player choice; otherwise the user is told and keeps both.
+// game, while that game is still the one the popup shows. Only a save that
+// stored the line resets the fields and the player choice; otherwise the
+// user is told and keeps both.
 void MainWindow::BTGSubmitPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
@@ -238,17 +218,21 @@ void MainWindow::BTGSubmitPushButton_Action()
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    const std::optional<LineKey> key = chosenLine(entry);
-    const data::Result result = key ? stats::submitBattingLine(connection.db(), key->game, key->player,
-                                                               stats::countsFromTexts(typedCounts(*this)))
-                                    : data::Result::notFound();
+    const std::optional<games::GameRef> game =
+        games::findGame(connection.db(), Module1::currentTeam(), entry.game->text(), entry.game->tag());
+    const std::optional<qint64> player = chosenPlayer(*entry.player);
+    data::Result result = data::Result::notFound();
+    if (!game)
+        result = data::Result::refused(games::gameChangedMessage());
+    else if (player)
+        result = stats::submitBattingLine(connection.db(), *game, *player,
+                                          stats::countsFromTexts(typedCounts(*this)));
     switch (result.kind()) {
     case data::Result::Kind::Done: {
         stats::BattingCountTexts zeros;
         zeros.fill(QStringLiteral("0"));
         showCounts(*this, zeros);
-        const QSignalBlocker block(entry.player);
-        entry.player->setListIndex(-1);
+        clearPlayerChoice(entry);
         break;
     }
     case data::Result::Kind::NotFound:
@@ -267,34 +251,15 @@ void MainWindow::BTGSubmitPushButton_Action()
 // checked, otherwise the season. A game that is not found prints nothing.
 void MainWindow::PrintBatStatsPushButton_Action()
 {
-    auto* single = control<QCheckBox>("SingleGameCheckBox");
-    auto* popup = control<ui::PopupMenu>("STSGameDatePopupMenu");
-    if (!single || !popup)
-        return;
-    print::PrintJob job = print::StartPrintPage(print::korvathFileFailure());
-    if (!job)
-        return;
-    const QString team = Module1::currentTeam();
-    stats::BattingPrintout printout{.team = team, .game = std::nullopt, .rows = {}};
-    std::optional<QList<stats::BattingRow>> rows;
-    if (single->isChecked()) {
-        printout.game = mainwindow::chosenGameHeader(*popup);
-        if (!printout.game) {
-            job.closeDatabase();
-            ui::MsgBox(stats::msg::selectDateToPrint());
-            return;
-        }
-        rows = stats::readGameBatting(Module1::db(), printout.game->gameId);
-    } else {
-        rows = stats::readSeasonBatting(Module1::db(), team);
-    }
-    job.closeDatabase();
-    if (!rows) {
-        ui::MsgBox(stats::msg::battingReadFailed());
-        return;
-    }
-    printout.rows = *rows;
-    stats::drawBattingPrintout(*job, printout);
+    stats::printReport(
+        *this, kReportPage,
+        [](data::Database& db, const QString& team, const std::optional<print::GameHeader>& game) {
+            const auto rows =
+                game ? stats::readGameBatting(db, game->gameId) : stats::readSeasonBatting(db, team);
+            return rows ? std::optional<stats::BattingPrintout>({.team = team, .game = game, .rows = *rows})
+                        : std::nullopt;
+        },
+        stats::drawBattingPrintout);
 }
 
 void MainWindow::BSDefPushButton_Action()

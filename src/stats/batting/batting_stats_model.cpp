@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/numeric_text.h"
-#include "stats/batting/batting_messages.h"
+#include "games/games_model.h"
 
 #include <cmath>
 
@@ -37,33 +37,45 @@ BattingCountTexts countTexts(const data::Row& row)
     return texts;
 }
 
+// Each player of the team with his number of lines and the sums of his
+// counts. The team's lines are summed per player first (one pass and one
+// sort: the table has no index), then joined to the roster, so that a player
+// without a line still gets his row. total() sums in double precision: any
+// stored values, whereas sum() fails once a sum passes the 64-bit range.
+// The counts each kind of season read sums.
+QList<BattingCount> summedCounts(SeasonCounts counts)
+{
+    if (counts == SeasonCounts::BattingAverage)
+        return {Out, OneB, TwoB, ThreeB, HR, SO};
+    QList<BattingCount> all;
+    for (int i = 0; i < kBattingCounts; ++i)
+        all.append(BattingCount(i));
+    return all;
+}
+
+QString seasonStatement(const QList<BattingCount>& counts)
+{
+    QString outer = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"
+                                   " coalesce(s.Games, 0) as Games");
+    QString inner = QStringLiteral("select Playerid, count(*) as Games");
+    for (BattingCount c : counts) {
+        const QString& column = battingCountColumns()[std::size_t(c)];
+        outer += QStringLiteral(", coalesce(s.%1, 0) as %1").arg(column);
+        inner += QStringLiteral(", total(%1) as %1").arg(column);
+    }
+    inner += QStringLiteral(" from BattingStats where Playerid in"
+                            " (select rowid from Player where TeamName = ?) group by Playerid");
+    return outer + QStringLiteral(" from Player p left join (") + inner
+        + QStringLiteral(") s on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+}
+
 } // namespace
 
-std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team)
+std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team,
+                                                   SeasonCounts which)
 {
-    // The team's lines are summed per player first (one pass and one sort:
-    // the table has no index), then joined to the roster, so that a player
-    // without a line still gets his row.
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral(
-            "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Games, 0) as Games,"
-            " coalesce(s.Outstat, 0) as Outstat, coalesce(s.OneBstat, 0) as OneBstat,"
-            " coalesce(s.TwoBstat, 0) as TwoBstat, coalesce(s.ThreeBstat, 0) as ThreeBstat,"
-            " coalesce(s.HRstat, 0) as HRstat, coalesce(s.Rstat, 0) as Rstat,"
-            " coalesce(s.RBIstat, 0) as RBIstat, coalesce(s.BBstat, 0) as BBstat,"
-            " coalesce(s.HBPstat, 0) as HBPstat, coalesce(s.SFstat, 0) as SFstat,"
-            " coalesce(s.SOstat, 0) as SOstat, coalesce(s.SBstat, 0) as SBstat,"
-            " coalesce(s.CSstat, 0) as CSstat"
-            " from Player p left join"
-            " (select Playerid, count(*) as Games, sum(Outstat) as Outstat, sum(OneBstat) as OneBstat,"
-            "  sum(TwoBstat) as TwoBstat, sum(ThreeBstat) as ThreeBstat, sum(HRstat) as HRstat,"
-            "  sum(Rstat) as Rstat, sum(RBIstat) as RBIstat, sum(BBstat) as BBstat,"
-            "  sum(HBPstat) as HBPstat, sum(SFstat) as SFstat, sum(SOstat) as SOstat,"
-            "  sum(SBstat) as SBstat, sum(CSstat) as CSstat from BattingStats"
-            "  where Playerid in (select rowid from Player where TeamName = ?)"
-            "  group by Playerid) s on s.Playerid = p.rowid"
-            " where p.TeamName = ? order by p.rowid"),
-        {team, team});
+    const QList<BattingCount> counts = summedCounts(which);
+    const std::optional<data::Rows> rows = db.select(seasonStatement(counts), {team, team});
     if (!rows)
         return std::nullopt;
 
@@ -71,10 +83,10 @@ std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QSt
     out.reserve(rows->size());
     const auto& columns = battingCountColumns();
     for (const data::Row& row : *rows) {
-        // A sum is shown as a whole number, however the engine typed it.
+        // A sum is shown as a whole number, clamped to the 64-bit range.
         BattingCountTexts sums;
-        for (int i = 0; i < kBattingCounts; ++i)
-            sums[std::size_t(i)] = QString::number(row.integer(columns[std::size_t(i)]));
+        for (BattingCount c : counts)
+            sums[std::size_t(c)] = QString::number(wholeNumber(row.number(columns[std::size_t(c)])));
         out.append({row.integer(kPlayerid), row.text(kPlayerName),
                     battingLine(QString::number(row.integer(QStringLiteral("Games"))), sums)});
     }
@@ -154,17 +166,21 @@ BattingCounts countsFromTexts(const BattingCountTexts& texts)
     return counts;
 }
 
-data::Result submitBattingLine(data::Database& db, qint64 gameId, qint64 playerId,
+data::Result submitBattingLine(data::Database& db, const games::GameRef& game, qint64 playerId,
                                const BattingCounts& counts)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return data::Result::failed(QStringLiteral("batting line: no transaction"), db.lastError());
+    if (const data::Result same = games::requireGame(db, game); !same)
+        return same;
     QVariantList values;
     values.reserve(kBattingCounts + 2);
     for (int count : counts)
         values.append(count);
-    values << gameId << playerId;
+    values << game.id << playerId;
+    // One statement for all the player's lines of the game: a file of an
+    // older installation may hold more than one, and they are kept alike.
     if (!db.exec(QStringLiteral("update BattingStats set Outstat = ?, OneBstat = ?, TwoBstat = ?,"
                                 " ThreeBstat = ?, HRstat = ?, Rstat = ?, RBIstat = ?, BBstat = ?,"
                                 " HBPstat = ?, SFstat = ?, SOstat = ?, SBstat = ?, CSstat = ?"
@@ -174,11 +190,8 @@ data::Result submitBattingLine(data::Database& db, qint64 gameId, qint64 playerI
     const std::optional<data::Row> changed = db.selectOne(QStringLiteral("select changes() as changed"));
     if (!changed)
         return data::Result::failed(QStringLiteral("batting line: no change count"), db.lastError());
-    const qint64 lines = changed->integer(QStringLiteral("changed"));
-    if (lines == 0)
+    if (changed->integer(QStringLiteral("changed")) == 0)
         return data::Result::notFound();
-    if (lines > 1)
-        return data::Result::refused(msg::severalLines()); // rolled back
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting line: commit failed"), db.lastError());
     return data::Result::done();

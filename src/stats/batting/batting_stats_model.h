@@ -13,6 +13,9 @@
 namespace data {
 class Database;
 }
+namespace games {
+struct GameRef;
+}
 
 namespace stats {
 
@@ -47,7 +50,12 @@ struct BattingRow {
 // of the player's BattingStats rows (a game whose line was never submitted
 // counts, and adds 0 to every count); the counts are the sums over those
 // rows. One query. nullopt when the database failed.
-std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team);
+// With SeasonCounts::BattingAverage only the six counts of the batting
+// average are summed (OUT, 1B, 2B, 3B, HR, SO); the others stay empty, so
+// AB, H, TB, BA and SLG are as with all of them.
+enum class SeasonCounts { All, BattingAverage };
+std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team,
+                                                   SeasonCounts counts = SeasonCounts::All);
 
 // One game: the players of its attendance, in the order it was saved, each
 // with the first of his BattingStats rows of the game. "Games" is "1"; a
@@ -84,11 +92,13 @@ std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 game
 int countFromText(const QString& text);
 BattingCounts countsFromTexts(const BattingCountTexts& texts);
 
-// Stores the thirteen counts in the player's BattingStats row of the game,
-// all at once. Done only when exactly one stored line changed: notFound when
-// the player has no row in the game (nothing changes), refused(text) when
-// he has several (nothing changes), failed when a statement failed.
-data::Result submitBattingLine(data::Database& db, qint64 gameId, qint64 playerId,
+// Stores the thirteen counts in the player's BattingStats rows of the game
+// (one in normal use; every one of them when an older file holds several),
+// all at once, in one transaction that first checks the game is still the
+// one the page found (games::requireGame: refused with its message, nothing
+// stored, when not). notFound when the player has no row in the game
+// (nothing changes), failed when a statement failed.
+data::Result submitBattingLine(data::Database& db, const games::GameRef& game, qint64 playerId,
                                const BattingCounts& counts);
 
 } // namespace stats

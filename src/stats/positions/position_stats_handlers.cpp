@@ -3,27 +3,24 @@
 
 #include "ui/main_window/main_window.h"
 
-#include "app/module1.h"
-#include "data/connection.h"
+#include "data/database.h"
 #include "data/numeric_text.h"
-#include "print/start_print_page.h"
 #include "stats/positions/position_messages.h"
 #include "stats/positions/position_printouts.h"
 #include "stats/positions/position_stats_model.h"
+#include "stats/report_page_ui.h"
 #include "ui/list_box.h"
-#include "ui/main_window/report_choice.h"
-#include "ui/messages.h"
-#include "ui/popup_menu.h"
 
-#include <QCheckBox>
 #include <QSignalBlocker>
 
 namespace {
 
-constexpr mainwindow::ReportChoice kReportChoice{.singleGameBox = "PositonsSingleCheckBox",
-                                                 .seasonBox = "PostionsCompleteCheckBox",
-                                                 .gameLabel = "StaticText79",
-                                                 .gamePopup = "PositionstatDatePopupMenu"};
+constexpr stats::ReportPage kReportPage{.singleGameBox = "PositonsSingleCheckBox",
+                                        .seasonBox = "PostionsCompleteCheckBox",
+                                        .gameLabel = "StaticText79",
+                                        .gamePopup = "PositionstatDatePopupMenu",
+                                        .table = "PositionStatListBox",
+                                        .readFailed = stats::msg::statisticsReadFailed};
 
 // Reshapes the list for the table's positions in use and fills it, rows in
 // the table's order.
@@ -47,12 +44,12 @@ void showPositionTable(ui::ListBox& list, const stats::PositionTable& table)
 
 void MainWindow::PostionsCompleteCheckBox_Action()
 {
-    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::Season);
+    stats::chooseReport(*this, kReportPage, stats::Report::Season);
 }
 
 void MainWindow::PositonsSingleCheckBox_Action()
 {
-    mainwindow::chooseReport(*this, kReportChoice, mainwindow::Report::SingleGame);
+    stats::chooseReport(*this, kReportPage, stats::Report::SingleGame);
 }
 
 // "Stats": the season table with "Complete Season" checked, otherwise the
@@ -60,32 +57,13 @@ void MainWindow::PositonsSingleCheckBox_Action()
 // current team's gives the columns of the team and no row.
 void MainWindow::PositionStatsPushButton_Action()
 {
-    auto* list = control<ui::ListBox>("PositionStatListBox");
-    auto* season = control<QCheckBox>("PostionsCompleteCheckBox");
-    auto* popup = control<ui::PopupMenu>("PositionstatDatePopupMenu");
-    if (!list || !season || !popup)
-        return;
-    data::Connection connection(Module1::db());
-    if (!connection) {
-        ui::MsgBox(stats::msg::noConnection());
-        return;
-    }
-    const QString team = Module1::currentTeam();
-    std::optional<stats::PositionTable> table;
-    if (season->isChecked()) {
-        table = stats::readSeasonPositionTable(connection.db(), team);
-    } else if (popup->text().isEmpty()) {
-        list->deleteAllRows();
-        ui::MsgBox(stats::msg::selectDateToView());
-        return;
-    } else {
-        table = stats::readGamePositionTable(connection.db(), team, mainwindow::chosenGame(*popup));
-    }
-    if (!table) {
-        ui::MsgBox(stats::msg::statisticsReadFailed());
-        return;
-    }
-    showPositionTable(*list, *table);
+    stats::showReport(
+        *this, kReportPage,
+        [](data::Database& db, const QString& team, const stats::ReportScope& scope) {
+            return scope.season ? stats::readSeasonPositionTable(db, team)
+                                : stats::readGamePositionTable(db, team, scope.game);
+        },
+        showPositionTable);
 }
 
 bool MainWindow::PositionStatListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,
@@ -108,30 +86,11 @@ bool MainWindow::PositionStatListBox_CellBackgroundPaint(ui::ListBox&, QPainter&
 // checked, otherwise the season page. The print dialog comes first.
 void MainWindow::PrintPosStatsPushButton_Action()
 {
-    auto* single = control<QCheckBox>("PositonsSingleCheckBox");
-    auto* popup = control<ui::PopupMenu>("PositionstatDatePopupMenu");
-    if (!single || !popup)
-        return;
-    print::PrintJob job = print::StartPrintPage(print::korvathFileFailure());
-    if (!job)
-        return;
-    const QString team = Module1::currentTeam();
-    std::optional<stats::PositionPrintout> printout;
-    if (single->isChecked()) {
-        const auto game = mainwindow::chosenGameHeader(*popup);
-        if (!game) {
-            job.closeDatabase();
-            ui::MsgBox(stats::msg::selectDateToPrint());
-            return;
-        }
-        printout = stats::readGamePositionPrintout(Module1::db(), team, *game);
-    } else {
-        printout = stats::readSeasonPositionPrintout(Module1::db(), team);
-    }
-    job.closeDatabase();
-    if (!printout) {
-        ui::MsgBox(stats::msg::statisticsReadFailed());
-        return;
-    }
-    stats::drawPositionStats(*job, *printout);
+    stats::printReport(
+        *this, kReportPage,
+        [](data::Database& db, const QString& team, const std::optional<print::GameHeader>& game) {
+            return game ? stats::readGamePositionPrintout(db, team, *game)
+                        : stats::readSeasonPositionPrintout(db, team);
+        },
+        stats::drawPositionStats);
 }

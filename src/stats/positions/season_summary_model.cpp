@@ -1,41 +1,10 @@
 #include "stats/positions/season_summary_model.h"
 
 #include "data/database.h"
-#include "stats/batting/batting_line.h"
+#include "stats/batting/batting_average_summary.h"
 #include "stats/positions/position_stats_model.h"
 
 namespace stats {
-
-namespace {
-
-// The counts of the batting average: H = 1B+2B+3B+HR, AB = H+SO+OUT.
-constexpr BattingCount kAverageCounts[] = {Out, OneB, TwoB, ThreeB, HR, SO};
-
-// Each player of the team with the season sums of those counts (NULL when
-// he has no line, or none was ever entered). The team's lines are summed per
-// player first (one pass over the table, which has no index), then joined to
-// the roster, so that a player without a line still gets his row.
-const QString& battingAverageStatement()
-{
-    static const QString sql = [] {
-        QString outer = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"
-                                       " coalesce(s.Games, 0) as Games");
-        QString inner = QStringLiteral("select Playerid, count(*) as Games");
-        for (BattingCount c : kAverageCounts) {
-            const QString& column = battingCountColumns()[c];
-            outer += QStringLiteral(", s.%1 as %1").arg(column);
-            inner += QStringLiteral(", sum(%1) as %1").arg(column);
-        }
-        inner += QStringLiteral(
-            " from BattingStats where Playerid in (select rowid from Player where TeamName = ?)"
-            " group by Playerid");
-        return outer + QStringLiteral(" from Player p left join (") + inner
-            + QStringLiteral(") s on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
-    }();
-    return sql;
-}
-
-} // namespace
 
 const QStringList& summaryReportItems()
 {
@@ -56,24 +25,6 @@ QStringList summaryHeadings(SummaryReport report)
 }
 
 bool summaryColumnSortsByValue(int column) { return column != SummaryNameColumn; }
-
-std::optional<QList<SummaryLine>> readBattingAverages(data::Database& db, const QString& team)
-{
-    const auto rows = db.select(battingAverageStatement(), {team, team});
-    if (!rows)
-        return std::nullopt;
-    QList<SummaryLine> lines;
-    lines.reserve(rows->size());
-    for (const data::Row& row : *rows) {
-        std::array<QString, kBattingCounts> counts;
-        for (BattingCount c : kAverageCounts)
-            counts[c] = row.text(battingCountColumns()[c]);
-        const BattingLine line = battingLine(row.text(QStringLiteral("Games")), counts);
-        lines.append({row.integer(QStringLiteral("Playerid")), row.text(QStringLiteral("PlayerName")),
-                      formatRate(line.ba)});
-    }
-    return lines;
-}
 
 std::optional<QList<SummaryLine>> readInningsPlayed(data::Database& db, const QString& team)
 {

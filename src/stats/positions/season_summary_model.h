@@ -41,11 +41,8 @@ struct SummaryLine {
     QString value; // ".375", "1.000"; or a whole number of innings
 };
 
-// Every Player row of `team`, in table order, with his season batting
-// average (the batting-line rule over the sums of all his BattingStats rows,
-// shown "#.000"), read with one grouped statement. nullopt when the database
-// failed. Expects `db` connected.
-std::optional<QList<SummaryLine>> readBattingAverages(data::Database& db, const QString& team);
+// The batting averages are read by stats::readBattingAverages
+// (stats/batting/batting_average_summary.h).
 
 // Every Player row of `team`, in table order, with the innings he played over
 // all his Position rows (innings 1 .. NumInnings of the team; neither "Out"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/games_model.h"
 #include "ui/form.h"
 #include "ui/form_window.h"
 
@@ -181,9 +182,9 @@ private:
     std::array<ui::ListBox*, kBattingOrderLists> m_boLists{};
     std::array<ui::PopupMenu*, kPositionRows> m_positionPopups{};
     std::array<QLabel*, kPositionRows> m_positionLabels{};
-    // The game whose players the attendance lists show; 0 while they show no
-    // game's (none chosen yet, or its players could not be read).
-    qint64 m_attendanceGame = 0;
+    // The game whose players the attendance lists show; id 0 while they show
+    // no game's (none chosen yet, or its players could not be read).
+    games::GameRef m_attendanceGame;
 };
 
 // The one main window: built hidden on first use, and built anew (hidden,

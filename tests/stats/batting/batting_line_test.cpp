@@ -51,6 +51,15 @@ private slots:
         QTest::newRow("leading zeros") << "1"
                                        << "007 003 0 0 0 0 0 0 0 0 0 0 0"
                                        << "10 3 3 .300 .300 .300 .600";
+        // Counts written by another tool: past 2^31 nothing wraps round; at
+        // the 64-bit limit the whole figures stay there, the rates are exact.
+        QTest::newRow("past 2^31") << "1"
+                                   << "0 2147483648 0 0 0 0 0 0 0 0 0 0 0"
+                                   << "2147483648 2147483648 2147483648 1.000 1.000 1.000 2.000";
+        QTest::newRow("64-bit limit") << "1"
+                                      << "0 0 0 0 9223372036854775807 0 0 0 0 0 0 0 0"
+                                      << "9223372036854775807 9223372036854775807 9223372036854775807"
+                                         " 1.000 1.000 4.000 5.000";
         QTest::newRow("season sums") << "12"
                                      << "30 10 4 2 1 9 11 6 2 1 13 3 1"
                                      << "60 17 28 .283 .362 .467 .829";

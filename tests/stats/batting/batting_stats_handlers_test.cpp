@@ -1,8 +1,10 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/paths.h"
+#include "games/games_model.h"
 #include "print/recording_canvas.h"
 #include "print/start_print_page.h"
+#include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -161,30 +163,37 @@ private slots:
         QTest::addColumn<QString>("change"); // what happens before the press
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("fieldsKept");
+        QTest::addColumn<bool>("playerKept");
 
         const QString notSaved = "The batting line was not saved: the Player has no line in this Game. "
                                  "Choose the Game again to list its Players.";
+        const QString changed = games::gameChangedMessage();
         for (const char* button : {"BTGLoadPushButton", "BTGSubmitPushButton"}) {
-            QTest::addRow("%s: no game", button) << -1 << -1 << button << "" << kSelectBoth << true;
-            QTest::addRow("%s: no player", button) << 0 << -1 << button << "" << kSelectBoth << true;
+            QTest::addRow("%s: no game", button) << -1 << -1 << button << "" << kSelectBoth << true << true;
+            QTest::addRow("%s: no player", button) << 0 << -1 << button << "" << kSelectBoth << true << true;
         }
+        // A failed Load lets the player go: the fields are not his line.
         QTest::newRow("load: no database") << 0 << 1 << "BTGLoadPushButton"
                                            << "no database"
-                                           << "Could not connect to Baseball File" << true;
+                                           << "Could not connect to Baseball File" << true << false;
         QTest::newRow("submit: no database") << 0 << 1 << "BTGSubmitPushButton"
-                                             << "no database" << kNoConnection << true;
+                                             << "no database" << kNoConnection << true << true;
         // The attendance was saved again without the chosen player.
         QTest::newRow("submit: line gone") << 0 << 1 << "BTGSubmitPushButton"
-                                           << "player dropped" << notSaved << true;
+                                           << "player dropped" << notSaved << true << true;
         QTest::newRow("submit: game deleted") << 0 << 1 << "BTGSubmitPushButton"
-                                              << "game deleted" << notSaved << true;
+                                              << "game deleted" << changed << true << true;
+        // Another copy of the program deleted the game and added one that got
+        // its rowid, with the same players: nothing is written into it.
+        QTest::newRow("submit: game replaced") << 0 << 1 << "BTGSubmitPushButton"
+                                               << "game replaced" << changed << true << true;
         // A line that cannot be found loads as an empty line.
         QTest::newRow("load: line gone") << 0 << 1 << "BTGLoadPushButton"
                                          << "player dropped"
-                                         << "" << false;
+                                         << "" << false << true;
         QTest::newRow("load: game deleted") << 0 << 1 << "BTGLoadPushButton"
                                             << "game deleted"
-                                            << "" << false;
+                                            << "" << false << true;
     }
     void entryRefusals()
     {
@@ -194,12 +203,18 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, message);
         QFETCH(bool, fieldsKept);
+        QFETCH(bool, playerKept);
 
         gamePopup()->setListIndex(game);
         playerPopup()->setListIndex(player);
         type("3 0 0 0 0 0 0 1 0 0 0 0 0");
         if (change == "no database") {
             loseDatabaseFile();
+        } else if (change == "game replaced") {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QCOMPARE(testing::replaceGame(db, game1, "2026-05-03 18:30:00"), game1);
+            QVERIFY(testing::setAttendance(db, game1, {bob, ann, ann2}));
         } else if (change == "player dropped" || change == "game deleted") {
             data::Database db(data::Paths::databaseFile());
             QVERIFY(db.connect());
@@ -210,7 +225,7 @@ private slots:
 
         QCOMPARE(env->takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(fields(), fieldsKept ? QStringLiteral("3 0 0 0 0 0 0 1 0 0 0 0 0") : QString(12, ' '));
-        QCOMPARE(playerPopup()->listIndex(), player);
+        QCOMPARE(playerPopup()->listIndex(), playerKept ? player : -1);
         QCOMPARE(gamePopup()->listIndex(), game);
         QVERIFY(!Module1::db().isOpen());
         if (change != "no database") { // nothing stored
@@ -219,6 +234,55 @@ private slots:
                                                 : QStringLiteral("- - - - - - - - - - - - -"));
             QCOMPARE(stored(game1, bob), QStringLiteral("- - - - - - - - - - - - -"));
         }
+    }
+
+    // Ann's line loaded, Bob chosen, then a Load that fails: the fields still
+    // show Ann's line, so Bob is no longer chosen, and Submit asks for a
+    // player instead of storing Ann's line as his.
+    void failedLoadLetsThePlayerGo_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("file locked") << "locked"
+                                     << "Could not connect to Baseball File";
+        QTest::newRow("read fails") << "no table"
+                                    << "Could not read the batting stats from Baseball file";
+    }
+    void failedLoadLetsThePlayerGo()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        gamePopup()->setListIndex(0);
+        playerPopup()->setListIndex(1);
+        type("3 1 0 0 0 0 0 1 0 0 0 0 0");
+        click("BTGSubmitPushButton");
+        playerPopup()->setListIndex(1);
+        click("BTGLoadPushButton");
+        QCOMPARE(fields(), QStringLiteral("3 1 0 0 0 0 0 1 0 0 0 0 0"));
+
+        playerPopup()->setListIndex(0); // Bob
+        const QString file = data::Paths::databaseFile();
+        {
+            std::optional<testing::FileLock> lock;
+            if (failure == "locked") {
+                lock.emplace(file);
+                QVERIFY(lock->locked());
+            } else {
+                data::Database db(file);
+                QVERIFY(db.connect() && db.exec("alter table BattingStats rename to Away"));
+            }
+            click("BTGLoadPushButton");
+        }
+        if (failure != "locked") {
+            data::Database db(file);
+            QVERIFY(db.connect() && db.exec("alter table Away rename to BattingStats"));
+        }
+        QCOMPARE(env->takeMessages(), QStringList{message});
+        QCOMPARE(playerPopup()->listIndex(), -1);
+        click("BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{kSelectBoth});
+        QCOMPARE(stored(game1, bob), QStringLiteral("- - - - - - - - - - - - -"));
+        QCOMPARE(stored(game1, ann), QStringLiteral("3 1 0 0 0 0 0 1 0 0 0 0 0"));
     }
 
     void gameChangeWithoutDatabase()
@@ -307,8 +371,11 @@ private slots:
         click("BTGStatsPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(table()->rowCount(), 0);
-        // A statement that fails: the page's own message.
+        // A statement that fails: the page's own message, and the table keeps
+        // what it showed.
         check("AllGamesCheckBox", true);
+        click("BTGStatsPushButton");
+        QCOMPARE(table()->rowCount(), 4);
         {
             data::Database db(data::Paths::databaseFile());
             QVERIFY(db.connect());
@@ -316,6 +383,7 @@ private slots:
         }
         click("BTGStatsPushButton");
         QCOMPARE(env->takeMessages(), QStringList{"Could not read the batting stats from Baseball file"});
+        QCOMPARE(table()->rowCount(), 4);
         QVERIFY(!Module1::db().isOpen());
     }
 

@@ -1,10 +1,13 @@
 #include "data/database.h"
+#include "stats/batting/batting_average_summary.h"
 #include "stats/batting/batting_stats_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -41,7 +44,8 @@ private:
 
     void submit(qint64 game, qint64 player, const QString& line)
     {
-        QCOMPARE(stats::submitBattingLine(*db, game, player, stats::countsFromTexts(texts(line))),
+        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game), player,
+                                          stats::countsFromTexts(texts(line))),
                  data::Result::done());
     }
     QString stored(qint64 game, qint64 player)
@@ -160,23 +164,80 @@ private slots:
         QCOMPARE(*stats::loadBattingLine(*db, game2, bob), BattingCountTexts{});
     }
 
-    void submitThatChangesNoSingleLine()
+    void submitWithoutOrWithSeveralLines()
     {
         const auto line = stats::countsFromTexts(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"));
         // Bob did not play game 2: nothing stored anywhere.
         const qint64 before =
             testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null");
-        QCOMPARE(stats::submitBattingLine(*db, game2, bob, line), data::Result::notFound());
+        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game2), bob, line),
+                 data::Result::notFound());
         QCOMPARE(testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null"),
                  before);
 
-        // A player with two lines in one game: neither is changed.
+        // A player with two lines in one game (a file of an older
+        // installation): both get the line.
         QVERIFY(
             db->exec("insert into BattingStats(Gameid, Playerid, Outstat) values(?, ?, 4)", {game2, ann}));
-        const data::Result twice = stats::submitBattingLine(*db, game2, ann, line);
-        QCOMPARE(twice.kind(), data::Result::Kind::Refused);
-        QVERIFY(!twice.message().isEmpty());
-        QCOMPARE(stored(game2, ann), QStringLiteral("- - - - - - - - - - - - - | 4 - - - - - - - - - - - -"));
+        submit(game2, ann, "1 1 1 1 1 1 1 1 1 1 1 1 1");
+        QCOMPARE(stored(game2, ann), QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 1 | 1 1 1 1 1 1 1 1 1 1 1 1 1"));
+    }
+
+    // Counts stored by another tool may be any 64-bit value: sums and
+    // figures neither fail nor wrap round, and are shown clamped to the
+    // 64-bit range. Ann plays game 1 and game 2; the count is stored in both.
+    void hugeCounts_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("cell");     // the count's cell in a table row
+        QTest::addColumn<qint64>("value"); // stored in both of Ann's games
+        QTest::addColumn<QString>("seasonCount");
+        QTest::addColumn<QStringList>("seasonFigures"); // AB H TB BA
+        QTest::addColumn<QStringList>("gameFigures");   // AB H TB BA of game 1
+
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const QString maxText = QString::number(max);
+        QTest::newRow("2^31 singles") << "OneBstat" << 5 << (qint64(1) << 31) << "4294967296"
+                                      << QStringList{"4294967296", "4294967296", "4294967296", "1.000"}
+                                      << QStringList{"2147483648", "2147483648", "2147483648", "1.000"};
+        QTest::newRow("2^31 outs") << "Outstat" << 3 << (qint64(1) << 31) << "4294967296"
+                                   << QStringList{"4294967296", "0", "0", ".000"}
+                                   << QStringList{"2147483648", "0", "0", ".000"};
+        // Two halves of 2^63 sum past the 64-bit range.
+        QTest::newRow("2^62 home runs")
+            << "HRstat" << 8 << (qint64(1) << 62) << maxText
+            << QStringList{maxText, maxText, maxText, "1.000"}
+            << QStringList{"4611686018427387904", "4611686018427387904", maxText, "1.000"};
+        QTest::newRow("largest strike-outs")
+            << "SOstat" << 14 << max << maxText << QStringList{maxText, "0", "0", ".000"}
+            << QStringList{maxText, "0", "0", ".000"};
+    }
+    void hugeCounts()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, cell);
+        QFETCH(qint64, value);
+        QFETCH(QString, seasonCount);
+        QFETCH(QStringList, seasonFigures);
+        QFETCH(QStringList, gameFigures);
+        QVERIFY(db->exec(QStringLiteral("update BattingStats set %1 = ? where Playerid = ?").arg(column),
+                         {value, ann}));
+        // AB, H, TB and BA
+        auto figures = [](const QStringList& cells) {
+            return QStringList{cells.at(2), cells.at(4), cells.at(17), cells.at(18)};
+        };
+
+        const auto season = stats::readSeasonBatting(*db, "Tigers");
+        QVERIFY(season);
+        QCOMPARE(season->first().cells().at(cell), seasonCount);
+        QCOMPARE(figures(season->first().cells()), seasonFigures);
+        const auto game = stats::readGameBatting(*db, game1);
+        QVERIFY(game);
+        QCOMPARE(game->at(1).cells().at(cell), QString::number(value));
+        QCOMPARE(figures(game->at(1).cells()), gameFigures);
+        const auto averages = stats::readBattingAverages(*db, "Tigers");
+        QVERIFY(averages);
+        QCOMPARE(averages->first().value, seasonFigures.last());
     }
 
     void countsFromTypedText_data()
@@ -205,7 +266,8 @@ private slots:
         QVERIFY(!stats::readGameBatting(bare, game1));
         QVERIFY(!stats::readGamePlayers(bare, game1));
         QVERIFY(!stats::loadBattingLine(bare, game1, ann));
-        QCOMPARE(stats::submitBattingLine(bare, game1, ann, {}).kind(), data::Result::Kind::Failed);
+        QCOMPARE(stats::submitBattingLine(bare, testing::gameRef(*db, game1), ann, {}).kind(),
+                 data::Result::Kind::Failed);
     }
 
     void tableColumns()

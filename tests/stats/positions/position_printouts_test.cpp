@@ -3,10 +3,10 @@
 #include "print/game_header.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
-#include "stats/positions/position_fixture.h"
 #include "stats/positions/position_printouts.h"
 #include "support/drawn_ops.h"
 #include "support/pdf_tools.h"
+#include "support/position_fixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

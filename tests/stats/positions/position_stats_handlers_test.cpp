@@ -3,7 +3,7 @@
 #include "data/paths.h"
 #include "print/recording_canvas.h"
 #include "print/start_print_page.h"
-#include "stats/positions/position_fixture.h"
+#include "support/position_fixture.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"

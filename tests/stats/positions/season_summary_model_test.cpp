@@ -1,6 +1,6 @@
 #include "data/database.h"
-#include "stats/positions/position_fixture.h"
 #include "stats/positions/season_summary_model.h"
+#include "support/position_fixture.h"
 
 #include <QtTest>
 
@@ -37,23 +37,6 @@ private slots:
                  (QStringList{"Player Name", "Ings Played"}));
     }
 
-    // H over AB summed over every game: walks, games never entered and
-    // players without lines add nothing.
-    void battingAverages()
-    {
-        const auto tigers = stats::readBattingAverages(*db, "Tigers");
-        QVERIFY(tigers);
-        QCOMPARE(pairsOf(*tigers),
-                 (Pairs{{"Ann", ".375"}, {"Bob", ".333"}, {"Cal", ".000"}, {"Dee", ".000"}}));
-        QCOMPARE(tigers->at(1).playerId, season.bob);
-        const auto lions = stats::readBattingAverages(*db, "Lions");
-        QVERIFY(lions);
-        QCOMPARE(pairsOf(*lions), (Pairs{{"Leo", "1.000"}}));
-        const auto none = stats::readBattingAverages(*db, "Nobody");
-        QVERIFY(none);
-        QVERIFY(none->isEmpty());
-    }
-
     // Two players of one name keep their own rows.
     void sameName()
     {
@@ -65,9 +48,6 @@ private slots:
         const auto innings = stats::readInningsPlayed(*db, "Owls");
         QVERIFY(innings);
         QCOMPARE(pairsOf(*innings), (Pairs{{"Sam", "0"}, {"Sam", "2"}}));
-        const auto averages = stats::readBattingAverages(*db, "Owls");
-        QVERIFY(averages);
-        QCOMPARE(pairsOf(*averages), (Pairs{{"Sam", ".500"}, {"Sam", ".000"}}));
     }
 
     // Innings played leave out "Out" and blanks and do not depend on the

@@ -1,0 +1,72 @@
+#include "stats/report_page_ui.h"
+
+#include "games/games_model.h"
+#include "stats/stats_messages.h"
+#include "ui/popup_menu.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace stats {
+
+void chooseReport(const MainWindow& window, const ReportPage& page, Report clicked)
+{
+    const bool singleGame = clicked == Report::SingleGame;
+    auto* self = window.control<QCheckBox>(singleGame ? page.singleGameBox : page.seasonBox);
+    if (!self || !self->isChecked())
+        return;
+    if (auto* other = window.control<QCheckBox>(singleGame ? page.seasonBox : page.singleGameBox))
+        other->setChecked(false);
+    if (auto* label = window.control<QLabel>(page.gameLabel))
+        label->setEnabled(singleGame);
+    if (auto* popup = window.control<ui::PopupMenu>(page.gamePopup))
+        popup->setEnabled(singleGame);
+}
+
+std::optional<qint64> chosenGame(const ui::PopupMenu& popup)
+{
+    if (popup.text().isEmpty())
+        return std::nullopt;
+    return games::FindGameId(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
+}
+
+std::optional<print::GameHeader> chosenGameHeader(const ui::PopupMenu& popup)
+{
+    if (popup.text().isEmpty())
+        return std::nullopt;
+    return print::readGameHeader(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
+}
+
+std::optional<ReportScope> statsScope(const MainWindow& window, const ReportPage& page, ui::ListBox& table)
+{
+    auto* season = window.control<QCheckBox>(page.seasonBox);
+    auto* popup = window.control<ui::PopupMenu>(page.gamePopup);
+    if (!season || !popup)
+        return std::nullopt;
+    if (season->isChecked())
+        return ReportScope{};
+    if (popup->text().isEmpty()) {
+        table.deleteAllRows();
+        ui::MsgBox(msg::selectDateToView());
+        return std::nullopt;
+    }
+    return ReportScope{.season = false, .game = chosenGame(*popup)};
+}
+
+std::optional<std::optional<print::GameHeader>> printScope(const MainWindow& window, const ReportPage& page)
+{
+    auto* single = window.control<QCheckBox>(page.singleGameBox);
+    auto* popup = window.control<ui::PopupMenu>(page.gamePopup);
+    if (!single || !popup)
+        return std::nullopt;
+    if (!single->isChecked())
+        return std::optional<print::GameHeader>();
+    std::optional<print::GameHeader> game = chosenGameHeader(*popup);
+    if (!game) {
+        ui::MsgBox(msg::selectDateToPrint());
+        return std::nullopt;
+    }
+    return game;
+}
+
+} // namespace stats

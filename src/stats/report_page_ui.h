@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/module1.h"
+#include "data/connection.h"
+#include "print/game_header.h"
+#include "print/start_print_page.h"
+#include "stats/stats_messages.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/messages.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace ui {
+class PopupMenu;
+}
+
+// The report area that the "Batting Stats" and "Position Stats" pages share:
+// the report choice ("Single Game" or "Complete Season", and the game-date
+// popup naming the single game), "Stats" filling the page's table and
+// "Print" drawing its printout. Both pages behave alike through these; each
+// gives only what it reads and how it shows or draws it.
+namespace stats {
+
+// The controls of one page's report area, by name, and the page's text for
+// a read that failed.
+struct ReportPage {
+    const char* singleGameBox; // "Single Game"
+    const char* seasonBox;     // "Complete Season"
+    const char* gameLabel;     // the label of the game-date popup
+    const char* gamePopup;
+    const char* table;
+    QString (*readFailed)();
+};
+
+enum class Report { SingleGame, Season };
+
+// The Action of either check box, `clicked` saying which: checking one
+// unchecks the other and enables (single game) or disables (season) the
+// game-date popup and its label. Unchecking changes nothing else.
+void chooseReport(const MainWindow& window, const ReportPage& page, Report clicked);
+
+// The game chosen in a game-date popup, within the current team; nullopt
+// when none is chosen or it is no game of the team. Expects Module1::db()
+// connected.
+std::optional<qint64> chosenGame(const ui::PopupMenu& popup);
+
+// The header of that game for a single-game printout; nullopt as above, or
+// when the database failed. Expects Module1::db() connected.
+std::optional<print::GameHeader> chosenGameHeader(const ui::PopupMenu& popup);
+
+// What "Stats" shows: the season, or one game (none when the chosen game is
+// no game of the current team any more).
+struct ReportScope {
+    bool season = true;
+    std::optional<qint64> game;
+};
+
+// The scope "Stats" reads: the season when "Complete Season" is checked,
+// otherwise the game of the popup. With no game chosen the table is emptied,
+// the user told, and nullopt returned. Expects Module1::db() connected.
+std::optional<ReportScope> statsScope(const MainWindow& window, const ReportPage& page, ui::ListBox& table);
+
+// "Stats": connects, reads the table of the chosen scope with
+// `read(db, team, scope)` (an optional table, nullopt when the database
+// failed) and gives it to `show(list, table)`, which replaces the list's
+// rows. When the connection or the read fails the user is told and the list
+// keeps what it showed.
+template <class Read, class Show>
+void showReport(const MainWindow& window, const ReportPage& page, Read read, Show show)
+{
+    auto* list = window.control<ui::ListBox>(page.table);
+    if (!list)
+        return;
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::MsgBox(msg::noConnection());
+        return;
+    }
+    const std::optional<ReportScope> scope = statsScope(window, page, *list);
+    if (!scope)
+        return;
+    const auto table = read(connection.db(), Module1::currentTeam(), *scope);
+    if (!table) {
+        ui::MsgBox(page.readFailed());
+        return;
+    }
+    show(*list, *table);
+}
+
+// The game "Print" prints: none for the season (when "Single Game" is not
+// checked), otherwise the popup's game. nullopt when the printout stops
+// there: no game chosen or found (the user has been told).
+std::optional<std::optional<print::GameHeader>> printScope(const MainWindow& window, const ReportPage& page);
+
+// "Print": the print dialog and the connection first, then
+// `read(db, team, game)` (an optional printout, nullopt when the database
+// failed; `game` is none for the season) with the database closed before
+// `draw(page, printout)` draws it. A failed read is told and draws nothing.
+template <class Read, class Draw>
+void printReport(const MainWindow& window, const ReportPage& page, Read read, Draw draw)
+{
+    print::PrintJob job = print::StartPrintPage(print::korvathFileFailure());
+    if (!job)
+        return;
+    const auto game = printScope(window, page);
+    if (!game) {
+        job.closeDatabase();
+        return;
+    }
+    const auto printout = read(Module1::db(), Module1::currentTeam(), *game);
+    job.closeDatabase();
+    if (!printout) {
+        ui::MsgBox(page.readFailed());
+        return;
+    }
+    draw(*job, *printout);
+}
+
+} // namespace stats
