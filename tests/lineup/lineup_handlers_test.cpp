@@ -4,7 +4,7 @@
 #include "print/painter_canvas.h"
 #include "print/pdf_tools.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -458,7 +458,7 @@ private slots:
         popup("POSGameDatePopupMenu")->setListIndex(0);
         choosePosition(0, "Cat");
         int dialogs = 0;
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             return std::make_unique<print::RecordingCanvas>();
         });
@@ -541,7 +541,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString file = dir.filePath("lineup.pdf");
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             if (!confirm)
                 return nullptr;
             return std::make_unique<print::PainterCanvas>(testing::letterPdf(file));

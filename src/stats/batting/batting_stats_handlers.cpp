@@ -8,7 +8,8 @@
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/numeric_text.h"
-#include "print/start_print_page.h"
+#include "print/printout_titles.h"
+#include "print/start_print_page_ui.h"
 #include "stats/batting/batting_messages.h"
 #include "stats/batting/batting_printout.h"
 #include "stats/batting/batting_stats_model.h"
@@ -271,7 +272,9 @@ void MainWindow::PrintBatStatsPushButton_Action()
     auto* popup = control<ui::PopupMenu>("STSGameDatePopupMenu");
     if (!single || !popup)
         return;
-    print::PrintJob job = print::StartPrintPage(print::korvathFileFailure());
+    print::PrintJob job =
+        print::StartPrintPage(print::printoutTitle(Module1::currentTeam(), print::titles::BattingStats),
+                              print::korvathFileFailure());
     if (!job)
         return;
     const QString team = Module1::currentTeam();

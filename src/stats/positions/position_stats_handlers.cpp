@@ -6,7 +6,8 @@
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/numeric_text.h"
-#include "print/start_print_page.h"
+#include "print/printout_titles.h"
+#include "print/start_print_page_ui.h"
 #include "stats/positions/position_messages.h"
 #include "stats/positions/position_printouts.h"
 #include "stats/positions/position_stats_model.h"
@@ -112,7 +113,9 @@ void MainWindow::PrintPosStatsPushButton_Action()
     auto* popup = control<ui::PopupMenu>("PositionstatDatePopupMenu");
     if (!single || !popup)
         return;
-    print::PrintJob job = print::StartPrintPage(print::korvathFileFailure());
+    print::PrintJob job =
+        print::StartPrintPage(print::printoutTitle(Module1::currentTeam(), print::titles::PositionStats),
+                              print::korvathFileFailure());
     if (!job)
         return;
     const QString team = Module1::currentTeam();

@@ -1,6 +1,7 @@
 #include "ui/main_window/report_choice.h"
 
 #include "app/module1.h"
+#include "games/game_header_model.h"
 #include "games/games_model.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
@@ -35,7 +36,7 @@ std::optional<print::GameHeader> chosenGameHeader(const ui::PopupMenu& popup)
 {
     if (popup.text().isEmpty())
         return std::nullopt;
-    return print::readGameHeader(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
+    return games::readGameHeader(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
 }
 
 } // namespace mainwindow

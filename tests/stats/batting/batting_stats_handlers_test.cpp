@@ -2,7 +2,7 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -405,7 +405,7 @@ private slots:
 
         std::shared_ptr<const QList<print::DrawOp>> ops;
         int dialogs = 0;
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             if (change == "cancel")
                 return nullptr;
