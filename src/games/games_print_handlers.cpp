@@ -17,12 +17,12 @@ const QString ReadFailed = QStringLiteral("Could not read the games from Basebal
 
 void MainWindow::PrintSeasonPushButton_Action()
 {
-    print::PrintJob page =
-        print::StartPrintPage(print::printoutTitle(Module1::currentTeam(), print::titles::SeasonSchedule),
-                              print::baseballFileFailure());
+    const QString team = Module1::currentTeam();
+    print::PrintJob page = print::StartPrintPage(print::printoutTitle(team, print::titles::SeasonSchedule),
+                                                 print::baseballFileFailure());
     if (!page)
         return;
-    const auto schedule = games::readSeasonSchedule(Module1::db(), Module1::currentTeam());
+    const auto schedule = games::readSeasonSchedule(Module1::db(), team);
     page.closeDatabase();
     if (!schedule) {
         ui::MsgBox(ReadFailed);

@@ -18,10 +18,10 @@
 
 namespace {
 
-// Prints the game chosen in the game-date popup `popupName`, under the title
-// team + `titleSuffix`: no game chosen
-// asks for one before the print dialog; after it the game's header is read
-// (a game that is gone asks again, and no sheet is printed), then
+// Prints the game chosen in the game-date popup `popupName`, titled with the
+// team's name followed by `titleSuffix`: no game chosen asks for one before
+// the print dialog; after it the game's header is read (a game that is gone
+// asks again, and no sheet is printed), then
 // `read(db, team, header)` with the database connected, then the printout
 // is drawn with `draw(page, printout)`. A read that fails prints nothing.
 template <class Read, class Draw>
