@@ -3,7 +3,7 @@
 #include "app/team_mgr_window.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "ui/form.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -83,7 +83,8 @@ Step printRun(void (MainWindow::*handler)())
 {
     return [handler](Context& ctx) {
         const QString file = QDir(ctx.scratch).filePath(QStringLiteral("printout-%1.pdf").arg(ctx.run));
-        print::setPrintDialogHook([file] { return std::make_unique<print::PainterCanvas>(letterPdf(file)); });
+        print::setPrintDialogHook(
+            [file](const QString&) { return std::make_unique<print::PainterCanvas>(letterPdf(file)); });
         (ctx.window->*handler)();
         print::setPrintDialogHook({});
         if (!quiet(ctx))
@@ -149,7 +150,7 @@ bool prime(const FloorSpec& floorDef, FloorState& state, Context& ctx)
     }
     if (floorDef.printout) {
         auto recording = std::make_shared<std::shared_ptr<const QList<print::DrawOp>>>();
-        print::setPrintDialogHook([recording] {
+        print::setPrintDialogHook([recording](const QString&) {
             auto canvas = std::make_unique<print::RecordingCanvas>();
             *recording = canvas->sharedOps();
             return canvas;

@@ -14,14 +14,6 @@ namespace data {
 
 // ---- Row -----------------------------------------------------------------
 
-Row::Row(const QSqlRecord& record)
-    : m_columns(columnsOf(record))
-{
-    m_values.reserve(record.count());
-    for (int i = 0; i < record.count(); ++i)
-        m_values.append(record.value(i));
-}
-
 std::shared_ptr<const Row::Columns> Row::columnsOf(const QSqlRecord& record)
 {
     auto columns = std::make_shared<Columns>();
@@ -49,16 +41,6 @@ int Row::indexOf(const QString& column) const
     }
     // Any other spelling.
     return m_columns->fields.indexOf(column);
-}
-
-QSqlRecord Row::record() const
-{
-    if (!m_columns)
-        return {};
-    QSqlRecord record = m_columns->fields;
-    for (int i = 0; i < m_values.size() && i < record.count(); ++i)
-        record.setValue(i, m_values.at(i));
-    return record;
 }
 
 QVariant Row::value(const QString& column) const

@@ -34,7 +34,6 @@ public:
         , m_values(std::move(values))
     {
     }
-    explicit Row(const QSqlRecord& record);
 
     QVariant value(const QString& column) const;
     QString text(const QString& column) const;
@@ -43,7 +42,6 @@ public:
     QByteArray bytes(const QString& column) const;
     bool isNull(const QString& column) const;
     bool has(const QString& column) const;
-    QSqlRecord record() const; // the row as a record, values included
 
     // The columns of a record, to share among the rows of its result.
     static std::shared_ptr<const Columns> columnsOf(const QSqlRecord& record);

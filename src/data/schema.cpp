@@ -50,8 +50,6 @@ bool createSchema(Database& db)
     return tx.commit();
 }
 
-bool hasSchema(Database& db) { return db.hasTable(QStringLiteral("MainSetup")); }
-
 Result createMissingTables(Database& db)
 {
     // The table's name stands between "create table " and "(".

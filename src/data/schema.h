@@ -16,9 +16,6 @@ const QStringList& createStatements();
 // connected the file.
 bool createSchema(Database& db);
 
-// A file that has a MainSetup table holds the schema.
-bool hasSchema(Database& db);
-
 // Creates, in one transaction, those of the nine tables that the connected
 // file lacks (a file of an older installation, or an empty one), each by its
 // statement word for word. A table that exists is never changed, whatever

@@ -5,7 +5,8 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "games/season_printouts.h"
-#include "print/start_print_page.h"
+#include "print/printout_titles.h"
+#include "print/start_print_page_ui.h"
 #include "ui/messages.h"
 
 namespace {
@@ -16,10 +17,12 @@ const QString ReadFailed = QStringLiteral("Could not read the games from Basebal
 
 void MainWindow::PrintSeasonPushButton_Action()
 {
-    print::PrintJob page = print::StartPrintPage(print::baseballFileFailure());
+    const QString team = Module1::currentTeam();
+    print::PrintJob page = print::StartPrintPage(print::printoutTitle(team, print::titles::SeasonSchedule),
+                                                 print::baseballFileFailure());
     if (!page)
         return;
-    const auto schedule = games::readSeasonSchedule(Module1::db(), Module1::currentTeam());
+    const auto schedule = games::readSeasonSchedule(Module1::db(), team);
     page.closeDatabase();
     if (!schedule) {
         ui::MsgBox(ReadFailed);
@@ -30,10 +33,11 @@ void MainWindow::PrintSeasonPushButton_Action()
 
 void MainWindow::PrintResultsPushButton_Action()
 {
-    print::PrintJob page = print::StartPrintPage(print::baseballFileFailure());
+    const QString team = Module1::currentTeam();
+    print::PrintJob page = print::StartPrintPage(print::printoutTitle(team, print::titles::SeasonResults),
+                                                 print::baseballFileFailure());
     if (!page)
         return;
-    const QString team = Module1::currentTeam();
     const auto results = games::readSeasonResults(Module1::db(), team);
     page.closeDatabase();
     if (!results) {

@@ -5,10 +5,12 @@
 
 #include "app/module1.h"
 #include "data/database.h"
+#include "games/game_header_model.h"
 #include "lineup/lineup_messages.h"
 #include "lineup/lineup_printouts.h"
 #include "print/game_header.h"
-#include "print/start_print_page.h"
+#include "print/printout_titles.h"
+#include "print/start_print_page_ui.h"
 #include "ui/messages.h"
 #include "ui/popup_menu.h"
 
@@ -16,24 +18,27 @@
 
 namespace {
 
-// Prints the game chosen in the game-date popup `popupName`: no game chosen
-// asks for one before the print dialog; after it the game's header is read
-// (a game that is gone asks again, and no sheet is printed), then
+// Prints the game chosen in the game-date popup `popupName`, titled with the
+// team's name followed by `titleSuffix`: no game chosen asks for one before
+// the print dialog; after it the game's header is read (a game that is gone
+// asks again, and no sheet is printed), then
 // `read(db, team, header)` with the database connected, then the printout
 // is drawn with `draw(page, printout)`. A read that fails prints nothing.
 template <class Read, class Draw>
-void printChosenGame(const MainWindow& w, const char* popupName, Read read, Draw draw)
+void printChosenGame(const MainWindow& w, const char* popupName, const QString& titleSuffix, Read read,
+                     Draw draw)
 {
     auto* popup = w.control<ui::PopupMenu>(popupName);
     if (!popup || popup->listIndex() < 0) {
         ui::MsgBox(lineup::msg::selectDateToPrint());
         return;
     }
-    print::PrintJob job = print::StartPrintPage(print::korvathFileFailure());
+    const QString team = Module1::currentTeam();
+    print::PrintJob job =
+        print::StartPrintPage(print::printoutTitle(team, titleSuffix), print::korvathFileFailure());
     if (!job)
         return;
-    const QString team = Module1::currentTeam();
-    const auto game = print::readGameHeader(Module1::db(), team, popup->text(), popup->tag());
+    const auto game = games::readGameHeader(Module1::db(), team, popup->text(), popup->tag());
     if (!game) {
         job.closeDatabase();
         ui::MsgBox(lineup::msg::selectDateToPrint()); // the game is gone: no sheet
@@ -53,7 +58,7 @@ void printChosenGame(const MainWindow& w, const char* popupName, Read read, Draw
 void MainWindow::PrintBOPushButton_Action()
 {
     printChosenGame(
-        *this, "PLRGameDatePopupMenu",
+        *this, "PLRGameDatePopupMenu", print::titles::BattingOrder,
         [this](data::Database& db, const QString& team, const print::GameHeader& game) {
             auto* box = control<QCheckBox>("MultiInningCheckBox");
             return lineup::readBattingOrderPrintout(db, team, game, box && box->isChecked());
@@ -63,5 +68,6 @@ void MainWindow::PrintBOPushButton_Action()
 
 void MainWindow::PrintPositionPushButton_Action()
 {
-    printChosenGame(*this, "POSGameDatePopupMenu", lineup::readFieldingChart, lineup::drawFieldingChart);
+    printChosenGame(*this, "POSGameDatePopupMenu", print::titles::GamePositions, lineup::readFieldingChart,
+                    lineup::drawFieldingChart);
 }

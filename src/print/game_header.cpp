@@ -1,29 +1,10 @@
 #include "print/game_header.h"
 
-#include "data/database.h"
 #include "data/game_date.h"
-#include "games/games_model.h"
 #include "print/page_canvas.h"
 #include "print/text_room.h"
 
 namespace print {
-
-std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team, const QString& dateText,
-                                         const QVariant& tag)
-{
-    const std::optional<QDateTime> when = data::parseGameDateText(dateText);
-    if (!when)
-        return std::nullopt;
-    const std::optional<qint64> id = games::FindGameId(db, team, dateText, tag);
-    if (!id)
-        return std::nullopt;
-    const std::optional<data::Row> row = db.selectOne(
-        QStringLiteral("select Location, Opponent, HomeVisitor from Games where rowid = ?"), {*id});
-    if (!row)
-        return std::nullopt;
-    return GameHeader{*id, *when, row->text(QStringLiteral("Location")),
-                      row->text(QStringLiteral("Opponent")), row->text(QStringLiteral("HomeVisitor"))};
-}
 
 namespace {
 

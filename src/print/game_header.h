@@ -2,19 +2,14 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QVariant>
-
-#include <optional>
-
-namespace data {
-class Database;
-}
 
 namespace print {
 
 class PageCanvas;
 
 // The five lines that name one game under the title of a single-game printout.
+// The subsystem that owns the games reads them (games::readGameHeader); the
+// printing layer only draws them.
 struct GameHeader {
     qint64 gameId = 0; // the game's Games rowid
     QDateTime date;    // as the popup text names it, not read from the row
@@ -22,14 +17,6 @@ struct GameHeader {
     QString opponent;
     QString homeVisitor; // "Home" or "Visitor" as stored
 };
-
-// Finds the game a game-date popup item stands for, within `team` (by the
-// item's rowid `tag` when it carries one, otherwise the first game stored at
-// that date text). nullopt when the text is no game date, no game of `team`
-// matches, or the database failed: the caller then prints nothing. Expects
-// `db` connected.
-std::optional<GameHeader> readGameHeader(data::Database& db, const QString& team, const QString& dateText,
-                                         const QVariant& tag = {});
 
 // Draws the header under a title drawn at (x, y) (every printout uses 35, 50):
 //   "Game Date: " date at (x, y+30)     "Game Time: " time at (x+200, y+30)

@@ -1,11 +1,13 @@
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/database.h"
 #include "print/painter_canvas.h"
+#include "print/printout_titles.h"
 #include "ui/messages.h"
 
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -19,16 +21,38 @@ PrintDialogHook& dialogHook()
     return hook;
 }
 
+// The folder the print dialog offers for "Print to File": the current
+// folder when it lies inside the home folder, otherwise the home folder.
+QString printToFileFolder()
+{
+    const QString home = QDir::homePath();
+    const QString current = QDir::currentPath();
+    const bool insideHome = current == home || current.startsWith(home.endsWith(u'/') ? home : home + u'/');
+    return insideHome ? current : home;
+}
+
 } // namespace
 
 void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }
 
-std::unique_ptr<PageCanvas> OpenPrinterDialog()
+void namePrintJob(QPrinter& printer, const QString& title)
+{
+    printer.setDocName(jobName(title));
+    // A file name ending in ".pdf" turns the printer to PDF output, which the
+    // dialog would take for the user's choice: turn it back to the printer.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(QDir(printToFileFolder()).filePath(jobFileName(title)));
+    if (format == QPrinter::NativeFormat)
+        printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
+std::unique_ptr<PageCanvas> OpenPrinterDialog(const QString& title)
 {
     if (dialogHook())
-        return dialogHook()();
+        return dialogHook()(title);
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    namePrintJob(*printer, title);
     QPrintDialog dialog(printer.get());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
@@ -45,9 +69,9 @@ PrintJob::~PrintJob() = default;
 
 void PrintJob::closeDatabase() { m_connection.reset(); }
 
-PrintJob StartPrintPage(const QString& connectFailure)
+PrintJob StartPrintPage(const QString& title, const QString& connectFailure)
 {
-    std::unique_ptr<PageCanvas> page = OpenPrinterDialog();
+    std::unique_ptr<PageCanvas> page = OpenPrinterDialog(title);
     if (!page)
         return {};
     auto connection = std::make_unique<data::Connection>(Module1::db());

@@ -1,5 +1,6 @@
 #include "stats/report_page_ui.h"
 
+#include "games/game_header_model.h"
 #include "games/games_model.h"
 #include "stats/stats_messages.h"
 #include "ui/popup_menu.h"
@@ -34,7 +35,7 @@ std::optional<print::GameHeader> chosenGameHeader(const ui::PopupMenu& popup)
 {
     if (popup.text().isEmpty())
         return std::nullopt;
-    return print::readGameHeader(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
+    return games::readGameHeader(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
 }
 
 std::optional<ReportScope> statsScope(const MainWindow& window, const ReportPage& page, ui::ListBox& table)

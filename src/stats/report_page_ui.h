@@ -3,7 +3,8 @@
 #include "app/module1.h"
 #include "data/connection.h"
 #include "print/game_header.h"
-#include "print/start_print_page.h"
+#include "print/printout_titles.h"
+#include "print/start_print_page_ui.h"
 #include "stats/stats_messages.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -96,14 +97,17 @@ void showReport(const MainWindow& window, const ReportPage& page, Read read, Sho
 // there: no game chosen or found (the user has been told).
 std::optional<std::optional<print::GameHeader>> printScope(const MainWindow& window, const ReportPage& page);
 
-// "Print": the print dialog and the connection first, then
+// "Print": the print dialog (the job named after the printout's title, the
+// team followed by `titleSuffix`) and the connection first, then
 // `read(db, team, game)` (an optional printout, nullopt when the database
 // failed; `game` is none for the season) with the database closed before
 // `draw(page, printout)` draws it. A failed read is told and draws nothing.
 template <class Read, class Draw>
-void printReport(const MainWindow& window, const ReportPage& page, Read read, Draw draw)
+void printReport(const MainWindow& window, const ReportPage& page, const QString& titleSuffix, Read read,
+                 Draw draw)
 {
-    print::PrintJob job = print::StartPrintPage(print::korvathFileFailure());
+    print::PrintJob job = print::StartPrintPage(print::printoutTitle(Module1::currentTeam(), titleSuffix),
+                                                print::korvathFileFailure());
     if (!job)
         return;
     const auto game = printScope(window, page);

@@ -12,7 +12,7 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "support/controls.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -152,7 +152,7 @@ private slots:
 
         // The season schedule, on a recording page instead of a printer.
         std::shared_ptr<const QList<print::DrawOp>> ops;
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             auto page = std::make_unique<print::RecordingCanvas>();
             ops = page->sharedOps();
             return page;

@@ -33,15 +33,6 @@ void makeFile(const QString& file, const QStringList& teams)
         QVERIFY(QFile::rename(data::Paths::databaseFile(), file));
 }
 
-QStringList listed()
-{
-    ui::ListBox* list = app::teamMgrWindow()->teamsListBox();
-    QStringList rows;
-    for (int i = 0; i < list->rowCount(); ++i)
-        rows.append(list->cell(i, 0));
-    return rows;
-}
-
 void startUp()
 {
     app::launch();
@@ -67,7 +58,7 @@ private slots:
         app::TeamMgrWindow* mgr = app::teamMgrWindow();
         QVERIFY(mgr->isVisible());
         QCOMPARE(mgr->windowTitle(), QStringLiteral("Team Manager"));
-        QCOMPARE(listed(), QStringList());
+        QCOMPARE(testing::teamsListed(), QStringList());
         QVERIFY(!mainWindow()->isVisible());
         QCOMPARE(env.messages, QStringList());
         QCOMPARE(env.beeps, 0);
@@ -113,7 +104,7 @@ private slots:
             QDir(data::Paths::dataFolder()).removeRecursively();
 
         startUp();
-        QCOMPARE(listed(), (QStringList{"Blue", "Red", "Blue"}));
+        QCOMPARE(testing::teamsListed(), (QStringList{"Blue", "Red", "Blue"}));
         QCOMPARE(app::teamMgrWindow()->teamsListBox()->listIndex(), -1);
         QVERIFY(QFileInfo::exists(data::Paths::databaseFile()));
         QCOMPARE(QFileInfo::exists(file), older.isEmpty());
@@ -128,7 +119,7 @@ private slots:
         makeFile(older, {QStringLiteral("Old")});
         makeFile(data::Paths::databaseFile(), {QStringLiteral("New")});
         startUp();
-        QCOMPARE(listed(), QStringList{"New"});
+        QCOMPARE(testing::teamsListed(), QStringList{"New"});
         QVERIFY(QFileInfo::exists(older));
     }
 
@@ -172,7 +163,7 @@ private slots:
                 "insert into MainSetup(NumInnings, TeamName, BBVersion) values(7, 'Hawks', 132)")));
         }
         startUp();
-        QCOMPARE(listed(), QStringList{"Hawks"});
+        QCOMPARE(testing::teamsListed(), QStringList{"Hawks"});
         QCOMPARE(env.messages, QStringList());
         data::Database db;
         QVERIFY(db.connect());
@@ -208,7 +199,7 @@ private slots:
             }
             startUp();
         }
-        QCOMPARE(listed(), QStringList());
+        QCOMPARE(testing::teamsListed(), QStringList());
         QCOMPARE(env.messages, QStringList{app::msg::FileUnreadable});
         QCOMPARE(testing::fileBytes(file), before);
     }
@@ -221,7 +212,7 @@ private slots:
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
         startUp();
-        QCOMPARE(listed(), QStringList());
+        QCOMPARE(testing::teamsListed(), QStringList());
         QCOMPARE(env.messages, QStringList());
     }
 };

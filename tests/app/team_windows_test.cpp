@@ -35,15 +35,6 @@ template <class T = QWidget> T* child(const QWidget* window, const char* name, i
 
 using testing::click;
 
-QStringList listed()
-{
-    ui::ListBox* list = app::teamMgrWindow()->teamsListBox();
-    QStringList rows;
-    for (int i = 0; i < list->rowCount(); ++i)
-        rows.append(list->cell(i, 0));
-    return rows;
-}
-
 // Fills in and submits step 1 (and step 2 with these names, when given).
 void runSteps(app::TeamSetupWindow* setup, const QString& name, const QString& players,
               const QString& innings, const QStringList& names = {}, bool submitNames = false)
@@ -326,7 +317,7 @@ private slots:
                          QStringLiteral("select count(*) as n from sqlite_master where type = 'table'")),
                      9);
         verifyStep(app::teamSetupWindow(), Step::One);
-        QCOMPARE(listed(), QStringList());
+        QCOMPARE(testing::teamsListed(), QStringList());
     }
 
     // "Add New Team" makes tables only in a file it can read: a damaged or
@@ -388,7 +379,7 @@ private slots:
         click(setup, "PositionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         QVERIFY(!setup->isVisible());
-        QCOMPARE(listed(), (QStringList{"Hawks", team}));
+        QCOMPARE(testing::teamsListed(), (QStringList{"Hawks", team}));
         QCOMPARE(app::teamMgrWindow()->teamsListBox()->listIndex(), -1);
 
         data::Database db;
@@ -426,7 +417,7 @@ private slots:
                  {QStringLiteral(" Ann"), QStringLiteral("Bo Lee  ")}, true);
         click(setup, "PositionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(listed(), (QStringList{"Hawks", "Red Owls"}));
+        QCOMPARE(testing::teamsListed(), (QStringList{"Hawks", "Red Owls"}));
         const QString owls = QStringLiteral("Red Owls");
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from MainSetup where TeamName = ?"),
                                     {owls}),
@@ -449,7 +440,7 @@ private slots:
         verifyStep(setup, Step::Three);
         click(setup, "PositionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(listed(), QStringList{"Owls"});
+        QCOMPARE(testing::teamsListed(), QStringList{"Owls"});
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from Player")), 0);
         QCOMPARE(testing::countRows(
                      QStringLiteral("select count(*) as n from PositionSelected where BeingUsed = 'FALSE'")),
@@ -573,7 +564,7 @@ private slots:
                               : "PositionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         if (step == 3)
-            QCOMPARE(listed(), QStringList{"Owls"});
+            QCOMPARE(testing::teamsListed(), QStringList{"Owls"});
     }
 
     void addNewTeamResetsTheWholeWindow()
@@ -702,7 +693,7 @@ private slots:
         click(confirm, "PushButton2"); // Delete
         QCOMPARE(env->takeMessages(), QStringList());
         QVERIFY(!confirm->isVisible());
-        QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
+        QCOMPARE(testing::teamsListed(), (QStringList{"Blue", "Red"}));
         QCOMPARE(list->listIndex(), -1);
         for (const char* table : {"MainSetup", "Games", "Results", "Player", "PositionSelected"})
             QCOMPARE(testing::countRows(QStringLiteral("select count(*) as n from %1 where TeamName = ?")
@@ -726,7 +717,7 @@ private slots:
         list->setListIndex(1);
         click(app::teamMgrWindow(), "DeleteTeamPushButton");
         click(app::deleteTeamWindow(), "PushButton2");
-        QCOMPARE(listed(), QStringList{"Blue"});
+        QCOMPARE(testing::teamsListed(), QStringList{"Blue"});
         QCOMPARE(Module1::currentTeam(), QStringLiteral("Blue"));
         QVERIFY(mainWindow()->isVisible());
     }
@@ -748,7 +739,7 @@ private slots:
         click(confirm, "PushButton2");
         QCOMPARE(env->takeMessages(), QStringList{app::msg::TeamNotDeleted});
         QVERIFY(confirm->isVisible());
-        QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
+        QCOMPARE(testing::teamsListed(), (QStringList{"Blue", "Red"}));
         QCOMPARE(
             testing::countRows(QStringLiteral("select count(*) as n from Player where TeamName = 'Blue'")),
             1);
@@ -760,7 +751,7 @@ private slots:
         click(confirm, "PushButton2");
         QCOMPARE(env->takeMessages(), QStringList{"Could not connet to Baseball file"});
         QVERIFY(!confirm->isVisible());
-        QCOMPARE(listed(), (QStringList{"Blue", "Red"}));
+        QCOMPARE(testing::teamsListed(), (QStringList{"Blue", "Red"}));
     }
 
     void keysInTheDialogs()
@@ -777,7 +768,7 @@ private slots:
         QVERIFY(confirm->isVisible());
         QTest::keyClick(deleteButton, Qt::Key_Return); // presses "Cancel"
         QVERIFY(!confirm->isVisible());
-        QCOMPARE(listed(), QStringList{"Blue"});
+        QCOMPARE(testing::teamsListed(), QStringList{"Blue"});
 
         app::AboutWindow* about = app::aboutWindow();
         about->activateWindow();

@@ -57,8 +57,7 @@ private slots:
         QCOMPARE(row->integer(QStringLiteral("rowid")), db.lastInsertId());
     }
 
-    // Column names match in any case; of two alike, the first wins. A row
-    // read back as a record keeps its values.
+    // Column names match in any case; of two alike, the first wins.
     void columnsByName()
     {
         testing::TestEnv env;
@@ -71,8 +70,6 @@ private slots:
         QCOMPARE(row->integer(QStringLiteral("N")), 1);
         QCOMPARE(row->text(QStringLiteral("NAME")), QStringLiteral("x"));
         QVERIFY(!row->has(QStringLiteral("missing")));
-        QCOMPARE(row->record().count(), 3);
-        QCOMPARE(row->record().value(2).toString(), QStringLiteral("x"));
     }
 
     void transactionRollsBackUnlessCommitted()

@@ -28,14 +28,16 @@ QStringList everyRow(data::Database& db)
     QStringList out;
     for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
                               "Position", "PositionSelected", "BattingStats"}) {
+        const auto columns =
+            db.select(QStringLiteral("select name from pragma_table_info(?)"), {QString::fromLatin1(table)});
         const auto rows =
             db.select(QStringLiteral("select rowid, * from %1 order by rowid").arg(QLatin1String(table)));
-        if (!rows)
+        if (!columns || columns->isEmpty() || !rows)
             return {QStringLiteral("cannot read ") + QLatin1String(table)};
         for (const data::Row& r : *rows) {
-            QStringList cells{QLatin1String(table)};
-            for (int i = 0; i < r.record().count(); ++i)
-                cells << r.record().value(i).toString();
+            QStringList cells{QLatin1String(table), r.text(QStringLiteral("rowid"))};
+            for (const data::Row& column : *columns)
+                cells << r.text(column.text(QStringLiteral("name")));
             out << cells.join(u'|');
         }
     }

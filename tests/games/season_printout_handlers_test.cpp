@@ -2,7 +2,7 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "print/painter_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "support/pdf_tools.h"
 #include "support/test_env.h"
 #include "ui/main_window/main_window.h"
@@ -68,7 +68,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("printout.pdf");
         int dialogs = 0;
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             if (!confirm)
                 return nullptr;

@@ -5,7 +5,7 @@
 #include "lineup/lineup_messages.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/pdf_tools.h"
@@ -553,7 +553,7 @@ private slots:
         popup("POSGameDatePopupMenu")->setListIndex(0);
         choosePosition(0, "Cat");
         int dialogs = 0;
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             return std::make_unique<print::RecordingCanvas>();
         });
@@ -636,7 +636,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString file = dir.filePath("lineup.pdf");
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             if (!confirm)
                 return nullptr;
             return std::make_unique<print::PainterCanvas>(testing::letterPdf(file));

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/game_date.h"
+#include "games/game_header_model.h"
 #include "lineup/lineup_printouts.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
@@ -44,7 +45,7 @@ class LineupPrintoutsTest : public QObject, testing::OwnConnectionFixture {
 
     print::GameHeader header()
     {
-        const auto h = print::readGameHeader(*db, "Tigers", "2010-05-01 18:30:00", game);
+        const auto h = games::readGameHeader(*db, "Tigers", "2010-05-01 18:30:00", game);
         return h ? *h : print::GameHeader{};
     }
     // A team of `innings` innings whose `players` play the game, in that order.

@@ -1,7 +1,7 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -40,10 +40,10 @@ private slots:
         testing::TestEnv env;
         if (databaseExists)
             QVERIFY(testing::createDatabase());
-        int dialogs = 0;
+        QStringList dialogs; // the title each dialog was opened for
         std::shared_ptr<const QList<print::DrawOp>> drawn;
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
-            ++dialogs;
+        print::setPrintDialogHook([&](const QString& title) -> std::unique_ptr<print::PageCanvas> {
+            dialogs << title;
             if (!confirm)
                 return nullptr;
             auto canvas = std::make_unique<print::RecordingCanvas>();
@@ -51,8 +51,8 @@ private slots:
             return canvas;
         });
 
-        print::PrintJob started = print::StartPrintPage(failure);
-        QCOMPARE(dialogs, 1);
+        print::PrintJob started = print::StartPrintPage("Tigers Season Schedule", failure);
+        QCOMPARE(dialogs, QStringList{"Tigers Season Schedule"});
         QCOMPARE(bool(started), page);
         QCOMPARE(Module1::db().isOpen(), page);
         QCOMPARE(env.messages, messages);

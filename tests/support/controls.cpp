@@ -1,6 +1,8 @@
 #include "support/controls.h"
 
+#include "app/team_mgr_window.h"
 #include "ui/form.h"
+#include "ui/list_box.h"
 #include "ui/popup_menu.h"
 
 #include <QApplication>
@@ -33,6 +35,15 @@ QStringList popupRows(const ui::PopupMenu* popup)
     for (int i = 0; i < popup->count(); ++i)
         out << popup->itemText(i);
     return out;
+}
+
+QStringList teamsListed()
+{
+    const ui::ListBox* list = app::teamMgrWindow()->teamsListBox();
+    QStringList rows;
+    for (int i = 0; i < list->rowCount(); ++i)
+        rows.append(list->cell(i, 0));
+    return rows;
 }
 
 void closeTopLevelWindows()

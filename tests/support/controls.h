@@ -21,6 +21,9 @@ void choose(const QWidget* root, const char* popup, const QString& text);
 // The texts of a popup's rows, in order.
 QStringList popupRows(const ui::PopupMenu* popup);
 
+// The team names the "Team Manager" list shows, in row order.
+QStringList teamsListed();
+
 // Deletes every top-level window, so the next test starts without any: the
 // getters then make new ones.
 void closeTopLevelWindows();

@@ -68,10 +68,11 @@ qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText)
 
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values)
 {
-    const auto rows = db.select(sql, values);
-    if (!rows || rows->isEmpty())
+    // The query's first value, as a scalar subquery names it.
+    const auto row = db.selectOne(QStringLiteral("select (%1) as n").arg(sql), values);
+    if (!row || row->isNull(QStringLiteral("n")))
         return -1;
-    return rows->first().record().value(0).toLongLong();
+    return row->integer(QStringLiteral("n"));
 }
 
 qint64 countRows(const QString& sql, const QVariantList& values)

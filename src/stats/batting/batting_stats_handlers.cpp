@@ -9,6 +9,7 @@
 #include "data/database.h"
 #include "data/numeric_text.h"
 #include "games/games_model.h"
+#include "print/printout_titles.h"
 #include "stats/batting/batting_messages.h"
 #include "stats/batting/batting_printout.h"
 #include "stats/batting/batting_stats_model.h"
@@ -252,7 +253,7 @@ void MainWindow::BTGSubmitPushButton_Action()
 void MainWindow::PrintBatStatsPushButton_Action()
 {
     stats::printReport(
-        *this, kReportPage,
+        *this, kReportPage, print::titles::BattingStats,
         [](data::Database& db, const QString& team, const std::optional<print::GameHeader>& game) {
             const auto rows =
                 game ? stats::readGameBatting(db, game->gameId) : stats::readSeasonBatting(db, team);

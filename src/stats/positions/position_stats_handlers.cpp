@@ -5,6 +5,7 @@
 
 #include "data/database.h"
 #include "data/numeric_text.h"
+#include "print/printout_titles.h"
 #include "stats/positions/position_messages.h"
 #include "stats/positions/position_printouts.h"
 #include "stats/positions/position_stats_model.h"
@@ -87,7 +88,7 @@ bool MainWindow::PositionStatListBox_CellBackgroundPaint(ui::ListBox&, QPainter&
 void MainWindow::PrintPosStatsPushButton_Action()
 {
     stats::printReport(
-        *this, kReportPage,
+        *this, kReportPage, print::titles::PositionStats,
         [](data::Database& db, const QString& team, const std::optional<print::GameHeader>& game) {
             return game ? stats::readGamePositionPrintout(db, team, *game)
                         : stats::readSeasonPositionPrintout(db, team);

@@ -3,7 +3,7 @@
 #include "data/paths.h"
 #include "games/games_model.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -473,7 +473,7 @@ private slots:
 
         std::shared_ptr<const QList<print::DrawOp>> ops;
         int dialogs = 0;
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             if (change == "cancel")
                 return nullptr;

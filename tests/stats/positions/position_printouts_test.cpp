@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/game_date.h"
+#include "games/game_header_model.h"
 #include "print/game_header.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
@@ -92,7 +93,7 @@ private slots:
     // the season page's place with the game's attendees.
     void gamePage()
     {
-        const auto header = print::readGameHeader(*db, "Tigers", "2026-04-01 18:00:00");
+        const auto header = games::readGameHeader(*db, "Tigers", "2026-04-01 18:00:00");
         QVERIFY(header);
         const auto printout = stats::readGamePositionPrintout(*db, "Tigers", *header);
         QVERIFY(printout);

@@ -2,7 +2,7 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page.h"
+#include "print/start_print_page_ui.h"
 #include "support/position_fixture.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -277,7 +277,7 @@ private slots:
         int dialogs = 0;
         QStringList saidBeforeDialog;
         std::shared_ptr<const QList<print::DrawOp>> ops;
-        print::setPrintDialogHook([&]() -> std::unique_ptr<print::PageCanvas> {
+        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             saidBeforeDialog = env->messages;
             if (!confirm)

@@ -8,15 +8,25 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+
 namespace print {
 
 // Asks the user for a printer (the print dialog, with the print system's
 // default page format and no parent window) and returns a canvas on it, or
-// null when the user cancelled. Tests replace the dialog: the hook returns
-// the canvas to draw on (a recording canvas, a PDF) or null for a cancel.
-using PrintDialogHook = std::function<std::unique_ptr<PageCanvas>()>;
+// null when the user cancelled. `title` names the job: the print queue shows
+// it and "Print to File" suggests it as the file name (see jobName and
+// jobFileName). Tests replace the dialog: the hook is given the title and
+// returns the canvas to draw on (a recording canvas, a PDF) or null for a
+// cancel.
+using PrintDialogHook = std::function<std::unique_ptr<PageCanvas>(const QString& title)>;
 void setPrintDialogHook(PrintDialogHook hook); // empty: the real dialog
-std::unique_ptr<PageCanvas> OpenPrinterDialog();
+std::unique_ptr<PageCanvas> OpenPrinterDialog(const QString& title);
+
+// Names the job of `printer` before the dialog opens: its document name, and
+// the file "Print to File" offers (in the folder the dialog would offer),
+// without making printing to a file the dialog's first choice.
+void namePrintJob(QPrinter& printer, const QString& title);
 
 // A printout under way: its page, and the shared database connected for it
 // until closeDatabase() or the end of the job, whichever comes first.
@@ -40,12 +50,13 @@ private:
     std::unique_ptr<data::Connection> m_connection; // goes before the page
 };
 
-// The start of every printout: the print dialog, then the connection of the
+// The start of every printout: the print dialog for a job named `title` (the
+// printout's title, as printoutTitle makes it), then the connection of the
 // shared database. An empty job when the printout is over: the user cancelled
 // (nothing else happens) or the connection failed (`connectFailure`, the
 // printout's own text, has been shown; nothing is drawn). Nothing is painted
 // until the printout draws, so a page given up unused prints no sheet.
-PrintJob StartPrintPage(const QString& connectFailure);
+PrintJob StartPrintPage(const QString& title, const QString& connectFailure);
 
 // The connect-failure texts of the printouts: the season schedule and results
 // say the first, the lineup and statistics printouts the second.
