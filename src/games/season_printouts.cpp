@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/game_date.h"
+#include "print/printout_titles.h"
 #include "print/ruled_table.h"
 
 namespace games {
@@ -74,7 +75,7 @@ int drawSeasonSchedule(print::PageCanvas& page, const SeasonSchedule& schedule)
 {
     print::RuledTable table;
     table.team = schedule.teamName;
-    table.suffix = QStringLiteral(" Season Schedule");
+    table.suffix = print::titles::SeasonSchedule;
     table.bodySize = 12;
     table.headings = {QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Location"),
                       QStringLiteral("Home/Visitor"), QStringLiteral("Opponent")};
@@ -89,7 +90,7 @@ int drawSeasonResults(print::PageCanvas& page, const QString& team, const QList<
 {
     print::RuledTable table;
     table.team = team;
-    table.suffix = QStringLiteral(" Season Results");
+    table.suffix = print::titles::SeasonResults;
     table.bodySize = 12;
     table.headings = {QStringLiteral("Date"), QStringLiteral("Opponent"), QStringLiteral("Our Score"),
                       QStringLiteral("Their Score"), QStringLiteral("Results")};

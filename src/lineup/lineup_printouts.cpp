@@ -6,6 +6,7 @@
 #include "print/page_canvas.h"
 #include "print/paged_rows.h"
 #include "print/print_title.h"
+#include "print/printout_titles.h"
 #include "print/text_room.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ void drawChartPage(print::PageCanvas& page, const FieldingChart& chart, int firs
 {
     const int n = chart.innings;
     const double right = inningRule(n); // 35 + (40 n + 95)
-    print::DrawPrintTitle(page, chart.team, QStringLiteral(" Game Positions"), kBodySize);
+    print::DrawPrintTitle(page, chart.team, print::titles::GamePositions, kBodySize);
     print::DrawGameHeader(page, chart.game);
     page.setTextSize(kBodySize);
     page.setUnderline(false);
@@ -148,7 +149,7 @@ std::optional<BattingOrderPrintout> readBattingOrderPrintout(data::Database& db,
 
 int drawBattingOrder(print::PageCanvas& page, const BattingOrderPrintout& printout)
 {
-    print::DrawPrintTitle(page, printout.team, QStringLiteral(" Batting Order"), kBodySize);
+    print::DrawPrintTitle(page, printout.team, print::titles::BattingOrder, kBodySize);
     print::DrawGameHeader(page, printout.game);
     page.setTextSize(kBodySize);
     page.setUnderline(false);

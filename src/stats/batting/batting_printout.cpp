@@ -3,6 +3,7 @@
 #include "print/page_canvas.h"
 #include "print/paged_rows.h"
 #include "print/print_title.h"
+#include "print/printout_titles.h"
 #include "print/text_room.h"
 
 namespace stats {
@@ -62,7 +63,7 @@ int drawBattingPrintout(print::PageCanvas& page, const BattingPrintout& printout
 
     return print::drawPaged(page, static_cast<int>(printout.rows.size()), {firstRowRule, firstRowRule},
                             [&](const print::PageRows& rows) {
-                                print::DrawPrintTitle(page, printout.team, QStringLiteral(" Batting Stats"),
+                                print::DrawPrintTitle(page, printout.team, print::titles::BattingStats,
                                                       singleGame ? kGameTitleSize : kBodySize);
                                 if (singleGame)
                                     print::DrawGameHeader(page, *printout.game);

@@ -3,6 +3,7 @@
 #include "print/page_canvas.h"
 #include "print/paged_rows.h"
 #include "print/print_title.h"
+#include "print/printout_titles.h"
 #include "print/text_room.h"
 
 namespace stats {
@@ -10,7 +11,7 @@ namespace stats {
 namespace {
 
 constexpr double kBodySize = 8;
-const QString kTitleSuffix = QStringLiteral(" Position Stats");
+const QString& kTitleSuffix = print::titles::PositionStats;
 
 // x of the rules left of the games and innings columns, and of the first
 // position column.
