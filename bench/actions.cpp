@@ -369,7 +369,8 @@ Step saveFloorOf(const char* popup,
 }
 
 // Row ids of the floor game's rows of a table, as the page that loaded them
-// could keep them; nullopt with a failure when the query failed or found no row.
+// could keep them; false (with the failure) when the query failed or found
+// no row.
 bool lookUpRowIds(QSqlDatabase& db, Context& ctx, const QString& sql, const FloorGame& game,
                   QVariantList& ids)
 {
