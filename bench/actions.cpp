@@ -570,7 +570,8 @@ Step positionsFloor()
         });
 }
 
-// -- Batting line: the first player of the game, every count typed, "Submit".
+// -- Batting line: the first player of the game, his line loaded, every count
+// typed anew, "Submit".
 
 bool chooseLineGame(Context& ctx) { return chooseGame(ctx, "BTGGameDatePopupMenu"); }
 
@@ -584,7 +585,9 @@ bool typeBattingLine(Context& ctx)
         ctx.failure = QStringLiteral("the batting line offers no player");
         return false;
     }
+    // As the user edits a line: choose the player, load his line, type.
     player->setListIndex(0);
+    ctx.window->BTGLoadPushButton_Action();
     int fields = 0;
     for (QLineEdit* field : ctx.window->page(5)->findChildren<QLineEdit*>())
         if (field->objectName().endsWith(QLatin1String("EditField"))) {
