@@ -105,6 +105,14 @@ double median(QList<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
+// Runs what a step left queued (repaints, deferred deletes), so that it
+// runs outside any timing.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 double timed(const bench::Step& step, bench::Context& ctx, bool& ok)
 {
     ctx.messages.clear();
@@ -112,10 +120,7 @@ double timed(const bench::Step& step, bench::Context& ctx, bool& ok)
     clock.start();
     ok = step(ctx);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    // Whatever the step left queued (repaints, deferred deletes) runs
-    // outside the timing.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    settle();
     return ms;
 }
 
@@ -290,6 +295,7 @@ int main(int argc, char* argv[])
                             ctx.messages.clear();
                             if (!action.prepare(ctx))
                                 return QStringLiteral("prepare");
+                            settle();
                         }
                         const double ms = timed(real ? action.run : action.floor, ctx, ok);
                         if (!ok)
