@@ -1,7 +1,9 @@
 // The timed actions. Adding one is one entry of the table below: its name, a
 // setup (usually openLargeTeam), the real handler as the run, and its floor:
 // the queries that read the same rows, the controls whose items the handler
-// fills, or the printout whose texts it draws (steps.h).
+// fills, or the printout whose texts it draws (steps.h). A save also has the
+// user's change to the page, made before each run, and a check that the run
+// stored it; its floor writes what an optimal save of that change writes.
 
 #include "bench.h"
 #include "steps.h"
