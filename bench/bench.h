@@ -39,14 +39,23 @@ using Step = std::function<bool(Context&)>;
 // page ...); then, alternately, `run` (the real handler on the real windows)
 // and `floor` (the same rows read by one set-based query with bare Qt SQL,
 // the same items put into plain hidden Qt widgets, the same texts drawn by a
-// bare QPdfWriter), each several times. Run number 0 of both is a warm-up:
-// it is not timed, and the floor takes its copy of the items and texts the
-// run left (see floor.h).
+// bare QPdfWriter; for a save, the writes an optimal save of the same change
+// needs), each several times. Run number 0 of both is a warm-up: it is not
+// timed, and the floor takes its copy of the items and texts the run left
+// (see steps.h).
 struct Action {
     QString name;
     Step setup;
     Step run;
     Step floor;
+    // When set, runs untimed before each `run`: for a save, changes what the
+    // page shows, as the user would, so that every run stores a real change.
+    Step prepare = {};
+    // When set, runs untimed after each `run`: fails when the run did not
+    // store what the page shows.
+    Step check = {};
+    // Also timed on the file of many players per game (see main.cpp).
+    bool wideFile = false;
 };
 
 // Every action, in the order of the table.

@@ -105,6 +105,14 @@ double median(QList<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
+// Runs what a step left queued (repaints, deferred deletes), so that it
+// runs outside any timing.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 double timed(const bench::Step& step, bench::Context& ctx, bool& ok)
 {
     ctx.messages.clear();
@@ -112,16 +120,14 @@ double timed(const bench::Step& step, bench::Context& ctx, bool& ok)
     clock.start();
     ok = step(ctx);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    // Whatever the step left queued (repaints, deferred deletes) runs
-    // outside the timing.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    settle();
     return ms;
 }
 
 struct Row {
     QString action;
     int games = 0;
+    int players = 0; // of the large team in each game
     double run = 0;
     double floor = 0;
     int runs = 0;
@@ -150,7 +156,22 @@ struct File {
     int games = 0;
     QString documents;
     bench::SeasonShape shape;
+    // The file of many players per game: only the actions marked for it run
+    // on it, and its times are not compared with another file's.
+    bool wide = false;
 };
+
+// The wide file's large team: every player in every game.
+bench::SeasonShape wideShape(bool small)
+{
+    bench::SeasonShape shape;
+    shape.games = small ? 20 : 1000;
+    shape.players = small ? 8 : 60;
+    shape.attending = shape.players;
+    if (small)
+        shape.smallTeams = 3;
+    return shape;
+}
 
 } // namespace
 
@@ -185,7 +206,13 @@ int main(int argc, char* argv[])
     QDir().mkpath(applicationFolder);
     data::Paths::setApplicationFolder(applicationFolder);
 
-    // The files: the large team with half and with all of its games.
+    // The files: the large team with half and with all of its games, then
+    // the wide one (many players, all in every game), unless no action of
+    // the run is marked for it.
+    const QList<bench::Action> actions = bench::actions();
+    const auto chosen = [&](const bench::Action& action) {
+        return options.only.isEmpty() || action.name.contains(options.only);
+    };
     QList<File> files;
     for (int games : options.small ? QList<int>{10, 20} : QList<int>{250, 500}) {
         File f;
@@ -193,19 +220,32 @@ int main(int argc, char* argv[])
         f.shape.games = games;
         if (options.small)
             f.shape.smallTeams = 3;
-        f.documents = scratch.filePath(QStringLiteral("documents-%1").arg(games));
+        files.append(f);
+    }
+    if (std::any_of(actions.cbegin(), actions.cend(),
+                    [&](const bench::Action& a) { return a.wideFile && chosen(a); })) {
+        File f;
+        f.shape = wideShape(options.small);
+        f.games = f.shape.games;
+        f.wide = true;
+        files.append(f);
+    }
+    for (File& f : files) {
+        f.documents = scratch.filePath(QStringLiteral("documents-%1x%2").arg(f.shape.players).arg(f.games));
         QDir().mkpath(QDir(f.documents).filePath(QString::fromLatin1(data::kDataFolderName)));
         data::Paths::setDocumentsFolder(f.documents);
         QElapsedTimer clock;
         clock.start();
         const QString error = bench::makeSeasonFile(data::Paths::databaseFile(), f.shape);
         if (!error.isEmpty()) {
-            std::fprintf(stderr, "generating the file of %d games failed: %s\n", games, qPrintable(error));
+            std::fprintf(stderr, "generating the file of %d games failed: %s\n", f.games, qPrintable(error));
             return 1;
         }
-        std::fprintf(stderr, "generated %d games of %s beside %d small teams in %.1f s\n", games,
-                     qPrintable(bench::largeTeam()), f.shape.smallTeams, clock.elapsed() / 1000.0);
-        files.append(f);
+        std::fprintf(
+            stderr,
+            "generated %d games of %s (%d players, %d in each game) beside %d small teams in %.1f s\n",
+            f.games, qPrintable(bench::largeTeam()), f.shape.players, f.shape.attending, f.shape.smallTeams,
+            clock.elapsed() / 1000.0);
     }
 
     bench::Context ctx;
@@ -214,7 +254,6 @@ int main(int argc, char* argv[])
     app::launch();
 
     QList<Row> rows;
-    const QList<bench::Action> actions = bench::actions();
     QHash<QString, double> lastTime; // action -> time on the previous (smaller) file
     for (const File& file : std::as_const(files)) {
         data::Paths::setDocumentsFolder(file.documents);
@@ -223,7 +262,7 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
 
         for (const bench::Action& action : actions) {
-            if (!options.only.isEmpty() && !action.name.contains(options.only))
+            if (!chosen(action) || (file.wide && !action.wideFile))
                 continue;
             ctx = bench::Context();
             ctx.window = mainWindow();
@@ -238,6 +277,7 @@ int main(int argc, char* argv[])
             Row row;
             row.action = action.name;
             row.games = file.games;
+            row.players = file.shape.attending;
             QList<double> runTimes;
             QList<double> floorTimes;
             bool ok = true;
@@ -251,9 +291,20 @@ int main(int argc, char* argv[])
                     for (int half = 0; half < 2; ++half) {
                         const bool realFirst = r % 2 == 0;
                         const bool real = (half == 0) == realFirst;
+                        if (real && action.prepare) {
+                            ctx.messages.clear();
+                            if (!action.prepare(ctx))
+                                return QStringLiteral("prepare");
+                            settle();
+                        }
                         const double ms = timed(real ? action.run : action.floor, ctx, ok);
                         if (!ok)
                             return real ? QStringLiteral("run") : QStringLiteral("floor");
+                        if (real && action.check) {
+                            ctx.messages.clear();
+                            if (!action.check(ctx))
+                                return QStringLiteral("check");
+                        }
                         if (r > 0)
                             (real ? runTimes : floorTimes).append(ms);
                     }
@@ -267,15 +318,18 @@ int main(int argc, char* argv[])
             row.run = median(runTimes);
             row.floor = median(floorTimes);
             row.runs = int(runTimes.size());
-            if (lastTime.contains(action.name) && lastTime.value(action.name) > 0)
-                row.growth = row.run / lastTime.value(action.name);
-            lastTime.insert(action.name, row.run);
+            if (!file.wide) {
+                if (lastTime.contains(action.name) && lastTime.value(action.name) > 0)
+                    row.growth = row.run / lastTime.value(action.name);
+                lastTime.insert(action.name, row.run);
+            }
             rows.append(row);
         }
     }
 
     // Start-up: the real program and the bare one, alternately, on the
-    // largest file.
+    // file of the most games of the series (not the wide one).
+    const File& largest = files.at(1);
     QString memory;
     if (options.startup && (options.only.isEmpty() || QStringLiteral("start-up").contains(options.only))) {
         Row row;
@@ -290,7 +344,7 @@ int main(int argc, char* argv[])
                 const bool real = (half == 0) == (r % 2 == 0);
                 const bench::StartResult s =
                     bench::timeStart(QString::fromUtf8(real ? TM_APP_PROGRAM : TM_BARE_PROGRAM),
-                                     files.last().documents, scratch.path());
+                                     largest.documents, scratch.path());
                 if (!s.ok) {
                     row.failure = s.failure;
                     break;
@@ -300,7 +354,8 @@ int main(int argc, char* argv[])
                 peak = std::max(peak, s.peakKb);
             }
         }
-        row.games = files.last().games;
+        row.games = largest.games;
+        row.players = largest.shape.attending;
         row.run = median(app);
         row.floor = median(bare);
         row.runs = int(app.size());
@@ -319,10 +374,13 @@ int main(int argc, char* argv[])
     const char* build = "Debug build: the ratios are not meaningful";
 #endif
     std::printf("Team Manager benchmark (%s; offscreen; a team of %d players, %d playing each game, "
-                "beside %d small teams)\n",
-                build, files.last().shape.players, files.last().shape.attending,
-                files.last().shape.smallTeams);
-    std::printf("%-30s %6s %10s %10s %7s %5s %9s  %s\n", "action", "games", "median ms", "floor ms", "ratio",
+                "beside %d small teams",
+                build, largest.shape.players, largest.shape.attending, largest.shape.smallTeams);
+    if (files.last().wide)
+        std::printf("; and a team of %d players, all playing each of %d games", files.last().shape.players,
+                    files.last().games);
+    std::printf(")\n");
+    std::printf("%-30s %8s %10s %10s %7s %5s %9s  %s\n", "action", "file", "median ms", "floor ms", "ratio",
                 "runs", "x2 games", "goal");
     bool failed = false;
     bool missed = false;
@@ -331,21 +389,25 @@ int main(int argc, char* argv[])
         failed = failed || !r.failure.isEmpty();
         missed = missed || !good;
         const QString growth = r.growth ? QString::number(*r.growth, 'f', 2) : QStringLiteral("-");
-        std::printf("%-30s %6d %10.2f %10.2f %7.2f %5d %9s  %s\n", qPrintable(r.action), r.games, r.run,
-                    r.floor, ratioOf(r), r.runs, qPrintable(growth),
+        const QString file = QStringLiteral("%1x%2").arg(r.players).arg(r.games);
+        std::printf("%-30s %8s %10.2f %10.2f %7.2f %5d %9s  %s\n", qPrintable(r.action), qPrintable(file),
+                    r.run, r.floor, ratioOf(r), r.runs, qPrintable(growth),
                     !r.failure.isEmpty() ? "FAILED"
                         : good           ? "ok"
                                          : "over");
     }
     if (!memory.isEmpty())
         std::printf("%s\n", qPrintable(memory));
-    std::printf("floor: start-up, a bare Qt program with one window and one list; an action, its rows "
-                "read by one query, its items put into plain hidden widgets, its texts drawn by a bare "
-                "QPdfWriter. goal: start-up <= 1.3 x floor; action <= 1.5 x floor (<= 3 ms when the "
+    std::printf("file: players in each game x games of the large team. floor: start-up, a bare Qt program "
+                "with one window and one list; an action, its rows read by one query, its items put into "
+                "plain hidden widgets, its texts drawn by a bare QPdfWriter; a save, the writes an optimal "
+                "save of the same change needs, in one transaction. goal: start-up <= 1.3 x floor; action <= "
+                "1.5 x floor (<= 3 ms when the "
                 "floor is under 2 ms) and <= 2 x its time on half the games.\n");
     for (const Row& r : std::as_const(rows))
         if (!r.failure.isEmpty())
-            std::printf("FAILED %s (%d games): %s\n", qPrintable(r.action), r.games, qPrintable(r.failure));
+            std::printf("FAILED %s (%dx%d): %s\n", qPrintable(r.action), r.players, r.games,
+                        qPrintable(r.failure));
     std::fflush(stdout);
     if (failed)
         return 1;

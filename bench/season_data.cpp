@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace bench {
@@ -109,10 +110,30 @@ public:
         data::Transaction tx(m_db);
         if (!tx.active())
             return fail(QStringLiteral("no transaction"));
+        // The per-player statements, prepared once for all the team's games.
+        m_attendance = m_db.prepare(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, ?)"));
+        m_order =
+            m_db.prepare(QStringLiteral("insert into BattingOrder(Gameid, Playerid, BO0, BO1, BO2, BO3, "
+                                        "BO4, BO5, BO6, BO7, BO8) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        m_position = m_db.prepare(
+            QStringLiteral("insert into Position(Gameid, Playerid, ING0, INGtxt0, ING1, INGtxt1, "
+                           "ING2, INGtxt2, ING3, INGtxt3, ING4, INGtxt4, ING5, INGtxt5, ING6, "
+                           "INGtxt6, ING7, INGtxt7, ING8, INGtxt8) "
+                           "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        m_line = m_db.prepare(QStringLiteral("insert into BattingStats(Gameid, Playerid, Outstat, OneBstat, "
+                                             "TwoBstat, ThreeBstat, HRstat, Rstat, RBIstat, BBstat, HBPstat, "
+                                             "SFstat, SOstat, SBstat, CSstat) "
+                                             "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        if (!m_attendance || !m_order || !m_position || !m_line)
+            return fail(QStringLiteral("could not prepare the inserts"));
         for (int g : std::as_const(order)) {
             if (!addGame(team, g, firstSeason, players, attending))
                 return false;
         }
+        m_attendance.reset();
+        m_order.reset();
+        m_position.reset();
+        m_line.reset();
         if (!tx.commit())
             return fail(QStringLiteral("commit failed: %1").arg(m_db.lastError()));
         return true;
@@ -153,16 +174,13 @@ private:
         const int first = int((index * 7) % players.size());
         for (int j = 0; j < attending; ++j) {
             const qint64 player = players.at((first + j) % players.size());
-            if (!m_db.exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, ?)"),
-                           {game, player}))
+            if (!m_attendance->exec({game, player}))
                 return fail(QStringLiteral("insert into Attendance"));
 
             QVariantList order{game, player};
             for (int k = 0; k < kInnings; ++k)
                 order << (j + k) % attending;
-            if (!m_db.exec(QStringLiteral("insert into BattingOrder(Gameid, Playerid, BO0, BO1, BO2, BO3, "
-                                          "BO4, BO5, BO6, BO7, BO8) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           order))
+            if (!m_order->exec(order))
                 return fail(QStringLiteral("insert into BattingOrder"));
 
             // Eighteen fielding codes go round the players; the rest sit out.
@@ -171,22 +189,13 @@ private:
                 const int code = std::min((j + k + index) % std::max(attending, 19), 18);
                 position << code + 1 << data::positionCode(code);
             }
-            if (!m_db.exec(
-                    QStringLiteral("insert into Position(Gameid, Playerid, ING0, INGtxt0, ING1, INGtxt1, "
-                                   "ING2, INGtxt2, ING3, INGtxt3, ING4, INGtxt4, ING5, INGtxt5, ING6, "
-                                   "INGtxt6, ING7, INGtxt7, ING8, INGtxt8) "
-                                   "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    position))
+            if (!m_position->exec(position))
                 return fail(QStringLiteral("insert into Position"));
 
             QVariantList line{game, player};
             for (int s = 0; s < 13; ++s)
                 line << roll(s < 2 ? 3 : 1);
-            if (!m_db.exec(QStringLiteral("insert into BattingStats(Gameid, Playerid, Outstat, OneBstat, "
-                                          "TwoBstat, ThreeBstat, HRstat, Rstat, RBIstat, BBstat, HBPstat, "
-                                          "SFstat, SOstat, SBstat, CSstat) "
-                                          "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           line))
+            if (!m_line->exec(line))
                 return fail(QStringLiteral("insert into BattingStats"));
         }
         return true;
@@ -194,6 +203,10 @@ private:
 
     data::Database& m_db;
     std::mt19937 m_random;
+    std::optional<data::Statement> m_attendance;
+    std::optional<data::Statement> m_order;
+    std::optional<data::Statement> m_position;
+    std::optional<data::Statement> m_line;
 };
 
 } // namespace

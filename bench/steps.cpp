@@ -122,6 +122,26 @@ QString floorConnection()
     return name;
 }
 
+// The floor's connection to the file, opened; closed when it goes.
+class FloorConnection {
+public:
+    explicit FloorConnection(const QString& file)
+        : m_db(QSqlDatabase::database(floorConnection(), false))
+    {
+        m_db.setDatabaseName(file);
+        m_open = m_db.open();
+    }
+    ~FloorConnection() { m_db.close(); }
+    FloorConnection(const FloorConnection&) = delete;
+    FloorConnection& operator=(const FloorConnection&) = delete;
+    bool isOpen() const { return m_open; }
+    QSqlDatabase& db() { return m_db; }
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+};
+
 bool prime(const FloorSpec& floorDef, FloorState& state, Context& ctx)
 {
     state.copies.clear();
@@ -170,12 +190,12 @@ bool prime(const FloorSpec& floorDef, FloorState& state, Context& ctx)
 
 bool readRows(const FloorSpec& floorDef, Context& ctx)
 {
-    QSqlDatabase db = QSqlDatabase::database(floorConnection(), false);
-    db.setDatabaseName(ctx.databaseFile);
-    if (!db.open()) {
+    FloorConnection connection(ctx.databaseFile);
+    if (!connection.isOpen()) {
         ctx.failure = QStringLiteral("the floor could not open the file");
         return false;
     }
+    QSqlDatabase& db = connection.db();
     bool ok = true;
     {
         QList<QVariantList> rows;
@@ -201,7 +221,6 @@ bool readRows(const FloorSpec& floorDef, Context& ctx)
             }
         }
     }
-    db.close();
     return ok;
 }
 
@@ -283,6 +302,84 @@ Step floor(FloorSpec floorDef)
 {
     auto state = std::make_shared<FloorState>();
     return [floorDef = std::move(floorDef), state](Context& ctx) { return runFloor(floorDef, *state, ctx); };
+}
+
+std::optional<QVariantList> column(QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                                   Context& ctx)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec()) {
+        ctx.failure = QStringLiteral("floor query failed: %1").arg(sql);
+        return std::nullopt;
+    }
+    QVariantList out;
+    while (query.next())
+        out.append(query.value(0));
+    return out;
+}
+
+std::optional<QVariantList> column(Context& ctx, const QString& sql, const QVariantList& values)
+{
+    FloorConnection connection(ctx.databaseFile);
+    if (!connection.isOpen()) {
+        ctx.failure = QStringLiteral("could not open the file to check it");
+        return std::nullopt;
+    }
+    return column(connection.db(), sql, values, ctx);
+}
+
+namespace {
+
+// Not inlined, so that a profiler can count the floor on its own.
+[[gnu::noinline]] bool runSaveFloor(const Writes& writes, Context& ctx)
+{
+    FloorConnection connection(ctx.databaseFile);
+    if (!connection.isOpen()) {
+        ctx.failure = QStringLiteral("the floor could not open the file");
+        return false;
+    }
+    QSqlDatabase& db = connection.db();
+    if (!db.transaction()) {
+        ctx.failure = QStringLiteral("the floor could not begin a transaction");
+        return false;
+    }
+    const auto fail = [&](const QString& why) {
+        db.rollback();
+        ctx.failure = why;
+        return false;
+    };
+    const std::optional<QList<Write>> statements = writes(db, ctx);
+    if (!statements)
+        return fail(ctx.failure);
+    for (const Write& write : *statements) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(write.sql))
+            return fail(QStringLiteral("floor statement not prepared: %1").arg(write.sql));
+        for (const QVariantList& values : write.rows) {
+            for (int i = 0; i < values.size(); ++i)
+                query.bindValue(i, values.at(i));
+            if (!query.exec())
+                return fail(QStringLiteral("floor statement failed: %1").arg(write.sql));
+            if (query.isSelect())
+                query.next();
+            query.finish();
+        }
+    }
+    if (!db.commit())
+        return fail(QStringLiteral("the floor could not commit"));
+    return true;
+}
+
+} // namespace
+
+Step saveFloor(Writes writes)
+{
+    return [writes = std::move(writes)](Context& ctx) { return runSaveFloor(writes, ctx); };
 }
 
 } // namespace bench

@@ -6,6 +6,10 @@
 
 #include <QVariantList>
 
+#include <optional>
+
+class QSqlDatabase;
+
 namespace bench {
 
 // ---- Real runs ------------------------------------------------------------
@@ -51,5 +55,34 @@ Step floor(FloorSpec floorDef);
 
 // Query values of the common kinds.
 QVariantList teamValue(const Context& ctx);
+
+// ---- Floors of saves --------------------------------------------------------
+
+// One statement of a save's floor, prepared once and run once for each list
+// of values in `rows` (a select's first row is read).
+struct Write {
+    QString sql;
+    QList<QVariantList> rows;
+};
+
+// What a save's floor writes in this run, given the open bare connection:
+// the statements an optimal save of the same change needs. At the warm-up
+// run (ctx.run 0, untimed) it may look up, through the connection, the rows
+// it keeps writing to. nullopt (with Context::failure) when that failed.
+using Writes = std::function<std::optional<QList<Write>>(QSqlDatabase& db, Context& ctx)>;
+
+// A save's floor, each run: connects to the database file with bare
+// QSqlDatabase, begins a transaction, runs the statements `writes` gives,
+// commits, and closes.
+Step saveFloor(Writes writes);
+
+// Reads the first column of every row of `sql` with `values` on a bare
+// connection opened for it; nullopt (with Context::failure) when it failed.
+std::optional<QVariantList> column(Context& ctx, const QString& sql, const QVariantList& values);
+
+// Reads through `db` the first column of every row of `sql` with `values`;
+// nullopt (with Context::failure) when the query failed.
+std::optional<QVariantList> column(QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                                   Context& ctx);
 
 } // namespace bench

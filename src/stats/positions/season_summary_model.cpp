@@ -1,6 +1,8 @@
 #include "stats/positions/season_summary_model.h"
 
 #include "data/database.h"
+#include "data/position_codes.h"
+#include "data/team_setup.h"
 #include "stats/batting/batting_average_summary.h"
 #include "stats/positions/position_stats_model.h"
 
@@ -31,15 +33,35 @@ std::optional<QList<SummaryLine>> readInningsPlayed(data::Database& db, const QS
     auto setup = readPositionSetup(db, team);
     if (!setup)
         return std::nullopt;
-    // Innings played do not depend on the positions in use: count none.
-    setup->positions.clear();
-    const auto season = readSeasonPositionLines(db, team, *setup);
-    if (!season)
+    // One grouped statement counts each player's innings 0 .. innings-1 of
+    // all his Position rows whose text is neither blank (or NULL) nor the
+    // bench code "Out". A stored value is
+    // compared as text, as the position table reads it. Column names are
+    // built only from an innings count held to 0..9.
+    const int innings = qBound(0, setup->innings, data::kInnings);
+    const QVariant bench = QString::fromLatin1(data::kOut);
+    QStringList played;
+    QVariantList values;
+    for (int k = 0; k < innings; ++k) {
+        played << QStringLiteral("(coalesce(cast(INGtxt%1 as text), '') not in ('', ?))").arg(k);
+        values << bench;
+    }
+    values << team << team;
+    const QString sql =
+        QStringLiteral(
+            "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Innings, 0) as Innings"
+            " from Player p left join (select Playerid, sum(%1) as Innings from Position"
+            " where Playerid in (select rowid from Player where TeamName = ?) group by Playerid) s"
+            " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid")
+            .arg(played.isEmpty() ? QStringLiteral("0") : played.join(QStringLiteral(" + ")));
+    const auto rows = db.select(sql, values);
+    if (!rows)
         return std::nullopt;
     QList<SummaryLine> lines;
-    lines.reserve(season->size());
-    for (const PositionLine& p : *season)
-        lines.append({p.playerId, p.name, QString::number(p.counts.inningsPlayed)});
+    lines.reserve(rows->size());
+    for (const data::Row& row : *rows)
+        lines.append({row.integer(QStringLiteral("Playerid")), row.text(QStringLiteral("PlayerName")),
+                      QString::number(row.integer(QStringLiteral("Innings")))});
     return lines;
 }
 

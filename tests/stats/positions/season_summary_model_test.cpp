@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "stats/positions/position_stats_model.h"
 #include "stats/positions/season_summary_model.h"
 #include "support/position_fixture.h"
 
@@ -75,6 +76,36 @@ private slots:
         const auto lines = stats::readInningsPlayed(*db, "Tigers");
         QVERIFY(lines);
         QCOMPARE(pairsOf(*lines), (Pairs{{"Ann", "9"}, {"Bob", "10"}, {"Cal", "0"}, {"Dee", "4"}}));
+    }
+
+    // Whatever another tool stored in an inning, the summary counts it as the
+    // position table does, by its text: an empty blob is blank and "Out" as
+    // bytes is on the bench; "out" and a number are played.
+    void inningsPlayedOfStoredValues_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("played");
+        QTest::newRow("out") << QVariant(QString("out")) << 1;
+        QTest::newRow("a number") << QVariant(7) << 1;
+        QTest::newRow("an empty blob") << QVariant(QByteArray("")) << 0;
+        QTest::newRow("Out as a blob") << QVariant(QByteArray("Out")) << 0;
+    }
+    void inningsPlayedOfStoredValues()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, played);
+        // Cal, in no game so far, gets one row whose inning 1 holds the value.
+        QVERIFY(db->exec("insert into Position(Gameid, Playerid, INGtxt0) values(?, ?, ?)",
+                         {season.g3, season.cal, value}));
+        const auto lines = stats::readInningsPlayed(*db, "Tigers");
+        QVERIFY(lines);
+        QCOMPARE(lines->at(2).playerId, season.cal);
+        QCOMPARE(lines->at(2).value, QString::number(played));
+        const auto setup = stats::readPositionSetup(*db, "Tigers");
+        QVERIFY(setup);
+        const auto table = stats::readSeasonPositionLines(*db, "Tigers", *setup);
+        QVERIFY(table);
+        QCOMPARE(table->at(2).counts.inningsPlayed, played);
     }
 
     void databaseFailure()
