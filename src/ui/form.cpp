@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <optional>
@@ -202,6 +204,27 @@ private:
     std::function<bool(const QString&)> m_fn;
 };
 
+// Shows a one-line field's whole text as its tool tip while the text is
+// longer than the field shows; a field whose text fits keeps its own tip.
+class WholeTextTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* e = qobject_cast<QLineEdit*>(watched);
+        if (!e || event->type() != QEvent::ToolTip || e->echoMode() != QLineEdit::Normal)
+            return false;
+        const QMargins margins = e->textMargins();
+        const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        // QLineEdit keeps two pixels clear on either side of its text.
+        const int room = e->contentsRect().width() - margins.left() - margins.right() - 2 * frame - 4;
+        if (QFontMetrics(e->font()).horizontalAdvance(e->text()) <= room)
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), e->text(), e);
+        return true;
+    }
+};
+
 // A check box whose caption wraps onto several lines within its width.
 class WrappingCheckBox : public QCheckBox {
 public:
@@ -339,6 +362,7 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
             e->setMaxLength(places);
         }
         e->setAlignment(alignmentOf(s.flags));
+        e->installEventFilter(new WholeTextTip(e));
         return e;
     }
     case Kind::TextArea: {

@@ -4,9 +4,11 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace ui {
 
@@ -80,6 +82,22 @@ public:
                 painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
             painter->restore();
         }
+    }
+
+    // A cell whose text is cut short shows it whole as its tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event && view && event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+            if (!opt.text.isEmpty() && opt.fontMetrics.horizontalAdvance(opt.text) > room.width()) {
+                QToolTip::showText(event->globalPos(), opt.text, view, option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
 private:

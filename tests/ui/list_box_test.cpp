@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 class ListBoxTest : public QObject {
@@ -18,6 +19,26 @@ private slots:
         QTest::newRow("second") << 1 << QColor(172, 255, 145);
         QTest::newRow("third") << 2 << QColor(158, 238, 255);
     }
+    // A cell whose text its column cuts short shows it whole as a tool tip;
+    // the list's columns keep their widths.
+    void cutCellsShowTheirWholeText()
+    {
+        ui::ListBox list;
+        list.resize(300, 100);
+        list.setColumnCountWidths(2, QStringLiteral("50%,50%"));
+        const QString longName = QStringLiteral("Memorial Park Field 1, Riverside");
+        list.addRow(QStringList{QStringLiteral("Field 1"), longName});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const int width = list.columnWidth(1);
+        const QPoint at = list.visualItemRect(list.topLevelItem(0)).topLeft() + QPoint(width + 10, 5);
+        QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &help);
+        QCOMPARE(QToolTip::text(), longName);
+        QCOMPARE(list.columnWidth(1), width);
+        QToolTip::hideText();
+    }
+
     void rowColours()
     {
         QFETCH(int, row);
