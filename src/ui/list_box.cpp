@@ -67,12 +67,16 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!index.parent().isValid()) {
+        QStyleOptionViewItem cell = option;
+        if (!index.parent().isValid() && m_list->hasPaintHook()) {
             painter->save();
             m_list->paintCellBackground(*painter, option.rect, index.row(), index.column());
             painter->restore();
+            // The rows' colours are light whatever the palette: their text
+            // is dark (a selected row keeps the palette's highlight).
+            cell.palette.setColor(QPalette::Text, Qt::black);
         }
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyledItemDelegate::paint(painter, cell, index);
         if (gridH || gridV) {
             painter->save();
             painter->setPen(QColor(192, 192, 192));

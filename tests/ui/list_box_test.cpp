@@ -1,4 +1,5 @@
 #include "data/numeric_text.h"
+#include "support/contrast.h"
 #include "ui/list_box.h"
 #include "ui/popup_menu.h"
 
@@ -37,6 +38,33 @@ private slots:
         QCOMPARE(QToolTip::text(), longName);
         QCOMPARE(list.columnWidth(1), width);
         QToolTip::hideText();
+    }
+
+    // Under a dark palette the rows keep their light colours, so their text
+    // is drawn dark on them.
+    void rowTextStaysReadableUnderADarkPalette()
+    {
+        ui::ListBox list;
+        list.setPalette(testing::darkPalette());
+        list.setPaintHook([](QPainter& g, const QRect& cell, int row, int) {
+            ui::PaintAlternatingRows(g, cell, row);
+            return false;
+        });
+        list.resize(200, 100);
+        list.addRow(QStringLiteral("Riverside Player 12"));
+        list.addRow(QStringLiteral("Hawks Player 7"));
+        list.setListIndex(-1);
+        list.setCurrentItem(nullptr);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage image = list.viewport()->grab().toImage();
+        for (int row = 0; row < 2; ++row) {
+            const QRect cell = list.visualItemRect(list.topLevelItem(row)).adjusted(1, 1, -2, -2);
+            const QColor background = testing::dominantColor(image, cell);
+            QCOMPARE(background, ui::alternatingRowColor(row));
+            const double contrast = testing::strongestContrast(image, cell, background);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        }
     }
 
     void rowColours()

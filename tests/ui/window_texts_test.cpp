@@ -3,6 +3,7 @@
 
 #include "app/about_window.h"
 #include "app/delete_team_window.h"
+#include "app/launch.h"
 #include "app/team_mgr_window.h"
 #include "app/team_setup_window.h"
 #include "games/edit_game_window.h"
@@ -10,8 +11,11 @@
 #include "players/delete_player_window.h"
 #include "stats/batting/bs_window.h"
 #include "stats/positions/stats_window.h"
+#include "support/contrast.h"
 #include "support/controls.h"
 #include "support/test_env.h"
+#include "ui/light_palette.h"
+#include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 
 #include <QCheckBox>
@@ -174,6 +178,7 @@ private slots:
     void captionsFitTheirControls();
     void captionsKeepClearOfTheirNeighbours();
     void teamSetupBoxesShareOneSize();
+    void darkDesktopThemeKeepsWindowsReadable();
 
 private:
     std::unique_ptr<testing::TestEnv> env;
@@ -220,6 +225,66 @@ void WindowTextsTest::teamSetupBoxesShareOneSize()
     app::TeamSetupWindow* setup = app::teamSetupWindow();
     for (int i = 0; i <= 18; ++i)
         QCOMPARE(setup->positionCheckBox(i)->font().pixelSize(), 11);
+}
+
+// Under a dark desktop theme, at start-up or later, every list's rows and
+// every label stay readable: drawn for real, list text reaches 4.5:1 against
+// its row's colour and a label's text 3:1 against what it stands on.
+void WindowTextsTest::darkDesktopThemeKeepsWindowsReadable()
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(testing::darkPalette());
+    app::launch();
+    QVERIFY(!ui::isDarkPalette(QApplication::palette()));
+    QApplication::setPalette(testing::darkPalette()); // the desktop turns dark while the program runs
+    QVERIFY(!ui::isDarkPalette(QApplication::palette()));
+
+    QStringList faults;
+    int lists = 0;
+    int labels = 0;
+    for (QWidget* window : allWindows()) {
+        for (ui::ListBox* list : window->findChildren<ui::ListBox*>()) {
+            if (!list->hasPaintHook())
+                continue;
+            list->deleteAllRows();
+            const QStringList cells(list->columnCount(), QStringLiteral("Riverside 12"));
+            list->addRows({cells, cells});
+            list->setListIndex(-1);
+            list->setCurrentItem(nullptr);
+            list->resize(list->size()); // lays out its rows
+            list->doItemsLayout();
+            const QImage image = list->viewport()->grab().toImage();
+            for (int row = 0; row < 2; ++row) {
+                const QRect cell = list->visualItemRect(list->topLevelItem(row)).adjusted(1, 1, -2, -2);
+                const QColor background = testing::dominantColor(image, cell);
+                const double contrast = testing::strongestContrast(image, cell, background);
+                if (background != ui::alternatingRowColor(row) || contrast < 4.5)
+                    faults << QStringLiteral("%1 row %2: %3 on %4, %5:1")
+                                  .arg(describe(list))
+                                  .arg(row)
+                                  .arg(QColor(image.pixel(cell.center())).name(), background.name())
+                                  .arg(contrast, 0, 'f', 1);
+            }
+            ++lists;
+        }
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (captionOf(label).isEmpty() || !label->isEnabled())
+                continue;
+            const QImage image = label->grab().toImage();
+            const QColor background = testing::dominantColor(image, image.rect());
+            const double contrast = testing::strongestContrast(image, image.rect(), background);
+            if (contrast < 3.0)
+                faults << QStringLiteral("%1: %2 on %3, %4:1")
+                              .arg(describe(label), label->palette().color(QPalette::WindowText).name(),
+                                   background.name())
+                              .arg(contrast, 0, 'f', 1);
+            ++labels;
+        }
+    }
+    QApplication::setPalette(before);
+    QVERIFY(lists >= 10);
+    QVERIFY(labels > 100);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(WindowTextsTest)
