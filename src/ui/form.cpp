@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
@@ -215,7 +216,8 @@ public:
         if (!e || event->type() != QEvent::ToolTip || e->echoMode() != QLineEdit::Normal)
             return false;
         const QMargins margins = e->textMargins();
-        const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        const int frame =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
         // QLineEdit keeps two pixels clear on either side of its text.
         const int room = e->contentsRect().width() - margins.left() - margins.right() - 2 * frame - 4;
         if (QFontMetrics(e->font()).horizontalAdvance(e->text()) <= room)
@@ -571,14 +573,20 @@ void fitCaption(QWidget* w)
     QFont font = w->font();
     const int size = w->property(kFormTextSize).toInt();
     font.setPixelSize(size);
-    w->setGeometry(own);
-    w->setFont(font);
+    // Set only when they change: a control laid out again for nothing costs.
+    const auto place = [w](const QRect& r, const QFont& f) {
+        if (w->font() != f)
+            w->setFont(f);
+        if (w->geometry() != r)
+            w->setGeometry(r);
+    };
+    place(own, font);
     const std::optional<Caption> c = captionOf(w);
     if (!c)
         return;
     const int width = own.width() - c->chrome.left() - c->chrome.right();
     if (const auto r = grownRect(own, own, *c, textSize(*c, font, width))) {
-        w->setGeometry(*r);
+        place(*r, font);
         return;
     }
     const QRect free = freeRoom(w, own);
@@ -586,23 +594,34 @@ void fitCaption(QWidget* w)
     for (int px = size; px >= floor; --px) {
         font.setPixelSize(px);
         if (const auto r = grownRect(own, free, *c, textSize(*c, font, width))) {
-            w->setGeometry(*r);
-            w->setFont(font);
+            place(*r, font);
             return;
         }
     }
     // Too long even so: as large as the room allows, at the smallest size.
     font.setPixelSize(floor);
-    w->setFont(font);
-    if (!c->wraps)
-        w->setGeometry(QRect(free.left(), own.top(), free.width(), own.height()) & free);
+    place(c->wraps ? own : QRect(free.left(), own.top(), free.width(), own.height()) & free, font);
 }
 
-void fitCaptions(QWidget* parent)
+// Fits the captions of `made` and of the controls that earlier tables put
+// on the same parents and moved or resized for their captions: one at its
+// form's place and size takes no room a new control could need.
+void fitCaptions(const QList<QWidget*>& made)
 {
-    for (QObject* o : parent->children()) {
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
-            fitCaption(w);
+    const QSet<QWidget*> fresh(made.cbegin(), made.cend());
+    QSet<QWidget*> parents;
+    for (QWidget* w : made)
+        parents.insert(w->parentWidget());
+    for (QWidget* parent : std::as_const(parents)) {
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow())
+                continue;
+            const bool asFormed = w->geometry() == w->property(kFormRect).toRect()
+                && w->font().pixelSize() == w->property(kFormTextSize).toInt();
+            if (fresh.contains(w) || !asFormed)
+                fitCaption(w);
+        }
     }
 }
 
@@ -664,15 +683,8 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
     // Frames go behind the controls they frame.
     for (QWidget* g : groups)
         g->lower();
-    // Every caption of the parents this table filled is fitted anew: a
-    // control of an earlier table may have taken room this one now uses.
-    QList<QWidget*> parents;
-    for (QWidget* w : std::as_const(made)) {
-        if (!parents.contains(w->parentWidget()))
-            parents.append(w->parentWidget());
-    }
-    for (QWidget* parent : std::as_const(parents))
-        fitCaptions(parent);
+    // A control of an earlier table may have taken room this one now uses.
+    fitCaptions(made);
     // Focus moves in table order.
     QWidget* previous = nullptr;
     for (QWidget* w : made) {
