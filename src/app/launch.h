@@ -3,7 +3,7 @@
 namespace app {
 
 // Everything start-up does before the event loop runs: the shared state is
-// set up.
+// set up, and the windows keep a light palette whatever the desktop's theme.
 void launch();
 
 // The application's open event: prepares the data folder and database file,

@@ -7,6 +7,7 @@
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/schema.h"
+#include "ui/light_palette.h"
 #include "ui/main_window/main_window.h"
 #include "ui/messages.h"
 #include "ui/when_shown.h"
@@ -17,6 +18,8 @@ namespace app {
 
 void launch()
 {
+    // The windows' fixed colours need a light window, whatever the desktop's theme.
+    ui::keepPaletteLight();
     Module1::resetDb();
     Module1::Checkbit = 0;
     Module1::setCurrentTeam(QString());

@@ -143,11 +143,8 @@ TeamSetupWindow::TeamSetupWindow(QWidget* parent)
     m_positionButton = ui::control<QPushButton>(root, QStringLiteral("PositionPushButton"));
     for (int i = 1; i <= kMaxPlayers; ++i)
         m_playerNames[std::size_t(i - 1)] = ui::control<QLineEdit>(root, QStringLiteral("PlayerName"), i);
-    for (int i = 0; i < kPositionCount; ++i) {
+    for (int i = 0; i < kPositionCount; ++i)
         m_positionBoxes[std::size_t(i)] = ui::control<QCheckBox>(root, QStringLiteral("PositionCheckBox"), i);
-        if (i != 18) // the last one wraps its long caption
-            ui::fitCaption(m_positionBoxes[std::size_t(i)]);
-    }
     // The limits stand under their fields: keep their text clear of the frame.
     for (const char* limit : {"StaticText3", "StaticText5"})
         ui::control<QLabel>(root, QString::fromLatin1(limit))->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

@@ -35,8 +35,10 @@ constexpr std::array<ui::ControlSpec, 18> kControls = {{
     {.name = "MinutePopupMenu", .kind = Kind::PopupMenu, .x = 186, .y = 74, .w = 60, .h = 20, .textSize = 11},
     {.name = "HVPopupMenu", .kind = Kind::PopupMenu, .x = 144, .y = 101, .w = 80, .h = 20, .textSize = 11,
      .text = "Home\nVisitor", .initialIndex = 0},
-    {.name = "OpponentEditField", .kind = Kind::EditField, .x = 144, .y = 125, .w = 80, .h = 22, .textSize = 12},
-    {.name = "LocationEditField", .kind = Kind::EditField, .x = 144, .y = 150, .w = 80, .h = 22, .textSize = 12},
+    // An opponent's or a field's name seldom fits 80 pixels: both fields reach
+    // on to the window's right margin, where nothing else stands.
+    {.name = "OpponentEditField", .kind = Kind::EditField, .x = 144, .y = 125, .w = 180, .h = 22, .textSize = 12},
+    {.name = "LocationEditField", .kind = Kind::EditField, .x = 144, .y = 150, .w = 180, .h = 22, .textSize = 12},
     {.name = "GamePushButton", .kind = Kind::PushButton, .x = 148, .y = 184, .w = 69, .h = 20, .textSize = 12,
      .text = "Save"},
     {.name = "StaticText3", .x = 69, .y = 126, .w = 100, .h = 20, .textSize = 12, .text = "Opponent"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the "Batting Order" and "Positions" pages and their printouts say to
 // the user.
@@ -35,6 +36,18 @@ inline QString positionsNotRead()
 inline QString noInningToSave()
 {
     return QStringLiteral("This team has no innings to save Positions for. Nothing was saved.");
+}
+// A game with more playing players than the page has rows: `names` are the
+// players after the first `shown`, in the game's playing order.
+inline QString playersNotShown(int shown, const QStringList& names)
+{
+    const bool one = names.size() == 1;
+    return QStringLiteral("This page shows %1 players. %2 of this game's %3 playing players cannot be shown "
+                          "here: %4. The fielding chart lists %5 without positions.")
+        .arg(shown)
+        .arg(names.size())
+        .arg(shown + names.size())
+        .arg(names.join(QStringLiteral(", ")), one ? QStringLiteral("that player") : QStringLiteral("them"));
 }
 inline QString duplicatePosition(const QString& code)
 {

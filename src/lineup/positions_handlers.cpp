@@ -41,6 +41,12 @@ void loadPositionsPage(MainWindow& window, const ui::PopupMenu& popup)
         return;
     }
     showGamePositions(window, *game, *positions);
+    // The page has rows for the first players only: say who is left out.
+    QStringList notShown;
+    for (qsizetype i = lineup::kPositionRows; i < positions->players.size(); ++i)
+        notShown << positions->players.at(i).name;
+    if (!notShown.isEmpty())
+        ui::MsgBox(msg::playersNotShown(lineup::kPositionRows, notShown));
 }
 
 } // namespace

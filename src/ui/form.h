@@ -101,12 +101,13 @@ struct FormTarget {
 // Makes every control of the table, in table order (which is also the focus
 // and stacking order), with its name as objectName and, for array members,
 // an "index" property. Returns the controls in order.
+//
+// The platform's fonts may be wider than the ones the forms were drawn with:
+// a label, button or check box whose caption does not fit its rectangle is
+// given more width (a wrapped caption more height) where no other control
+// stands beside it, or else a slightly smaller text size. Controls of
+// earlier tables on the same parents are fitted again with this table's.
 QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec> table);
-
-// Lowers the text size of a label, button or check box until its caption fits
-// its width on one line, down to `minPixelSize`: the platform's fonts may be
-// wider than the ones the forms were drawn with.
-void fitCaption(QWidget* control, int minPixelSize = 8);
 
 // Puts a control made from `entry` back into its state at creation: its text,
 // items or rows (and a list's columns and headings), its selection, check

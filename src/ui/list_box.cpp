@@ -4,9 +4,11 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace ui {
 
@@ -65,12 +67,16 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!index.parent().isValid()) {
+        QStyleOptionViewItem cell = option;
+        if (!index.parent().isValid() && m_list->hasPaintHook()) {
             painter->save();
             m_list->paintCellBackground(*painter, option.rect, index.row(), index.column());
             painter->restore();
+            // The rows' colours are light whatever the palette: their text
+            // is dark (a selected row keeps the palette's highlight).
+            cell.palette.setColor(QPalette::Text, Qt::black);
         }
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyledItemDelegate::paint(painter, cell, index);
         if (gridH || gridV) {
             painter->save();
             painter->setPen(QColor(192, 192, 192));
@@ -80,6 +86,22 @@ public:
                 painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
             painter->restore();
         }
+    }
+
+    // A cell whose text is cut short shows it whole as its tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event && view && event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+            if (!opt.text.isEmpty() && opt.fontMetrics.horizontalAdvance(opt.text) > room.width()) {
+                QToolTip::showText(event->globalPos(), opt.text, view, option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
 private:

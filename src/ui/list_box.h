@@ -76,6 +76,7 @@ public:
     // Hooks and their events
     void setCompareHook(CompareHook hook) { m_compare = std::move(hook); }
     void setPaintHook(PaintHook hook) { m_paint = std::move(hook); }
+    bool hasPaintHook() const { return bool(m_paint); }
     void setDropHook(DropHook hook)
     {
         m_drop = std::move(hook);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 using games::EditGameWindow;
@@ -46,8 +47,8 @@ private slots:
         QTest::newRow("hour") << "HourPopupMenu" << QRect(114, 74, 60, 20) << 11 << "00";
         QTest::newRow("minute") << "MinutePopupMenu" << QRect(186, 74, 60, 20) << 11 << "00";
         QTest::newRow("h/v") << "HVPopupMenu" << QRect(144, 101, 80, 20) << 11 << "Home";
-        QTest::newRow("opponent") << "OpponentEditField" << QRect(144, 125, 80, 22) << 12 << "";
-        QTest::newRow("location") << "LocationEditField" << QRect(144, 150, 80, 22) << 12 << "";
+        QTest::newRow("opponent") << "OpponentEditField" << QRect(144, 125, 180, 22) << 12 << "";
+        QTest::newRow("location") << "LocationEditField" << QRect(144, 150, 180, 22) << 12 << "";
         QTest::newRow("save") << "GamePushButton" << QRect(148, 184, 69, 20) << 12 << "Save";
         QTest::newRow("opponent label") << "StaticText3" << QRect(69, 126, 100, 20) << 12 << "Opponent";
         QTest::newRow("location label") << "StaticText12" << QRect(77, 152, 100, 20) << 12 << "Location";
@@ -167,6 +168,30 @@ private slots:
         QCOMPARE(in.homeVisitor, homeVisitor == "Home" ? QStringLiteral("Home") : QStringLiteral("Visitor"));
         QCOMPARE(in.opponent, QStringLiteral("St. Mary's"));
         QCOMPARE(in.location, QString());
+    }
+
+    // An opponent or a location of ordinary length shows whole in its field;
+    // a longer one shows whole as the field's tool tip.
+    void longNamesShowWhole()
+    {
+        EditGameWindow* w = games::editGameWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->loadGame(
+            {42, "Eagles", "2011-05-07 18:30:00", "Home", "Riverside Rockets", "Memorial Park Field 1"});
+        for (const char* name : {"OpponentEditField", "LocationEditField"}) {
+            auto* field = w->findChild<QLineEdit*>(name);
+            QVERIFY2(QFontMetrics(field->font()).horizontalAdvance(field->text()) + 10 <= field->width(),
+                     name);
+        }
+        auto* location = w->findChild<QLineEdit*>("LocationEditField");
+        const QString longName = QStringLiteral("Memorial Park Field 1, ").repeated(6);
+        location->setText(longName);
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), location->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(location, &help);
+        QCOMPARE(QToolTip::text(), longName);
+        QToolTip::hideText();
+        w->hide();
     }
 
     void keysPressNoButtonAndResizeMovesNothing()

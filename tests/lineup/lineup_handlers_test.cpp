@@ -380,6 +380,7 @@ private slots:
         db.close();
 
         popup("POSGameDatePopupMenu")->setListIndex(0);
+        QCOMPARE(env->takeMessages().size(), 1); // the four players the page cannot show
         QCOMPARE(rows().size(), 20);
         QCOMPARE(grid()->rowCount(), 20);
         for (int i = 0; i < 20; ++i)

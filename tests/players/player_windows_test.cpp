@@ -78,7 +78,15 @@ private slots:
         QWidget* c = ui::findControl(w, name);
         QVERIFY(c);
         QCOMPARE(c->mapTo(w->content(), QPoint(0, 0)), geometry.topLeft());
-        QCOMPARE(c->size(), geometry.size());
+        if (qobject_cast<QLabel*>(c)) {
+            // The platform's font may need a little more width: the label
+            // takes it toward its field, never into it.
+            QCOMPARE(c->height(), geometry.height());
+            QVERIFY(c->width() >= geometry.width());
+            QVERIFY(c->geometry().right() < 168);
+        } else {
+            QCOMPARE(c->size(), geometry.size());
+        }
         QCOMPARE(c->font().pixelSize(), 12);
         if (auto* l = qobject_cast<QLabel*>(c))
             QCOMPARE(l->text(), text);

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <array>
+#include <vector>
 
 class FormBuilderTest : public QObject {
     Q_OBJECT
@@ -16,6 +17,9 @@ private slots:
     void controlInsideAnEarlierOneKeepsWindowCoordinates();
     void labelsShowTypedNamesAsPlainText();
     void controlsAreFoundOnlyWhereTheyAre();
+    void longCaptionsTakeFreeRoomOrASmallerSize_data();
+    void longCaptionsTakeFreeRoomOrASmallerSize();
+    void earlierCaptionsMakeRoomForLaterControls();
 };
 
 // Several anchored controls after an ordinary one on the same parent: the
@@ -171,3 +175,126 @@ void FormBuilderTest::controlsAreFoundOnlyWhereTheyAre()
 
 QTEST_MAIN(FormBuilderTest)
 #include "form_builder_test.moc"
+
+namespace {
+
+// The width a caption's text takes in its control's font.
+int advance(const QWidget* w)
+{
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return QFontMetrics(w->font()).horizontalAdvance(l ? l->text()
+                                                       : static_cast<const QAbstractButton*>(w)->text());
+}
+
+} // namespace
+
+// A caption that does not fit its rectangle grows where nothing stands
+// beside it (to the right, to the left for right-aligned text, both ways for
+// centred text, down for wrapped text); beside a neighbour it is drawn a
+// little smaller instead. A caption that fits keeps its place and size.
+void FormBuilderTest::longCaptionsTakeFreeRoomOrASmallerSize_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<bool>("neighbour"); // an edit field right beside it, a label just left of it
+    QTest::addColumn<bool>("grows");
+    QTest::addColumn<bool>("smaller");
+    const int label = int(ui::Kind::Label);
+    const int box = int(ui::Kind::CheckBox);
+    QTest::newRow("label, free room") << label << 0u << false << true << false;
+    QTest::newRow("label, neighbour") << label << 0u << true << false << true;
+    QTest::newRow("right-aligned label") << label << unsigned(ui::F::AlignRight) << false << true << false;
+    QTest::newRow("centred label") << label << unsigned(ui::F::AlignCenter) << false << true << false;
+    QTest::newRow("check box, free room") << box << 0u << false << true << false;
+    QTest::newRow("check box, neighbour") << box << 0u << true << false << true;
+    QTest::newRow("wrapped label") << label << unsigned(ui::F::Multiline) << true << true << false;
+}
+
+void FormBuilderTest::longCaptionsTakeFreeRoomOrASmallerSize()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, flags);
+    QFETCH(bool, neighbour);
+    QFETCH(bool, grows);
+    QFETCH(bool, smaller);
+    const QRect own(150, 20, 100, 20);
+    std::vector<ui::ControlSpec> table = {
+        {.name = "Caption",
+         .kind = ui::Kind(kind),
+         .x = own.x(),
+         .y = own.y(),
+         .w = own.width(),
+         .h = own.height(),
+         .textSize = 12,
+         .flags = flags,
+         .text = "Enter Player's Name"},
+        {.name = "Fits",
+         .kind = ui::Kind::Label,
+         .x = 10,
+         .y = 100,
+         .w = 100,
+         .h = 20,
+         .textSize = 12,
+         .text = "Name"},
+    };
+    if (neighbour) {
+        table.push_back({.name = "Field", .kind = ui::Kind::EditField, .x = 252, .y = 20, .w = 100, .h = 22});
+        table.push_back(
+            {.name = "Left", .kind = ui::Kind::Label, .x = 40, .y = 20, .w = 100, .h = 20, .text = "Left"});
+    }
+    QWidget window;
+    window.resize(500, 200);
+    ui::buildForm({&window, {}, {}}, table);
+    auto* caption = window.findChild<QWidget*>("Caption");
+    const QRect r = caption->geometry();
+    QCOMPARE(caption->font().pixelSize() < 12, smaller);
+    QVERIFY(caption->font().pixelSize() >= 9);
+    if (flags & ui::F::Multiline) {
+        QCOMPARE(r.topLeft(), own.topLeft());
+        QCOMPARE(r.width(), own.width());
+        QVERIFY(r.height() > own.height());
+    } else if (grows) {
+        QVERIFY2(r.width() > own.width() && r.width() >= advance(caption), qPrintable(QDebug::toString(r)));
+        if (flags & ui::F::AlignRight)
+            QCOMPARE(r.right(), own.right());
+        else if (flags & ui::F::AlignCenter)
+            QVERIFY(qAbs(r.center().x() - own.center().x()) <= 1);
+        else
+            QCOMPARE(r.left(), own.left());
+    } else {
+        // Between its neighbours, clear of both.
+        QCOMPARE(r.top(), own.top());
+        QVERIFY2(r.left() > 140 && r.right() < 252, qPrintable(QDebug::toString(r)));
+        if (kind == int(ui::Kind::Label))
+            QVERIFY(advance(caption) <= r.width());
+    }
+    QCOMPARE(window.findChild<QWidget*>("Fits")->geometry(), QRect(10, 100, 100, 20));
+    QCOMPARE(window.findChild<QWidget*>("Fits")->font().pixelSize(), 12);
+}
+
+// A caption widened by one table gives the room back when a later table puts
+// a control of the same page beside it.
+void FormBuilderTest::earlierCaptionsMakeRoomForLaterControls()
+{
+    static constexpr auto first = std::to_array<ui::ControlSpec>({
+        {.name = "Caption",
+         .kind = ui::Kind::Label,
+         .x = 4,
+         .y = 10,
+         .w = 100,
+         .h = 20,
+         .textSize = 12,
+         .text = "Enter Player's Name"},
+    });
+    static constexpr auto second = std::to_array<ui::ControlSpec>({
+        {.name = "Field", .kind = ui::Kind::EditField, .x = 106, .y = 10, .w = 100, .h = 22},
+    });
+    QWidget window;
+    window.resize(500, 200);
+    ui::buildForm({&window, {}, {}}, first);
+    auto* caption = window.findChild<QLabel*>("Caption");
+    QVERIFY(caption->width() > 100);
+    ui::buildForm({&window, {}, {}}, second);
+    QCOMPARE(caption->geometry(), QRect(4, 10, 100, 20));
+    QVERIFY(caption->font().pixelSize() < 12);
+}

@@ -1,10 +1,12 @@
 #include "data/numeric_text.h"
+#include "support/contrast.h"
 #include "ui/list_box.h"
 #include "ui/popup_menu.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 class ListBoxTest : public QObject {
@@ -18,6 +20,53 @@ private slots:
         QTest::newRow("second") << 1 << QColor(172, 255, 145);
         QTest::newRow("third") << 2 << QColor(158, 238, 255);
     }
+    // A cell whose text its column cuts short shows it whole as a tool tip;
+    // the list's columns keep their widths.
+    void cutCellsShowTheirWholeText()
+    {
+        ui::ListBox list;
+        list.resize(300, 100);
+        list.setColumnCountWidths(2, QStringLiteral("50%,50%"));
+        const QString longName = QStringLiteral("Memorial Park Field 1, Riverside");
+        list.addRow(QStringList{QStringLiteral("Field 1"), longName});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const int width = list.columnWidth(1);
+        const QPoint at = list.visualItemRect(list.topLevelItem(0)).topLeft() + QPoint(width + 10, 5);
+        QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &help);
+        QCOMPARE(QToolTip::text(), longName);
+        QCOMPARE(list.columnWidth(1), width);
+        QToolTip::hideText();
+    }
+
+    // Under a dark palette the rows keep their light colours, so their text
+    // is drawn dark on them.
+    void rowTextStaysReadableUnderADarkPalette()
+    {
+        ui::ListBox list;
+        list.setPalette(testing::darkPalette());
+        list.setPaintHook([](QPainter& g, const QRect& cell, int row, int) {
+            ui::PaintAlternatingRows(g, cell, row);
+            return false;
+        });
+        list.resize(200, 100);
+        list.addRow(QStringLiteral("Riverside Player 12"));
+        list.addRow(QStringLiteral("Hawks Player 7"));
+        list.setListIndex(-1);
+        list.setCurrentItem(nullptr);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage image = list.viewport()->grab().toImage();
+        for (int row = 0; row < 2; ++row) {
+            const QRect cell = list.visualItemRect(list.topLevelItem(row)).adjusted(1, 1, -2, -2);
+            const QColor background = testing::dominantColor(image, cell);
+            QCOMPARE(background, ui::alternatingRowColor(row));
+            const double contrast = testing::strongestContrast(image, cell, background);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        }
+    }
+
     void rowColours()
     {
         QFETCH(int, row);

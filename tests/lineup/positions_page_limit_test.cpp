@@ -1,0 +1,76 @@
+// A game with more playing players than the Positions page has rows.
+
+#include "app/module1.h"
+#include "data/database.h"
+#include "lineup/lineup_messages.h"
+#include "support/fixtures.h"
+#include "support/test_env.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/popup_menu.h"
+
+#include <QLabel>
+#include <QtTest>
+
+class PositionsPageLimitTest : public QObject, testing::SharedConnectionFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(openDatabase()); }
+    void cleanup()
+    {
+        delete w;
+        closeDatabase();
+    }
+
+    void playersPastTheLastRowAreNamedOnce_data();
+    void playersPastTheLastRowAreNamedOnce();
+
+private:
+    MainWindow* w = nullptr;
+};
+
+void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce_data()
+{
+    QTest::addColumn<int>("playing");
+    QTest::newRow("20: all shown") << 20;
+    QTest::newRow("21: one left out") << 21;
+    QTest::newRow("23: three left out") << 23;
+}
+
+// The page shows the first twenty players and, when the game is chosen,
+// says once which players it cannot show and that the fielding chart lists
+// them without positions; choosing an inning says nothing more.
+void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
+{
+    QFETCH(int, playing);
+    QStringList names;
+    for (int i = 1; i <= 25; ++i)
+        names << QStringLiteral("Player %1").arg(i);
+    const QList<qint64> ids = testing::addTeam(db(), QStringLiteral("Tigers"), 3, names);
+    const qint64 game =
+        testing::addGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
+    QVERIFY(testing::setAttendance(db(), game, ids.mid(0, playing)));
+    w = new MainWindow;
+    QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
+    db().close();
+    Module1::Checkbit = 1;
+
+    w->findChild<ui::PopupMenu*>("POSGameDatePopupMenu")->setListIndex(0);
+    const QStringList said = env->takeMessages();
+    if (playing <= 20) {
+        QCOMPARE(said, QStringList());
+    } else {
+        QCOMPARE(said, QStringList{lineup::msg::playersNotShown(20, names.mid(20, playing - 20))});
+        QVERIFY(said.first().contains(names.at(playing - 1)));
+        QVERIFY(!said.first().contains(QStringLiteral("Player 20,")));
+    }
+    QCOMPARE(w->findChild<ui::ListBox*>("PositonsListBox")->rowCount(), 20);
+    QCOMPARE(w->PLRStaticText(19)->text(), names.at(19));
+
+    w->findChild<ui::PopupMenu*>("POSInningPopupMenu")->setListIndex(1);
+    QCOMPARE(env->takeMessages(), QStringList());
+}
+
+QTEST_MAIN(PositionsPageLimitTest)
+#include "positions_page_limit_test.moc"
