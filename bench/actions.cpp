@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QTreeWidgetItem>
 
 #include <algorithm>
 
@@ -160,7 +161,18 @@ QStringList battingOrderLists()
 
 bool choosePositionsGame(Context& ctx)
 {
-    return chooseGame(ctx, "POSGameDatePopupMenu")
+    auto* popup = ctx.window->control<ui::PopupMenu>("POSGameDatePopupMenu");
+    if (!popup || popup->count() == 0) {
+        ctx.failure = QStringLiteral("POSGameDatePopupMenu offers no game");
+        return false;
+    }
+    popup->setListIndex(gameIndex(ctx, popup->count()));
+    // A game with more players than the page has rows is named once by the
+    // page's notice of who is left out; anything else it says is a failure.
+    if (ctx.attending > MainWindow::kPositionRows && ctx.messages.size() == 1
+        && ctx.messages.first().startsWith(QStringLiteral("This page shows ")))
+        ctx.messages.clear();
+    return quiet(ctx)
         && rowsShown(ctx, ctx.window->control<ui::ListBox>("PositonsListBox"),
                      std::min(ctx.attending, int(MainWindow::kPositionRows)), "the positions grid");
 }
@@ -419,17 +431,18 @@ QStringList names(const ui::ListBox* list)
 
 // -- Batting Order: every inning list reversed, then "Save".
 
+// Whole rows are moved, as a drag moves them: with their hidden columns and
+// the data the page keeps on each row.
 bool reverseBattingOrder(Context& ctx)
 {
     for (int i = 1; i <= MainWindow::kBattingOrderLists; ++i) {
         ui::ListBox* list = ctx.window->BOListBox(i);
         if (!list)
             return false;
-        QList<QStringList> rows;
-        for (int row = list->rowCount() - 1; row >= 0; --row)
-            rows.append(list->rowCells(row));
-        list->deleteAllRows();
-        list->addRows(rows);
+        QList<QTreeWidgetItem*> rows;
+        while (list->topLevelItemCount() > 0)
+            rows.prepend(list->takeTopLevelItem(0));
+        list->addTopLevelItems(rows);
     }
     return quiet(ctx);
 }
