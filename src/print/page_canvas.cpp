@@ -1,7 +1,12 @@
 #include "print/page_canvas.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QtMath>
+
+#include <algorithm>
+#include <deque>
 
 namespace print {
 
@@ -17,14 +22,70 @@ QFont fontFor(const TextStyle& style)
     return font;
 }
 
+namespace {
+
+// Texts are measured unhinted at this multiple of their size, then scaled
+// back: advances come in 64ths of a pixel, too coarse at 5 to 8 points (a
+// five-figure rate came out 0.04 point short). Far larger sizes measure no
+// better and are much slower to measure.
+constexpr int kMeasureScale = 16;
+
+// The metrics a style is measured with, made once per family, size and
+// weight while the application runs: building a font and its metrics costs
+// more than measuring a text. Underline and colour change no width.
+class MeasuringMetrics : public QObject {
+public:
+    struct Entry {
+        QString family;
+        int pixelSize;
+        bool bold;
+        QFontMetricsF metrics;
+        qreal widestLatin1; // points
+    };
+
+    static const Entry& of(const TextStyle& style)
+    {
+        static QPointer<MeasuringMetrics> cache;
+        if (!cache)
+            cache = new MeasuringMetrics(QCoreApplication::instance());
+        return cache->lookUp(style);
+    }
+
+private:
+    explicit MeasuringMetrics(QObject* parent)
+        : QObject(parent)
+    {
+    }
+
+    const Entry& lookUp(const TextStyle& style)
+    {
+        const int pixelSize = qMax(1, qRound(style.size));
+        for (const Entry& entry : m_entries)
+            if (entry.pixelSize == pixelSize && entry.bold == style.bold && entry.family == style.family)
+                return entry;
+        QFont font = fontFor(style);
+        font.setUnderline(false);
+        font.setPixelSize(pixelSize * kMeasureScale);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (char16_t c = 0x20; c <= 0xFF; ++c)
+            if (c < 0x7F || c >= 0xA0)
+                widest = std::max(widest, metrics.horizontalAdvance(QChar(c)));
+        m_entries.push_back({style.family, pixelSize, style.bold, metrics, widest / kMeasureScale});
+        return m_entries.back();
+    }
+
+    std::deque<Entry> m_entries; // references to entries stay valid as it grows
+};
+
+} // namespace
+
 double textWidth(const TextStyle& style, const QString& text)
 {
-    constexpr int kMeasureScale = 64;
-    QFont font = fontFor(style);
-    const int size = font.pixelSize();
-    font.setPixelSize(size * kMeasureScale);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return QFontMetricsF(font).horizontalAdvance(text) / kMeasureScale;
+    return MeasuringMetrics::of(style).metrics.horizontalAdvance(text) / kMeasureScale;
 }
+
+double widestLatin1Width(const TextStyle& style) { return MeasuringMetrics::of(style).widestLatin1; }
 
 } // namespace print

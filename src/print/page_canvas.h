@@ -24,9 +24,14 @@ struct TextStyle {
 QFont fontFor(const TextStyle& style);
 
 // The width in points of `text` drawn in `style`, as a printer lays it out:
-// measured on the font's outlines at a large size and scaled down, so that
+// measured on the font's outlines at a larger size and scaled down, so that
 // the hinting of a screen font plays no part. Needs a GUI application.
 double textWidth(const TextStyle& style, const QString& text);
+
+// The widest advance, in points, of any Latin-1 character in `style`,
+// measured as textWidth measures: a Latin-1 text of n characters is at most
+// n times as wide. Needs a GUI application.
+double widestLatin1Width(const TextStyle& style);
 
 // A printed page, in points, with its origin at the top left of the printable
 // area; x grows to the right and y downwards. Texts are drawn on one line at
@@ -59,6 +64,8 @@ public:
     virtual double pageHeight() const = 0;
     // The width in points of a text drawn in the current style.
     virtual double stringWidth(const QString& text) const = 0;
+    // No Latin-1 character is wider than this in the current style.
+    virtual double widestLatin1Width() const = 0;
 
 protected:
     PageCanvas() = default;

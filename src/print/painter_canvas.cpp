@@ -95,4 +95,6 @@ double PainterCanvas::pageHeight() const { return m_device ? m_device->height() 
 
 double PainterCanvas::stringWidth(const QString& text) const { return textWidth(style(), text); }
 
+double PainterCanvas::widestLatin1Width() const { return print::widestLatin1Width(style()); }
+
 } // namespace print

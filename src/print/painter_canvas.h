@@ -35,6 +35,7 @@ public:
     double pageWidth() const override;
     double pageHeight() const override;
     double stringWidth(const QString& text) const override;
+    double widestLatin1Width() const override;
 
     // True once anything has been painted.
     bool started() const { return m_painter.isActive(); }

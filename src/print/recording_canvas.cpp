@@ -111,6 +111,13 @@ double RecordingCanvas::stringWidth(const QString& text) const
     return 0.55 * style().size * text.size();
 }
 
+double RecordingCanvas::widestLatin1Width() const
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return print::widestLatin1Width(style());
+    return 0.55 * style().size;
+}
+
 QStringList RecordingCanvas::describe() const { return print::describe(*m_ops); }
 
 QStringList describe(const QList<DrawOp>& ops)

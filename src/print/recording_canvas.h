@@ -52,6 +52,7 @@ public:
     // Real font metrics when a GUI application runs; otherwise a fixed
     // estimate of 0.55 of the text size per character.
     double stringWidth(const QString& text) const override;
+    double widestLatin1Width() const override;
 
     const QList<DrawOp>& ops() const { return *m_ops; }
     std::shared_ptr<const QList<DrawOp>> sharedOps() const { return m_ops; }

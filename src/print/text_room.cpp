@@ -36,6 +36,17 @@ QString shortened(const PageCanvas& page, const QString& text, const QString& ta
     return text.left(low) + kEllipsis + tail;
 }
 
+// Whether `text` fits `room` without measuring it: a short Latin-1 text
+// (most cells: figures, dates, codes) is no wider than its length in its
+// widest characters (the kerning of the print fonts only tightens pairs).
+bool fitsSurely(const PageCanvas& page, const QString& text, double room)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return double(text.size()) * page.widestLatin1Width() <= room;
+}
+
 } // namespace
 
 QString printableText(const QString& text)
@@ -56,8 +67,12 @@ void drawInRoom(PageCanvas& page, const QString& text, double x, double baseline
     const QString printable = printableText(text + tail);
     const double room = std::min(right, page.pageWidth()) - x;
     const double size = page.style().size;
+    if (printable.isEmpty() || fitsSurely(page, printable, room)) {
+        page.drawString(printable, x, baseline);
+        return;
+    }
     const double width = page.stringWidth(printable);
-    if (width <= room || printable.isEmpty()) {
+    if (width <= room) {
         page.drawString(printable, x, baseline);
         return;
     }
