@@ -115,8 +115,9 @@ std::function<QVariantList(const Context&)> chosenGameOf(const char* name)
     };
 }
 
-// Chooses the game of this run in popup `name`; the page loads it.
-bool chooseGame(Context& ctx, const char* name)
+// Chooses the game of this run in popup `name`; the page loads it. What the
+// page says is left in ctx.messages.
+bool pickGame(Context& ctx, const char* name)
 {
     auto* popup = ctx.window->control<ui::PopupMenu>(name);
     if (!popup || popup->count() == 0) {
@@ -124,8 +125,11 @@ bool chooseGame(Context& ctx, const char* name)
         return false;
     }
     popup->setListIndex(gameIndex(ctx, popup->count()));
-    return quiet(ctx);
+    return true;
 }
+
+// The same, when the page must say nothing.
+bool chooseGame(Context& ctx, const char* name) { return pickGame(ctx, name) && quiet(ctx); }
 
 // Opens the large team and chooses a game in popup `name` (for a printout).
 Step openWithGame(const char* name)
@@ -161,12 +165,8 @@ QStringList battingOrderLists()
 
 bool choosePositionsGame(Context& ctx)
 {
-    auto* popup = ctx.window->control<ui::PopupMenu>("POSGameDatePopupMenu");
-    if (!popup || popup->count() == 0) {
-        ctx.failure = QStringLiteral("POSGameDatePopupMenu offers no game");
+    if (!pickGame(ctx, "POSGameDatePopupMenu"))
         return false;
-    }
-    popup->setListIndex(gameIndex(ctx, popup->count()));
     // A game with more players than the page has rows is named once by the
     // page's notice of who is left out; anything else it says is a failure.
     if (ctx.attending > MainWindow::kPositionRows && ctx.messages.size() == 1
