@@ -24,6 +24,15 @@ std::optional<int> readNumInnings(Database& db, const QString& team)
     return rows->isEmpty() ? 0 : numInnings(rows->first().text(QStringLiteral("NumInnings")));
 }
 
+std::optional<QString> readTeamName(Database& db, const QString& team)
+{
+    const std::optional<Rows> rows = db.select(
+        QStringLiteral("select TeamName from MainSetup where TeamName = ? order by rowid limit 1"), {team});
+    if (!rows)
+        return std::nullopt;
+    return rows->isEmpty() ? QString() : rows->first().text(QStringLiteral("TeamName"));
+}
+
 std::optional<QStringList> readPositionsInUse(Database& db, const QString& team)
 {
     const std::optional<Rows> rows = db.select(

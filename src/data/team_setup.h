@@ -27,6 +27,11 @@ int numInnings(const QString& storedText);
 // Expects `db` connected.
 std::optional<int> readNumInnings(Database& db, const QString& team);
 
+// The TeamName of `team`'s first MainSetup row as stored, "" when the team has
+// none (another copy of the program deleted it). nullopt when the query
+// failed. Expects `db` connected.
+std::optional<QString> readTeamName(Database& db, const QString& team);
+
 // The team's positions in use: AllPosition of its PositionSelected rows whose
 // BeingUsed is 'TRUE', in table order (codes repeat when two teams of one name
 // left their rows). nullopt when the query failed. Expects `db` connected.

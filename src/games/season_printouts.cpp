@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/game_date.h"
+#include "data/team_setup.h"
 #include "print/printout_titles.h"
 #include "print/ruled_table.h"
 
@@ -23,9 +24,8 @@ QString timeCell(const QDateTime& when) { return when.isValid() ? data::shortTim
 
 std::optional<SeasonSchedule> readSeasonSchedule(data::Database& db, const QString& team)
 {
-    const std::optional<data::Rows> names = db.select(
-        QStringLiteral("select TeamName from MainSetup where TeamName = ? order by rowid limit 1"), {team});
-    if (!names)
+    std::optional<QString> teamName = data::readTeamName(db, team);
+    if (!teamName)
         return std::nullopt;
     const std::optional<data::Rows> rows =
         db.select(QStringLiteral("select GameDate, Location, HomeVisitor, Opponent from Games"
@@ -35,8 +35,7 @@ std::optional<SeasonSchedule> readSeasonSchedule(data::Database& db, const QStri
         return std::nullopt;
 
     SeasonSchedule schedule;
-    if (!names->isEmpty())
-        schedule.teamName = names->first().text(QStringLiteral("TeamName"));
+    schedule.teamName = std::move(*teamName);
     schedule.games.reserve(rows->size());
     for (const data::Row& row : *rows)
         schedule.games.append({gameDate(row), row.text(QStringLiteral("Location")),

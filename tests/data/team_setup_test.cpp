@@ -47,6 +47,14 @@ private slots:
         QCOMPARE(data::readNumInnings(*db, "Lions"), std::optional<int>(0)); // no such team
     }
 
+    void teamName()
+    {
+        QCOMPARE(data::readTeamName(*db, "Tigers"), std::optional<QString>("Tigers"));
+        QCOMPARE(data::readTeamName(*db, "tigers"), std::optional<QString>(QString())); // names match exactly
+        QVERIFY(db->exec("delete from MainSetup"));
+        QCOMPARE(data::readTeamName(*db, "Tigers"), std::optional<QString>(QString()));
+    }
+
     void positionsInUse()
     {
         QCOMPARE(data::readPositionsInUse(*db, "Tigers"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stats/positions/season_summary_model.h"
+#include "stats/season_summary_model.h"
 
 #include <QList>
 #include <QString>

@@ -37,12 +37,8 @@ BattingCountTexts countTexts(const data::Row& row)
     return texts;
 }
 
-// Each player of the team with his number of lines and the sums of his
-// counts. The team's lines are summed per player first (one pass and one
-// sort: the table has no index), then joined to the roster, so that a player
-// without a line still gets his row. total() sums in double precision: any
-// stored values, whereas sum() fails once a sum passes the 64-bit range.
-// The counts each kind of season read sums.
+// The counts each kind of season read sums: the six of the batting average,
+// or all thirteen.
 QList<BattingCount> summedCounts(SeasonCounts counts)
 {
     if (counts == SeasonCounts::BattingAverage)
@@ -53,6 +49,11 @@ QList<BattingCount> summedCounts(SeasonCounts counts)
     return all;
 }
 
+// Each player of the team with his number of lines and the sums of
+// `counts`. The team's lines are summed per player first (one pass and one
+// sort: the table has no index), then joined to the roster, so that a player
+// without a line still gets his row. total() sums in double precision: any
+// stored values, whereas sum() fails once a sum passes the 64-bit range.
 QString seasonStatement(const QList<BattingCount>& counts)
 {
     QString outer = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"

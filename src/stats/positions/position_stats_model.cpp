@@ -153,23 +153,16 @@ QStringList positionTableCells(const PositionLine& line)
 
 std::optional<PositionSetup> readPositionSetup(data::Database& db, const QString& team)
 {
-    const auto setupRows =
-        db.select(QStringLiteral(
-                      "select TeamName, NumInnings from MainSetup where TeamName = ? order by rowid limit 1"),
-                  {team});
-    if (!setupRows)
+    auto teamName = data::readTeamName(db, team);
+    if (!teamName)
+        return std::nullopt;
+    const std::optional<int> innings = data::readNumInnings(db, team);
+    if (!innings)
         return std::nullopt;
     auto positions = data::readPositionsInUse(db, team);
     if (!positions)
         return std::nullopt;
-
-    PositionSetup setup;
-    if (!setupRows->isEmpty()) {
-        setup.teamName = setupRows->first().text(QStringLiteral("TeamName"));
-        setup.innings = data::numInnings(setupRows->first().text(QStringLiteral("NumInnings")));
-    }
-    setup.positions = std::move(*positions);
-    return setup;
+    return PositionSetup{std::move(*teamName), std::move(*positions), *innings};
 }
 
 std::optional<QList<PositionLine>> readSeasonPositionLines(data::Database& db, const QString& team,

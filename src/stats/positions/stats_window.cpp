@@ -4,7 +4,7 @@
 #include "data/connection.h"
 #include "data/numeric_text.h"
 #include "stats/positions/position_messages.h"
-#include "stats/positions/season_summary_model.h"
+#include "stats/season_summary_model.h"
 #include "ui/form.h"
 #include "ui/list_box.h"
 #include "ui/messages.h"

@@ -1,7 +1,7 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/paths.h"
-#include "stats/positions/season_summary_model.h"
+#include "stats/season_summary_model.h"
 #include "stats/positions/stats_window.h"
 #include "support/position_fixture.h"
 #include "support/test_env.h"

@@ -1,4 +1,4 @@
-#include "stats/positions/season_summary_model.h"
+#include "stats/season_summary_model.h"
 
 #include "data/database.h"
 #include "data/position_codes.h"

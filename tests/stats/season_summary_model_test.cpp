@@ -1,6 +1,6 @@
 #include "data/database.h"
 #include "stats/positions/position_stats_model.h"
-#include "stats/positions/season_summary_model.h"
+#include "stats/season_summary_model.h"
 #include "support/position_fixture.h"
 
 #include <QtTest>
