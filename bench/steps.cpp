@@ -3,10 +3,10 @@
 #include "app/team_mgr_window.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page_ui.h"
 #include "ui/form.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
+#include "ui/print_job.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,10 +83,10 @@ Step printRun(void (MainWindow::*handler)())
 {
     return [handler](Context& ctx) {
         const QString file = QDir(ctx.scratch).filePath(QStringLiteral("printout-%1.pdf").arg(ctx.run));
-        print::setPrintDialogHook(
+        ui::setPrintDialogHook(
             [file](const QString&) { return std::make_unique<print::PainterCanvas>(letterPdf(file)); });
         (ctx.window->*handler)();
-        print::setPrintDialogHook({});
+        ui::setPrintDialogHook({});
         if (!quiet(ctx))
             return false;
         const bool written = QFileInfo(file).size() > 0;
@@ -170,13 +170,13 @@ bool prime(const FloorSpec& floorDef, FloorState& state, Context& ctx)
     }
     if (floorDef.printout) {
         auto recording = std::make_shared<std::shared_ptr<const QList<print::DrawOp>>>();
-        print::setPrintDialogHook([recording](const QString&) {
+        ui::setPrintDialogHook([recording](const QString&) {
             auto canvas = std::make_unique<print::RecordingCanvas>();
             *recording = canvas->sharedOps();
             return canvas;
         });
         (ctx.window->*floorDef.printout)();
-        print::setPrintDialogHook({});
+        ui::setPrintDialogHook({});
         if (!quiet(ctx))
             return false;
         if (!*recording || (*recording)->isEmpty()) {

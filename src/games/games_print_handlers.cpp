@@ -6,8 +6,8 @@
 #include "data/database.h"
 #include "games/season_printouts.h"
 #include "print/printout_titles.h"
-#include "print/start_print_page_ui.h"
 #include "ui/messages.h"
+#include "ui/print_job.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ const QString ReadFailed = QStringLiteral("Could not read the games from Basebal
 void MainWindow::PrintSeasonPushButton_Action()
 {
     const QString team = Module1::currentTeam();
-    print::PrintJob page = print::StartPrintPage(print::printoutTitle(team, print::titles::SeasonSchedule),
-                                                 print::baseballFileFailure());
+    ui::PrintJob page = ui::StartPrintPage(print::printoutTitle(team, print::titles::SeasonSchedule),
+                                           ui::baseballFileFailure());
     if (!page)
         return;
     const auto schedule = games::readSeasonSchedule(Module1::db(), team);
@@ -34,8 +34,8 @@ void MainWindow::PrintSeasonPushButton_Action()
 void MainWindow::PrintResultsPushButton_Action()
 {
     const QString team = Module1::currentTeam();
-    print::PrintJob page = print::StartPrintPage(print::printoutTitle(team, print::titles::SeasonResults),
-                                                 print::baseballFileFailure());
+    ui::PrintJob page = ui::StartPrintPage(print::printoutTitle(team, print::titles::SeasonResults),
+                                           ui::baseballFileFailure());
     if (!page)
         return;
     const auto results = games::readSeasonResults(Module1::db(), team);

@@ -10,20 +10,21 @@
 #include "lineup/lineup_printouts.h"
 #include "print/game_header.h"
 #include "print/printout_titles.h"
-#include "print/start_print_page_ui.h"
 #include "ui/messages.h"
 #include "ui/popup_menu.h"
+#include "ui/print_job.h"
 
 #include <QCheckBox>
 
 namespace {
 
 // Prints the game chosen in the game-date popup `popupName`, titled with the
-// team's name followed by `titleSuffix`: no game chosen asks for one before
-// the print dialog; after it the game's header is read (a game that is gone
-// asks again, and no sheet is printed), then
-// `read(db, team, header)` with the database connected, then the printout
-// is drawn with `draw(page, printout)`. A read that fails prints nothing.
+// team's name followed by `titleSuffix` (the job adds the game's date): no
+// game chosen asks for one before the print dialog; after it the game's
+// header is read (a game that is gone asks again, and no sheet is printed),
+// then `read(db, team, header)` with the database connected, then the
+// printout is drawn with `draw(page, printout)`. A read that fails prints
+// nothing.
 template <class Read, class Draw>
 void printChosenGame(const MainWindow& w, const char* popupName, const QString& titleSuffix, Read read,
                      Draw draw)
@@ -34,8 +35,8 @@ void printChosenGame(const MainWindow& w, const char* popupName, const QString& 
         return;
     }
     const QString team = Module1::currentTeam();
-    print::PrintJob job =
-        print::StartPrintPage(print::printoutTitle(team, titleSuffix), print::korvathFileFailure());
+    ui::PrintJob job = ui::StartPrintPage(ui::gameJobTitle(print::printoutTitle(team, titleSuffix), *popup),
+                                          ui::korvathFileFailure());
     if (!job)
         return;
     const auto game = games::readGameHeader(Module1::db(), team, popup->text(), popup->tag());

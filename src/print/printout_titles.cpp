@@ -1,29 +1,26 @@
 #include "print/printout_titles.h"
 
+#include "print/text_room.h"
+
+#include <QDateTime>
+
 namespace print {
 
 namespace {
 
 constexpr qsizetype kMaxFileNameBytes = 250; // ".pdf" still fits the usual 255
 
-bool isControl(QChar c)
-{
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Separator_Line
-        || category == QChar::Separator_Paragraph;
-}
-
 } // namespace
 
-QString jobName(const QString& title)
+QString gameJobTitle(const QString& title, const QDateTime& game, bool withTime)
 {
-    QString name = title;
-    for (QChar& c : name) {
-        if (isControl(c))
-            c = u' ';
-    }
-    return name;
+    if (!game.isValid())
+        return title;
+    return title + u' '
+        + game.toString(withTime ? QStringLiteral("yyyy-MM-dd HH.mm") : QStringLiteral("yyyy-MM-dd"));
 }
+
+QString jobName(const QString& title) { return printableText(title); }
 
 QString jobFileName(const QString& title)
 {

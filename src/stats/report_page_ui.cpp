@@ -70,4 +70,12 @@ std::optional<std::optional<print::GameHeader>> printScope(const MainWindow& win
     return game;
 }
 
+QString printJobTitle(const MainWindow& window, const ReportPage& page, const QString& titleSuffix)
+{
+    const QString title = print::printoutTitle(Module1::currentTeam(), titleSuffix);
+    auto* single = window.control<QCheckBox>(page.singleGameBox);
+    auto* popup = window.control<ui::PopupMenu>(page.gamePopup);
+    return single && single->isChecked() && popup ? ui::gameJobTitle(title, *popup) : title;
+}
+
 } // namespace stats

@@ -4,11 +4,11 @@
 #include "data/connection.h"
 #include "print/game_header.h"
 #include "print/printout_titles.h"
-#include "print/start_print_page_ui.h"
 #include "stats/stats_messages.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/messages.h"
+#include "ui/print_job.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -97,17 +97,21 @@ void showReport(const MainWindow& window, const ReportPage& page, Read read, Sho
 // there: no game chosen or found (the user has been told).
 std::optional<std::optional<print::GameHeader>> printScope(const MainWindow& window, const ReportPage& page);
 
-// "Print": the print dialog (the job named after the printout's title, the
-// team followed by `titleSuffix`) and the connection first, then
-// `read(db, team, game)` (an optional printout, nullopt when the database
-// failed; `game` is none for the season) with the database closed before
-// `draw(page, printout)` draws it. A failed read is told and draws nothing.
+// The title that names the job "Print" starts: the printout's title, the
+// team followed by `titleSuffix`, and for a single game the game's date
+// (ui::gameJobTitle).
+QString printJobTitle(const MainWindow& window, const ReportPage& page, const QString& titleSuffix);
+
+// "Print": the print dialog (the job named by printJobTitle) and the
+// connection first, then `read(db, team, game)` (an optional printout,
+// nullopt when the database failed; `game` is none for the season) with the
+// database closed before `draw(page, printout)` draws it. A failed read is
+// told and draws nothing.
 template <class Read, class Draw>
 void printReport(const MainWindow& window, const ReportPage& page, const QString& titleSuffix, Read read,
                  Draw draw)
 {
-    print::PrintJob job = print::StartPrintPage(print::printoutTitle(Module1::currentTeam(), titleSuffix),
-                                                print::korvathFileFailure());
+    ui::PrintJob job = ui::StartPrintPage(printJobTitle(window, page, titleSuffix), ui::korvathFileFailure());
     if (!job)
         return;
     const auto game = printScope(window, page);

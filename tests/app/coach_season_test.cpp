@@ -12,13 +12,13 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page_ui.h"
 #include "support/controls.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
+#include "ui/print_job.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -152,13 +152,13 @@ private slots:
 
         // The season schedule, on a recording page instead of a printer.
         std::shared_ptr<const QList<print::DrawOp>> ops;
-        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
+        ui::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             auto page = std::make_unique<print::RecordingCanvas>();
             ops = page->sharedOps();
             return page;
         });
         click(w, "PrintSeasonPushButton");
-        print::setPrintDialogHook({});
+        ui::setPrintDialogHook({});
         QVERIFY(ops);
         const QString drawn = print::describe(*ops).join('\n');
         QVERIFY2(drawn.contains(team + QStringLiteral(" Season Schedule")), qPrintable(drawn));

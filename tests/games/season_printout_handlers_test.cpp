@@ -2,10 +2,10 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "print/painter_canvas.h"
-#include "print/start_print_page_ui.h"
 #include "support/pdf_tools.h"
 #include "support/test_env.h"
 #include "ui/main_window/main_window.h"
+#include "ui/print_job.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@
 class SeasonPrintoutHandlersTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { print::setPrintDialogHook({}); }
+    void cleanup() { ui::setPrintDialogHook({}); }
 
     void print_data()
     {
@@ -68,7 +68,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("printout.pdf");
         int dialogs = 0;
-        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
+        ui::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             if (!confirm)
                 return nullptr;

@@ -5,7 +5,6 @@
 #include "lineup/lineup_messages.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page_ui.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/pdf_tools.h"
@@ -13,6 +12,7 @@
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
+#include "ui/print_job.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -138,7 +138,7 @@ private slots:
     }
     void cleanup()
     {
-        print::setPrintDialogHook({});
+        ui::setPrintDialogHook({});
         delete w;
         closeDatabase();
     }
@@ -554,7 +554,7 @@ private slots:
         popup("POSGameDatePopupMenu")->setListIndex(0);
         choosePosition(0, "Cat");
         int dialogs = 0;
-        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
+        ui::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             return std::make_unique<print::RecordingCanvas>();
         });
@@ -637,7 +637,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString file = dir.filePath("lineup.pdf");
-        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
+        ui::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             if (!confirm)
                 return nullptr;
             return std::make_unique<print::PainterCanvas>(testing::letterPdf(file));

@@ -2,17 +2,13 @@
 #include "data/database.h"
 #include "print/printout_titles.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page_ui.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
+#include "ui/print_job.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -20,7 +16,11 @@ class PrintoutTitlesTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
 private slots:
-    void cleanup() { print::setPrintDialogHook({}); }
+    void cleanup()
+    {
+        ui::setPrintDialogHook({});
+        closeDatabase(); // also after a failed case, so that the next one starts afresh
+    }
 
     // The job's name is the title, its file name a safe one.
     void jobNames_data()
@@ -78,67 +78,38 @@ private slots:
         }
     }
 
-    // The real print dialog offers to print to "<title>.pdf", and a printer
-    // that prints to a printer still does so.
-    void namedJobSuggestsItsFile()
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        const QPrinter::OutputFormat format = printer.outputFormat();
-        print::namePrintJob(printer, "Tigers\tSeason Schedule");
-        QCOMPARE(printer.docName(), QStringLiteral("Tigers Season Schedule"));
-        QCOMPARE(QFileInfo(printer.outputFileName()).fileName(),
-                 QStringLiteral("Tigers Season Schedule.pdf"));
-        QCOMPARE(printer.outputFormat(), format);
-
-        QPrintDialog dialog(&printer);
-        dialog.setVisible(true);
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        if (!file)
-            QSKIP("this Qt's print dialog has no file name field");
-        QCOMPARE(QFileInfo(file->text()).fileName(), QStringLiteral("Tigers Season Schedule.pdf"));
-        dialog.setVisible(false);
-    }
-
-    // Every printout's handler names its job after the title it draws.
+    // Every printout's handler names its job after the title it draws; a
+    // game's printout adds the game's date (and its time where another game
+    // falls on that day), so that two games are two jobs and two files.
     void handlersNameTheirJob_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("singleGameBox"); // checked for a single game; "" when none
-        QTest::addColumn<QString>("gamePopup");     // the game chosen; "" when none
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("gamePopup");     // each of its games is printed; "" when none
+        QTest::addColumn<QString>("title");         // the title drawn on the page
+        QTest::addColumn<QStringList>("jobs");      // the job of each print, in order
 
-        QTest::newRow("season schedule") << "PrintSeasonPushButton"
-                                         << ""
-                                         << ""
-                                         << "Tigers Season Schedule";
-        QTest::newRow("season results") << "PrintResultsPushButton"
-                                        << ""
-                                        << ""
-                                        << "Tigers Season Results";
-        QTest::newRow("batting order") << "PrintBOPushButton"
-                                       << ""
-                                       << "PLRGameDatePopupMenu"
-                                       << "Tigers Batting Order";
-        QTest::newRow("fielding chart") << "PrintPositionPushButton"
-                                        << ""
-                                        << "POSGameDatePopupMenu"
-                                        << "Tigers Game Positions";
-        QTest::newRow("batting stats, season") << "PrintBatStatsPushButton"
-                                               << ""
-                                               << ""
-                                               << "Tigers Batting Stats";
-        QTest::newRow("batting stats, game") << "PrintBatStatsPushButton"
-                                             << "SingleGameCheckBox"
-                                             << "STSGameDatePopupMenu"
-                                             << "Tigers Batting Stats";
-        QTest::newRow("position stats, season") << "PrintPosStatsPushButton"
-                                                << ""
-                                                << ""
-                                                << "Tigers Position Stats";
-        QTest::newRow("position stats, game") << "PrintPosStatsPushButton"
-                                              << "PositonsSingleCheckBox"
-                                              << "PositionstatDatePopupMenu"
-                                              << "Tigers Position Stats";
+        auto season = [](const char* row, const char* button, const QString& title) {
+            QTest::newRow(row) << button << ""
+                               << "" << title << QStringList{title};
+        };
+        auto game = [](const char* row, const char* button, const char* box, const char* popup,
+                       const QString& title) {
+            QTest::newRow(row) << button << box << popup << title
+                               << QStringList{title + " 2010-05-01", title + " 2010-05-08 10.00",
+                                              title + " 2010-05-08 14.30"};
+        };
+        season("season schedule", "PrintSeasonPushButton", "Tigers Season Schedule");
+        season("season results", "PrintResultsPushButton", "Tigers Season Results");
+        season("batting stats, season", "PrintBatStatsPushButton", "Tigers Batting Stats");
+        season("position stats, season", "PrintPosStatsPushButton", "Tigers Position Stats");
+        game("batting order", "PrintBOPushButton", "", "PLRGameDatePopupMenu", "Tigers Batting Order");
+        game("fielding chart", "PrintPositionPushButton", "", "POSGameDatePopupMenu",
+             "Tigers Game Positions");
+        game("batting stats, game", "PrintBatStatsPushButton", "SingleGameCheckBox", "STSGameDatePopupMenu",
+             "Tigers Batting Stats");
+        game("position stats, game", "PrintPosStatsPushButton", "PositonsSingleCheckBox",
+             "PositionstatDatePopupMenu", "Tigers Position Stats");
     }
     void handlersNameTheirJob()
     {
@@ -146,11 +117,12 @@ private slots:
         QFETCH(QString, singleGameBox);
         QFETCH(QString, gamePopup);
         QFETCH(QString, title);
+        QFETCH(QStringList, jobs);
 
         QVERIFY(openDatabase());
         const QList<qint64> players = testing::addTeam(db(), "Tigers", 6, {"Ann", "Bob"});
-        const qint64 game = testing::addGame(db(), "Tigers", "2010-05-01 18:30:00");
-        QVERIFY(testing::setAttendance(db(), game, players));
+        for (const char* date : {"2010-05-08 14:30:00", "2010-05-01 18:30:00", "2010-05-08 10:00:00"})
+            QVERIFY(testing::setAttendance(db(), testing::addGame(db(), "Tigers", date), players));
         MainWindow window;
         QVERIFY(window.loadTeam("Tigers"));
         db().close();
@@ -161,14 +133,11 @@ private slots:
             if (!box->isChecked())
                 box->click();
         }
-        if (!gamePopup.isEmpty()) {
-            auto* popup = window.findChild<ui::PopupMenu*>(gamePopup);
-            QVERIFY(popup);
-            popup->setListIndex(0);
-        }
+        auto* popup = gamePopup.isEmpty() ? nullptr : window.findChild<ui::PopupMenu*>(gamePopup);
+        QVERIFY(gamePopup.isEmpty() || popup);
         QStringList named;
         std::shared_ptr<const QList<print::DrawOp>> drawn;
-        print::setPrintDialogHook([&](const QString& name) -> std::unique_ptr<print::PageCanvas> {
+        ui::setPrintDialogHook([&](const QString& name) -> std::unique_ptr<print::PageCanvas> {
             named << name;
             auto canvas = std::make_unique<print::RecordingCanvas>();
             drawn = canvas->sharedOps();
@@ -176,12 +145,19 @@ private slots:
         });
         auto* print = window.findChild<QPushButton*>(button);
         QVERIFY(print);
-        print->click();
-
+        QSet<QString> files;
+        for (int i = 0; i < jobs.size(); ++i) {
+            if (popup)
+                popup->setListIndex(i);
+            drawn.reset();
+            print->click();
+            QVERIFY(drawn && !drawn->isEmpty());
+            QCOMPARE(drawn->first().text, title); // the page shows the title alone
+            files << print::jobFileName(named.value(i));
+        }
         QCOMPARE(env->messages, QStringList());
-        QCOMPARE(named, QStringList{title});
-        QVERIFY(drawn && !drawn->isEmpty());
-        QCOMPARE(drawn->first().text, title); // the title the page shows
+        QCOMPARE(named, jobs);
+        QCOMPARE(files.size(), jobs.size());
         closeDatabase();
     }
 };

@@ -3,13 +3,13 @@
 #include "data/paths.h"
 #include "games/games_model.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page_ui.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
+#include "ui/print_job.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -111,7 +111,7 @@ private slots:
     }
     void cleanup()
     {
-        print::setPrintDialogHook({});
+        ui::setPrintDialogHook({});
         delete w;
         closeDatabase();
     }
@@ -473,7 +473,7 @@ private slots:
 
         std::shared_ptr<const QList<print::DrawOp>> ops;
         int dialogs = 0;
-        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
+        ui::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             if (change == "cancel")
                 return nullptr;

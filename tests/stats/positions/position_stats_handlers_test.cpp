@@ -2,12 +2,12 @@
 #include "data/database.h"
 #include "data/paths.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page_ui.h"
 #include "support/position_fixture.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
+#include "ui/print_job.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -83,7 +83,7 @@ private slots:
     }
     void cleanup()
     {
-        print::setPrintDialogHook({});
+        ui::setPrintDialogHook({});
         delete w;
         env.reset();
     }
@@ -277,7 +277,7 @@ private slots:
         int dialogs = 0;
         QStringList saidBeforeDialog;
         std::shared_ptr<const QList<print::DrawOp>> ops;
-        print::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
+        ui::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
             ++dialogs;
             saidBeforeDialog = env->messages;
             if (!confirm)

@@ -10,18 +10,20 @@
 
 class QPrinter;
 
-namespace print {
+namespace ui {
+
+class PopupMenu;
 
 // Asks the user for a printer (the print dialog, with the print system's
 // default page format and no parent window) and returns a canvas on it, or
 // null when the user cancelled. `title` names the job: the print queue shows
-// it and "Print to File" suggests it as the file name (see jobName and
+// it and "Print to File" suggests it as the file name (see print::jobName and
 // jobFileName). Tests replace the dialog: the hook is given the title and
 // returns the canvas to draw on (a recording canvas, a PDF) or null for a
 // cancel.
-using PrintDialogHook = std::function<std::unique_ptr<PageCanvas>(const QString& title)>;
+using PrintDialogHook = std::function<std::unique_ptr<print::PageCanvas>(const QString& title)>;
 void setPrintDialogHook(PrintDialogHook hook); // empty: the real dialog
-std::unique_ptr<PageCanvas> OpenPrinterDialog(const QString& title);
+std::unique_ptr<print::PageCanvas> OpenPrinterDialog(const QString& title);
 
 // Names the job of `printer` before the dialog opens: its document name, and
 // the file "Print to File" offers (in the folder the dialog would offer),
@@ -33,34 +35,41 @@ void namePrintJob(QPrinter& printer, const QString& title);
 class PrintJob {
 public:
     PrintJob() = default;
-    PrintJob(std::unique_ptr<PageCanvas> page, std::unique_ptr<data::Connection> connection);
+    PrintJob(std::unique_ptr<print::PageCanvas> page, std::unique_ptr<data::Connection> connection);
     PrintJob(PrintJob&&) = default;
     PrintJob& operator=(PrintJob&&) = default;
     ~PrintJob();
 
     explicit operator bool() const { return m_page != nullptr; }
-    PageCanvas& operator*() const { return *m_page; }
-    PageCanvas* operator->() const { return m_page.get(); }
-    PageCanvas* page() const { return m_page.get(); }
+    print::PageCanvas& operator*() const { return *m_page; }
+    print::PageCanvas* operator->() const { return m_page.get(); }
+    print::PageCanvas* page() const { return m_page.get(); }
     // Closes the database once everything has been read, before drawing.
     void closeDatabase();
 
 private:
-    std::unique_ptr<PageCanvas> m_page;
+    std::unique_ptr<print::PageCanvas> m_page;
     std::unique_ptr<data::Connection> m_connection; // goes before the page
 };
 
 // The start of every printout: the print dialog for a job named `title` (the
-// printout's title, as printoutTitle makes it), then the connection of the
-// shared database. An empty job when the printout is over: the user cancelled
-// (nothing else happens) or the connection failed (`connectFailure`, the
-// printout's own text, has been shown; nothing is drawn). Nothing is painted
-// until the printout draws, so a page given up unused prints no sheet.
+// printout's title, as printoutTitle makes it; a game's printout adds the
+// game's date by gameJobTitle), then the connection of the shared database.
+// An empty job when the printout is over: the user cancelled (nothing else
+// happens) or the connection failed (`connectFailure`, the printout's own
+// text, has been shown; nothing is drawn). Nothing is painted until the
+// printout draws, so a page given up unused prints no sheet.
 PrintJob StartPrintPage(const QString& title, const QString& connectFailure);
+
+// The job title of a one-game printout titled `title` for the game chosen in
+// the game-date popup `gamePopup` (print::gameJobTitle): the title and the
+// game's date, with its time when another game of the popup falls on that
+// day; the title alone when the chosen text names no date.
+QString gameJobTitle(const QString& title, const PopupMenu& gamePopup);
 
 // The connect-failure texts of the printouts: the season schedule and results
 // say the first, the lineup and statistics printouts the second.
 inline QString baseballFileFailure() { return QStringLiteral("Could not connect to Baseball file"); }
 inline QString korvathFileFailure() { return QStringLiteral("Could not connect to KorvathData file"); }
 
-} // namespace print
+} // namespace ui

@@ -1,15 +1,19 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "print/recording_canvas.h"
-#include "print/start_print_page_ui.h"
 #include "support/test_env.h"
+#include "ui/print_job.h"
 
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QtTest>
 
-class StartPrintPageTest : public QObject {
+class PrintJobTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { print::setPrintDialogHook({}); }
+    void cleanup() { ui::setPrintDialogHook({}); }
 
     void start_data()
     {
@@ -18,8 +22,8 @@ private slots:
         QTest::addColumn<bool>("page");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("failure");
-        const QString baseball = print::baseballFileFailure();
-        const QString korvath = print::korvathFileFailure();
+        const QString baseball = ui::baseballFileFailure();
+        const QString korvath = ui::korvathFileFailure();
         QTest::newRow("confirmed") << true << true << true << QStringList() << baseball;
         QTest::newRow("cancelled: no connection, no message")
             << false << true << false << QStringList() << baseball;
@@ -42,7 +46,7 @@ private slots:
             QVERIFY(testing::createDatabase());
         QStringList dialogs; // the title each dialog was opened for
         std::shared_ptr<const QList<print::DrawOp>> drawn;
-        print::setPrintDialogHook([&](const QString& title) -> std::unique_ptr<print::PageCanvas> {
+        ui::setPrintDialogHook([&](const QString& title) -> std::unique_ptr<print::PageCanvas> {
             dialogs << title;
             if (!confirm)
                 return nullptr;
@@ -51,7 +55,7 @@ private slots:
             return canvas;
         });
 
-        print::PrintJob started = print::StartPrintPage("Tigers Season Schedule", failure);
+        ui::PrintJob started = ui::StartPrintPage("Tigers Season Schedule", failure);
         QCOMPARE(dialogs, QStringList{"Tigers Season Schedule"});
         QCOMPARE(bool(started), page);
         QCOMPARE(Module1::db().isOpen(), page);
@@ -62,7 +66,28 @@ private slots:
         if (drawn)
             QVERIFY(drawn->isEmpty()); // the page start itself draws nothing
     }
+
+    // The real print dialog offers to print to "<title>.pdf", and a printer
+    // that prints to a printer still does so.
+    void namedJobSuggestsItsFile()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        const QPrinter::OutputFormat format = printer.outputFormat();
+        ui::namePrintJob(printer, "Tigers\tSeason Schedule");
+        QCOMPARE(printer.docName(), QStringLiteral("Tigers Season Schedule"));
+        QCOMPARE(QFileInfo(printer.outputFileName()).fileName(),
+                 QStringLiteral("Tigers Season Schedule.pdf"));
+        QCOMPARE(printer.outputFormat(), format);
+
+        QPrintDialog dialog(&printer);
+        dialog.setVisible(true);
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        if (!file)
+            QSKIP("this Qt's print dialog has no file name field");
+        QCOMPARE(QFileInfo(file->text()).fileName(), QStringLiteral("Tigers Season Schedule.pdf"));
+        dialog.setVisible(false);
+    }
 };
 
-QTEST_MAIN(StartPrintPageTest)
-#include "start_print_page_test.moc"
+QTEST_MAIN(PrintJobTest)
+#include "print_job_test.moc"
