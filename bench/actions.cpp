@@ -169,18 +169,18 @@ bool choosePositionsGame(Context& ctx)
         return false;
     // A game with more players than the page has rows is named once by the
     // page's notice of who is left out; anything else it says is a failure.
-    if (ctx.attending > MainWindow::kPositionRows && ctx.messages.size() == 1
+    if (ctx.attending > lineup::kPositionRows && ctx.messages.size() == 1
         && ctx.messages.first().startsWith(QStringLiteral("This page shows ")))
         ctx.messages.clear();
     return quiet(ctx)
         && rowsShown(ctx, ctx.window->control<ui::ListBox>("PositonsListBox"),
-                     std::min(ctx.attending, int(MainWindow::kPositionRows)), "the positions grid");
+                     std::min(ctx.attending, int(lineup::kPositionRows)), "the positions grid");
 }
 
 QStringList positionsControls()
 {
     QStringList names{QStringLiteral("POSInningPopupMenu"), QStringLiteral("PositonsListBox")};
-    for (int i = 0; i < MainWindow::kPositionRows; ++i)
+    for (int i = 0; i < lineup::kPositionRows; ++i)
         names << QStringLiteral("PLRPopupMenu(%1)").arg(i);
     return names;
 }
@@ -514,7 +514,7 @@ QList<int> positionEntries(const QStringList& codes, int rows, int run)
 
 bool choosePositions(Context& ctx)
 {
-    const int rows = std::min(ctx.attending, int(MainWindow::kPositionRows));
+    const int rows = std::min(ctx.attending, int(lineup::kPositionRows));
     ui::PopupMenu* first = ctx.window->PLRPopupMenu(0);
     if (!first)
         return false;
@@ -537,7 +537,7 @@ bool savePositions(Context& ctx)
 // Each shown player's stored inning 1 is what his popup shows.
 bool positionsStored(Context& ctx)
 {
-    const int rows = std::min(ctx.attending, int(MainWindow::kPositionRows));
+    const int rows = std::min(ctx.attending, int(lineup::kPositionRows));
     for (int i = 0; i < rows; ++i) {
         if (!stored(ctx, "POSGameDatePopupMenu",
                     QStringLiteral("select s.INGtxt0 from Position s join Player p on p.rowid = s.Playerid"
@@ -563,7 +563,7 @@ Step positionsFloor()
                               QStringLiteral("select rowid from Position where Gameid = ? order by rowid"),
                               game, rows.ids))
                 return false;
-            rows.ids = rows.ids.mid(0, std::min(ctx.attending, int(MainWindow::kPositionRows)));
+            rows.ids = rows.ids.mid(0, std::min(ctx.attending, int(lineup::kPositionRows)));
             const auto codes = column(db,
                                       QStringLiteral("select AllPosition from PositionSelected where"
                                                      " BeingUsed = 'TRUE' and TeamName = ? order by rowid"),

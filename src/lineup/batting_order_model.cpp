@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "games/games_model.h"
+#include "lineup/lineup_messages.h"
 
 #include <QHash>
 
@@ -122,12 +123,28 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game,
     std::optional<data::Statement> byPlayer = db.prepare(setPlacesStatement("Gameid = ? and Playerid = ?"));
     if (!byRow || !byPlayer)
         return data::Result::failed(QStringLiteral("batting order: cannot prepare"), db.lastError());
-    for (const PlacedRow& placed : placedRows(lists)) {
-        if (!byRow->exec(placed.places + QVariantList{placed.row.rowId, game.id, placed.row.playerId}))
-            return data::Result::failed(QStringLiteral("batting order: update failed"), byRow->lastError());
-        if (byRow->rowsAffected() > 0)
+    // First by the rowids loaded; then, only while some of them are still
+    // the game's rows, by game and player for the rows whose ids are gone.
+    const QList<PlacedRow> placed = placedRows(lists);
+    QList<bool> written(placed.size(), false);
+    bool loaded = false;
+    bool found = false;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const ListedRow& row = placed[i].row;
+        if (row.rowId <= 0)
             continue;
-        if (!byPlayer->exec(placed.places + QVariantList{game.id, placed.row.playerId}))
+        loaded = true;
+        if (!byRow->exec(placed[i].places + QVariantList{row.rowId, game.id, row.playerId}))
+            return data::Result::failed(QStringLiteral("batting order: update failed"), byRow->lastError());
+        written[i] = byRow->rowsAffected() > 0;
+        found = found || written[i];
+    }
+    if (loaded && !found)
+        return data::Result::refused(msg::rowsChanged());
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        if (written[i])
+            continue;
+        if (!byPlayer->exec(placed[i].places + QVariantList{game.id, placed[i].row.playerId}))
             return data::Result::failed(QStringLiteral("batting order: update failed"),
                                         byPlayer->lastError());
     }

@@ -58,13 +58,15 @@ struct ListedRow {
 // Stores the lists of the page for `game`: lists[k] holds the rows of inning
 // k + 1 from top to bottom, and each row gets its index there in BOk. Each
 // row is written by its rowid, all its columns in one update (a column whose
-// list does not hold the row keeps its value); a row no longer there (the
-// attendance was saved again since the lists were loaded) is written by its
-// game and player, and a player without a row in the game changes nothing.
-// Rows without a player id are skipped. One transaction, all or nothing,
-// which first checks that the game still is `game`: refused with
-// games::gameChangedMessage() when it is not, failed when a statement failed
-// (nothing stored either way).
+// list does not hold the row keeps its value); a row no longer there is
+// written by its game and player, and a player without a row in the game
+// changes nothing. Rows without a player id are skipped. One transaction, all
+// or nothing, which first checks that the game still is `game`: refused with
+// games::gameChangedMessage() when it is not, and with msg::rowsChanged()
+// when rowids were listed and none of them is still a row of the game (its
+// rows were all replaced since the lists were loaded, as when the game was
+// deleted and added again); failed when a statement failed (nothing stored
+// either way).
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game,
                               const std::array<QList<ListedRow>, kInnings>& lists);
 

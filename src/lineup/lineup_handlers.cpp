@@ -21,7 +21,7 @@ using namespace lineup;
 void MainWindow::PLRGameDatePopupMenu_Change()
 {
     // The lists never show another game's players, whatever follows.
-    clearBattingOrderLists(*this);
+    clearBattingOrderLists(*this, m_battingOrder);
     auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu");
     if (!popup)
         return;
@@ -39,7 +39,7 @@ void MainWindow::PLRGameDatePopupMenu_Change()
         ui::MsgBox(msg::readFailed());
         return;
     }
-    showBattingOrder(*this, *game, *order);
+    showBattingOrder(*this, m_battingOrder, *game, *order);
     showBattingOrderControls(*this);
 }
 
@@ -62,13 +62,14 @@ void MainWindow::PLRSavePushButton_Action()
     }
     // The lists are saved for the game they were loaded for, while the popup
     // still names it.
-    const auto game = battingOrderGame(*this);
+    const std::optional<games::GameRef>& game = m_battingOrder.game;
     if (!game || !popupShowsGame(*popup, *game)) {
         ui::MsgBox(msg::selectGameForBattingOrder());
         return;
     }
     // On failure the lists keep their order to try again.
-    const data::Result saved = saveBattingOrder(connection.db(), *game, battingOrderOnPage(*this));
+    const data::Result saved =
+        saveBattingOrder(connection.db(), *game, battingOrderOnPage(*this, m_battingOrder));
     if (saved.kind() == data::Result::Kind::Refused)
         ui::MsgBox(saved.message());
     else if (!saved)

@@ -43,7 +43,7 @@ inline QString playersNotShown(int shown, const QStringList& names)
 {
     const bool one = names.size() == 1;
     return QStringLiteral("This page shows %1 players. %2 of this game's %3 playing players cannot be shown "
-                          "here: %4. The fielding chart lists %5 without positions.")
+                          "here: %4. The fielding chart lists %5 too, with their stored positions.")
         .arg(shown)
         .arg(names.size())
         .arg(shown + names.size())
@@ -52,6 +52,16 @@ inline QString playersNotShown(int shown, const QStringList& names)
 inline QString duplicatePosition(const QString& code)
 {
     return QStringLiteral("Duplicate Position '") + code + QStringLiteral("' fix problem then Press Save!");
+}
+
+// Both pages: a save found none of the rows the page was loaded from still a
+// row of the game (another program deleted the game and added it again, or
+// the attendance was saved again since the page was loaded).
+inline QString rowsChanged()
+{
+    return QStringLiteral("The players of this Game were changed since this page showed them (by another "
+                          "program, or by saving the attendance again). Choose the Game again; nothing was "
+                          "saved.");
 }
 
 // Both pages and the printouts.

@@ -6,6 +6,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
 
+#include <QHash>
 #include <QLabel>
 
 #include <algorithm>
@@ -14,38 +15,10 @@ namespace lineup {
 
 namespace {
 
-// The inning lists keep the player's rowid in hidden column 1, and the
-// BattingOrder row's rowid as that cell's data.
+// Each row of an inning list carries, on its hidden player cell, the index
+// of its BattingOrder row in the page's record.
 constexpr int kPlayerIdColumn = 1;
-constexpr int kRowIdRole = Qt::UserRole;
-// A position row's label keeps its player's rowid and the rowids of his
-// Position rows of the game.
-const char* const kPlayerIdProperty = "Playerid";
-const char* const kRowIdsProperty = "PositionRowids";
-// The first inning list and the overview grid keep the game they show; the
-// inning selector keeps the inning whose positions the rows show.
-const char* const kGameProperty = "shownGame";
-const char* const kShownInningProperty = "shownInning";
-
-void setShownGame(QWidget* holder, const std::optional<games::GameRef>& game)
-{
-    if (holder)
-        holder->setProperty(kGameProperty, game ? QVariant::fromValue(*game) : QVariant());
-}
-
-std::optional<games::GameRef> shownGame(const QWidget* holder)
-{
-    const QVariant game = holder ? holder->property(kGameProperty) : QVariant();
-    if (!game.canConvert<games::GameRef>())
-        return std::nullopt;
-    return game.value<games::GameRef>();
-}
-
-void setShownInning(MainWindow& window, int inning)
-{
-    if (auto* innings = window.control<ui::PopupMenu>("POSInningPopupMenu"))
-        innings->setProperty(kShownInningProperty, inning);
-}
+constexpr int kLoadedRowRole = Qt::UserRole;
 
 void showControl(MainWindow& window, const char* name, bool enable = false)
 {
@@ -56,17 +29,22 @@ void showControl(MainWindow& window, const char* name, bool enable = false)
     }
 }
 
-// A popup's selection for a stored entry number: none for 0 or a number
-// beyond its entries.
-int popupIndex(const ui::PopupMenu& popup, int entry)
+// Sets a row's popup to the stored pair of the inning shown, and keeps what
+// it was set to.
+void showStored(ui::PopupMenu& popup, PositionRow& row, const InningPosition& stored,
+                const QStringList& positionsInUse)
 {
-    return entry >= 1 && entry <= popup.count() ? entry - 1 : -1;
+    row.stored = stored;
+    row.shownIndex = popupIndexFor(stored, positionsInUse);
+    popup.setListIndex(row.shownIndex);
 }
 
-qint64 rowPlayer(const MainWindow& window, int row)
+QStringList popupItems(const ui::PopupMenu& popup)
 {
-    const QLabel* label = window.PLRStaticText(row);
-    return label ? label->property(kPlayerIdProperty).toLongLong() : 0;
+    QStringList items;
+    for (int i = 0; i < popup.count(); ++i)
+        items << popup.itemText(i);
+    return items;
 }
 
 } // namespace
@@ -81,21 +59,24 @@ bool popupShowsGame(const ui::PopupMenu& popup, const games::GameRef& game)
 
 // ---- Batting order ------------------------------------------------------
 
-void clearBattingOrderLists(MainWindow& window)
+void clearBattingOrderLists(MainWindow& window, BattingOrderPage& page)
 {
     for (int i = 1; i <= MainWindow::kBattingOrderLists; ++i)
         if (ui::ListBox* list = window.BOListBox(i))
             list->deleteAllRows();
-    setShownGame(window.BOListBox(1), std::nullopt);
+    page = {};
 }
 
-std::optional<games::GameRef> battingOrderGame(const MainWindow& window)
+void showBattingOrder(MainWindow& window, BattingOrderPage& page, const games::GameRef& game,
+                      const GameBattingOrder& order)
 {
-    return shownGame(window.BOListBox(1));
-}
-
-void showBattingOrder(MainWindow& window, const games::GameRef& game, const GameBattingOrder& order)
-{
+    // Every inning lists every row of the game: the rows are those of inning 1.
+    page = {game, {}};
+    QHash<qint64, int> indexOfRow;
+    for (const LineupPlayer& player : order.innings[0]) {
+        indexOfRow.insert(player.rowId, int(page.rows.size()));
+        page.rows.append({player.rowId, player.playerId});
+    }
     for (int k = 0; k < kInnings; ++k) {
         ui::ListBox* list = window.BOListBox(k + 1);
         if (!list)
@@ -104,23 +85,27 @@ void showBattingOrder(MainWindow& window, const games::GameRef& game, const Game
         list->deleteAllRows();
         for (const LineupPlayer& player : order.innings[k]) {
             const int row = list->addRow({player.name, QString::number(player.playerId)});
-            list->topLevelItem(row)->setData(kPlayerIdColumn, kRowIdRole, player.rowId);
+            list->topLevelItem(row)->setData(kPlayerIdColumn, kLoadedRowRole,
+                                             indexOfRow.value(player.rowId, -1));
         }
         list->setUpdatesEnabled(true);
     }
-    setShownGame(window.BOListBox(1), game);
 }
 
-std::array<QList<ListedRow>, kInnings> battingOrderOnPage(const MainWindow& window)
+std::array<QList<ListedRow>, kInnings> battingOrderOnPage(const MainWindow& window,
+                                                          const BattingOrderPage& page)
 {
     std::array<QList<ListedRow>, kInnings> lists;
     for (int k = 0; k < kInnings; ++k) {
         const ui::ListBox* list = window.BOListBox(k + 1);
         if (!list)
             continue;
-        for (int row = 0; row < list->rowCount(); ++row)
-            lists[k].append({list->topLevelItem(row)->data(kPlayerIdColumn, kRowIdRole).toLongLong(),
-                             games::rowIdFromText(list->cell(row, kPlayerIdColumn)).value_or(0)});
+        for (int row = 0; row < list->rowCount(); ++row) {
+            bool ok = false;
+            const int loaded = list->topLevelItem(row)->data(kPlayerIdColumn, kLoadedRowRole).toInt(&ok);
+            if (ok && loaded >= 0 && loaded < page.rows.size())
+                lists[k].append(page.rows.at(loaded));
+        }
     }
     return lists;
 }
@@ -154,21 +139,17 @@ void showInningLists(MainWindow& window, int innings, bool multiInning)
 
 // ---- Positions ----------------------------------------------------------
 
-void hidePositionRows(MainWindow& window)
+void hidePositionRows(MainWindow& window, PositionsPage& page)
 {
     if (auto* innings = window.control<ui::PopupMenu>("POSInningPopupMenu"))
         innings->deleteAllRows();
-    setShownInning(window, -1);
-    setShownGame(window.control<ui::ListBox>("PositonsListBox"), std::nullopt);
-    for (int i = 0; i < MainWindow::kPositionRows; ++i) {
-        if (QLabel* label = window.PLRStaticText(i)) {
+    for (int i = 0; i < kPositionRows; ++i) {
+        if (QLabel* label = window.PLRStaticText(i))
             label->setVisible(false);
-            label->setProperty(kPlayerIdProperty, QVariant());
-            label->setProperty(kRowIdsProperty, QVariant());
-        }
         if (ui::PopupMenu* popup = window.PLRPopupMenu(i))
             popup->setVisible(false);
     }
+    page = {};
 }
 
 void clearPositionGrid(MainWindow& window)
@@ -177,7 +158,8 @@ void clearPositionGrid(MainWindow& window)
         grid->deleteAllRows();
 }
 
-void showGamePositions(MainWindow& window, const games::GameRef& ref, const GamePositions& game)
+void showGamePositions(MainWindow& window, PositionsPage& page, const games::GameRef& ref,
+                       const GamePositions& game)
 {
     const int innings = std::clamp(game.innings, 0, kInnings);
     auto* inningPopup = window.control<ui::PopupMenu>("POSInningPopupMenu");
@@ -201,9 +183,11 @@ void showGamePositions(MainWindow& window, const games::GameRef& ref, const Game
     for (int k = 1; k <= innings; ++k)
         grid->setColumnAlignment(k, Qt::AlignHCenter);
 
-    const int rows = int(std::min<qsizetype>(game.players.size(), MainWindow::kPositionRows));
+    const int rows = int(std::min<qsizetype>(game.players.size(), kPositionRows));
+    page = {ref, innings > 0 ? 0 : -1, {}};
     for (int i = 0; i < rows; ++i) {
         const PlayerPositions& player = game.players.at(i);
+        page.rows.append({player.playerId, player.rowIds, {}, -1});
         QStringList cells{player.name};
         for (int k = 0; k < innings; ++k)
             cells << player.innings[k].code;
@@ -212,30 +196,25 @@ void showGamePositions(MainWindow& window, const games::GameRef& ref, const Game
         grid->topLevelItem(row)->setToolTip(0, player.name);
         if (QLabel* label = window.PLRStaticText(i)) {
             label->setText(player.name);
-            label->setProperty(kPlayerIdProperty, player.playerId);
-            QVariantList rowIds;
-            for (qint64 id : player.rowIds)
-                rowIds << id;
-            label->setProperty(kRowIdsProperty, rowIds);
             label->setVisible(true);
         }
     }
     grid->setUpdatesEnabled(true);
 
     // Every popup, shown or not, offers the team's positions in use.
-    for (int i = 0; i < MainWindow::kPositionRows; ++i) {
+    for (int i = 0; i < kPositionRows; ++i) {
         ui::PopupMenu* popup = window.PLRPopupMenu(i);
         if (!popup)
             continue;
         popup->refill(game.positionsInUse);
+        popup->setEnabled(true);
         if (i < rows) {
-            popup->setListIndex(popupIndex(*popup, game.players.at(i).innings[0].entry));
+            PositionRow& row = page.rows[i];
+            showStored(*popup, row, game.players.at(i).innings[0], game.positionsInUse);
+            popup->setEnabled(row.playerId > 0);
             popup->setVisible(true);
         }
     }
-
-    setShownGame(grid, ref);
-    setShownInning(window, innings > 0 ? 0 : -1);
 
     for (const char* name :
          {"PositonsListBox", "StaticText6", "StaticText7", "StaticText25", "POSInningPopupMenu",
@@ -244,87 +223,74 @@ void showGamePositions(MainWindow& window, const games::GameRef& ref, const Game
         showControl(window, name);
 }
 
-std::optional<games::GameRef> positionsGame(const MainWindow& window)
-{
-    return shownGame(window.control<ui::ListBox>("PositonsListBox"));
-}
-
-int shownInning(const MainWindow& window)
-{
-    const auto* innings = window.control<ui::PopupMenu>("POSInningPopupMenu");
-    bool ok = false;
-    const int inning = innings ? innings->property(kShownInningProperty).toInt(&ok) : -1;
-    return ok && inning >= 0 && inning < kInnings ? inning : -1;
-}
-
-void selectShownInning(MainWindow& window)
+void selectShownInning(MainWindow& window, const PositionsPage& page)
 {
     auto* innings = window.control<ui::PopupMenu>("POSInningPopupMenu");
     if (!innings)
         return;
-    const int inning = shownInning(window);
     Module1::Checkbit = 0;
-    innings->setListIndex(inning < innings->count() ? inning : -1);
+    innings->setListIndex(page.inning < innings->count() ? page.inning : -1);
     Module1::Checkbit = 1;
 }
 
-int positionRowsShown(const MainWindow& window)
-{
-    const auto* grid = window.control<ui::ListBox>("PositonsListBox");
-    if (!grid)
-        return 0;
-    int rows = 0;
-    while (rows < MainWindow::kPositionRows && rows < grid->rowCount() && rowPlayer(window, rows) != 0
-           && window.PLRPopupMenu(rows))
-        ++rows;
-    return rows;
-}
-
-QList<PositionChoice> positionChoices(const MainWindow& window)
+QList<PositionChoice> positionChoices(const MainWindow& window, const PositionsPage& page)
 {
     QList<PositionChoice> choices;
-    const int rows = positionRowsShown(window);
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < page.rows.size(); ++i) {
+        const PositionRow& row = page.rows.at(i);
         const ui::PopupMenu* popup = window.PLRPopupMenu(i);
-        QList<qint64> rowIds;
-        for (const QVariant& id : window.PLRStaticText(i)->property(kRowIdsProperty).toList())
-            rowIds << id.toLongLong();
-        choices.append({rowPlayer(window, i), popup->listIndex() + 1, popup->text(), rowIds});
+        if (!popup)
+            break;
+        PositionChoice choice{row.playerId, popup->listIndex() + 1, popup->text(), row.rowIds};
+        choice.keepStored = keepsStoredPair(row.stored, row.shownIndex, popup->listIndex(), popup->text());
+        if (choice.keepStored)
+            choice.code = row.stored.code;
+        choices.append(choice);
     }
     return choices;
 }
 
-void showInning(MainWindow& window, const QHash<qint64, InningPositions>& stored, int inning)
+void showInning(MainWindow& window, PositionsPage& page, const QHash<qint64, InningPositions>& stored,
+                int inning)
 {
     if (inning < 0 || inning >= kInnings)
         return;
-    const int rows = positionRowsShown(window);
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < page.rows.size(); ++i) {
         ui::PopupMenu* popup = window.PLRPopupMenu(i);
-        const auto it = stored.constFind(rowPlayer(window, i));
-        const int entry = it == stored.cend() ? 0 : (*it)[inning].entry;
-        popup->setListIndex(popupIndex(*popup, entry));
+        if (!popup)
+            break;
+        PositionRow& row = page.rows[i];
+        const auto it = stored.constFind(row.playerId);
+        showStored(*popup, row, it == stored.cend() ? InningPosition{} : (*it)[inning], popupItems(*popup));
     }
-    setShownInning(window, inning);
+    page.inning = inning;
 }
 
-void clearPositionSelections(MainWindow& window)
+void clearPositionSelections(MainWindow& window, PositionsPage& page)
 {
-    const int rows = positionRowsShown(window);
-    for (int i = 0; i < rows; ++i)
-        window.PLRPopupMenu(i)->setListIndex(-1);
-    setShownInning(window, -1);
+    for (int i = 0; i < page.rows.size(); ++i) {
+        if (ui::PopupMenu* popup = window.PLRPopupMenu(i))
+            popup->setListIndex(-1);
+        page.rows[i].stored = {};
+        page.rows[i].shownIndex = -1;
+    }
+    page.inning = -1;
 }
 
-void showSavedInning(MainWindow& window, int inning, const QList<PositionChoice>& choices,
-                     const QList<bool>& stored)
+void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
+                     const QList<PositionChoice>& choices, const QList<bool>& stored)
 {
     auto* grid = window.control<ui::ListBox>("PositonsListBox");
     if (!grid || inning < 0 || inning >= kInnings)
         return;
-    for (int i = 0; i < choices.size() && i < stored.size() && i < grid->rowCount(); ++i) {
-        if (stored.at(i))
-            grid->setCell(i, inning + 1, choices.at(i).code);
+    for (int i = 0; i < choices.size() && i < stored.size() && i < page.rows.size(); ++i) {
+        const PositionChoice& choice = choices.at(i);
+        if (!stored.at(i) || choice.keepStored)
+            continue;
+        if (i < grid->rowCount())
+            grid->setCell(i, inning + 1, choice.code);
+        page.rows[i].stored = {choice.entry, choice.code};
+        page.rows[i].shownIndex = choice.entry - 1;
     }
     grid->viewport()->update();
 }

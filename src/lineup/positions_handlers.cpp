@@ -19,9 +19,9 @@ namespace {
 
 // Fills the page with the game a game-date popup names. Whatever fails, the
 // page is left showing no game, so nothing of another game can be saved.
-void loadPositionsPage(MainWindow& window, const ui::PopupMenu& popup)
+void loadPositionsPage(MainWindow& window, PositionsPage& page, const ui::PopupMenu& popup)
 {
-    hidePositionRows(window);
+    hidePositionRows(window, page);
     data::Connection connection(Module1::db());
     if (!connection) {
         clearPositionGrid(window);
@@ -40,13 +40,13 @@ void loadPositionsPage(MainWindow& window, const ui::PopupMenu& popup)
         ui::MsgBox(msg::readFailed());
         return;
     }
-    showGamePositions(window, *game, *positions);
+    showGamePositions(window, page, *game, *positions);
     // The page has rows for the first players only: say who is left out.
     QStringList notShown;
-    for (qsizetype i = lineup::kPositionRows; i < positions->players.size(); ++i)
+    for (qsizetype i = kPositionRows; i < positions->players.size(); ++i)
         notShown << positions->players.at(i).name;
     if (!notShown.isEmpty())
-        ui::MsgBox(msg::playersNotShown(lineup::kPositionRows, notShown));
+        ui::MsgBox(msg::playersNotShown(kPositionRows, notShown));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void loadPositionsPage(MainWindow& window, const ui::PopupMenu& popup)
 void MainWindow::POSGameDatePopupMenu_Change()
 {
     if (auto* popup = control<ui::PopupMenu>("POSGameDatePopupMenu"))
-        loadPositionsPage(*this, *popup);
+        loadPositionsPage(*this, m_positions, *popup);
 }
 
 void MainWindow::PositionGameLoadPopupMenu_Change()
@@ -62,7 +62,7 @@ void MainWindow::PositionGameLoadPopupMenu_Change()
     // Only a game chosen in this popup loads the page; refilling it never does.
     auto* popup = control<ui::PopupMenu>("PositionGameLoadPopupMenu");
     if (popup && popup->listIndex() >= 0)
-        loadPositionsPage(*this, *popup);
+        loadPositionsPage(*this, m_positions, *popup);
 }
 
 bool MainWindow::PositonsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
@@ -86,24 +86,24 @@ void MainWindow::POSInningPopupMenu_Change()
     // still show, so a save never takes them for the chosen one.
     data::Connection connection(Module1::db());
     if (!connection) {
-        selectShownInning(*this);
+        selectShownInning(*this, m_positions);
         ui::MsgBox(msg::noConnectionPositionsLoad());
         return;
     }
-    const auto game = positionsGame(*this);
+    const std::optional<games::GameRef>& game = m_positions.game;
     if (!game || !popupShowsGame(*popup, *game)) {
-        clearPositionSelections(*this); // no game chosen: no inning to show
+        clearPositionSelections(*this, m_positions); // no game chosen: no inning to show
         return;
     }
     // Another copy of the program may have replaced the game meanwhile.
     const data::Result same = games::requireGame(connection.db(), *game);
     const auto stored = same ? readStoredPositions(connection.db(), game->id) : std::nullopt;
     if (!stored) {
-        selectShownInning(*this);
+        selectShownInning(*this, m_positions);
         ui::MsgBox(same.kind() == data::Result::Kind::Refused ? same.message() : msg::readFailed());
         return;
     }
-    showInning(*this, *stored, inning);
+    showInning(*this, m_positions, *stored, inning);
 }
 
 void MainWindow::POSSavePushButton_Action()
@@ -118,19 +118,19 @@ void MainWindow::POSSavePushButton_Action()
     }
     // The rows are saved for the game they were read for, while the popup
     // still names it, into the inning whose positions they were set from.
-    const auto game = positionsGame(*this);
+    const std::optional<games::GameRef>& game = m_positions.game;
     if (!game || !popupShowsGame(*popup, *game)) {
         const bool unread =
             !game && games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
         ui::MsgBox(unread ? msg::positionsNotRead() : msg::selectGameForPositions());
         return;
     }
-    const int inning = shownInning(*this);
+    const int inning = m_positions.inning;
     if (inning < 0) {
         ui::MsgBox(msg::noInningToSave());
         return;
     }
-    const QList<PositionChoice> choices = positionChoices(*this);
+    const QList<PositionChoice> choices = positionChoices(*this, m_positions);
     QList<bool> stored;
     const data::Result saved = savePositions(connection.db(), *game, inning, choices, &stored);
     if (!saved) {
@@ -138,7 +138,7 @@ void MainWindow::POSSavePushButton_Action()
         ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::positionsNotSaved());
         return;
     }
-    showSavedInning(*this, inning, choices, stored);
+    showSavedInning(*this, m_positions, inning, choices, stored);
     if (const auto code = duplicatePosition(choices))
         ui::MsgBox(msg::duplicatePosition(*code));
 }

@@ -4,6 +4,7 @@
 #include "data/position_codes.h"
 #include "games/attendance_model.h"
 #include "games/games_model.h"
+#include "lineup/lineup_messages.h"
 
 namespace lineup {
 
@@ -94,6 +95,23 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
     return GamePositions{*innings, std::move(*inUse), std::move(*players)};
 }
 
+int popupIndexFor(const InningPosition& stored, const QStringList& positionsInUse)
+{
+    if (stored.entry >= 1 && stored.entry <= positionsInUse.size())
+        return stored.entry - 1;
+    if (stored.code.isEmpty())
+        return -1;
+    return int(positionsInUse.indexOf(stored.code));
+}
+
+bool keepsStoredPair(const InningPosition& stored, int shownIndex, int index, const QString& text)
+{
+    if (index != shownIndex)
+        return false;
+    const InningPosition written = index < 0 ? InningPosition{} : InningPosition{index + 1, text};
+    return stored != written;
+}
+
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const QList<PositionChoice>& rows, QList<bool>* stored)
 {
@@ -105,49 +123,85 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
     // The column names come from the inning, checked above to lie in 0..8.
+    // A kept pair is "written" as itself, which tells whether the row is there.
     const QString setInning =
         QStringLiteral("update Position set ING%1 = ?, INGtxt%1 = ? where ").arg(inning);
-    std::optional<data::Statement> byRow =
-        db.prepare(setInning + QStringLiteral("rowid = ? and Gameid = ? and Playerid = ?"));
-    std::optional<data::Statement> byPlayer =
-        db.prepare(setInning + QStringLiteral("Gameid = ? and Playerid = ?"));
-    if (!byRow || !byPlayer)
+    const QString keepInning = QStringLiteral("update Position set ING%1 = ING%1 where ").arg(inning);
+    const QString byRowId = QStringLiteral("rowid = ? and Gameid = ? and Playerid = ?");
+    const QString byPlayer = QStringLiteral("Gameid = ? and Playerid = ?");
+    std::optional<data::Statement> setByRow = db.prepare(setInning + byRowId);
+    std::optional<data::Statement> setByPlayer = db.prepare(setInning + byPlayer);
+    std::optional<data::Statement> keepByRow = db.prepare(keepInning + byRowId);
+    std::optional<data::Statement> keepByPlayer = db.prepare(keepInning + byPlayer);
+    if (!setByRow || !setByPlayer || !keepByRow || !keepByPlayer)
         return data::Result::failed(QStringLiteral("positions: cannot prepare"), db.lastError());
-    QList<bool> found;
-    found.reserve(rows.size());
-    for (const PositionChoice& row : rows) {
+
+    QString error;
+    auto write = [&](const PositionChoice& row, std::optional<qint64> rowId, int& written) {
         // No entry is stored as 0 and empty text, as an entry is: never NULL.
         const QString code = row.code.isNull() ? QStringLiteral("") : row.code;
-        int written = 0;
-        for (qint64 rowId : row.rowIds) {
-            if (!byRow->exec({row.entry, code, rowId, game.id, row.playerId}))
-                return data::Result::failed(QStringLiteral("positions: update failed"), byRow->lastError());
-            written += byRow->rowsAffected();
+        QVariantList values;
+        if (!row.keepStored)
+            values << row.entry << code;
+        if (rowId)
+            values << *rowId;
+        values << game.id << row.playerId;
+        data::Statement& update =
+            row.keepStored ? (rowId ? *keepByRow : *keepByPlayer) : (rowId ? *setByRow : *setByPlayer);
+        if (!update.exec(values)) {
+            error = update.lastError();
+            return false;
         }
-        if (written == 0) {
-            if (!byPlayer->exec({row.entry, code, game.id, row.playerId}))
-                return data::Result::failed(QStringLiteral("positions: update failed"),
-                                            byPlayer->lastError());
-            written = byPlayer->rowsAffected();
+        written += update.rowsAffected();
+        return true;
+    };
+
+    // First by the rowids loaded; then, only while some of them are still
+    // the game's rows, by game and player for the rows whose ids are gone.
+    QList<int> written(rows.size(), 0);
+    qsizetype loaded = 0;
+    int found = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].playerId <= 0)
+            continue;
+        for (qint64 rowId : rows[i].rowIds) {
+            if (!write(rows[i], rowId, written[i]))
+                return data::Result::failed(QStringLiteral("positions: update failed"), error);
+            ++loaded;
         }
-        found.append(written > 0);
+        found += written[i];
     }
-    byRow.reset();
-    byPlayer.reset();
+    if (loaded > 0 && found == 0)
+        return data::Result::refused(msg::rowsChanged());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].playerId > 0 && written[i] == 0 && !write(rows[i], std::nullopt, written[i]))
+            return data::Result::failed(QStringLiteral("positions: update failed"), error);
+    }
+    setByRow.reset();
+    setByPlayer.reset();
+    keepByRow.reset();
+    keepByPlayer.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("positions: commit failed"), db.lastError());
-    if (stored)
-        *stored = found;
+    if (stored) {
+        stored->clear();
+        for (int n : std::as_const(written))
+            stored->append(n > 0);
+    }
     return data::Result::done();
 }
 
 std::optional<QString> duplicatePosition(const QList<PositionChoice>& rows)
 {
+    auto counts = [](const PositionChoice& row) {
+        return row.playerId > 0 && row.entry > 0 && !row.code.isEmpty()
+            && row.code != QLatin1String(data::kOut);
+    };
     for (int a = 0; a < rows.size(); ++a) {
-        if (rows[a].code.isEmpty() || rows[a].code == QLatin1String(data::kOut))
+        if (!counts(rows[a]))
             continue;
         for (int b = 0; b < rows.size(); ++b) {
-            if (a != b && rows[a].entry == rows[b].entry)
+            if (a != b && rows[b].playerId > 0 && rows[a].entry == rows[b].entry)
                 return rows[a].code;
         }
     }

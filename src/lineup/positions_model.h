@@ -64,29 +64,47 @@ std::optional<QHash<qint64, InningPositions>> readStoredPositions(data::Database
 // positions: four queries in all. nullopt when one failed.
 std::optional<GamePositions> loadPositions(data::Database& db, const QString& team, qint64 gameId);
 
+// The selection (0-based, -1 for none) of a position popup holding
+// `positionsInUse` that shows the stored pair `stored`: entry n as item n - 1;
+// without a number among the items, the item that the stored code names; none
+// when neither names an item.
+int popupIndexFor(const InningPosition& stored, const QStringList& positionsInUse);
+
+// Whether a save keeps the stored pair of a row rather than write what its
+// popup shows: the user left the popup as it was shown for `stored`
+// (`shownIndex` == `index`), and storing the popup's entry and text (`index`
+// + 1, `text`) would not store that pair again (a code stored without its
+// number, a number past the positions in use, a code not the entry's). A
+// popup without a selection stands for no entry and empty text.
+bool keepsStoredPair(const InningPosition& stored, int shownIndex, int index, const QString& text);
+
 // One page row at saving: the player and what his popup shows.
 struct PositionChoice {
-    qint64 playerId = 0;
-    int entry = 0;        // popup index + 1, 0 for no selection
-    QString code;         // the popup's text, "" for none
-    QList<qint64> rowIds; // his Position rows of the game as loaded
+    qint64 playerId = 0;     // 0 for a row that names no player: never written
+    int entry = 0;           // popup index + 1, 0 for no selection
+    QString code;            // the popup's text, "" for none; the stored code when kept
+    QList<qint64> rowIds;    // his Position rows of the game as loaded
+    bool keepStored = false; // his stored pair stays as it is (keepsStoredPair)
 };
 
 // Stores inning `inning` (0..8: columns INGk and INGtxtk) of every row in
 // `rows` for `game`, in one transaction: all rows or none. Each row's
 // Position rows are written by their rowids; a row none of whose rowids is
-// still his row of the game (the attendance was saved again since the page
-// was loaded) is written by game and player. `stored`, when given, receives
-// one flag per row: whether a Position row of his was there to be updated (a
-// player taken off the game since the page was loaded has none).
-// Refuses (nothing written) an inning outside 0..8, and with
-// games::gameChangedMessage() when the game no longer is `game`; failed when
-// a statement failed (nothing written).
+// still his row of the game is written by game and player. A row without a
+// player, and the pair of a row that keeps it, are not written. `stored`,
+// when given, receives one flag per row: whether a Position row of his was
+// there (a player taken off the game since the page was loaded has none).
+// Refuses (nothing written) an inning outside 0..8; with
+// games::gameChangedMessage() when the game no longer is `game`; and with
+// msg::rowsChanged() when rowids were loaded and none of them is still a row
+// of the game (its rows were all replaced since, as when the game was
+// deleted and added again). Failed when a statement failed (nothing written).
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const QList<PositionChoice>& rows, QList<bool>* stored = nullptr);
 
 // The duplicate check of a saved inning: the code of the lowest row whose
-// entry another row also holds, rows on "Out" or on no entry never counting;
+// entry another row also holds, rows on "Out", on no entry or without a
+// player never counting;
 // nullopt when no position other than "Out" is held twice.
 std::optional<QString> duplicatePosition(const QList<PositionChoice>& rows);
 

@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "games/games_model.h"
 #include "lineup/batting_order_model.h"
+#include "lineup/lineup_messages.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 
@@ -146,8 +147,10 @@ private slots:
     }
 
     // The attendance saved again with Cy taken off and Dee added: the others
-    // keep their order, Dee comes last. A save from lists loaded before that
-    // (Cy still in them) adds no row and leaves Dee without a place.
+    // keep their order, Dee comes last. Lists loaded before that hold none of
+    // the game's rows any more: their save writes nothing and says so. When
+    // only some listed rows are gone (another tool rewrote Bob's), the rest
+    // are written by rowid and Bob by game and player.
     void attendanceSavedAgain()
     {
         Lists lists;
@@ -155,15 +158,27 @@ private slots:
         const auto page = listed(lists);
         QVERIFY(lineup::saveBattingOrder(*db, ref(), page));
         QVERIFY(testing::setAttendance(*db, game, {ids[0], ids[1], ids[4], ids[3]}));
-
-        QVERIFY(lineup::saveBattingOrder(*db, ref(), page)); // the stale page
-        QCOMPARE(testing::countRows(*db, "select count(*) from BattingOrder where Gameid = ?", {game}), 4);
-        QCOMPARE(stored(0, {ids[4]}), QList<qint64>{-1});
-
+        const QList<qint64> players{ids[3], ids[1], ids[0], ids[4]};
         const auto loaded = lineup::loadBattingOrder(*db, game);
         QVERIFY(loaded);
         for (int k = 0; k < kInnings; ++k)
-            QCOMPARE(order(*loaded, k), (QList<qint64>{ids[3], ids[1], ids[0], ids[4]}));
+            QCOMPARE(order(*loaded, k), players);
+
+        auto stale = page;
+        for (auto& list : stale)
+            std::reverse(list.begin(), list.end());
+        const data::Result refused = lineup::saveBattingOrder(*db, ref(), stale);
+        QCOMPARE(refused.kind(), data::Result::Kind::Refused);
+        QCOMPARE(refused.message(), lineup::msg::rowsChanged());
+        QCOMPARE(stored(0, players), (QList<qint64>{1, 2, 3, -1}));
+
+        lists.fill({ids[4], ids[1], ids[0], ids[3]});
+        const auto current = listed(lists);
+        QVERIFY(
+            db->exec("insert into BattingOrder select * from BattingOrder where rowid = ?", {rowOf(ids[1])}));
+        QVERIFY(db->exec("delete from BattingOrder where rowid = ?", {rowOf(ids[1])}));
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), current));
+        QCOMPARE(stored(0, players), (QList<qint64>{3, 1, 2, 0}));
     }
 
     // Each row is written by its rowid: two rows of one player (a file

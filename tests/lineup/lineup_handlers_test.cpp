@@ -76,7 +76,7 @@ class LineupHandlersTest : public QObject, testing::SharedConnectionFixture {
     QStringList rows() const
     {
         QStringList out;
-        for (int i = 0; i < MainWindow::kPositionRows; ++i)
+        for (int i = 0; i < lineup::kPositionRows; ++i)
             if (!w->PLRStaticText(i)->isHidden())
                 out << w->PLRStaticText(i)->text() + "=" + w->PLRPopupMenu(i)->text();
         return out;
@@ -105,6 +105,24 @@ class LineupHandlersTest : public QObject, testing::SharedConnectionFixture {
         if (opened)
             db.close();
         return !row ? QStringLiteral("no row") : row->isNull("t") ? QStringLiteral("NULL") : row->text("t");
+    }
+    // The stored ING0 and INGtxt0 of a player in game 1: "ING INGtxt", NULL as "NULL".
+    QString storedPair(qint64 player)
+    {
+        data::Database& db = Module1::db();
+        if (!db.connect())
+            return QStringLiteral("no file");
+        const auto row = db.selectOne(
+            QStringLiteral("select ING0, INGtxt0 from Position where Gameid = ? and Playerid = ?"),
+            {game1, player});
+        db.close();
+        if (!row)
+            return QStringLiteral("no row");
+        auto value = [&](const char* column) {
+            const QString name = QLatin1String(column);
+            return row->isNull(name) ? QStringLiteral("NULL") : row->text(name);
+        };
+        return value("ING0") + " " + value("INGtxt0");
     }
     bool sql(const QString& statement, const QVariantList& values = {})
     {
@@ -349,13 +367,11 @@ private slots:
         QCOMPARE(stored(ids[1], 0), QStringLiteral("NULL"));
         QCOMPARE(rows().mid(0, 2), (QStringList{"Ann=Pit", "Bob=2nd"}));
 
-        // Bob taken off the game since the page was loaded: the others are
-        // saved, and his cell does not claim a position that has no row.
+        // Bob's row of the game deleted since the page was loaded (by another
+        // program): the others are saved, and his cell does not claim a
+        // position that has no row.
         QVERIFY(sql("drop trigger refuse"));
-        data::Database& db = Module1::db();
-        QVERIFY(db.connect());
-        QVERIFY(testing::setAttendance(db, game1, {ids[0], ids[2], ids[3]}));
-        db.close();
+        QVERIFY(sql("delete from Position where Gameid = ? and Playerid = ?", {game1, ids[1]}));
         click("POSSavePushButton");
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(gridColumn(1), (QStringList{"Pit", "", "", ""}));
@@ -495,6 +511,109 @@ private slots:
         QCOMPARE(testing::countRows("select count(*) from BattingOrder where BO0 is not null"), 0);
         QCOMPARE(testing::countRows("select count(*) from Position where INGtxt0 is not null"), 0);
         QVERIFY(!Module1::db().isOpen());
+    }
+
+    // Another copy of the program replaces every row the pages loaded: the
+    // game deleted and added again with the same fields (and rowid), or its
+    // attendance saved again. Neither Save writes, and both say why.
+    void replacedRowsAreNotWritten_data()
+    {
+        QTest::addColumn<bool>("gameAddedAgain");
+        QTest::newRow("game deleted and added again") << true;
+        QTest::newRow("attendance saved again") << false;
+    }
+    void replacedRowsAreNotWritten()
+    {
+        QFETCH(bool, gameAddedAgain);
+        data::Database& db = Module1::db();
+        // Game 1's rows after game 2's, so game 2's new rows get new rowids.
+        QVERIFY(db.connect());
+        QVERIFY(testing::setAttendance(db, game1, ids.mid(0, 4)));
+        db.close();
+        popup("PLRGameDatePopupMenu")->setListIndex(1);
+        popup("POSGameDatePopupMenu")->setListIndex(1);
+        w->BOListBox(1)->moveRows({1}, 0);
+        choosePosition(0, "Cat");
+
+        QVERIFY(db.connect());
+        if (gameAddedAgain) {
+            QVERIFY(games::deleteGame(db, game2));
+            QCOMPARE(testing::addGame(db, kTeam, "2010-05-02 18:30:00"), game2);
+        }
+        QVERIFY(testing::setAttendance(db, game2, {ids[1], ids[2]}));
+        db.close();
+
+        click("PLRSavePushButton");
+        click("POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList(2, lineup::msg::rowsChanged()));
+        QCOMPARE(testing::countRows("select count(*) from BattingOrder where BO0 is not null"), 0);
+        QCOMPARE(testing::countRows("select count(*) from Position where INGtxt0 is not null"), 0);
+    }
+
+    // An attendance row that names no player (older files and other tools
+    // write them) is a row without a name showing its stored positions, as
+    // the fielding chart prints it, and is never written. The rows after it
+    // are shown, saved and follow the inning chosen like every other.
+    void rowWithoutPlayer()
+    {
+        QVERIFY(sql("delete from Attendance where Gameid = ?", {game1}));
+        for (const QVariant& player :
+             {QVariant(ids[0]), QVariant(ids[1]), QVariant(), QVariant(ids[2]), QVariant(ids[3])})
+            QVERIFY(sql(player.isValid() ? "insert into Attendance(Gameid, Playerid) values(?, ?)"
+                                         : "insert into Attendance(Gameid) values(?)",
+                        player.isValid() ? QVariantList{game1, player} : QVariantList{game1}));
+        QVERIFY(sql("insert into Position(Gameid, ING0, INGtxt0) values(?, 2, 'Pit')", {game1}));
+        QVERIFY(sql("update Position set ING2 = 1, INGtxt2 = 'Cat' where Playerid = ?", {ids[3]}));
+
+        popup("POSGameDatePopupMenu")->setListIndex(0);
+        QCOMPARE(rows(), (QStringList{"Ann=", "Bob=", "=Pit", "Cy=", "Ann="}));
+        QCOMPARE(gridColumn(0), (QStringList{"Ann", "Bob", "", "Cy", "Ann"}));
+        QVERIFY(!w->PLRPopupMenu(2)->isEnabled() && w->PLRPopupMenu(3)->isEnabled());
+
+        choosePosition(3, "1st");
+        choosePosition(4, "2nd");
+        click("POSSavePushButton");
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(stored(ids[2], 0), QStringLiteral("1st"));
+        QCOMPARE(stored(ids[3], 0), QStringLiteral("2nd"));
+        QCOMPARE(gridColumn(1), (QStringList{"", "", "Pit", "1st", "2nd"}));
+
+        popup("POSInningPopupMenu")->setListIndex(2);
+        QCOMPARE(rows(), (QStringList{"Ann=", "Bob=", "=", "Cy=", "Ann=Cat"}));
+        QCOMPARE(testing::countRows("select count(*) from Position where Playerid is null and ING0 = 2"
+                                    " and INGtxt0 = 'Pit' and INGtxt2 is null"),
+                 1);
+    }
+
+    // A stored pair that the popup cannot show as stored stays as it is
+    // while the user leaves its row alone: a code without its number (shown
+    // as that position when it is in use), a number past the positions in
+    // use. A row the user changes is stored as chosen.
+    void unshowablePairsKept()
+    {
+        QVERIFY(sql("update Position set ING0 = NULL, INGtxt0 = 'Pit' where Playerid = ?", {ids[0]}));
+        QVERIFY(sql("update Position set ING0 = 0, INGtxt0 = 'LF' where Playerid = ?", {ids[1]}));
+        QVERIFY(sql("update Position set ING0 = 12, INGtxt0 = 'Cat' where Playerid = ?", {ids[2]}));
+        QVERIFY(sql("update Position set ING0 = 0, INGtxt0 = 'Pit' where Playerid = ?", {ids[3]}));
+        popup("POSGameDatePopupMenu")->setListIndex(0);
+        QCOMPARE(rows(), (QStringList{"Ann=Pit", "Bob=", "Cy=Cat", "Ann=Pit"}));
+
+        choosePosition(3, "1st");
+        click("POSSavePushButton");
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(storedPair(ids[0]), QStringLiteral("NULL Pit"));
+        QCOMPARE(storedPair(ids[1]), QStringLiteral("0 LF"));
+        QCOMPARE(storedPair(ids[2]), QStringLiteral("12 Cat"));
+        QCOMPARE(storedPair(ids[3]), QStringLiteral("4 1st"));
+        QCOMPARE(gridColumn(1), (QStringList{"Pit", "LF", "Cat", "1st"}));
+
+        // Changed, then saved: stored as chosen.
+        choosePosition(0, "Pit2");
+        choosePosition(1, "Out");
+        click("POSSavePushButton");
+        QCOMPARE(storedPair(ids[0]), QStringLiteral("3 Pit2"));
+        QCOMPARE(storedPair(ids[1]), QStringLiteral("7 Out"));
+        QCOMPARE(storedPair(ids[2]), QStringLiteral("12 Cat"));
     }
 
     // A game load that failed, or a team without innings, leaves nothing a

@@ -126,6 +126,41 @@ private slots:
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is not null"), 0);
     }
 
+    // Which popup entry shows a stored pair, and whether a save keeps the
+    // pair of a row left as shown: only when the popup's entry and text would
+    // not store that pair again.
+    void storedPairs_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("chosen"); // the popup's selection at saving; -2: as shown
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("number with its code") << 2 << "Pit" << -2 << 1 << false;
+        QTest::newRow("nothing stored") << 0 << "" << -2 << -1 << false;
+        QTest::newRow("code in use without number") << 0 << "Pit" << -2 << 1 << true;
+        QTest::newRow("code not in use without number") << 0 << "LF" << -2 << -1 << true;
+        QTest::newRow("number past the positions") << 12 << "Cat" << -2 << 0 << true;
+        QTest::newRow("code not the number's") << 2 << "LF" << -2 << 1 << true;
+        QTest::newRow("changed by the user") << 0 << "Pit" << 3 << 1 << false;
+        QTest::newRow("cleared by the user") << 0 << "Pit" << -1 << 1 << false;
+    }
+    void storedPairs()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, code);
+        QFETCH(int, chosen);
+        QFETCH(int, shown);
+        QFETCH(bool, kept);
+        const QStringList inUse{"Cat", "Pit", "Pit2", "1st", "Out"};
+        const lineup::InningPosition stored{entry, code};
+        QCOMPARE(lineup::popupIndexFor(stored, inUse), shown);
+        const int index = chosen == -2 ? shown : chosen;
+        QCOMPARE(lineup::keepsStoredPair(stored, shown, index, index < 0 ? QString() : inUse.at(index)),
+                 kept);
+    }
+
     // At most one message: the code of the lowest row whose entry another
     // row holds; "Out" and no entry never count.
     void duplicates_data()

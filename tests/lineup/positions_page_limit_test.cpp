@@ -2,7 +2,10 @@
 
 #include "app/module1.h"
 #include "data/database.h"
+#include "games/game_header_model.h"
 #include "lineup/lineup_messages.h"
+#include "lineup/lineup_printouts.h"
+#include "print/recording_canvas.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -40,7 +43,8 @@ void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce_data()
 
 // The page shows the first twenty players and, when the game is chosen,
 // says once which players it cannot show and that the fielding chart lists
-// them without positions; choosing an inning says nothing more.
+// them with their stored positions, as it does; choosing an inning says
+// nothing more.
 void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
 {
     QFETCH(int, playing);
@@ -51,6 +55,29 @@ void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
     const qint64 game =
         testing::addGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
     QVERIFY(testing::setAttendance(db(), game, ids.mid(0, playing)));
+    const QString last = names.at(playing - 1);
+    QVERIFY(db().exec("update Position set INGtxt0 = 'Cat' where Playerid = ?", {ids.at(playing - 1)}));
+
+    // What the fielding chart draws on the last player's row.
+    const auto header =
+        games::readGameHeader(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
+    QVERIFY(header);
+    const auto chart = lineup::readFieldingChart(db(), QStringLiteral("Tigers"), *header);
+    QVERIFY(chart);
+    print::RecordingCanvas page;
+    lineup::drawFieldingChart(page, *chart);
+    const print::DrawOp* name = nullptr;
+    for (const print::DrawOp& op : page.ops())
+        if (op.kind == print::DrawOp::Kind::Text && op.text == last)
+            name = &op;
+    QVERIFY(name);
+    bool codeDrawn = false;
+    for (const print::DrawOp& op : page.ops())
+        codeDrawn = codeDrawn
+            || (op.kind == print::DrawOp::Kind::Text && op.text == QLatin1String("Cat")
+                && op.page == name->page && op.from.y() == name->from.y());
+    QVERIFY(codeDrawn);
+
     w = new MainWindow;
     QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
     db().close();
@@ -64,6 +91,9 @@ void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
         QCOMPARE(said, QStringList{lineup::msg::playersNotShown(20, names.mid(20, playing - 20))});
         QVERIFY(said.first().contains(names.at(playing - 1)));
         QVERIFY(!said.first().contains(QStringLiteral("Player 20,")));
+        // The chart prints the left-out player's stored position: so says the note.
+        QVERIFY(said.first().contains(QStringLiteral("with their stored positions")));
+        QVERIFY(!said.first().contains(QStringLiteral("without positions")));
     }
     QCOMPARE(w->findChild<ui::ListBox*>("PositonsListBox")->rowCount(), 20);
     QCOMPARE(w->PLRStaticText(19)->text(), names.at(19));

@@ -224,7 +224,7 @@ void MainWindow::buildControls()
 
     for (int i = 1; i <= kBattingOrderLists; ++i)
         m_boLists[i - 1] = ui::control<ui::ListBox>(this, QStringLiteral("BOListBox"), i);
-    for (int i = 0; i < kPositionRows; ++i) {
+    for (int i = 0; i < lineup::kPositionRows; ++i) {
         m_positionPopups[i] = ui::control<ui::PopupMenu>(this, QStringLiteral("PLRPopupMenu"), i);
         m_positionLabels[i] = ui::control<QLabel>(this, QStringLiteral("PLRStaticText"), i);
     }
@@ -256,12 +256,12 @@ ui::ListBox* MainWindow::BOListBox(int index) const
 
 ui::PopupMenu* MainWindow::PLRPopupMenu(int index) const
 {
-    return index >= 0 && index < kPositionRows ? m_positionPopups[index] : nullptr;
+    return index >= 0 && index < lineup::kPositionRows ? m_positionPopups[index] : nullptr;
 }
 
 QLabel* MainWindow::PLRStaticText(int index) const
 {
-    return index >= 0 && index < kPositionRows ? m_positionLabels[index] : nullptr;
+    return index >= 0 && index < lineup::kPositionRows ? m_positionLabels[index] : nullptr;
 }
 
 const std::array<const char*, 8>& MainWindow::gameDatePopupNames()
@@ -342,6 +342,9 @@ void MainWindow::resetTeamControls()
     // player until one is picked, so neither "Save Changes" nor "Delete" has
     // a player to work on.
     players::forgetLoadedPlayer(this);
+    // The lineup pages show no game again.
+    m_battingOrder = {};
+    m_positions = {};
 }
 
 MainWindow* mainWindow()

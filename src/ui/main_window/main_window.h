@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/games_model.h"
+#include "lineup/lineup_pages.h"
 #include "ui/form.h"
 #include "ui/form_window.h"
 
@@ -43,8 +44,8 @@ public:
     }
 
     // The control arrays; nullptr for an index outside the array.
-    static constexpr int kBattingOrderLists = 9; // BOListBox 1..9
-    static constexpr int kPositionRows = 20;     // PLRPopupMenu, PLRStaticText 0..19
+    static constexpr int kBattingOrderLists = data::kInnings; // BOListBox 1..9, one per inning
+    // PLRPopupMenu, PLRStaticText 0..lineup::kPositionRows - 1
     ui::ListBox* BOListBox(int index) const;
     ui::PopupMenu* PLRPopupMenu(int index) const;
     QLabel* PLRStaticText(int index) const;
@@ -180,11 +181,15 @@ private:
     QStackedWidget* m_pages = nullptr;
     QWidget* m_panelFrame = nullptr;
     std::array<ui::ListBox*, kBattingOrderLists> m_boLists{};
-    std::array<ui::PopupMenu*, kPositionRows> m_positionPopups{};
-    std::array<QLabel*, kPositionRows> m_positionLabels{};
+    std::array<ui::PopupMenu*, lineup::kPositionRows> m_positionPopups{};
+    std::array<QLabel*, lineup::kPositionRows> m_positionLabels{};
     // The game whose players the attendance lists show; id 0 while they show
     // no game's (none chosen yet, or its players could not be read).
     games::GameRef m_attendanceGame;
+    // What the "Batting Order" and "Positions" pages show, as they loaded it
+    // (src/lineup/lineup_handlers.cpp, positions_handlers.cpp).
+    lineup::BattingOrderPage m_battingOrder;
+    lineup::PositionsPage m_positions;
 };
 
 // The one main window: built hidden on first use, and built anew (hidden,

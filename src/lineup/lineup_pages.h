@@ -1,0 +1,40 @@
+#pragma once
+
+#include "games/games_model.h"
+#include "lineup/batting_order_model.h"
+#include "lineup/positions_model.h"
+
+#include <QList>
+
+#include <optional>
+
+// What the "Batting Order" and "Positions" pages loaded, kept by the main
+// window beside their controls: the game, and for every row the player and
+// the rowids it was read from. A save writes those rows of that game and
+// reads them from here, never from the controls' texts.
+namespace lineup {
+
+// The Batting Order page. Each row of the nine inning lists carries the index
+// of its BattingOrder row in `rows`, so that a row dragged elsewhere keeps it.
+struct BattingOrderPage {
+    std::optional<games::GameRef> game; // nullopt while the lists show no game
+    QList<ListedRow> rows;              // the game's BattingOrder rows, in table order
+};
+
+// One row of the Positions page (row i of the overview grid, PLRStaticText(i)
+// and PLRPopupMenu(i)).
+struct PositionRow {
+    qint64 playerId = 0;   // 0: an attendance row that names no player (never saved)
+    QList<qint64> rowIds;  // his Position rows of the game, as loaded
+    InningPosition stored; // the shown inning's stored entry and code
+    int shownIndex = -1;   // the popup selection the stored pair was shown with
+};
+
+// The Positions page.
+struct PositionsPage {
+    std::optional<games::GameRef> game; // nullopt while the page shows no game
+    int inning = -1;                    // the inning (0..8) the rows show; -1 for none
+    QList<PositionRow> rows;            // the shown rows, at most kPositionRows
+};
+
+} // namespace lineup
