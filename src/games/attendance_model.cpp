@@ -38,18 +38,27 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
     auto playing = readRoster(db, gameId);
     if (!playing)
         return std::nullopt;
-    const auto others = db.select(
-        QStringLiteral("select rowid, PlayerName from Player where TeamName = ? and rowid not in "
-                       "(select Playerid from Attendance where Gameid = ? and Playerid is not null) "
-                       "order by rowid"),
-        {team, gameId});
-    if (!others)
+    const auto players = db.select(
+        QStringLiteral("select rowid, PlayerName, rowid in "
+                       "(select Playerid from Attendance where Gameid = ? and Playerid is not null) as Plays "
+                       "from Player where TeamName = ? order by rowid"),
+        {gameId, team});
+    if (!players)
         return std::nullopt;
 
     GameAttendance out;
+    QSet<qint64> teamPlayers;
+    for (const data::Row& r : *players) {
+        const qint64 id = r.integer(QStringLiteral("rowid"));
+        teamPlayers.insert(id);
+        if (r.integer(QStringLiteral("Plays")) == 0)
+            out.notPlaying.append({id, r.text(QStringLiteral("PlayerName"))});
+    }
     out.playing = std::move(*playing);
-    for (const data::Row& r : *others)
-        out.notPlaying.append({r.integer(QStringLiteral("rowid")), r.text(QStringLiteral("PlayerName"))});
+    // A rowid that now names another team's player is no player of this game.
+    for (PlayerEntry& p : out.playing)
+        if (!teamPlayers.contains(p.id))
+            p.name.clear();
     return out;
 }
 
@@ -116,7 +125,7 @@ data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint6
 }
 } // namespace
 
-data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<qint64>& playing)
+data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing)
 {
     data::Transaction tx(db);
     if (!tx.active())
@@ -128,18 +137,27 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
         return same;
     if (const data::Result team = data::requireTeam(db, game.team); !team)
         return team;
-    // A player deleted since the lists were loaded gets no rows: they would
-    // point at a player who no longer exists.
-    const auto players = db.select(QStringLiteral("select rowid from Player"));
+    // Each player shown must still be that player of the team: a rowid freed
+    // by a delete can be given to a new player, of this team or another.
+    const auto players =
+        db.select(QStringLiteral("select rowid, PlayerName from Player where TeamName = ?"), {game.team});
     if (!players)
         return data::Result::failed(QStringLiteral("attendance: cannot read the players"), db.lastError());
-    QSet<qint64> existing;
+    QHash<qint64, QString> teamPlayers;
     for (const data::Row& r : *players)
-        existing.insert(r.integer(QStringLiteral("rowid")));
+        teamPlayers.insert(r.integer(QStringLiteral("rowid")), r.text(QStringLiteral("PlayerName")));
     QList<qint64> roster;
-    for (qint64 player : playing)
-        if (existing.contains(player))
-            roster.append(player);
+    roster.reserve(playing.size());
+    for (const PlayerEntry& player : playing) {
+        const auto stored = teamPlayers.constFind(player.id);
+        const bool same = stored != teamPlayers.cend() && *stored == player.name;
+        if (!same && !player.name.isEmpty())
+            return data::Result::refused(playerChangedMessage());
+        // A row shown without a name was no player of the team when the
+        // lists were loaded (unless he bears an empty name): he gets no rows.
+        if (same)
+            roster.append(player.id);
+    }
 
     for (const RosterTable& table : kRosterTables)
         if (const data::Result saved = saveRosterTable(db, table, game.id, roster); !saved)

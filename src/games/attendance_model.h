@@ -47,18 +47,25 @@ struct GameAttendance {
 
 // The players of game `gameId` and the other players of `team`. Players are
 // told apart by their rowids, so equal names and any number of players work.
+// A roster row whose player is no longer a player of `team` shows with an
+// empty name, as one whose player is gone.
 std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId);
 
-// Stores `playing` (player rowids, in list order) as the game's roster rows
-// in Attendance, BattingOrder, Position and BattingStats, in one transaction.
-// A player who was already playing keeps his batting order, positions and
-// batting line; a player taken off loses his rows; a player added gets new,
-// empty ones; a player who no longer exists gets none. Each table ends with
-// the game's rows in list order. Other games are not touched. Refused, with
-// nothing written, when the game is no longer the one the lists were loaded
-// for (requireGame: gone, or its rowid now another game's), or when its
-// team's MainSetup row is gone (data::teamGoneMessage()). The game's rows are
-// found with one pass per table; every write goes by rowid.
-data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<qint64>& playing);
+// Stores `playing` (in list order, each player as the lists showed him) as
+// the game's roster rows in Attendance, BattingOrder, Position and
+// BattingStats, in one transaction. A player who was already playing keeps
+// his batting order, positions and batting line; a player taken off loses
+// his rows; a player added gets new, empty ones; an entry shown without a
+// name (no player of the team when the lists were loaded) gets none, unless
+// it is a player of the team whose name is empty. Each
+// table ends with the game's rows in list order. Other games are not
+// touched. Refused, with nothing written, when the game is no longer the one
+// the lists were loaded for (requireGame), when a named entry is no longer
+// that player of the game's team (his rowid with his name, as the lists
+// show him: another copy of the program deleted him, perhaps giving his
+// rowid to another player; playerChangedMessage()), or when the team's
+// MainSetup row is gone (data::teamGoneMessage()). The game's rows are found
+// with one pass per table; every write goes by rowid.
+data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing);
 
 } // namespace games

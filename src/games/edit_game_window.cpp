@@ -129,7 +129,7 @@ void EditGameWindow::resetDateRows()
 
 void EditGameWindow::loadGame(const Game& game)
 {
-    m_gameId = game.id;
+    m_game = game;
     // Long names show their beginning, not their end.
     field("OpponentEditField")->setText(game.opponent);
     field("OpponentEditField")->setCursorPosition(0);
@@ -167,7 +167,7 @@ void EditGameWindow::GamePushButton_Action()
         hide();
         return;
     }
-    const data::Result updated = updateGame(connection.db(), Module1::currentTeam(), m_gameId, in);
+    const data::Result updated = updateGame(connection.db(), Module1::currentTeam(), m_game, in);
     switch (updated.kind()) {
     case data::Result::Kind::Done:
         mainWindow()->RebuildGameList();
@@ -176,9 +176,11 @@ void EditGameWindow::GamePushButton_Action()
         ui::MsgBox(msg::gameNotFound());
         break;
     case data::Result::Kind::Refused:
-        // The date was refused: the window stays open to correct it.
         ui::MsgBox(updated.message());
-        return;
+        // The date was checked above: the game was changed or deleted by
+        // another program. The list shows the games as they now are.
+        mainWindow()->RebuildGameList();
+        break;
     case data::Result::Kind::Failed:
         ui::MsgBox(msg::saveFailed());
         break;

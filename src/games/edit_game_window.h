@@ -14,8 +14,9 @@ namespace games {
 // The small dialog in which the coach changes a scheduled game: date, time,
 // home or visitor, opponent and location. The Edit button of the Game Setup
 // page loads a game into it and shows it; its Save button writes that game
-// back and hides it. It remembers the game it loaded, so the save never
-// depends on what the games list selects by then.
+// back and hides it. It remembers the game it loaded, as it was read, so the
+// save never depends on what the games list selects by then, and writes only
+// while the stored row still is that game.
 class EditGameWindow : public QDialog {
     Q_OBJECT
 public:
@@ -23,7 +24,7 @@ public:
 
     // Sets all eight inputs from the game and remembers it as the game to save.
     void loadGame(const Game& game);
-    qint64 gameId() const { return m_gameId; }
+    qint64 gameId() const { return m_game.id; }
     // The game as the inputs now give it.
     GameInput input() const;
 
@@ -38,7 +39,7 @@ private:
     QLineEdit* field(const char* name) const;
     void resetDateRows();
 
-    qint64 m_gameId = 0;
+    Game m_game; // the game loaded, as read
 };
 
 // The one edit-game window, created hidden on first use. Its close box

@@ -12,10 +12,9 @@ std::optional<print::GameHeader> readGameHeader(data::Database& db, const QStrin
     if (!found)
         return std::nullopt;
     const std::optional<QDateTime> when = data::parseGameDateText(found->dateText);
-    const std::optional<Game> game = loadGame(db, found->id);
-    if (!when || !game)
+    if (!when)
         return std::nullopt;
-    return print::GameHeader{found->id, *when, game->location, game->opponent, game->homeVisitor};
+    return print::GameHeader{found->id, *when, found->location, found->opponent, found->homeVisitor};
 }
 
 } // namespace games

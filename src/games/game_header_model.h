@@ -14,13 +14,14 @@ class Database;
 namespace games {
 
 // The header of a single-game printout for the game a game-date popup item
-// stands for, within `team`: the game is found as findGame finds it (by the
-// item's rowid `tag` while that row still is the team's game at the item's
-// date text, otherwise the first game stored at that date text), the date and
+// stands for, within `team`: the game is found as findGame finds it (an item
+// with a rowid `tag` by that rowid alone, while that row is the team's game
+// at the item's date text, and never by its date text; an item without a
+// tag by its date text, the first game of `team` stored at it); the date and
 // time are those the text names, and location, opponent and home or visitor
-// come from the game's row. nullopt when the text is no game date, no game of
-// `team` matches, or the database failed: the caller then prints nothing.
-// Expects `db` connected.
+// come from the game's row. nullopt when the text is no game date, no game
+// of `team` matches, or the database failed: the caller then prints
+// nothing. Expects `db` connected.
 std::optional<print::GameHeader> readGameHeader(data::Database& db, const QString& team,
                                                 const QString& dateText, const QVariant& tag = {});
 

@@ -200,19 +200,25 @@ void MainWindow::PLRSelectionPushButton_Action()
         return;
     }
     // Only lists loaded for this very game are stored: after a failed load
-    // they are empty, and storing them would delete the game's roster. The
-    // save checks again, in its transaction, that the game is still this one.
-    if (*game != m_attendanceGame) {
+    // they are empty, and storing them would delete the game's roster. A
+    // game found now that is not the one loaded (same rowid, other fields)
+    // was changed by another program. The save checks again, in its
+    // transaction, that the game and each player are still those shown.
+    if (m_attendanceGame.id == 0) {
         ui::MsgBox(games::msg::attendanceNotLoaded());
         return;
     }
-    QList<qint64> ids;
+    if (*game != m_attendanceGame) {
+        ui::MsgBox(games::gameChangedMessage());
+        return;
+    }
+    QList<games::PlayerEntry> shown;
     for (int i = 0; i < playing->rowCount(); ++i)
         if (const auto id = games::rowIdFromText(playing->cell(i, kPlayerIdColumn)))
-            ids.append(*id);
-    const data::Result saved = games::saveAttendance(db, *game, ids);
+            shown.append({*id, playing->cell(i, games::attendanceList::kName)});
+    const data::Result saved = games::saveAttendance(db, m_attendanceGame, shown);
     if (saved.kind() == data::Result::Kind::Refused)
-        ui::MsgBox(saved.message()); // the game changed, or the team is gone
+        ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
     else if (!saved)
         ui::MsgBox(games::msg::saveFailed());
 }

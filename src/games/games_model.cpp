@@ -96,7 +96,7 @@ data::Result addGame(data::Database& db, const QString& team, const GameInput& i
     return data::Result::done();
 }
 
-data::Result updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input)
+data::Result updateGame(data::Database& db, const QString& team, const Game& loaded, const GameInput& input)
 {
     const auto date = entryDateText(input);
     if (!date)
@@ -105,15 +105,21 @@ data::Result updateGame(data::Database& db, const QString& team, qint64 id, cons
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "changing a game: no transaction");
-    const auto rows =
-        db.select(QStringLiteral("select rowid from Games where rowid = ? and TeamName = ?"), {id, team});
+    // The row is written only while it still is the game the window loaded:
+    // another copy of the program may have changed it, or deleted it and
+    // given its rowid to a new game.
+    const auto rows = db.select(kGameColumns + QStringLiteral("where rowid = ?"), {loaded.id});
     if (!rows)
         return failed(db, "changing a game: looking for it");
-    if (rows->isEmpty())
-        return data::Result::notFound();
+    if (rows->isEmpty() || loaded.team != team)
+        return data::Result::refused(gameChangedMessage());
+    const Game stored = gameFrom(rows->first());
+    if (stored.team != loaded.team || stored.dateText != loaded.dateText || stored.location != loaded.location
+        || stored.opponent != loaded.opponent || stored.homeVisitor != loaded.homeVisitor)
+        return data::Result::refused(gameChangedMessage());
     if (!db.exec(QStringLiteral("update Games set GameDate = ?, Location = ?, Opponent = ?, "
-                                "HomeVisitor = ? where rowid = ? and TeamName = ?"),
-                 {*date, input.location, input.opponent, input.homeVisitor, id, team}))
+                                "HomeVisitor = ? where rowid = ?"),
+                 {*date, input.location, input.opponent, input.homeVisitor, loaded.id}))
         return failed(db, "changing a game");
     return tx.commit() ? data::Result::done() : failed(db, "changing a game: commit");
 }
@@ -143,13 +149,6 @@ std::optional<Game> loadGame(data::Database& db, qint64 id)
     return gameFrom(*row);
 }
 
-std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,
-                                 const QVariant& tag)
-{
-    const std::optional<GameRef> game = findGame(db, team, dateText, tag);
-    return game ? std::optional<qint64>(game->id) : std::nullopt;
-}
-
 namespace {
 
 // A GameDate as a popup shows it: the date text when it can be read, the
@@ -160,17 +159,27 @@ QString shownDateText(const QString& stored)
     return when ? data::gameDateText(*when) : stored;
 }
 
-// The date text row `id` of `team` shows, read inside the caller's
+GameRef gameRefFrom(const data::Row& row, const QString& team)
+{
+    return GameRef{row.integer(QStringLiteral("rowid")),
+                   team,
+                   shownDateText(row.text(QStringLiteral("GameDate"))),
+                   row.text(QStringLiteral("Location")),
+                   row.text(QStringLiteral("Opponent")),
+                   row.text(QStringLiteral("HomeVisitor"))};
+}
+
+// Row `id` of `team` as a page finds it, read inside the caller's
 // transaction; nullopt when there is no such row, and `failed` set when the
 // query failed.
-std::optional<QString> storedDateText(data::Database& db, qint64 id, const QString& team, bool& failed)
+std::optional<GameRef> storedGame(data::Database& db, qint64 id, const QString& team, bool& failed)
 {
     const auto rows =
-        db.select(QStringLiteral("select GameDate from Games where rowid = ? and TeamName = ?"), {id, team});
+        db.select(kGameColumns + QStringLiteral("where rowid = ? and TeamName = ?"), {id, team});
     failed = !rows;
     if (!rows || rows->isEmpty())
         return std::nullopt;
-    return shownDateText(rows->first().text(QStringLiteral("GameDate")));
+    return gameRefFrom(rows->first(), team);
 }
 
 } // namespace
@@ -183,30 +192,38 @@ std::optional<GameRef> findGame(data::Database& db, const QString& team, const Q
         const qint64 id = tag.toLongLong(&ok);
         if (ok && id > 0) {
             bool failed = false;
-            const std::optional<QString> shown = storedDateText(db, id, team, failed);
-            if (!shown || *shown != dateText)
+            std::optional<GameRef> game = storedGame(db, id, team, failed);
+            if (!game || game->dateText != dateText)
                 return std::nullopt;
-            return GameRef{id, team, dateText};
+            return game;
         }
     }
     const auto when = data::parseGameDateText(dateText);
     if (!when)
         return std::nullopt;
-    const auto row = db.selectOne(QStringLiteral("select rowid from Games where GameDate = ? and "
-                                                 "TeamName = ? order by rowid limit 1"),
+    const auto row = db.selectOne(kGameColumns
+                                      + QStringLiteral("where GameDate = ? and TeamName = ? "
+                                                       "order by rowid limit 1"),
                                   {data::gameDateText(*when), team});
     if (!row)
         return std::nullopt;
-    return GameRef{row->integer(QStringLiteral("rowid")), team, data::gameDateText(*when)};
+    return gameRefFrom(*row, team);
+}
+
+std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,
+                                 const QVariant& tag)
+{
+    const std::optional<GameRef> game = findGame(db, team, dateText, tag);
+    return game ? std::optional<qint64>(game->id) : std::nullopt;
 }
 
 data::Result requireGame(data::Database& db, const GameRef& game)
 {
     bool failed = false;
-    const std::optional<QString> shown = storedDateText(db, game.id, game.team, failed);
+    const std::optional<GameRef> stored = storedGame(db, game.id, game.team, failed);
     if (failed)
         return data::Result::failed(QStringLiteral("cannot look up game %1").arg(game.id), db.lastError());
-    if (!shown || *shown != game.dateText)
+    if (!stored || *stored != game)
         return data::Result::refused(gameChangedMessage());
     return data::Result::done();
 }
@@ -215,6 +232,12 @@ QString gameChangedMessage()
 {
     return QStringLiteral("This Game was changed or deleted by another program. Choose the Game again; "
                           "nothing was saved.");
+}
+
+QString playerChangedMessage()
+{
+    return QStringLiteral("A Player of this Game was changed or deleted by another program. Choose the Game "
+                          "again; nothing was saved.");
 }
 
 std::optional<qint64> rowIdFromText(const QString& text)

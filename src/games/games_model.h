@@ -76,9 +76,13 @@ data::Result addGame(data::Database& db, const QString& team, const GameInput& i
                      qint64* newId = nullptr);
 
 // Rewrites the date, time, home or visitor, opponent and location of game
-// `id` of `team`. The game keeps its id, and with it its score, attendance,
-// lineup and batting lines. notFound when `team` has no game `id`.
-data::Result updateGame(data::Database& db, const QString& team, qint64 id, const GameInput& input);
+// `loaded.id`, while that row still is the game `loaded` holds as it was
+// read (team, date text as stored, location, opponent, home or visitor) and
+// a game of `team`: refused with gameChangedMessage(), nothing written,
+// when another copy of the program changed or deleted it, or deleted it and
+// gave its rowid to a new game. The game keeps its id, and with it its
+// score, attendance, lineup and batting lines.
+data::Result updateGame(data::Database& db, const QString& team, const Game& loaded, const GameInput& input);
 
 // Deletes game `id` and its rows in Attendance, BattingOrder, Position,
 // BattingStats and Results, in one transaction.
@@ -87,38 +91,48 @@ data::Result deleteGame(data::Database& db, qint64 id);
 // The Games row with that rowid, whatever its team.
 std::optional<Game> loadGame(data::Database& db, qint64 id);
 
-// The game a game-date popup item stands for, within `team`. An item that
-// carries its game's rowid (`tag`) is found by it, and only while that row is
-// still a game of `team` at the item's date text (a rowid freed by a delete
-// can be given to a new game); otherwise by its date text (the first such
-// game stored). nullopt when no game of `team` matches.
-std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,
-                                 const QVariant& tag = {});
-
-// A game as a page found it: its rowid with the team and date text the page
-// shows for it. A save that writes for a game found earlier checks, inside
-// its transaction, that the row still is that game.
+// A game as a page found it: its rowid, its team, and every stored field
+// the page read with it. A save that writes for a game found earlier checks,
+// inside its transaction, that the row still is that game (requireGame).
 struct GameRef {
     qint64 id = 0;
     QString team;
     QString dateText; // GameDateText, as the popup shows it
+    QString location;
+    QString opponent;
+    QString homeVisitor;
 
     bool operator==(const GameRef&) const = default;
 };
 
-// FindGameId, keeping what the game was found by.
+// The game a game-date popup item stands for, within `team`. An item that
+// carries its game's rowid (`tag`) is found by that rowid alone, and only
+// while that row is a game of `team` at the item's date text (a rowid freed
+// by a delete can be given to a new game): a tagged item is never looked up
+// by its date text. An item without a tag is found by its date text, the
+// first such game of `team` stored. nullopt when no game of `team` matches.
 std::optional<GameRef> findGame(data::Database& db, const QString& team, const QString& dateText,
                                 const QVariant& tag = {});
 
-// Whether game `game.id` still is a game of `game.team` at `game.dateText`:
-// done when it is, refused with gameChangedMessage() when the row is gone or
-// now holds another game (another copy of the program deleted it, or deleted
-// it and added one that got the same rowid), failed when the query failed.
-// Saves call it inside their transaction, before they write.
+// findGame's rowid.
+std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,
+                                 const QVariant& tag = {});
+
+// Whether row `game.id` still is the game `game` holds: a game of
+// `game.team` whose date text, location, opponent and home or visitor are
+// all as they were read. Done when it is; refused with gameChangedMessage()
+// when the row is gone or holds anything else (another copy of the program
+// changed the game, deleted it, or deleted it and added one that got the
+// same rowid, at any date); failed when the query failed. Saves call it
+// inside their transaction, before they write.
 data::Result requireGame(data::Database& db, const GameRef& game);
 
 // What the user is told when the game of a save is no longer the one shown.
 QString gameChangedMessage();
+
+// What the user is told when a player the attendance lists show is no
+// longer that player of the team.
+QString playerChangedMessage();
 
 // A row id kept as text in a hidden list column; nullopt unless it is a
 // positive decimal number.

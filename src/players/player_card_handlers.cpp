@@ -63,20 +63,24 @@ void MainWindow::CNTSavePushButton_Action()
         ui::MsgBox(msg::jpegError());
         return;
     }
+    data::Result saved = data::Result::notFound();
     {
         data::Connection connection(Module1::db());
         if (!connection) {
             ui::MsgBox(msg::cannotConnectSave());
             return;
         }
-        if (saveCard(connection.db(), card)) {
+        saved = saveCard(connection.db(), card);
+        if (saved) {
             RefillPlayerPopup();
             ClearPlayerCard(this);
             setWellPicture(this, app::DRDP());
             return;
         }
     }
-    ui::MsgBox(msg::saveFailed()); // the card keeps what was typed
+    // The card keeps what was typed. Refused: the row is no longer the
+    // player loaded, and is left as the other program wrote it.
+    ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::saveFailed());
 }
 
 void MainWindow::AddPlayerPushButton_Action()

@@ -3,6 +3,7 @@
 #include "players/photo_codec.h"
 #include "ui/form.h"
 #include "ui/image_well.h"
+#include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
 
 #include <QLabel>
@@ -12,8 +13,8 @@ namespace players {
 
 namespace {
 
-// The loaded player's row, kept beside the name the label shows.
-const char* const kRowidProperty = "playerRowid";
+// The main window keeps the player the card loaded.
+MainWindow* cardHolder(QWidget* window) { return qobject_cast<MainWindow*>(window); }
 
 QLabel* nameLabel(QWidget* window) { return ui::control<QLabel>(window, QStringLiteral("CNTStaticText")); }
 
@@ -45,10 +46,10 @@ const std::array<QString, kCardFieldCount>& cardFieldNames()
 
 void showCard(QWidget* window, const PlayerCard& card)
 {
-    if (QLabel* label = nameLabel(window)) {
+    if (QLabel* label = nameLabel(window))
         label->setText(card.name);
-        label->setProperty(kRowidProperty, card.rowid);
-    }
+    if (MainWindow* holder = cardHolder(window))
+        holder->setCardPlayer({card.rowid, card.teamName, card.name});
     for (int i = 0; i < kCardFieldCount; ++i)
         if (QLineEdit* f = field(window, i)) {
             f->setText(card.fields[i]);
@@ -61,6 +62,8 @@ PlayerCard cardOnPage(QWidget* window)
 {
     PlayerCard card;
     card.rowid = loadedPlayer(window);
+    if (const MainWindow* holder = cardHolder(window))
+        card.teamName = holder->cardPlayer().team;
     if (QLabel* label = nameLabel(window))
         card.name = label->text();
     for (int i = 0; i < kCardFieldCount; ++i)
@@ -71,11 +74,11 @@ PlayerCard cardOnPage(QWidget* window)
 
 qint64 loadedPlayer(QWidget* window)
 {
-    QLabel* label = nameLabel(window);
+    const MainWindow* holder = cardHolder(window);
     auto* popup = ui::control<ui::PopupMenu>(window, QStringLiteral("CNTPopupMenu"));
-    if (!label || !popup)
+    if (!holder || !popup)
         return 0;
-    const qint64 rowid = label->property(kRowidProperty).toLongLong();
+    const qint64 rowid = holder->cardPlayer().rowid;
     if (rowid <= 0 || popup->listIndex() < 0 || popup->tag().toLongLong() != rowid)
         return 0;
     return rowid;
@@ -93,8 +96,8 @@ void ClearPlayerCard(QWidget* window)
 
 void forgetLoadedPlayer(QWidget* window)
 {
-    if (QLabel* label = nameLabel(window))
-        label->setProperty(kRowidProperty, QVariant());
+    if (MainWindow* holder = cardHolder(window))
+        holder->setCardPlayer({});
 }
 
 QImage wellPicture(QWidget* window)

@@ -7,7 +7,8 @@
 class QWidget;
 
 // The player card on the main window's "Player Information" page: its name
-// label, nineteen text fields and photo well, reached by name below `window`.
+// label, nineteen text fields and photo well, reached by name below `window`
+// (the main window, which keeps the player the card loaded).
 namespace players {
 
 // The names of the nineteen text fields, in the order of cardColumns().
@@ -17,8 +18,9 @@ const std::array<QString, kCardFieldCount>& cardFieldNames();
 // (no picture when there is none), and remembers which player it shows.
 void showCard(QWidget* window, const PlayerCard& card);
 
-// The card as the page shows it, for the player it shows; the photo is left
-// empty (the caller encodes the well's picture).
+// The card as the page shows it, for the player it shows (his rowid and
+// team as loaded); the photo is left empty (the caller encodes the well's
+// picture).
 PlayerCard cardOnPage(QWidget* window);
 
 // The row of the player whose card the page shows, 0 when none: the card

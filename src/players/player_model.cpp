@@ -22,13 +22,6 @@ QVariant storedPhoto(const QByteArray& photo)
     return photo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(photo);
 }
 
-// Rows the last statement of this connection changed.
-qint64 changedRows(data::Database& db)
-{
-    auto row = db.selectOne(QStringLiteral("select changes() as n"));
-    return row ? row->integer(QStringLiteral("n")) : -1;
-}
-
 // A failed statement: its cause is logged here, where it happened.
 data::Result failed(data::Database& db, const char* what)
 {
@@ -118,6 +111,13 @@ data::Result saveCard(data::Database& db, const PlayerCard& card)
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "saving a card: no transaction");
+    const auto rows =
+        db.select(QStringLiteral("select TeamName, PlayerName from Player where rowid = ?"), {card.rowid});
+    if (!rows)
+        return failed(db, "saving a card: looking for the player");
+    if (rows->isEmpty() || rows->first().text(QStringLiteral("TeamName")) != card.teamName
+        || rows->first().text(QStringLiteral("PlayerName")) != card.name)
+        return data::Result::refused(playerChangedMessage());
     if (!db.exec(
             QStringLiteral("update Player set PlayerName = ?, PlayerNumber = ?, Address = ?, City = ?, "
                            "State = ?, Zip = ?, HomePhone = ?, CellPhone = ?, WorkPhone = ?, EMail = ?, "
@@ -127,12 +127,13 @@ data::Result saveCard(data::Database& db, const PlayerCard& card)
                            "where rowid = ?"),
             values))
         return failed(db, "saving a card");
-    const qint64 changed = changedRows(db);
-    if (changed < 0)
-        return failed(db, "saving a card: counting the changed rows");
-    if (changed == 0)
-        return data::Result::notFound();
     return tx.commit() ? data::Result::done() : failed(db, "saving a card: commit");
+}
+
+QString playerChangedMessage()
+{
+    return QStringLiteral("This Player was changed or deleted by another program. Choose the Player again; "
+                          "nothing was saved.");
 }
 
 data::Result addPlayer(data::Database& db, const QString& team, const QString& typed, qint64* newId)

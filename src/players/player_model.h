@@ -55,11 +55,28 @@ struct LoadResult {
 // Reads the card of the player whose Player row is `rowid`. NULL reads as "".
 LoadResult loadCard(data::Database& db, qint64 rowid);
 
+// A player as a page loaded him: his rowid, team and name.
+struct PlayerRef {
+    qint64 rowid = 0;
+    QString team;
+    QString name;
+
+    bool operator==(const PlayerRef&) const = default;
+};
+
 // Stores the name, the nineteen texts and the photo of `card` into the
-// Player row `card.rowid`, by one statement in one transaction. Empty texts
-// are stored as empty texts, an empty photo as NULL. notFound when the row is
-// gone; nothing changes unless done.
+// Player row `card.rowid`, by one statement in one transaction, while that
+// row still is the player the card was loaded for (`card.teamName` and
+// `card.name` as loaded). Empty texts are stored as empty texts, an empty
+// photo as NULL. Refused with playerChangedMessage(), nothing written, when
+// the row is gone or now holds another player (another copy of the program
+// deleted or renamed him, perhaps giving his rowid to a new player of any
+// team); nothing changes unless done.
 data::Result saveCard(data::Database& db, const PlayerCard& card);
+
+// What the user is told when the player of a save is no longer the one the
+// card shows.
+QString playerChangedMessage();
 
 // Adds a player of that name, without the blanks around it, to `team`: a
 // Player row with only the team's and the player's name; `newId` gets its row

@@ -47,6 +47,9 @@ private:
     QList<qint64> ids;
     qint64 game1 = 0, game2 = 0;
 
+    // Players as the lists show them now.
+    QList<PlayerEntry> shown(const QList<qint64>& players) { return testing::shownPlayers(db(), players); }
+
     // The lineup, positions and batting lines pages fill the rows of a game.
     void fillIn(qint64 game)
     {
@@ -85,7 +88,7 @@ private slots:
     void savingAgainKeepsWhatStillPlays()
     {
         // Game 2 has its own roster, filled in; it must come through untouched.
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game2), {ids[0], ids[1]}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game2), shown({ids[0], ids[1]})));
         fillIn(game2);
         QHash<QString, QStringList> game2Before;
         for (const QString& t : kRosterTables)
@@ -94,7 +97,7 @@ private slots:
         // More than twenty players, one of the two Sams among them.
         QList<qint64> playing = ids.mid(0, 22);
         playing.removeOne(ids[4]);
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), playing));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown(playing)));
         auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
         QVERIFY(a);
         QCOMPARE(a->playing.size(), 21);
@@ -111,7 +114,7 @@ private slots:
         playing.removeOne(ids[5]);
         playing.prepend(ids[5]);
         playing.append(ids[23]);
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), playing));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown(playing)));
         for (const QString& t : kRosterTables) {
             QStringList expected;
             for (qint64 p : playing) {
@@ -132,12 +135,12 @@ private slots:
         QHash<QString, QStringList> once;
         for (const QString& t : kRosterTables)
             once[t] = rowsOf(db(), t, game1, payloadColumn(t));
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), playing));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown(playing)));
         for (const QString& t : kRosterTables)
             QCOMPARE(rowsOf(db(), t, game1, payloadColumn(t)), once[t]);
 
         // An empty list leaves the game without roster rows.
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), {}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown({})));
         for (const QString& t : kRosterTables) {
             QVERIFY(rowsOf(db(), t, game1, payloadColumn(t)).isEmpty());
             QCOMPARE(rowsOf(db(), t, game2, payloadColumn(t)), game2Before[t]);
@@ -146,26 +149,79 @@ private slots:
 
     void goneAttendeeShownButNotStoredAgain()
     {
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), {ids[0], ids[1]}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown({ids[0], ids[1]})));
+        const QList<PlayerEntry> before = shown({ids[0], ids[1], ids[2]});
         QVERIFY(db().exec(QStringLiteral("delete from Player where rowid = ?"), {ids[1]}));
         const auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
         QCOMPARE(a->playing, (QList<PlayerEntry>{{ids[0], QStringLiteral("Player 0")}, {ids[1], QString()}}));
         QCOMPARE(a->notPlaying.size(), 22);
 
-        // Saving that list again, or one loaded before he was deleted, leaves
-        // him no rows.
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), {ids[0], ids[1], ids[2]}));
+        // Lists loaded before he was deleted name him: nothing is saved.
+        QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), before),
+                 data::Result::refused(games::playerChangedMessage()));
+        QCOMPARE(rowsOf(db(), QStringLiteral("BattingStats"), game1, QStringLiteral("Playerid")).size(), 2);
+        // Lists loaded since show him without a name: he gets no rows.
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), a->playing + shown({ids[2]})));
         for (const QString& t : kRosterTables)
             QCOMPARE(rowsOf(db(), t, game1, QStringLiteral("Playerid")),
                      (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[2])}));
     }
 
+    // Another copy of the program deleted a player shown in the lists, and
+    // a new player, of another team or of this one, got his rowid: "Save"
+    // adds neither, and stores nothing.
+    void reusedPlayerRowIdIsNotThePlayerShown_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::newRow("another team's player") << "Hawks";
+        QTest::newRow("a new player of the team") << "Eagles";
+    }
+    void reusedPlayerRowIdIsNotThePlayerShown()
+    {
+        QFETCH(QString, team);
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown({ids[0]})));
+        const auto loaded = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QVERIFY(loaded);
+        const PlayerEntry last = loaded->notPlaying.last();
+        QCOMPARE(last.id, ids[23]);
+        QVERIFY(db().exec(QStringLiteral("delete from Player where rowid = ?"), {last.id}));
+        QVERIFY(db().exec(
+            QStringLiteral("insert into Player(rowid, TeamName, PlayerName) values(?, ?, 'Newcomer')"),
+            {last.id, team}));
+
+        QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), loaded->playing + QList{last}),
+                 data::Result::refused(games::playerChangedMessage()));
+        for (const QString& t : kRosterTables)
+            QCOMPARE(rowsOf(db(), t, game1, QStringLiteral("Playerid")),
+                     QStringList{QStringLiteral("%1:%1").arg(ids[0])});
+
+        // Saved from lists loaded afresh, the newcomer plays only for his own team.
+        const auto again = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QCOMPARE(again->notPlaying.contains(PlayerEntry{last.id, QStringLiteral("Newcomer")}),
+                 team == QLatin1String("Eagles"));
+    }
+
+    // A roster row whose rowid now names another team's player shows
+    // without a name, as a gone player's, and is not stored again.
+    void rosterRowOfAnotherTeamsPlayerShowsNoName()
+    {
+        const qint64 other =
+            testing::countRows(db(), QStringLiteral("select rowid from Player where TeamName = 'Hawks'"));
+        QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, ?)"),
+                          {game1, other}));
+        const auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QCOMPARE(a->playing, (QList<PlayerEntry>{{other, QString()}}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), a->playing));
+        QCOMPARE(rowsOf(db(), QStringLiteral("Attendance"), game1, QStringLiteral("Playerid")),
+                 QStringList());
+    }
+
     void failedSaveStoresNothing()
     {
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), {ids[0], ids[1]}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown({ids[0], ids[1]})));
         fillIn(game1);
         QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
-        QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), {ids[2]}).kind(),
+        QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), shown({ids[2]})).kind(),
                  data::Result::Kind::Failed);
         QCOMPARE(rowsOf(db(), QStringLiteral("Attendance"), game1, QStringLiteral("Playerid")),
                  (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[1])}));

@@ -2,13 +2,15 @@
 // gone (another copy of the program deleted the team meanwhile): nothing of
 // the file changes, so no row is left without its team. Saves for a game a
 // page found earlier refuse likewise when that game was deleted and its
-// rowid given to a new game.
+// rowid given to a new game, at any date.
 
 #include "data/database.h"
 #include "data/team_guard.h"
 #include "games/attendance_model.h"
 #include "games/games_model.h"
 #include "games/results_model.h"
+#include "lineup/batting_order_model.h"
+#include "lineup/positions_model.h"
 #include "players/player_model.h"
 #include "stats/batting/batting_stats_model.h"
 #include "support/fixtures.h"
@@ -82,7 +84,9 @@ private slots:
             if (write == u"add player")
                 return players::addPlayer(db(), kTeam, QStringLiteral("Dee")) == gone;
             if (write == u"attendance")
-                return games::saveAttendance(db(), testing::gameRef(db(), game), {players[1]}) == gone;
+                return games::saveAttendance(db(), testing::gameRef(db(), game),
+                                             testing::shownPlayers(db(), {players[1]}))
+                    == gone;
             return games::saveResult(db(), testing::gameRef(db(), game), 5, 3) == gone;
         };
 
@@ -101,13 +105,17 @@ private slots:
     void savesForAReplacedGameAreRefused_data()
     {
         QTest::addColumn<QString>("write");
-        QTest::newRow("attendance save") << "attendance";
-        QTest::newRow("score save") << "score";
-        QTest::newRow("batting line") << "batting line";
+        QTest::addColumn<QString>("date"); // of the game that gets the rowid
+        for (const char* write : {"attendance", "score", "batting line", "batting order", "positions"}) {
+            QTest::addRow("%s, game at another date", write) << write << "2026-05-02 18:00:00";
+            // Only its opponent tells it from the game found.
+            QTest::addRow("%s, game at the same time", write) << write << "2026-05-01 18:00:00";
+        }
     }
     void savesForAReplacedGameAreRefused()
     {
         QFETCH(QString, write);
+        QFETCH(QString, date);
         const games::GameRef shown = testing::gameRef(db(), game);
         QCOMPARE(shown.id, game);
         // Another copy of the program deletes the game and adds one, which
@@ -115,15 +123,19 @@ private slots:
         {
             data::Database other;
             QVERIFY(other.connect());
-            QCOMPARE(testing::replaceGame(other, game, QStringLiteral("2026-05-02 18:00:00")), game);
+            QCOMPARE(testing::replaceGame(other, game, date, QStringLiteral("Lions")), game);
             QVERIFY(testing::setAttendance(other, game, {players[0]}));
         }
         const QStringList before = everyRow(db());
         data::Result result = data::Result::done();
         if (write == u"attendance")
-            result = games::saveAttendance(db(), shown, {players[1]});
+            result = games::saveAttendance(db(), shown, testing::shownPlayers(db(), {players[1]}));
         else if (write == u"score")
             result = games::saveResult(db(), shown, 5, 3);
+        else if (write == u"batting order")
+            result = lineup::saveBattingOrder(db(), shown, {QList<lineup::ListedRow>{{0, players[0]}}});
+        else if (write == u"positions")
+            result = lineup::savePositions(db(), shown, 0, {{players[0], 1, QStringLiteral("Pit"), {}}});
         else
             result = stats::submitBattingLine(db(), shown, players[0], {1, 2, 3});
         QCOMPARE(result, data::Result::refused(games::gameChangedMessage()));

@@ -374,25 +374,84 @@ private slots:
     }
 
     // Another copy of the program deleted the game whose players are shown
-    // and added one that got its rowid: "Save" writes nothing into that one.
-    void attendanceSaveForAReplacedGameStoresNothing()
+    // and added one that got its rowid (at another date, or at the same
+    // date and time against another opponent), or deleted a player shown
+    // and gave his rowid to another team's player: "Save" writes nothing.
+    void attendanceSaveForAReplacedRowStoresNothing_data()
     {
+        QTest::addColumn<QString>("replaced");
+        QTest::newRow("game, at another date") << "game at another date";
+        QTest::newRow("game, at the same time") << "game at the same time";
+        QTest::newRow("player, by another team's") << "player";
+    }
+    void attendanceSaveForAReplacedRowStoresNothing()
+    {
+        QFETCH(QString, replaced);
         submit(5, 10, 18, 0, "First");
         ui::PopupMenu* gamePopup = popup("PLRGameSelectionPopupMenu");
         gamePopup->setListIndex(0);
         const qint64 game = gamePopup->rowTag(0).toLongLong();
         QCOMPARE(list("PLRMasterListBox")->rowCount(), 5);
+        list("PLRMasterListBox")->setListIndex(4); // Eve
+        click(w, "PLRAddPushButton");
+        qint64 stored = 0;
         {
             data::Database other(data::Paths::databaseFile());
             QVERIFY(other.connect());
-            QCOMPARE(testing::replaceGame(other, game, QStringLiteral("2026-05-11 18:00:00")), game);
-            QVERIFY(testing::setAttendance(other, game, {players[1]}));
+            if (replaced == u"player") {
+                QVERIFY(other.exec(QStringLiteral("delete from Player where rowid = ?"), {players[4]}));
+                QVERIFY(other.exec(QStringLiteral("insert into Player(rowid, TeamName, PlayerName) "
+                                                  "values(?, 'Hawks', 'Eve')"),
+                                   {players[4]}));
+            } else {
+                const QString date = replaced == u"game at the same time"
+                    ? when(5, 10, 18, 0)
+                    : QStringLiteral("2026-05-11 18:00:00");
+                QCOMPARE(testing::replaceGame(other, game, date), game);
+                QVERIFY(testing::setAttendance(other, game, {players[1]}));
+                stored = 1;
+            }
         }
         click(w, "PLRSelectionPushButton");
-        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedMessage()});
+        QCOMPARE(
+            env->takeMessages(),
+            QStringList{replaced == u"player" ? games::playerChangedMessage() : games::gameChangedMessage()});
         QCOMPARE(
             testing::countRows(QStringLiteral("select count(*) from Attendance where Gameid = ?"), {game}),
-            qint64(1));
+            stored);
+    }
+
+    // The edit window saves only the game it loaded, as it loaded it: one
+    // deleted, or replaced by a game that got its rowid, is not written over.
+    void editSaveForAReplacedGameStoresNothing_data()
+    {
+        QTest::addColumn<QString>("date"); // of the game that takes the rowid; "" for none
+        QTest::newRow("deleted") << "";
+        QTest::newRow("replaced at another date") << "2026-05-11 18:00:00";
+        QTest::newRow("replaced at the same time") << when(5, 10, 18, 0);
+    }
+    void editSaveForAReplacedGameStoresNothing()
+    {
+        QFETCH(QString, date);
+        submit(5, 10, 18, 0, "First");
+        const qint64 game = list("GamesListBox")->cell(0, 3).toLongLong();
+        list("GamesListBox")->setListIndex(0);
+        click(w, "EditPushButton");
+        games::EditGameWindow* edit = games::editGameWindow();
+        QVERIFY(edit->isVisible());
+        edit->findChild<QLineEdit*>("OpponentEditField")->setText("Edited");
+        {
+            data::Database other(data::Paths::databaseFile());
+            QVERIFY(other.connect());
+            if (date.isEmpty())
+                QVERIFY(games::deleteGame(other, game));
+            else
+                QCOMPARE(testing::replaceGame(other, game, date), game);
+        }
+        click(edit, "GamePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedMessage()});
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(shownGames(), date.isEmpty() ? QStringList() : QStringList{"Bears"});
     }
 
     // Another copy of the program deleted the team meanwhile: nothing is

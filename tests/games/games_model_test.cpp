@@ -82,7 +82,8 @@ private slots:
         qint64 id = 0;
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 3, 1, 10, 0), &id),
                  Result::done());
-        QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id, game(2026, month, day, 10, 0)),
+        QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), *games::loadGame(db(), id),
+                                   game(2026, month, day, 10, 0)),
                  Result::refused(games::msg::invalidDate()));
         QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Games")), qint64(1));
         QCOMPARE(testing::countRows(db(), QStringLiteral("select count(*) as n from Results")), qint64(1));
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id),
                  Result::done());
         QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, 5)"), {id}));
-        QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), id,
+        QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), *games::loadGame(db(), id),
                                    {2026, 10, 31, 21, 55, QStringLiteral("Visitor"), QStringLiteral(""),
                                     QStringLiteral("Joe's Field")}),
                  Result::done());
@@ -120,9 +121,51 @@ private slots:
                      db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}),
                  qint64(1));
         // Another team's game is not changed through this team.
-        QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), id, game(2026, 1, 1, 0, 0)),
-                 Result::notFound());
+        QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), *games::loadGame(db(), id),
+                                   game(2026, 1, 1, 0, 0)),
+                 Result::refused(games::gameChangedMessage()));
         QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-10-31 21:55:00"));
+    }
+
+    // Another copy of the program changed the game after the edit window
+    // loaded it, or deleted it and added one that got its rowid (at any
+    // date): the save writes nothing over the row as it now is.
+    void updateWritesOnlyTheGameLoaded_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("gone") << "delete from Games where rowid = ?";
+        QTest::newRow("date") << "update Games set GameDate = '2026-04-02 18:00:00' where rowid = ?";
+        QTest::newRow("date as stored") << "update Games set GameDate = '2026-04-01 18:00' where rowid = ?";
+        QTest::newRow("opponent") << "update Games set Opponent = 'Lions' where rowid = ?";
+        QTest::newRow("location") << "update Games set Location = 'Field 2' where rowid = ?";
+        QTest::newRow("home or visitor") << "update Games set HomeVisitor = 'Visitor' where rowid = ?";
+        QTest::newRow("team") << "update Games set TeamName = 'O''Hara''s' where rowid = ?";
+        QTest::newRow("same date, new game") << "";
+    }
+    void updateWritesOnlyTheGameLoaded()
+    {
+        QFETCH(QString, change);
+        qint64 id = 0;
+        QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id),
+                 Result::done());
+        const games::Game loaded = *games::loadGame(db(), id);
+        if (change.isEmpty())
+            QCOMPARE(testing::replaceGame(db(), id, loaded.dateText, QStringLiteral("Lions")), id);
+        else
+            QVERIFY(db().exec(change, {id}));
+        const auto before = games::loadGame(db(), id);
+
+        QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), loaded, game(2026, 6, 1, 10, 0, "Moved")),
+                 Result::refused(games::gameChangedMessage()));
+        const auto after = games::loadGame(db(), id);
+        QCOMPARE(bool(after), bool(before));
+        if (after) {
+            QCOMPARE(after->dateText, before->dateText);
+            QCOMPARE(after->opponent, before->opponent);
+        }
+        QCOMPARE(
+            testing::countRows(db(), QStringLiteral("select count(*) from Games where Opponent = 'Moved'")),
+            qint64(0));
     }
 
     void deleteRemovesEveryRowOfTheGameOnly()
@@ -218,10 +261,50 @@ private slots:
         QCOMPARE(games::requireGame(db(), *found), Result::refused(games::gameChangedMessage()));
         // The new game is found by its own text.
         QCOMPARE(games::FindGameId(db(), eagles, QStringLiteral("2010-06-02 10:00:00"), id).value_or(0), id);
-        // Gone altogether, or moved to another team's name.
+        // Gone altogether.
+        const games::GameRef reusedRef = testing::gameRef(db(), id);
+        QCOMPARE(games::requireGame(db(), reusedRef), Result::done());
         QCOMPARE(games::deleteGame(db(), id), Result::done());
-        QCOMPARE(games::requireGame(db(), {id, eagles, QStringLiteral("2010-06-02 10:00:00")}),
-                 Result::refused(games::gameChangedMessage()));
+        QCOMPARE(games::requireGame(db(), reusedRef), Result::refused(games::gameChangedMessage()));
+    }
+
+    // A game is the one a page found only while every field it read is as
+    // it was: deleted and added again at the same date and time (getting
+    // the same rowid) with another opponent, it is another game.
+    void requireGameChecksEveryFieldRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("unchanged") << "" << true;
+        QTest::newRow("opponent") << "Opponent = 'Lions'" << false;
+        QTest::newRow("location") << "Location = 'Field 2'" << false;
+        QTest::newRow("home or visitor") << "HomeVisitor = 'Visitor'" << false;
+        QTest::newRow("date") << "GameDate = '2010-05-01 18:35:00'" << false;
+        QTest::newRow("team") << "TeamName = 'O''Hara''s'" << false;
+        QTest::newRow("location emptied") << "Location = NULL" << false;
+    }
+    void requireGameChecksEveryFieldRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, same);
+        const QString eagles = QStringLiteral("Eagles");
+        const QString shown = QStringLiteral("2010-05-01 18:30:00");
+        qint64 id = 0;
+        QCOMPARE(games::addGame(db(), eagles, game(2010, 5, 1, 18, 30), &id), Result::done());
+        const std::optional<games::GameRef> found = games::findGame(db(), eagles, shown, id);
+        QVERIFY(found);
+        QCOMPARE(*found, games::findGame(db(), eagles, shown).value_or(games::GameRef{}));
+        QCOMPARE(found->opponent, QStringLiteral("Tigers"));
+        QCOMPARE(found->location, QStringLiteral("Field 1"));
+        QCOMPARE(found->homeVisitor, QStringLiteral("Home"));
+        if (!change.isEmpty())
+            QVERIFY(db().exec(QStringLiteral("update Games set %1 where rowid = ?").arg(change), {id}));
+        QCOMPARE(games::requireGame(db(), *found),
+                 same ? Result::done() : Result::refused(games::gameChangedMessage()));
+
+        // Replaced at the same date and time by another copy of the program.
+        QCOMPARE(testing::replaceGame(db(), id, shown, QStringLiteral("Lions")), id);
+        QCOMPARE(games::requireGame(db(), *found), Result::refused(games::gameChangedMessage()));
     }
 };
 

@@ -106,8 +106,12 @@ private slots:
         // Another team's game, or one that is not there: refused, nothing stored.
         const games::GameRef ref = testing::gameRef(db(), id);
         const data::Result changed = data::Result::refused(games::gameChangedMessage());
-        QCOMPARE(games::saveResult(db(), {ref.id, QStringLiteral("Hawks"), ref.dateText}, 1, 0), changed);
-        QCOMPARE(games::saveResult(db(), {id + 1, ref.team, ref.dateText}, 1, 0), changed);
+        games::GameRef otherTeams = ref;
+        otherTeams.team = QStringLiteral("Hawks");
+        QCOMPARE(games::saveResult(db(), otherTeams, 1, 0), changed);
+        games::GameRef none = ref;
+        none.id = id + 1;
+        QCOMPARE(games::saveResult(db(), none, 1, 0), changed);
         QCOMPARE(games::loadResults(db(), QStringLiteral("Eagles"))->first().winLoss, QString());
         // A game that lost its results row gets one rather than a silent no-op.
         QVERIFY(db().exec(QStringLiteral("delete from Results")));

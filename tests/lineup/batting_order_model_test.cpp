@@ -23,7 +23,7 @@ class BattingOrderModelTest : public QObject, testing::OwnConnectionFixture {
             out << p.playerId;
         return out;
     }
-    games::GameRef ref() const { return {game, "Tigers", "2010-05-01 18:30:00"}; }
+    games::GameRef ref() const { return testing::gameRef(*db, game); }
     // A player's BattingOrder row of the game as it is now.
     qint64 rowOf(qint64 player) const
     {

@@ -22,7 +22,7 @@ class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
             {entry, code, game, player}));
     }
 
-    games::GameRef ref() const { return {game, "Tigers", "2010-05-01 18:30:00"}; }
+    games::GameRef ref() const { return testing::gameRef(*db, game); }
 
 private slots:
     void init()

@@ -6,6 +6,7 @@
 #include "players/delete_player_window.h"
 #include "players/photo_codec.h"
 #include "players/player_card_ui.h"
+#include "players/player_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/form.h"
@@ -348,6 +349,38 @@ private slots:
         pageButton("CNTSavePushButton")->click();
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(column(ids[0], QStringLiteral("City")).toString(), QStringLiteral("Springfield"));
+    }
+
+    // Another copy of the program deleted the player whose card is shown and
+    // added a player, of this team or another, who got his rowid: "Save
+    // Changes" writes nothing over him, and says why.
+    void saveForAReplacedPlayerStoresNothing_data()
+    {
+        QTest::addColumn<QString>("newTeam");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("new player of the team") << team << "Newcomer";
+        QTest::newRow("another team's player of that name") << "Tigers"
+                                                            << "Ann";
+    }
+    void saveForAReplacedPlayerStoresNothing()
+    {
+        QFETCH(QString, newTeam);
+        QFETCH(QString, newName);
+        choose(rowOf(QStringLiteral("Ann")));
+        field(2)->setText(QStringLiteral("Springfield"));
+        {
+            data::Database other(db().file());
+            QVERIFY(other.connect());
+            QVERIFY(other.exec(QStringLiteral("delete from Player where rowid = ?"), {ids[2]}));
+            QVERIFY(
+                other.exec(QStringLiteral("insert into Player(rowid, TeamName, PlayerName) values(?, ?, ?)"),
+                           {ids[2], newTeam, newName}));
+        }
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList{players::playerChangedMessage()});
+        QVERIFY(column(ids[2], QStringLiteral("City")).isNull());
+        QCOMPARE(column(ids[2], QStringLiteral("PlayerName")).toString(), newName);
+        QCOMPARE(field(2)->text(), QStringLiteral("Springfield"));
     }
 
     void noDatabaseFile()

@@ -71,9 +71,10 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(bool, withPhoto);
 
-        players::PlayerCard card;
-        card.rowid = ids[1];
-        card.name = name;
+        // The card as loaded for a player of that name.
+        QVERIFY(
+            db().exec(QStringLiteral("update Player set PlayerName = ? where rowid = ?"), {name, ids[1]}));
+        players::PlayerCard card = players::loadCard(db(), ids[1]).card;
         for (int i = 0; i < players::kCardFieldCount; ++i)
             card.fields[i] = fields[i];
         if (withPhoto)
@@ -135,18 +136,37 @@ private slots:
     void saveWritesOnlyItsOwnRow()
     {
         // Two players of one name: the second one's card goes to the second row.
-        players::PlayerCard card;
-        card.rowid = ids[2];
-        card.name = QStringLiteral("Sam");
+        players::PlayerCard card = players::loadCard(db(), ids[2]).card;
         card.fields = numberedFields(QStringLiteral("second "));
         QCOMPARE(players::saveCard(db(), card), Result::done());
         QCOMPARE(players::loadCard(db(), ids[2]).card.fields[0], QStringLiteral("second 0"));
         QVERIFY(players::loadCard(db(), ids[0]).card.fields[0].isEmpty());
+    }
 
-        // A row that is gone: nothing written anywhere.
-        card.rowid = 9999;
+    // Another copy of the program changed the row after the card was loaded:
+    // deleted the player (his rowid perhaps going to a new player, of this
+    // team or another) or renamed him. The save writes nothing anywhere.
+    void saveWritesOnlyThePlayerLoaded_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("deleted") << "delete from Player where rowid = ?";
+        QTest::newRow("rowid to a new player of the team")
+            << "delete from Player where rowid = ?; insert into Player(rowid, TeamName, PlayerName) "
+               "values(?, 'O''Brien''s Bears', 'Newcomer')";
+        QTest::newRow("rowid to another team's player of that name")
+            << "delete from Player where rowid = ?; insert into Player(rowid, TeamName, PlayerName) "
+               "values(?, 'Tigers', 'Ann')";
+        QTest::newRow("renamed") << "update Player set PlayerName = 'Anna' where rowid = ?";
+    }
+    void saveWritesOnlyThePlayerLoaded()
+    {
+        QFETCH(QString, change);
+        players::PlayerCard card = players::loadCard(db(), ids[1]).card;
+        QCOMPARE(card.name, QStringLiteral("Ann"));
+        for (const QString& statement : change.split(QStringLiteral("; ")))
+            QVERIFY(db().exec(statement, {ids[1]}));
         card.fields = numberedFields(QStringLiteral("ghost "));
-        QCOMPARE(players::saveCard(db(), card), Result::notFound());
+        QCOMPARE(players::saveCard(db(), card), Result::refused(players::playerChangedMessage()));
         QCOMPARE(testing::countRows(
                      db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")),
                  0);
@@ -154,9 +174,7 @@ private slots:
 
     void saveFailureChangesNothing()
     {
-        players::PlayerCard card;
-        card.rowid = ids[1];
-        card.name = QStringLiteral("Ann");
+        players::PlayerCard card = players::loadCard(db(), ids[1]).card;
         card.fields = numberedFields(QStringLiteral("first "));
         QCOMPARE(players::saveCard(db(), card), Result::done());
         // A statement that the engine refuses: the save fails as a whole.

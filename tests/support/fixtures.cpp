@@ -47,7 +47,17 @@ qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
 
 bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& players)
 {
-    return games::saveAttendance(db, gameRef(db, gameId), players).ok();
+    return games::saveAttendance(db, gameRef(db, gameId), shownPlayers(db, players)).ok();
+}
+
+QList<games::PlayerEntry> shownPlayers(data::Database& db, const QList<qint64>& players)
+{
+    QList<games::PlayerEntry> shown;
+    for (qint64 id : players) {
+        const auto row = db.selectOne(QStringLiteral("select PlayerName from Player where rowid = ?"), {id});
+        shown.append({id, row ? row->text(QStringLiteral("PlayerName")) : QString()});
+    }
+    return shown;
 }
 
 games::GameRef gameRef(data::Database& db, qint64 id)
@@ -58,12 +68,12 @@ games::GameRef gameRef(data::Database& db, qint64 id)
     return games::findGame(db, game->team, game->dateText, id).value_or(games::GameRef{});
 }
 
-qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText)
+qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText, const QString& opponent)
 {
     const auto game = games::loadGame(db, id);
     if (!game || !games::deleteGame(db, id))
         return -1;
-    return addGame(db, game->team, dateText);
+    return addGame(db, game->team, dateText, opponent);
 }
 
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values)

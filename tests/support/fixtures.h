@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/attendance_model.h"
 #include "games/games_model.h"
 
 #include <QList>
@@ -27,14 +28,20 @@ qint64 addGame(data::Database& db, const QString& team, const QString& dateText,
 // in Attendance, BattingOrder, Position and BattingStats, in list order).
 bool setAttendance(data::Database& db, qint64 gameId, const QList<qint64>& players);
 
-// Game `id` as a page finds it: its rowid, team and date text; id 0 when
-// there is no such game.
+// Players as the attendance lists show them now: each rowid with its
+// player's name, "" for a rowid that names no player.
+QList<games::PlayerEntry> shownPlayers(data::Database& db, const QList<qint64>& players);
+
+// Game `id` as a page finds it (its rowid, team and stored fields); id 0
+// when there is no such game.
 games::GameRef gameRef(data::Database& db, qint64 id);
 
 // What another copy of the program may do to game `id`: delete it and add a
-// game of the same team at `dateText`, which SQLite gives the freed rowid
-// when `id` was the highest. Returns the new game's rowid, -1 on failure.
-qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText);
+// game of the same team at `dateText` against `opponent` (at "Field 1",
+// "Home"), which SQLite gives the freed rowid when `id` was the highest.
+// Returns the new game's rowid, -1 on failure.
+qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText,
+                   const QString& opponent = QStringLiteral("Bears"));
 
 // The single number a query gives ("select count(*) ..."), -1 when it failed.
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values = {});

@@ -2,6 +2,8 @@
 
 #include "stats/stats_messages.h"
 
+#include <QStringList>
+
 // What the "Batting Stats" page says to the user, besides the texts of
 // stats/stats_messages.h.
 namespace stats::msg {
@@ -15,6 +17,14 @@ inline QString lineNotFound()
 {
     return QStringLiteral("The batting line was not saved: the Player has no line in this Game. "
                           "Choose the Game again to list its Players.");
+}
+// "Load" found stored counts that their three-digit fields cannot show
+// whole; `headings` are the counts' captions.
+inline QString countsNotShown(const QStringList& headings)
+{
+    return QStringLiteral("These stored counts cannot be shown in their three-digit fields: %1. Their "
+                          "fields are left empty; Submit keeps the stored counts unless you type new ones.")
+        .arg(headings.join(QStringLiteral(", ")));
 }
 inline QString saveFailed() { return QStringLiteral("Could not save the batting line to Baseball file"); }
 inline QString battingReadFailed()

@@ -178,14 +178,17 @@ void MainWindow::BTGGameDatePopupMenu_Change()
 }
 
 // "Load": the chosen player's stored line of the chosen game; a count never
-// submitted, or a line that is not found, shows as an empty field. A Load
-// that fails lets the player choice go: the fields still show the line shown
-// before, which may be another player's, and must not be submitted as his.
+// submitted, or a line that is not found, shows as an empty field. A count
+// its three-digit field cannot show whole shows as an empty field too, and
+// the user is told which. A Load that fails lets the player choice go: the
+// fields still show the line shown before, which may be another player's,
+// and must not be submitted as his.
 void MainWindow::BTGLoadPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
     if (!entry.game)
         return;
+    m_loadedLine = {};
     data::Connection connection(Module1::db());
     if (!connection) {
         clearPlayerChoice(entry);
@@ -202,13 +205,19 @@ void MainWindow::BTGLoadPushButton_Action()
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
-    showCounts(*this, *line);
+    const stats::LoadedBattingLine shown =
+        stats::showBattingLine(game && player ? *game : 0, player.value_or(0), *line);
+    showCounts(*this, shown.shown);
+    m_loadedLine = shown;
+    if (const QStringList hidden = stats::hiddenCountHeadings(shown); !hidden.isEmpty())
+        ui::MsgBox(stats::msg::countsNotShown(hidden));
 }
 
 // "Submit": stores the typed line as the chosen player's line of the chosen
-// game, while that game is still the one the popup shows. Only a save that
-// stored the line resets the fields and the player choice; otherwise the
-// user is told and keeps both.
+// game, while that game is still the one the popup shows; a count "Load"
+// could not show keeps its stored value unless a new one was typed. Only a
+// save that stored the line resets the fields and the player choice;
+// otherwise the user is told and keeps both.
 void MainWindow::BTGSubmitPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
@@ -226,14 +235,16 @@ void MainWindow::BTGSubmitPushButton_Action()
     if (!game)
         result = data::Result::refused(games::gameChangedMessage());
     else if (player)
-        result = stats::submitBattingLine(connection.db(), *game, *player,
-                                          stats::countsFromTexts(typedCounts(*this)));
+        result = stats::submitBattingLine(
+            connection.db(), *game, *player,
+            stats::countsToStore(typedCounts(*this), m_loadedLine, game->id, *player));
     switch (result.kind()) {
     case data::Result::Kind::Done: {
         stats::BattingCountTexts zeros;
         zeros.fill(QStringLiteral("0"));
         showCounts(*this, zeros);
         clearPlayerChoice(entry);
+        m_loadedLine = {};
         break;
     }
     case data::Result::Kind::NotFound:

@@ -4,6 +4,7 @@
 #include "data/numeric_text.h"
 #include "games/games_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stats {
@@ -159,16 +160,46 @@ int countFromText(const QString& text)
     return value >= 1e9 ? 1000000000 : static_cast<int>(value);
 }
 
-BattingCounts countsFromTexts(const BattingCountTexts& texts)
+LoadedBattingLine showBattingLine(qint64 gameId, qint64 playerId, const BattingCountTexts& stored)
 {
-    BattingCounts counts{};
-    for (int i = 0; i < kBattingCounts; ++i)
-        counts[std::size_t(i)] = countFromText(texts[std::size_t(i)]);
+    LoadedBattingLine line;
+    line.gameId = gameId;
+    line.playerId = playerId;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const QString& text = stored[i];
+        const bool whole = text.size() <= kCountFieldDigits
+            && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        line.shown[i] = whole ? text : QString();
+        line.hidden[i] = !whole;
+    }
+    return line;
+}
+
+QStringList hiddenCountHeadings(const LoadedBattingLine& line)
+{
+    QStringList headings;
+    for (std::size_t i = 0; i < line.hidden.size(); ++i)
+        if (line.hidden[i])
+            headings << battingCountHeadings()[i];
+    return headings;
+}
+
+BattingCountsToStore countsToStore(const BattingCountTexts& typed, const LoadedBattingLine& loaded,
+                                   qint64 gameId, qint64 playerId)
+{
+    const bool sameLine = loaded.gameId != 0 && loaded.gameId == gameId && loaded.playerId == playerId;
+    BattingCountsToStore counts;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (sameLine && loaded.hidden[i] && typed[i] == loaded.shown[i])
+            counts[i] = std::nullopt;
+        else
+            counts[i] = countFromText(typed[i]);
+    }
     return counts;
 }
 
 data::Result submitBattingLine(data::Database& db, const games::GameRef& game, qint64 playerId,
-                               const BattingCounts& counts)
+                               const BattingCountsToStore& counts)
 {
     data::Transaction tx(db);
     if (!tx.active())
@@ -177,14 +208,19 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, q
         return same;
     QVariantList values;
     values.reserve(kBattingCounts + 2);
-    for (int count : counts)
-        values.append(count);
+    for (const std::optional<int>& count : counts)
+        values.append(count ? QVariant(*count) : QVariant(QMetaType(QMetaType::Int)));
     values << game.id << playerId;
     // One statement for all the player's lines of the game: a file of an
     // older installation may hold more than one, and they are kept alike.
-    if (!db.exec(QStringLiteral("update BattingStats set Outstat = ?, OneBstat = ?, TwoBstat = ?,"
-                                " ThreeBstat = ?, HRstat = ?, Rstat = ?, RBIstat = ?, BBstat = ?,"
-                                " HBPstat = ?, SFstat = ?, SOstat = ?, SBstat = ?, CSstat = ?"
+    // A count given as NULL keeps what each row holds.
+    if (!db.exec(QStringLiteral("update BattingStats set Outstat = ifnull(?, Outstat),"
+                                " OneBstat = ifnull(?, OneBstat), TwoBstat = ifnull(?, TwoBstat),"
+                                " ThreeBstat = ifnull(?, ThreeBstat), HRstat = ifnull(?, HRstat),"
+                                " Rstat = ifnull(?, Rstat), RBIstat = ifnull(?, RBIstat),"
+                                " BBstat = ifnull(?, BBstat), HBPstat = ifnull(?, HBPstat),"
+                                " SFstat = ifnull(?, SFstat), SOstat = ifnull(?, SOstat),"
+                                " SBstat = ifnull(?, SBstat), CSstat = ifnull(?, CSstat)"
                                 " where Gameid = ? and Playerid = ?"),
                  values))
         return data::Result::failed(QStringLiteral("batting line: update failed"), db.lastError());

@@ -65,10 +65,8 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
 
 // ---- Entering a batting line -------------------------------------------------
 
-// The thirteen counts as the entry fields hold them (in BattingCount order)
-// and as whole numbers.
+// The thirteen counts as the entry fields hold them (in BattingCount order).
 using BattingCountTexts = std::array<QString, kBattingCounts>;
-using BattingCounts = std::array<int, kBattingCounts>;
 
 // A player of the game as the player popup lists him: the name shown, the
 // player's rowid kept beside it, so two players of one name stay apart.
@@ -90,15 +88,46 @@ std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 game
 // A typed count as a whole number: the number it begins with, so "" is 0
 // and "007" is 7.
 int countFromText(const QString& text);
-BattingCounts countsFromTexts(const BattingCountTexts& texts);
 
-// Stores the thirteen counts in the player's BattingStats rows of the game
-// (one in normal use; every one of them when an older file holds several),
-// all at once, in one transaction that first checks the game is still the
-// one the page found (games::requireGame: refused with its message, nothing
-// stored, when not). notFound when the player has no row in the game
-// (nothing changes), failed when a statement failed.
+// The digits a count field holds (its entry mask "###").
+inline constexpr int kCountFieldDigits = 3;
+
+// A stored line as "Load" puts it into the count fields, for the game and
+// player it was loaded for. A count the field shows whole (none stored, or
+// one to three digits) is shown as stored; any other (more digits, a sign,
+// a fraction, a text) cannot be: its field is left empty and the count is
+// marked hidden, so that "Submit" never stores it shortened.
+struct LoadedBattingLine {
+    qint64 gameId = 0; // 0: no line loaded
+    qint64 playerId = 0;
+    BattingCountTexts shown;                   // what each field was given
+    std::array<bool, kBattingCounts> hidden{}; // the counts not shown
+};
+LoadedBattingLine showBattingLine(qint64 gameId, qint64 playerId, const BattingCountTexts& stored);
+
+// The headings ("OUT" .. "CS", the fields' captions) of the counts a loaded
+// line hides, in count order.
+QStringList hiddenCountHeadings(const LoadedBattingLine& line);
+
+// Each count as "Submit" stores it: a whole number, or nullopt to keep the
+// stored count.
+using BattingCountsToStore = std::array<std::optional<int>, kBattingCounts>;
+
+// The typed counts as whole numbers (countFromText), except a count that
+// `loaded` hides while its field still shows what "Load" put there: that one
+// is kept as stored. `loaded` counts only when it was loaded for `gameId`
+// and `playerId`.
+BattingCountsToStore countsToStore(const BattingCountTexts& typed, const LoadedBattingLine& loaded,
+                                   qint64 gameId, qint64 playerId);
+
+// Stores the counts in the player's BattingStats rows of the game (one in
+// normal use; every one of them when an older file holds several), all at
+// once, in one transaction that first checks the game is still the one the
+// page found (games::requireGame: refused with its message, nothing stored,
+// when not). A count given as nullopt keeps each row's stored value. notFound
+// when the player has no row in the game (nothing changes), failed when a
+// statement failed.
 data::Result submitBattingLine(data::Database& db, const games::GameRef& game, qint64 playerId,
-                               const BattingCounts& counts);
+                               const BattingCountsToStore& counts);
 
 } // namespace stats

@@ -2,6 +2,8 @@
 
 #include "games/games_model.h"
 #include "lineup/lineup_pages.h"
+#include "players/player_model.h"
+#include "stats/batting/batting_stats_model.h"
 #include "ui/form.h"
 #include "ui/form_window.h"
 
@@ -70,6 +72,11 @@ public:
     // statistics fields and tables, results). The new-game entry keeps what
     // the user chose.
     void resetTeamControls();
+
+    // The player whose card the "Player Information" page shows, as the card
+    // loaded him; rowid 0 while it shows none.
+    const players::PlayerRef& cardPlayer() const { return m_cardPlayer; }
+    void setCardPlayer(const players::PlayerRef& player) { m_cardPlayer = player; }
 
     // The eight game-date popups, in the order they are emptied.
     static const std::array<const char*, 8>& gameDatePopupNames();
@@ -175,6 +182,11 @@ private:
     void bindControls();
     void layoutTabPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    players::PlayerRef m_cardPlayer;
+    // What "Load" put into the batting-line fields, for the game and player
+    // it loaded; game 0 while the fields show no loaded line.
+    stats::LoadedBattingLine m_loadedLine;
 
     QWidget* m_tabPanel = nullptr;
     QTabBar* m_tabBar = nullptr;

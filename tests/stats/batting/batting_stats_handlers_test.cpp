@@ -3,6 +3,7 @@
 #include "data/paths.h"
 #include "games/games_model.h"
 #include "print/recording_canvas.h"
+#include "stats/batting/batting_messages.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -233,6 +234,83 @@ private slots:
                      change == "player dropped" ? QStringLiteral("no row")
                                                 : QStringLiteral("- - - - - - - - - - - - -"));
             QCOMPARE(stored(game1, bob), QStringLiteral("- - - - - - - - - - - - -"));
+        }
+    }
+
+    // A stored count its three-digit field cannot show whole (another tool
+    // stored it) is never stored back shortened: Load names it and leaves
+    // its field empty; Submit keeps it unless a new value is typed.
+    void countsTheFieldsCannotShow_data()
+    {
+        QTest::addColumn<QString>("value"); // HRstat, as SQL
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("999") << "999" << true;
+        QTest::newRow("1000") << "1000" << false;
+        QTest::newRow("2^62") << "4611686018427387904" << false;
+        QTest::newRow("-3") << "-3" << false;
+        QTest::newRow("text Inf") << "'Inf'" << false;
+        QTest::newRow("infinity") << "9e999" << false;
+        QTest::newRow("fraction") << "2.5" << false;
+        QTest::newRow("text") << "'two'" << false;
+    }
+    void countsTheFieldsCannotShow()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, shown);
+        auto storedHr = [this] {
+            data::Database db(data::Paths::databaseFile());
+            const auto row = db.connect()
+                ? db.selectOne("select quote(HRstat) as v, RBIstat from BattingStats"
+                               " where Gameid = ? and Playerid = ?",
+                               {game1, ann2})
+                : std::nullopt;
+            return row ? row->text("v") + " " + row->text("RBIstat") : QStringLiteral("no row");
+        };
+        {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(db.exec(QStringLiteral("update BattingStats set HRstat = %1, RBIstat = 4 where Gameid = ?"
+                                           " and Playerid = ?")
+                                .arg(value),
+                            {game1, ann2}));
+        }
+        const QString before = storedHr();
+        auto load = [this] {
+            gamePopup()->setListIndex(0);
+            playerPopup()->setListIndex(2);
+            click("BTGLoadPushButton");
+        };
+        const QString hrField = "HRstatsEditField";
+
+        // Load, then Submit unchanged (the other fields typed over).
+        load();
+        QCOMPARE(env->takeMessages(),
+                 shown ? QStringList() : QStringList{stats::msg::countsNotShown({"HR"})});
+        QCOMPARE(get<QLineEdit>(hrField)->text(), shown ? value : QString());
+        get<QLineEdit>("RBIstatsEditField")->setText("5");
+        click("BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(storedHr(), before.section(' ', 0, 0) + " 5");
+
+        // A value typed into the field replaces the stored one.
+        load();
+        env->takeMessages();
+        get<QLineEdit>(hrField)->setText("12");
+        click("BTGSubmitPushButton");
+        QCOMPARE(storedHr(), QStringLiteral("12 5"));
+
+        // The field left to another player keeps nothing of the first.
+        if (!shown) {
+            QVERIFY(Module1::db().connect());
+            QVERIFY(Module1::db().exec(
+                QStringLiteral("update BattingStats set HRstat = %1 where Gameid = ?").arg(value), {game1}));
+            Module1::db().close();
+            load();
+            env->takeMessages();
+            playerPopup()->setListIndex(0); // Bob
+            click("BTGSubmitPushButton");
+            QCOMPARE(stored(game1, bob).section(' ', 4, 4), QStringLiteral("0"));
+            QCOMPARE(storedHr(), before.section(' ', 0, 0) + " 5");
         }
     }
 

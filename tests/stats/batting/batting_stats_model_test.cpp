@@ -45,7 +45,7 @@ private:
     void submit(qint64 game, qint64 player, const QString& line)
     {
         QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game), player,
-                                          stats::countsFromTexts(texts(line))),
+                                          stats::countsToStore(texts(line), {}, game, player)),
                  data::Result::done());
     }
     QString stored(qint64 game, qint64 player)
@@ -166,7 +166,7 @@ private slots:
 
     void submitWithoutOrWithSeveralLines()
     {
-        const auto line = stats::countsFromTexts(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"));
+        const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {}, game2, bob);
         // Bob did not play game 2: nothing stored anywhere.
         const qint64 before =
             testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null");
@@ -255,6 +255,31 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, count);
         QCOMPARE(stats::countFromText(text), count);
+    }
+
+    // Load shows each count its three-digit field shows whole, and hides
+    // the others; Submit keeps a hidden count only for the line loaded and
+    // only while its field still shows what Load put there.
+    void hiddenCountsAreKept()
+    {
+        // 2B, RBI and CS cannot be shown; OUT and 1B were never submitted.
+        const stats::LoadedBattingLine loaded =
+            stats::showBattingLine(game1, ann, texts("  1000 0 0 999 -3 0 0 0 0 0 abc"));
+        const BattingCountTexts shown = texts("   0 0 999  0 0 0 0 0 ");
+        QCOMPARE(loaded.shown, shown);
+        QCOMPARE(stats::hiddenCountHeadings(loaded), (QStringList{"2B", "RBI", "CS"}));
+
+        auto counts = stats::countsToStore(shown, loaded, game1, ann);
+        QVERIFY(!counts[stats::TwoB] && !counts[stats::RBI] && !counts[stats::CS]);
+        QCOMPARE(counts[stats::Out].value_or(-1), 0); // never submitted: stored as 0
+        QCOMPARE(counts[stats::R].value_or(-1), 999);
+        counts = stats::countsToStore(texts("  7 0 0 999  0 0 0 0 0 "), loaded, game1, ann);
+        QCOMPARE(counts[stats::TwoB].value_or(-1), 7);
+        QVERIFY(!counts[stats::RBI]);
+        // Submitted for another game or player, the fields are what they show.
+        QCOMPARE(stats::countsToStore(shown, loaded, game2, ann)[stats::CS].value_or(-1), 0);
+        QCOMPARE(stats::countsToStore(shown, loaded, game1, ann2)[stats::CS].value_or(-1), 0);
+        QCOMPARE(stats::countsToStore(shown, {}, 0, 0)[stats::CS].value_or(-1), 0);
     }
 
     void databaseFailuresAreReported()
