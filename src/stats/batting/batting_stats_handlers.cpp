@@ -196,17 +196,18 @@ void MainWindow::BTGLoadPushButton_Action()
         return;
     }
     std::optional<stats::BattingCountTexts> line = stats::BattingCountTexts{};
-    const std::optional<qint64> game = stats::chosenGame(*entry.game);
+    const std::optional<games::GameRef> game =
+        games::findGame(connection.db(), Module1::currentTeam(), entry.game->text(), entry.game->tag());
     const std::optional<qint64> player = chosenPlayer(*entry.player);
     if (game && player)
-        line = stats::loadBattingLine(connection.db(), *game, *player);
+        line = stats::loadBattingLine(connection.db(), game->id, *player);
     if (!line) {
         clearPlayerChoice(entry);
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
     const stats::LoadedBattingLine shown =
-        stats::showBattingLine(game && player ? *game : 0, player.value_or(0), *line);
+        stats::showBattingLine(game && player ? *game : games::GameRef{}, player.value_or(0), *line);
     showCounts(*this, shown.shown);
     m_loadedLine = shown;
     if (const QStringList hidden = stats::hiddenCountHeadings(shown); !hidden.isEmpty())
@@ -214,8 +215,9 @@ void MainWindow::BTGLoadPushButton_Action()
 }
 
 // "Submit": stores the typed line as the chosen player's line of the chosen
-// game, while that game is still the one the popup shows; a count "Load"
-// could not show keeps its stored value unless a new one was typed. Only a
+// game, while that game is still the one the popup shows (and, for the line
+// "Load" showed, still the game as Load found it); a count "Load" could not
+// show keeps its stored value unless a new one was typed. Only a
 // save that stored the line resets the fields and the player choice;
 // otherwise the user is told and keeps both.
 void MainWindow::BTGSubmitPushButton_Action()
@@ -228,9 +230,11 @@ void MainWindow::BTGSubmitPushButton_Action()
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    const std::optional<games::GameRef> game =
+    std::optional<games::GameRef> game =
         games::findGame(connection.db(), Module1::currentTeam(), entry.game->text(), entry.game->tag());
     const std::optional<qint64> player = chosenPlayer(*entry.player);
+    if (game && player && m_loadedLine.game.id == game->id && m_loadedLine.playerId == *player)
+        game = m_loadedLine.game; // written only while every field read at Load is unchanged
     data::Result result = data::Result::notFound();
     if (!game)
         result = data::Result::refused(games::gameChangedMessage());

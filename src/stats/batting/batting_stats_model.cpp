@@ -160,10 +160,10 @@ int countFromText(const QString& text)
     return value >= 1e9 ? 1000000000 : static_cast<int>(value);
 }
 
-LoadedBattingLine showBattingLine(qint64 gameId, qint64 playerId, const BattingCountTexts& stored)
+LoadedBattingLine showBattingLine(const games::GameRef& game, qint64 playerId, const BattingCountTexts& stored)
 {
     LoadedBattingLine line;
-    line.gameId = gameId;
+    line.game = game;
     line.playerId = playerId;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const QString& text = stored[i];
@@ -187,7 +187,7 @@ QStringList hiddenCountHeadings(const LoadedBattingLine& line)
 BattingCountsToStore countsToStore(const BattingCountTexts& typed, const LoadedBattingLine& loaded,
                                    qint64 gameId, qint64 playerId)
 {
-    const bool sameLine = loaded.gameId != 0 && loaded.gameId == gameId && loaded.playerId == playerId;
+    const bool sameLine = loaded.game.id != 0 && loaded.game.id == gameId && loaded.playerId == playerId;
     BattingCountsToStore counts;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (sameLine && loaded.hidden[i] && typed[i] == loaded.shown[i])

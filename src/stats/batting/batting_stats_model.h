@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/result.h"
+#include "games/games_model.h"
 #include "stats/batting/batting_line.h"
 
 #include <QList>
@@ -13,10 +14,6 @@
 namespace data {
 class Database;
 }
-namespace games {
-struct GameRef;
-}
-
 namespace stats {
 
 // ---- The statistics table (BTGStatsListBox) --------------------------------
@@ -92,18 +89,18 @@ int countFromText(const QString& text);
 // The digits a count field holds (its entry mask "###").
 inline constexpr int kCountFieldDigits = 3;
 
-// A stored line as "Load" puts it into the count fields, for the game and
-// player it was loaded for. A count the field shows whole (none stored, or
+// A stored line as "Load" puts it into the count fields, for the game (as
+// Load found it) and player it was loaded for. A count the field shows whole (none stored, or
 // one to three digits) is shown as stored; any other (more digits, a sign,
 // a fraction, a text) cannot be: its field is left empty and the count is
 // marked hidden, so that "Submit" never stores it shortened.
 struct LoadedBattingLine {
-    qint64 gameId = 0; // 0: no line loaded
+    games::GameRef game; // id 0: no line loaded
     qint64 playerId = 0;
     BattingCountTexts shown;                   // what each field was given
     std::array<bool, kBattingCounts> hidden{}; // the counts not shown
 };
-LoadedBattingLine showBattingLine(qint64 gameId, qint64 playerId, const BattingCountTexts& stored);
+LoadedBattingLine showBattingLine(const games::GameRef& game, qint64 playerId, const BattingCountTexts& stored);
 
 // The headings ("OUT" .. "CS", the fields' captions) of the counts a loaded
 // line hides, in count order.

@@ -264,7 +264,7 @@ private slots:
     {
         // 2B, RBI and CS cannot be shown; OUT and 1B were never submitted.
         const stats::LoadedBattingLine loaded =
-            stats::showBattingLine(game1, ann, texts("  1000 0 0 999 -3 0 0 0 0 0 abc"));
+            stats::showBattingLine(testing::gameRef(*db, game1), ann, texts("  1000 0 0 999 -3 0 0 0 0 0 abc"));
         const BattingCountTexts shown = texts("   0 0 999  0 0 0 0 0 ");
         QCOMPARE(loaded.shown, shown);
         QCOMPARE(stats::hiddenCountHeadings(loaded), (QStringList{"2B", "RBI", "CS"}));
