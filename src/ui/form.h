@@ -73,7 +73,7 @@ struct ControlSpec {
     Kind kind = Kind::Label;
     int page = 0; // tab page 1..n, 0 for the window itself
     int x = 0, y = 0, w = 0, h = 0;
-    int textSize = 0; // 0: the platform's default size
+    int textSize = 0; // 0: 12, the system font's size (not the platform's default size)
     unsigned flags = 0;
     // Caption, or popup items / list headings separated by '\n'.
     const char* text = nullptr;
@@ -102,11 +102,9 @@ struct FormTarget {
 // and stacking order), with its name as objectName and, for array members,
 // an "index" property. Returns the controls in order.
 //
-// The platform's fonts may be wider than the ones the forms were drawn with:
-// a label, button or check box whose caption does not fit its rectangle is
-// given more width (a wrapped caption more height) where no other control
-// stands beside it, or else a slightly smaller text size. Controls of
-// earlier tables on the same parents are fitted again with this table's.
+// Captions that do not fit their rectangles are fitted (ui/caption_fit.h);
+// controls of earlier tables on the same parents are fitted again with this
+// table's.
 QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec> table);
 
 // Puts a control made from `entry` back into its state at creation: its text,
