@@ -1,5 +1,7 @@
 #include "ui/caption_fit.h"
 
+#include "ui/data_label.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QSet>
@@ -33,6 +35,8 @@ std::optional<Caption> captionOf(const QWidget* w)
 {
     QRect room;
     Caption c;
+    if (qobject_cast<const DataLabel*>(w))
+        return std::nullopt; // stored data, fitted as it is drawn
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
         const int m = l->margin();
         room = l->contentsRect().adjusted(m, m, -m, -m);
@@ -231,6 +235,5 @@ void fitCaptions(const QList<QWidget*>& made)
         }
     }
 }
-
 
 } // namespace ui

@@ -1,7 +1,10 @@
 #include "ui/form.h"
 
 #include "ui/caption_fit.h"
+#include "ui/data_label.h"
+#include "ui/disabled_text.h"
 #include "ui/image_well.h"
+#include "ui/label_tips.h"
 #include "ui/list_box.h"
 #include "ui/popup_menu.h"
 
@@ -313,7 +316,7 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
     const QString text = s.text ? QString::fromUtf8(s.text) : QString();
     switch (s.kind) {
     case Kind::Label: {
-        auto* l = new QLabel(text, parent);
+        auto* l = (s.flags & F::Data) ? new DataLabel(text, parent) : new QLabel(text, parent);
         l->setTextFormat(Qt::PlainText); // names typed by the user are never markup
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setAlignment((alignmentOf(s.flags) & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
@@ -397,8 +400,13 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent)
         l->setGridLines((s.flags & F::GridH) ? 2 : 0, (s.flags & F::GridV) ? 2 : 0);
         return l;
     }
-    case Kind::GroupBox:
-        return new QGroupBox(text, parent);
+    case Kind::GroupBox: {
+        // A frame only: the pointer passes through it, also to the labels
+        // within it, so it never takes an event meant for a control it frames.
+        auto* g = new QGroupBox(text, parent);
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return g;
+    }
     case Kind::Separator: {
         auto* f = new QFrame(parent);
         f->setFrameShape((s.flags & F::Vertical) ? QFrame::VLine : QFrame::HLine);
@@ -453,6 +461,11 @@ QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec>
         applyColor(w, s.color);
         if (s.helpTag && *s.helpTag)
             w->setToolTip(QString::fromUtf8(s.helpTag));
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && (!label->toolTip().isEmpty() || (s.flags & F::Data)))
+            showTipsOf(label);
+        if (s.kind == Kind::EditField || s.kind == Kind::TextArea)
+            keepDisabledTextReadable(w); // it shows what the user entered
         w->setEnabled(!(s.flags & F::Disabled));
         if (s.flags & F::NoTabStop)
             w->setFocusPolicy(Qt::NoFocus);
