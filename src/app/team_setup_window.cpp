@@ -162,17 +162,37 @@ QCheckBox* TeamSetupWindow::positionCheckBox(int index) const
     return index >= 0 && index < kPositionCount ? m_positionBoxes[std::size_t(index)] : nullptr;
 }
 
+namespace {
+
+// A field a step has taken stays, disabled, for reading: it shows what was
+// entered from its beginning.
+void keepForReading(QLineEdit* field)
+{
+    field->setEnabled(false);
+    field->setCursorPosition(0);
+}
+
+} // namespace
+
 void TeamSetupWindow::setStep1Enabled(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_teamName), static_cast<QWidget*>(m_numPlayers),
-                       static_cast<QWidget*>(m_numInnings), static_cast<QWidget*>(m_teamNameButton)})
-        w->setEnabled(on);
+    for (QLineEdit* field : {m_teamName, m_numPlayers, m_numInnings}) {
+        if (on)
+            field->setEnabled(true);
+        else
+            keepForReading(field);
+    }
+    m_teamNameButton->setEnabled(on);
 }
 
 void TeamSetupWindow::setStep2Enabled(bool on)
 {
-    for (int i = 1; i <= kMaxPlayers; ++i)
-        playerName(i)->setEnabled(on && i <= m_basics.players);
+    for (int i = 1; i <= kMaxPlayers; ++i) {
+        if (on && i <= m_basics.players)
+            playerName(i)->setEnabled(true);
+        else
+            keepForReading(playerName(i));
+    }
     m_submitNamesButton->setEnabled(on);
 }
 

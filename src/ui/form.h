@@ -19,14 +19,14 @@ class ListBox;
 
 // What kind of control a table row makes.
 enum class Kind {
-    Label,      // QLabel, lets mouse clicks through
+    Label,      // QLabel (ui::DataLabel for stored data), lets mouse clicks through
     PushButton, // QPushButton
     CheckBox,   // QCheckBox
     EditField,  // QLineEdit (one line)
     TextArea,   // QPlainTextEdit (several lines)
     PopupMenu,  // ui::PopupMenu
     ListBox,    // ui::ListBox
-    GroupBox,   // QGroupBox, sent to the back
+    GroupBox,   // QGroupBox, sent to the back; a frame the pointer passes through
     Separator,  // QFrame line
     ImageWell,  // ui::ImageWell
 };
@@ -61,6 +61,7 @@ enum : unsigned {
     Vertical = 1u << 24,  // separator
     Multiline = 1u << 25, // label or check-box caption wraps
     DragOut = 1u << 26,   // list box: rows can be dragged out (as their first cells' text)
+    Data = 1u << 27,      // label: shows stored data (a name), not a caption; see ui::DataLabel
 };
 }
 
@@ -73,7 +74,7 @@ struct ControlSpec {
     Kind kind = Kind::Label;
     int page = 0; // tab page 1..n, 0 for the window itself
     int x = 0, y = 0, w = 0, h = 0;
-    int textSize = 0; // 0: the platform's default size
+    int textSize = 0; // 0: 12, the system font's size (not the platform's default size)
     unsigned flags = 0;
     // Caption, or popup items / list headings separated by '\n'.
     const char* text = nullptr;
@@ -86,7 +87,8 @@ struct ControlSpec {
     const char* helpTag = nullptr; // tool tip shown while the pointer rests on it
     const char* mask = nullptr;    // edit field: entry mask, each '#' one digit place ("###")
     const char* parent = nullptr;  // name of an earlier control of the table to sit in
-                                   // (a group box's title); nullptr: the page
+                                   // (a group box's title: the pointer passes through a
+                                   // group box and all within it); nullptr: the page
 };
 
 // Where the controls of a form go: the window's own widget for page 0, the
@@ -102,11 +104,11 @@ struct FormTarget {
 // and stacking order), with its name as objectName and, for array members,
 // an "index" property. Returns the controls in order.
 //
-// The platform's fonts may be wider than the ones the forms were drawn with:
-// a label, button or check box whose caption does not fit its rectangle is
-// given more width (a wrapped caption more height) where no other control
-// stands beside it, or else a slightly smaller text size. Controls of
-// earlier tables on the same parents are fitted again with this table's.
+// Captions that do not fit their rectangles are fitted (ui/caption_fit.h);
+// controls of earlier tables on the same parents are fitted again with this
+// table's. A label's help tag shows while the pointer rests on it, though the
+// pointer passes through it (ui/label_tips.h). An edit field's text stays
+// readable while it is disabled (ui/disabled_text.h).
 QList<QWidget*> buildForm(const FormTarget& target, std::span<const ControlSpec> table);
 
 // Puts a control made from `entry` back into its state at creation: its text,

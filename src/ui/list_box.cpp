@@ -65,9 +65,38 @@ public:
     int gridH = 0;
     int gridV = 0;
 
+    // A cell's text, as the list's own data, is drawn whole at the list's
+    // size where it fits its room; otherwise at most a fifth smaller, and
+    // where even that is too long, shortened at the end with "…" (then its
+    // tool tip is the whole text). The font it is drawn in, and whether it
+    // is shortened.
+    std::pair<QFont, bool> fitted(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QFont font = opt.font;
+        if (opt.text.isEmpty())
+            return {font, false};
+        const QWidget* view = opt.widget ? opt.widget : m_list;
+        const int room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).width();
+        if (opt.fontMetrics.horizontalAdvance(opt.text) <= room)
+            return {font, false};
+        const int size = font.pixelSize();
+        if (size <= 0)
+            return {font, true};
+        for (int px = size - 1; px >= (size * 4 + 4) / 5; --px) {
+            font.setPixelSize(px);
+            if (QFontMetrics(font).horizontalAdvance(opt.text) <= room)
+                return {font, false};
+        }
+        return {font, true};
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem cell = option;
+        cell.font = fitted(option, index).first;
+        cell.fontMetrics = QFontMetrics(cell.font);
         if (!index.parent().isValid() && m_list->hasPaintHook()) {
             painter->save();
             m_list->paintCellBackground(*painter, option.rect, index.row(), index.column());
@@ -88,18 +117,14 @@ public:
         }
     }
 
-    // A cell whose text is cut short shows it whole as its tool tip.
+    // A cell whose text is shortened shows it whole as its tool tip.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override
     {
-        if (event && view && event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
-            QStyleOptionViewItem opt = option;
-            initStyleOption(&opt, index);
-            const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
-            if (!opt.text.isEmpty() && opt.fontMetrics.horizontalAdvance(opt.text) > room.width()) {
-                QToolTip::showText(event->globalPos(), opt.text, view, option.rect);
-                return true;
-            }
+        if (event && view && event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()
+            && fitted(option, index).second) {
+            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view, option.rect);
+            return true;
         }
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     }

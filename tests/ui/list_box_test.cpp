@@ -20,24 +20,41 @@ private slots:
         QTest::newRow("second") << 1 << QColor(172, 255, 145);
         QTest::newRow("third") << 2 << QColor(158, 238, 255);
     }
-    // A cell whose text its column cuts short shows it whole as a tool tip;
-    // the list's columns keep their widths.
-    void cutCellsShowTheirWholeText()
+    void longCellsShowWholeOrShortened_data()
     {
+        QTest::addColumn<double>("room"); // the column's width for the text's width at the list's size
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("fits") << 1.2 << false;
+        QTest::newRow("fits a little smaller") << 0.9 << false;
+        QTest::newRow("too long even smaller") << 0.6 << true;
+    }
+    // A cell's text that its column cannot hold at the list's size is drawn
+    // up to a fifth smaller; only one still too long is shortened, and shows
+    // whole as a tool tip. The list's columns keep their widths.
+    void longCellsShowWholeOrShortened()
+    {
+        QFETCH(double, room);
+        QFETCH(bool, shortened);
         ui::ListBox list;
-        list.resize(300, 100);
-        list.setColumnCountWidths(2, QStringLiteral("50%,50%"));
+        QFont font = list.font();
+        font.setPixelSize(12);
+        list.setFont(font);
         const QString longName = QStringLiteral("Memorial Park Field 1, Riverside");
-        list.addRow(QStringList{QStringLiteral("Field 1"), longName});
+        const int width = int(QFontMetrics(font).horizontalAdvance(longName) * room) + 8;
+        list.resize(width + 100, 100);
+        list.setColumnCountWidths(2, QStringLiteral("%1,100").arg(width));
+        list.addRow(QStringList{longName, QStringLiteral("Field 1")});
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        const int width = list.columnWidth(1);
-        const QPoint at = list.visualItemRect(list.topLevelItem(0)).topLeft() + QPoint(width + 10, 5);
+        QCOMPARE(list.columnWidth(0), width);
+        const QPoint at = list.visualItemRect(list.topLevelItem(0)).topLeft() + QPoint(width / 2, 5);
         QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
         QApplication::sendEvent(list.viewport(), &help);
-        QCOMPARE(QToolTip::text(), longName);
-        QCOMPARE(list.columnWidth(1), width);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), shortened ? longName : QString());
+        QCOMPARE(list.topLevelItem(0)->text(0), longName);
+        QCOMPARE(list.columnWidth(0), width);
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // Under a dark palette the rows keep their light colours, so their text

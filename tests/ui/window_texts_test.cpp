@@ -14,15 +14,20 @@
 #include "support/contrast.h"
 #include "support/controls.h"
 #include "support/test_env.h"
+#include "ui/data_label.h"
 #include "ui/light_palette.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -87,16 +92,27 @@ std::optional<Room> captionRoom(const QWidget* w)
 }
 
 // The caption as far as it shows: a line break at its end shows nothing.
+// A label of stored data shows its text as it fits.
 QString captionOf(const QWidget* w)
 {
     QString text;
-    if (const auto* l = qobject_cast<const QLabel*>(w))
+    if (const auto* d = qobject_cast<const ui::DataLabel*>(w))
+        text = d->shownText();
+    else if (const auto* l = qobject_cast<const QLabel*>(w))
         text = l->text();
     else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         text = b->text();
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
     return text;
+}
+
+// The font a caption is drawn in.
+QFont captionFont(const QWidget* w)
+{
+    if (const auto* d = qobject_cast<const ui::DataLabel*>(w))
+        return d->shownFont();
+    return w->font();
 }
 
 // What is wrong with how `w` shows its caption, or "" when it shows it whole.
@@ -106,7 +122,7 @@ QString clipping(const QWidget* w)
     const std::optional<Room> room = captionRoom(w);
     if (text.isEmpty() || !room)
         return {};
-    const QFontMetrics fm(w->font());
+    const QFontMetrics fm(captionFont(w));
     QSize need;
     if (room->wraps) {
         const QRect r = fm.boundingRect(QRect(0, 0, room->rect.width(), 100000), Qt::TextWordWrap, text);
@@ -118,7 +134,7 @@ QString clipping(const QWidget* w)
         return {};
     return QStringLiteral("%1 \"%2\" (%3 px) needs %4x%5, has %6x%7")
         .arg(describe(w), text)
-        .arg(w->font().pixelSize())
+        .arg(captionFont(w).pixelSize())
         .arg(need.width())
         .arg(need.height())
         .arg(room->rect.width())
@@ -133,7 +149,7 @@ QRect drawnArea(const QWidget* w)
     const std::optional<Room> room = captionRoom(w);
     if (text.isEmpty() || !room)
         return w->geometry();
-    const QFontMetrics fm(w->font());
+    const QFontMetrics fm(captionFont(w));
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     if (const auto* l = qobject_cast<const QLabel*>(w))
         align = l->alignment();
@@ -162,6 +178,37 @@ QStringList runsInto(const QWidget* w)
     return out;
 }
 
+// Names as long as a real team's.
+const QString kLongName = QStringLiteral("Christopher Montgomery-Vasquez");     // 30 characters
+const QString kLongerName = QStringLiteral("Maximilian Alexander Worthington"); // 32
+
+// Every label of the main window that shows a stored name, holding a long one.
+void showLongNames(MainWindow* w)
+{
+    w->control<QLabel>("CNTStaticText")->setText(kLongName);
+    for (int i = 0; i < MainWindow::kPositionRows; ++i) {
+        w->PLRStaticText(i)->setText(i % 2 ? kLongerName : kLongName);
+        w->PLRStaticText(i)->show();
+    }
+}
+
+// What shows once the pointer rests at `at`, in `window`'s coordinates: the
+// help event goes where the platform sends it, to the widget under the
+// pointer. "" when no tool tip shows.
+QString tipAt(QWidget* window, const QPoint& at)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(a tool tip stays)");
+    QWidget* under = window->childAt(at);
+    if (!under)
+        under = window;
+    const QPoint local = under->mapFrom(window, at);
+    QHelpEvent help(QEvent::ToolTip, local, under->mapToGlobal(local));
+    QApplication::sendEvent(under, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 } // namespace
 
 class WindowTextsTest : public QObject {
@@ -177,8 +224,15 @@ private slots:
 
     void captionsFitTheirControls();
     void captionsKeepClearOfTheirNeighbours();
+    void storedNamesFitTheirLabels_data();
+    void storedNamesFitTheirLabels();
+    void helpTagsShowOverTheirLabels_data();
+    void helpTagsShowOverTheirLabels();
+    void framesLetThePointerThrough();
     void teamSetupBoxesShareOneSize();
     void darkDesktopThemeKeepsWindowsReadable();
+    void enteredDataReadsWhileDisabled_data();
+    void enteredDataReadsWhileDisabled();
 
 private:
     std::unique_ptr<testing::TestEnv> env;
@@ -186,12 +240,15 @@ private:
 
 // With the platform's fonts, every label, button and check box of every
 // window shows its whole caption: its text's advance in the control's own
-// font fits the room the style leaves it.
+// font fits the room the style leaves it. A label of a stored name shows it
+// as it fits, however long.
 void WindowTextsTest::captionsFitTheirControls()
 {
     QStringList faults;
     int checked = 0;
-    for (QWidget* window : allWindows()) {
+    const QList<QWidget*> windows = allWindows();
+    showLongNames(mainWindow());
+    for (QWidget* window : windows) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (captionOf(w).isEmpty() || !captionRoom(w))
                 continue;
@@ -208,7 +265,9 @@ void WindowTextsTest::captionsFitTheirControls()
 void WindowTextsTest::captionsKeepClearOfTheirNeighbours()
 {
     QStringList faults;
-    for (QWidget* window : allWindows()) {
+    const QList<QWidget*> windows = allWindows();
+    showLongNames(mainWindow());
+    for (QWidget* window : windows) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (captionOf(w).isEmpty() || !captionRoom(w))
                 continue;
@@ -216,6 +275,154 @@ void WindowTextsTest::captionsKeepClearOfTheirNeighbours()
                 faults << describe(w) + QStringLiteral(" runs into ") + hit.join(QLatin1String(", "));
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void WindowTextsTest::storedNamesFitTheirLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    const QString card = QStringLiteral("CNTStaticText");
+    const QString row = QStringLiteral("PLRStaticText");
+    QTest::newRow("card, short") << card << -1 << 2 << QStringLiteral("Ann Lee");
+    QTest::newRow("card, 30 characters") << card << -1 << 2 << kLongName;
+    QTest::newRow("card, 32 characters") << card << -1 << 2 << kLongerName;
+    QTest::newRow("card, one word") << card << -1 << 2 << QStringLiteral("Montgomery-Vasquez-Worthington");
+    QTest::newRow("first row, short") << row << 0 << 4 << QStringLiteral("Bo Lee");
+    QTest::newRow("first row, 30 characters") << row << 0 << 4 << kLongName;
+    QTest::newRow("last row, 32 characters") << row << 19 << 4 << kLongerName;
+    QTest::newRow("last row, 20 characters") << row << 19 << 4 << QStringLiteral("Alexander Montgomery");
+}
+
+// A label of a stored name keeps the whole name as its text and draws it
+// inside its box: whole at its own size where it fits, else at most a fifth
+// smaller, else shortened with "…" and the whole name as its tool tip.
+void WindowTextsTest::storedNamesFitTheirLabels()
+{
+    QFETCH(QString, label);
+    QFETCH(int, index);
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    MainWindow* w = mainWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->tabBar()->setCurrentIndex(page - 1);
+    auto* l = ui::control<QLabel>(w, label, index);
+    QVERIFY(l);
+    l->setText(name);
+    l->show();
+
+    QCOMPARE(l->text(), name);
+    const auto* data = qobject_cast<const ui::DataLabel*>(l);
+    QVERIFY2(data, "not drawn to fit its box");
+    const QString shown = data->shownText();
+    const QFont font = data->shownFont();
+    const int room = l->contentsRect().width();
+    QVERIFY2(QFontMetrics(font).horizontalAdvance(shown) <= room, qPrintable(shown));
+    QVERIFY(font.pixelSize() * 5 >= l->font().pixelSize() * 4);
+    if (QFontMetrics(l->font()).horizontalAdvance(name) <= room)
+        QCOMPARE(font, l->font());
+    const bool shortened = shown != name;
+    if (shortened) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(name.startsWith(shown.chopped(1)));
+    }
+    QCOMPARE(tipAt(w, l->mapTo(w, l->rect().center())), shortened ? name : QString());
+
+    // Drawn for real, it looks as a plain label of the shown text in the
+    // shown font, at the same place, does.
+    QLabel plain(shown, l->parentWidget());
+    plain.setGeometry(l->geometry());
+    plain.setFont(font);
+    plain.setAlignment(l->alignment());
+    plain.setPalette(l->palette());
+    QCOMPARE(l->grab().toImage(), plain.grab().toImage());
+    QToolTip::hideText();
+}
+
+void WindowTextsTest::helpTagsShowOverTheirLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("tag");
+    const struct {
+        const char* label;
+        const char* field;
+        const char* tag;
+    } counts[] = {
+        {"StaticText93", "OutstatEditField", "Simple Out"},
+        {"StaticText59", "OneBstatsEditField", "1st Base"},
+        {"StaticText62", "TwoBstatsEditField", "2nd Base"},
+        {"StaticText64", "ThreeBstatsEditField", "3rd Base"},
+        {"StaticText65", "HRstatsEditField", "Home Runs"},
+        {"StaticText66", "RstatsEditField", "Runs"},
+        {"StaticText67", "RBIstatsEditField", "Runs Batted In"},
+        {"StaticText68", "BBstatsEditField", "Bases on Balls"},
+        {"StaticText69", "HBPstatsEditField", "Hit by Pitch"},
+        {"StaticText70", "SFstatsEditField", "Sacrifice Fly"},
+        {"StaticText71", "SOstatsEditField", "Strike Outs"},
+        {"StaticText72", "SBstatsEditField", "Stolen Bases"},
+        {"StaticText73", "CSstatsEditField", "Caught Stealing"},
+    };
+    for (const auto& c : counts)
+        QTest::newRow(c.label) << QString::fromLatin1(c.label) << QString::fromLatin1(c.field)
+                               << QString::fromLatin1(c.tag);
+}
+
+// Resting the pointer on a count label of "Batting Stats" shows its help
+// tag, inside the entry area's frame; a click where the label reaches into
+// its field still goes to the field.
+void WindowTextsTest::helpTagsShowOverTheirLabels()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    QFETCH(QString, tag);
+    MainWindow* w = mainWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->tabBar()->setCurrentIndex(4);
+    auto* l = ui::control<QLabel>(w, label);
+    QWidget* f = ui::control<QWidget>(w, field);
+    QVERIFY(l && f);
+
+    QCOMPARE(tipAt(w, l->mapTo(w, l->rect().center())), tag);
+    const QRect overlap = l->geometry() & f->geometry();
+    QVERIFY(!overlap.isEmpty());
+    QWidget* hit = w->childAt(l->parentWidget()->mapTo(w, overlap.center()));
+    QVERIFY(hit);
+    QVERIFY2(hit == f || f->isAncestorOf(hit), qPrintable(hit->objectName()));
+    QToolTip::hideText();
+}
+
+// A group box is a frame only, in every window: the pointer over any control
+// within it (its title included) never lands on the frame.
+void WindowTextsTest::framesLetThePointerThrough()
+{
+    QStringList faults;
+    int frames = 0;
+    int inside = 0;
+    for (QWidget* window : allWindows()) {
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            ++frames;
+            QWidget* parent = frame->parentWidget();
+            QList<QWidget*> framed = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QObject* o : parent->children()) {
+                auto* c = qobject_cast<QWidget*>(o);
+                if (c && c != frame && !c->isWindow() && !c->isHidden()
+                    && frame->geometry().contains(c->geometry().center()))
+                    framed.append(c);
+            }
+            for (QWidget* c : std::as_const(framed)) {
+                ++inside;
+                if (parent->childAt(c->mapTo(parent, c->rect().center())) == frame)
+                    faults << describe(c) + QStringLiteral(" is under ") + frame->objectName();
+            }
+        }
+    }
+    QVERIFY(frames >= 6);
+    QVERIFY(inside > 40);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -284,6 +491,66 @@ void WindowTextsTest::darkDesktopThemeKeepsWindowsReadable()
     QApplication::setPalette(before);
     QVERIFY(lists >= 10);
     QVERIFY(labels > 100);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void WindowTextsTest::enteredDataReadsWhileDisabled_data()
+{
+    QTest::addColumn<bool>("darkDesktop");
+    QTest::newRow("the desktop's palette") << false;
+    QTest::newRow("the light palette on a dark desktop") << true;
+}
+
+// Once Team Setup has taken its first two steps, the team's name, numbers
+// and players stay in their disabled fields, still readable (4.5:1 against
+// the field), from their beginning, and still unlike an enabled field.
+void WindowTextsTest::enteredDataReadsWhileDisabled()
+{
+    QFETCH(bool, darkDesktop);
+    const QPalette before = QApplication::palette();
+    if (darkDesktop) {
+        QApplication::setPalette(testing::darkPalette());
+        ui::keepPaletteLight();
+    }
+    QVERIFY(testing::createDatabase());
+    testing::click(app::teamMgrWindow(), "AddTeamPushButton");
+    app::TeamSetupWindow* setup = app::teamSetupWindow();
+    const QString names[] = {QStringLiteral("Westfield Wildcats"), QStringLiteral("2"), QStringLiteral("6"),
+                             kLongName, QStringLiteral("Ann Lee")};
+    QList<QLineEdit*> fields;
+    for (const char* f : {"TeamNameEditField", "NumPlayersEditField", "NumInningsEditField"})
+        fields << ui::control<QLineEdit>(setup, QString::fromLatin1(f));
+    fields << setup->playerName(1) << setup->playerName(2);
+    for (int i = 0; i < 3; ++i)
+        fields.at(i)->setText(names[i]);
+    testing::click(setup, "TeamNamePushButton");
+    for (int i = 3; i < 5; ++i)
+        fields.at(i)->setText(names[i]);
+    testing::click(setup, "SubmitNamesPushButton");
+    QCOMPARE(env->takeMessages(), QStringList());
+
+    QStringList faults;
+    for (QLineEdit* f : std::as_const(fields)) {
+        QVERIFY(!f->isEnabled());
+        const QPalette p = f->palette();
+        const QColor text = p.color(QPalette::Disabled, QPalette::Text);
+        const QColor base = p.color(QPalette::Disabled, QPalette::Base);
+        const double contrast = testing::contrastRatio(text, base);
+        // Measured against what the field is drawn on.
+        const QImage image = f->grab().toImage();
+        const QColor drawnOn = testing::dominantColor(image, image.rect().adjusted(3, 3, -3, -3));
+        if (contrast < 4.5 || drawnOn != base)
+            faults << QStringLiteral("%1: %2 on %3, %4:1 (drawn on %5)")
+                          .arg(describe(f), text.name(), base.name())
+                          .arg(contrast, 0, 'f', 1)
+                          .arg(drawnOn.name());
+        if (text == p.color(QPalette::Active, QPalette::Text)
+            && base == p.color(QPalette::Active, QPalette::Base))
+            faults << describe(f) + QStringLiteral(": looks enabled");
+        if (f->cursorPosition() != 0)
+            faults << describe(f) + QStringLiteral(": shows the end of its text");
+    }
+    QApplication::setPalette(before);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -23,7 +23,7 @@ const ui::ControlSpec kPage[] = {
      .text = "Select Player to view or change player information"},
     {.name = "CNTPopupMenu", .kind = Kind::PopupMenu, .page = P, .x = 479, .y = 76, .w = 150, .h = 20, .textSize = 11},
     {.name = "CNTStaticText", .kind = Kind::Label, .page = P, .x = 313, .y = 215, .w = 210, .h = 20, .textSize = 14,
-     .flags = F::Bold | F::Underline | F::AlignCenter, .text = "Player Name"},
+     .flags = F::Bold | F::Underline | F::AlignCenter | F::Data, .text = "Player Name"},
     FIELD("CNTAddressEditField", 167, 267),
     LABEL("StaticText36", 113, 266, 58, "Address"),
     LABEL("StaticText37", 134, 286, 100, "City"),

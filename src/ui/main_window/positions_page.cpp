@@ -21,7 +21,7 @@ constexpr int P = 4;
      .y = ROW_TOP(i), .w = 70, .h = 17, .textSize = 11, .flags = F::Hidden, .initialIndex = 0}
 #define NAME(i)                                                                                    \
     {.name = "PLRStaticText", .index = i, .kind = Kind::Label, .page = P, .x = 41, .y = ROW_TOP(i), \
-     .w = 140, .h = 20, .textSize = 11, .flags = F::Hidden, .text = "Label:"}
+     .w = 140, .h = 20, .textSize = 11, .flags = F::Hidden | F::Data, .text = "Label:"}
 
 const ui::ControlSpec kPage[] = {
     {.name = "GroupBox11", .kind = Kind::GroupBox, .page = P, .x = 34, .y = 109, .w = 225, .h = 485, .textSize = 12,
