@@ -186,7 +186,7 @@ const QString kLongerName = QStringLiteral("Maximilian Alexander Worthington"); 
 void showLongNames(MainWindow* w)
 {
     w->control<QLabel>("CNTStaticText")->setText(kLongName);
-    for (int i = 0; i < MainWindow::kPositionRows; ++i) {
+    for (int i = 0; i < lineup::kPositionRows; ++i) {
         w->PLRStaticText(i)->setText(i % 2 ? kLongerName : kLongName);
         w->PLRStaticText(i)->show();
     }
