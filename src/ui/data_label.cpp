@@ -1,5 +1,7 @@
 #include "ui/data_label.h"
 
+#include "ui/text_fit.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -21,21 +23,10 @@ QRect DataLabel::textRoom() const
 
 DataLabel::Fit DataLabel::fitted() const
 {
-    const QString whole = text();
-    QFont font = this->font();
-    if (wordWrap() || whole.isEmpty())
-        return {whole, font};
-    const int room = textRoom().width();
-    const int size = font.pixelSize();
-    if (size <= 0) // a size in points: drawn whole or shortened at it
-        return {QFontMetrics(font).elidedText(whole, Qt::ElideRight, room), font};
-    const int floor = (size * 4 + 4) / 5; // a fifth smaller at most, in whole pixels
-    for (int px = size; px >= floor; --px) {
-        font.setPixelSize(px);
-        if (QFontMetrics(font).horizontalAdvance(whole) <= room)
-            return {whole, font};
-    }
-    return {QFontMetrics(font).elidedText(whole, Qt::ElideRight, room), font};
+    if (wordWrap())
+        return {text(), font()};
+    const FittedText fit = fitText(text(), font(), textRoom().width());
+    return {fit.text, fit.font};
 }
 
 bool DataLabel::isShortened() const { return fitted().text != text(); }

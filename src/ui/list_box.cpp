@@ -1,5 +1,7 @@
 #include "ui/list_box.h"
 
+#include "ui/text_fit.h"
+
 #include <algorithm>
 
 #include <QDropEvent>
@@ -74,22 +76,10 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        QFont font = opt.font;
-        if (opt.text.isEmpty())
-            return {font, false};
         const QWidget* view = opt.widget ? opt.widget : m_list;
         const int room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).width();
-        if (opt.fontMetrics.horizontalAdvance(opt.text) <= room)
-            return {font, false};
-        const int size = font.pixelSize();
-        if (size <= 0)
-            return {font, true};
-        for (int px = size - 1; px >= (size * 4 + 4) / 5; --px) {
-            font.setPixelSize(px);
-            if (QFontMetrics(font).horizontalAdvance(opt.text) <= room)
-                return {font, false};
-        }
-        return {font, true};
+        const FittedText fit = fitText(opt.text, opt.font, room);
+        return {fit.font, fit.shortened}; // the view shortens the text itself
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override

@@ -1,7 +1,11 @@
 #include "ui/popup_menu.h"
 
+#include <QHelpEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 
 #include <memory>
 #include <vector>
@@ -37,6 +41,45 @@ void PopupMenu::deleteAllRows()
 void PopupMenu::setListIndex(int index) { setCurrentIndex(index >= 0 && index < count() ? index : -1); }
 
 QString PopupMenu::text() const { return currentIndex() < 0 ? QString() : currentText(); }
+
+FittedText PopupMenu::fitted() const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    // The style draws the label one pixel in from each side of its field.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    return fitText(opt.currentText, font(), field.width() - 2);
+}
+
+QString PopupMenu::shownText() const { return fitted().text; }
+
+void PopupMenu::paintEvent(QPaintEvent* event)
+{
+    const FittedText fit = fitted();
+    if (!fit.shortened && fit.font == font()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    opt.currentText = fit.text;
+    painter.setFont(fit.font);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+bool PopupMenu::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (const FittedText fit = fitted(); fit.shortened) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this, rect());
+            return true;
+        }
+    }
+    return QComboBox::event(event);
+}
 
 namespace {
 

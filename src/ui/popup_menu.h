@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/text_fit.h"
+
 #include <QComboBox>
 #include <QVariant>
 
@@ -8,6 +10,8 @@ namespace ui {
 // A popup menu. "Nothing selected" is index -1 with text "". Each row may
 // carry a tag beside its visible text (a game's or player's rowid).
 // Its Change event is currentIndexChanged; code that refills it blocks it.
+// The chosen row's text (a player's name) is drawn as ui::fitText fits it,
+// and shown whole as the tool tip when it is drawn shortened.
 class PopupMenu : public QComboBox {
     Q_OBJECT
 public:
@@ -26,8 +30,16 @@ public:
     // Replaces all rows without raising Change and ends with nothing selected.
     void refill(const QStringList& texts, const QVariantList& tags = {});
 
+    // The chosen row's text as it is drawn: whole, or shortened with "…".
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
     bool holds(const QStringList& texts, const QVariantList& tags) const;
+    FittedText fitted() const;
 };
 
 } // namespace ui
