@@ -88,4 +88,20 @@ double textWidth(const TextStyle& style, const QString& text)
 
 double widestLatin1Width(const TextStyle& style) { return MeasuringMetrics::of(style).widestLatin1; }
 
+InkExtent textInk(const TextStyle& style, const QString& text)
+{
+    const QRectF ink = MeasuringMetrics::of(style).metrics.tightBoundingRect(text);
+    return {std::max(0.0, -ink.top() / kMeasureScale), std::max(0.0, ink.bottom() / kMeasureScale)};
+}
+
+void PageCanvas::fitWidth(double width)
+{
+    const double printable = printableWidth();
+    const double scale = width > printable && printable > 0 ? printable / width : 1.0;
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    scaleChanged();
+}
+
 } // namespace print

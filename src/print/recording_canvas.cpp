@@ -43,6 +43,8 @@ QString DrawOp::describe() const
             .arg(pictureSize.height());
     case Kind::NewPage:
         return QStringLiteral("page %1").arg(page);
+    case Kind::Scale:
+        return QStringLiteral("scale %1").arg(number(scale));
     }
     return QString();
 }
@@ -58,6 +60,7 @@ DrawOp RecordingCanvas::start(DrawOp::Kind kind) const
     op.kind = kind;
     op.page = m_pageIndex;
     op.style = style();
+    op.scale = scale();
     return op;
 }
 
@@ -104,6 +107,8 @@ void RecordingCanvas::nextPage()
     m_ops->append(start(DrawOp::Kind::NewPage));
 }
 
+void RecordingCanvas::scaleChanged() { m_ops->append(start(DrawOp::Kind::Scale)); }
+
 double RecordingCanvas::stringWidth(const QString& text) const
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -116,6 +121,13 @@ double RecordingCanvas::widestLatin1Width() const
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return print::widestLatin1Width(style());
     return 0.55 * style().size;
+}
+
+InkExtent RecordingCanvas::inkExtent(const QString& text) const
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return textInk(style(), text);
+    return {0.75 * style().size, 0.25 * style().size};
 }
 
 QStringList RecordingCanvas::describe() const { return print::describe(*m_ops); }

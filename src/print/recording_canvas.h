@@ -14,7 +14,7 @@ namespace print {
 
 // One drawing operation as a recording canvas keeps it.
 struct DrawOp {
-    enum class Kind { Text, Line, FillRect, Picture, NewPage };
+    enum class Kind { Text, Line, FillRect, Picture, NewPage, Scale };
 
     Kind kind = Kind::Text;
     int page = 0;      // counted from 0
@@ -23,12 +23,14 @@ struct DrawOp {
     QPointF to;        // Line: second end; FillRect, Picture: bottom right
     QSize pictureSize; // Picture: the picture's own size
     TextStyle style;   // the state when the operation was drawn
+    double scale = 1;  // the page's scale when it was drawn; Scale: the new scale
 
     // A compact readable form for comparisons in tests, for example
     //   text 35,50 "Tigers Season Schedule" Helvetica 30 bold underline
     //   line 30,85 530,85
     //   fill 0,0 10,10 #ff0000
     //   page 1
+    //   scale 0.9642857143
     // Colours are named only when they are not black.
     QString describe() const;
 };
@@ -47,17 +49,23 @@ public:
     void drawPicture(const QImage& picture, double x, double y, double width = 0, double height = 0) override;
     void nextPage() override;
 
-    double pageWidth() const override { return m_page.width(); }
-    double pageHeight() const override { return m_page.height(); }
+    double printableWidth() const override { return m_page.width(); }
+    double printableHeight() const override { return m_page.height(); }
     // Real font metrics when a GUI application runs; otherwise a fixed
-    // estimate of 0.55 of the text size per character.
+    // estimate of 0.55 of the text size per character, with ink from 0.75 of
+    // the size above the baseline to 0.25 below.
     double stringWidth(const QString& text) const override;
     double widestLatin1Width() const override;
+    InkExtent inkExtent(const QString& text) const override;
 
     const QList<DrawOp>& ops() const { return *m_ops; }
     std::shared_ptr<const QList<DrawOp>> sharedOps() const { return m_ops; }
     QStringList describe() const;
     int pageCount() const { return m_pageIndex + 1; }
+
+protected:
+    // Records the new scale as an operation of its own.
+    void scaleChanged() override;
 
 private:
     DrawOp start(DrawOp::Kind kind) const;
