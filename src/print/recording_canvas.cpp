@@ -43,8 +43,6 @@ QString DrawOp::describe() const
             .arg(pictureSize.height());
     case Kind::NewPage:
         return QStringLiteral("page %1").arg(page);
-    case Kind::Scale:
-        return QStringLiteral("scale %1").arg(number(scale));
     }
     return QString();
 }
@@ -106,8 +104,6 @@ void RecordingCanvas::nextPage()
     ++m_pageIndex;
     m_ops->append(start(DrawOp::Kind::NewPage));
 }
-
-void RecordingCanvas::scaleChanged() { m_ops->append(start(DrawOp::Kind::Scale)); }
 
 double RecordingCanvas::stringWidth(const QString& text) const
 {

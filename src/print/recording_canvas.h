@@ -14,7 +14,7 @@ namespace print {
 
 // One drawing operation as a recording canvas keeps it.
 struct DrawOp {
-    enum class Kind { Text, Line, FillRect, Picture, NewPage, Scale };
+    enum class Kind { Text, Line, FillRect, Picture, NewPage };
 
     Kind kind = Kind::Text;
     int page = 0;      // counted from 0
@@ -23,15 +23,15 @@ struct DrawOp {
     QPointF to;        // Line: second end; FillRect, Picture: bottom right
     QSize pictureSize; // Picture: the picture's own size
     TextStyle style;   // the state when the operation was drawn
-    double scale = 1;  // the page's scale when it was drawn; Scale: the new scale
+    double scale = 1;  // the page's scale (PageCanvas::scale) when it was drawn
 
     // A compact readable form for comparisons in tests, for example
     //   text 35,50 "Tigers Season Schedule" Helvetica 30 bold underline
     //   line 30,85 530,85
     //   fill 0,0 10,10 #ff0000
     //   page 1
-    //   scale 0.9642857143
-    // Colours are named only when they are not black.
+    // in the drawing's points; colours are named only when they are not
+    // black, the scale not at all.
     QString describe() const;
 };
 
@@ -62,10 +62,6 @@ public:
     std::shared_ptr<const QList<DrawOp>> sharedOps() const { return m_ops; }
     QStringList describe() const;
     int pageCount() const { return m_pageIndex + 1; }
-
-protected:
-    // Records the new scale as an operation of its own.
-    void scaleChanged() override;
 
 private:
     DrawOp start(DrawOp::Kind kind) const;

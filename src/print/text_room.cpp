@@ -62,8 +62,8 @@ struct Break {
 bool isHyphen(QChar c) { return c == QLatin1Char('-') || c == QChar(0x2010); }
 
 // Where `text` may be broken, from its beginning: at a run of blanks (which
-// neither line keeps) and after a hyphen between two other characters.
-// Each break leaves text on both lines.
+// neither line keeps) and after a hyphen between two letters (not in a
+// date or a score). Each break leaves text on both lines.
 QList<Break> breaksOf(const QString& text)
 {
     QList<Break> out;
@@ -78,7 +78,7 @@ QList<Break> breaksOf(const QString& text)
                 ++next;
             if (next < n)
                 out.append({i, next});
-        } else if (isHyphen(c) && !text.at(i - 1).isSpace() && !text.at(i + 1).isSpace()) {
+        } else if (isHyphen(c) && text.at(i - 1).isLetter() && text.at(i + 1).isLetter()) {
             out.append({i + 1, i + 1});
         }
     }

@@ -15,7 +15,8 @@ class PageCanvas;
 // that does not is drawn in the largest whole-point size of the same font
 // that fits, down to MinTextSize: on one line, or, in a cell whose band
 // (below) holds two lines of that size, on two lines broken at a blank or
-// after a hyphen. At the same size one line is preferred. A text that does
+// after a hyphen between letters, where the wider line is narrowest. At the
+// same size one line is preferred. A text that does
 // not fit even at MinTextSize is cut and ends in "…": on the second of two
 // lines where the band holds them, otherwise on its one line. Control
 // characters (a TAB, a line break) are printed as a blank.

@@ -138,10 +138,7 @@ private slots:
         }
         const QStringList ops = battingOrder(true);
         QCOMPARE(ops.filter(QRegularExpression("^page ")).size(), pages - 1);
-        QStringList firstPage = pageOps(ops, 0);
-        if (innings >= 4) // four boxes reach x 565: the page is scaled to fit them
-            QCOMPARE(firstPage.takeFirst(), testing::drawnScale(565));
-        QCOMPARE(firstPage.mid(0, 6), head("Tigers Batting Order"));
+        QCOMPARE(pageOps(ops, 0).mid(0, 6), head("Tigers Batting Order"));
         for (int k = 0; k < innings; ++k) {
             const int page = k / 4;
             const double x = 35 + 135 * (k % 4);

@@ -23,12 +23,6 @@ inline QString drawnLine(double x1, double y1, double x2, double y2)
     return QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
 }
 
-// A drawing `width` points wide scaled to a printable width of `printable`.
-inline QString drawnScale(double width, double printable = 540)
-{
-    return QStringLiteral("scale %1").arg(printable / width, 0, 'g', 10);
-}
-
 // The described operations between two page breaks ("page 1", "page 2", ...
 // as a recording canvas describes them); page 0 is the first.
 inline QStringList pageOps(const QStringList& ops, int page)

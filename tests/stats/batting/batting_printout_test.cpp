@@ -70,11 +70,10 @@ private slots:
     {
         print::RecordingCanvas page;
         QCOMPARE(stats::drawBattingPrintout(page, {"Tigers", std::nullopt, {}}), 1);
-        // The grid reaches x 542: the page is scaled to fit it.
-        QStringList expected{testing::drawnScale(542),
-                             "text 35,50 \"Tigers Batting Stats\" Helvetica 30 bold underline"};
+        QStringList expected{"text 35,50 \"Tigers Batting Stats\" Helvetica 30 bold underline"};
         expected << tableHead(110) << grid(95, 120, {120});
         QCOMPARE(page.describe(), expected);
+        QCOMPARE(page.scale(), 540.0 / 542); // the grid reaches x 542: the page is scaled to fit it
     }
 
     void singleGameOfThreePlayers()
@@ -85,8 +84,7 @@ private slots:
         print::RecordingCanvas page;
         QCOMPARE(stats::drawBattingPrintout(page, {"Tigers", game(), rows}), 1);
 
-        QStringList expected{testing::drawnScale(542),
-                             "text 35,50 \"Tigers Batting Stats\" Helvetica 30 bold underline",
+        QStringList expected{"text 35,50 \"Tigers Batting Stats\" Helvetica 30 bold underline",
                              text(35, 80, "Game Date: " + data::shortDate(QDate(2026, 5, 1)), 15, true),
                              text(235, 80, "Game Time: " + data::shortTime(QTime(18, 30)), 15, true),
                              text(35, 100, "Location: Park", 15, true),
