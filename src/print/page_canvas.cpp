@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 namespace print {
@@ -35,12 +36,20 @@ constexpr int kMeasureScale = 16;
 // more than measuring a text. Underline and colour change no width.
 class MeasuringMetrics : public QObject {
 public:
+    // The ink of each Latin-1 character above and below the baseline, in
+    // points: a text's ink reaches as far as its farthest character's.
+    struct LatinInk {
+        std::array<float, 0x100> above{};
+        std::array<float, 0x100> below{};
+    };
+
     struct Entry {
         QString family;
         int pixelSize;
         bool bold;
         QFontMetricsF metrics;
         qreal widestLatin1; // points
+        LatinInk latinInk;
     };
 
     static const Entry& of(const TextStyle& style)
@@ -69,10 +78,16 @@ private:
         font.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetricsF metrics(font);
         qreal widest = 0;
-        for (char16_t c = 0x20; c <= 0xFF; ++c)
-            if (c < 0x7F || c >= 0xA0)
+        LatinInk ink;
+        for (char16_t c = 0x20; c <= 0xFF; ++c) {
+            if (c < 0x7F || c >= 0xA0) {
                 widest = std::max(widest, metrics.horizontalAdvance(QChar(c)));
-        m_entries.push_back({style.family, pixelSize, style.bold, metrics, widest / kMeasureScale});
+                const QRectF glyph = metrics.boundingRect(QChar(c));
+                ink.above[c] = float(std::max(0.0, -glyph.top() / kMeasureScale));
+                ink.below[c] = float(std::max(0.0, glyph.bottom() / kMeasureScale));
+            }
+        }
+        m_entries.push_back({style.family, pixelSize, style.bold, metrics, widest / kMeasureScale, ink});
         return m_entries.back();
     }
 
@@ -90,8 +105,20 @@ double widestLatin1Width(const TextStyle& style) { return MeasuringMetrics::of(s
 
 InkExtent textInk(const TextStyle& style, const QString& text)
 {
-    const QRectF ink = MeasuringMetrics::of(style).metrics.tightBoundingRect(text);
-    return {std::max(0.0, -ink.top() / kMeasureScale), std::max(0.0, ink.bottom() / kMeasureScale)};
+    const auto& entry = MeasuringMetrics::of(style);
+    // Characters are not moved up or down: a Latin-1 text's ink is that of
+    // its characters, looked up; any other text is measured.
+    InkExtent ink;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || code > 0xFF || (code >= 0x7F && code < 0xA0)) {
+            const QRectF box = entry.metrics.tightBoundingRect(text);
+            return {std::max(0.0, -box.top() / kMeasureScale), std::max(0.0, box.bottom() / kMeasureScale)};
+        }
+        ink.above = std::max(ink.above, double(entry.latinInk.above[code]));
+        ink.below = std::max(ink.below, double(entry.latinInk.below[code]));
+    }
+    return ink;
 }
 
 void PageCanvas::fitWidth(double width)
