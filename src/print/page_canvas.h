@@ -33,6 +33,12 @@ double textWidth(const TextStyle& style, const QString& text);
 // n times as wide. Needs a GUI application.
 double widestLatin1Width(const TextStyle& style);
 
+// A width in points that `text` drawn in `style` never exceeds: the sum of
+// its characters' advances, looked up for Latin-1 (the kerning of the print
+// fonts only tightens pairs), measured for any other text. Needs a GUI
+// application.
+double textWidthBound(const TextStyle& style, const QString& text);
+
 // How far the ink of a text reaches above and below its baseline, in points.
 struct InkExtent {
     double above = 0;
@@ -94,6 +100,9 @@ public:
     virtual double stringWidth(const QString& text) const = 0;
     // No Latin-1 character is wider than this in the current style.
     virtual double widestLatin1Width() const = 0;
+    // A width the text never exceeds in the current style, found without
+    // laying it out where it can be.
+    virtual double stringWidthBound(const QString& text) const = 0;
     // The ink of a text drawn in the current style.
     virtual InkExtent inkExtent(const QString& text) const = 0;
 

@@ -110,6 +110,8 @@ double PainterCanvas::stringWidth(const QString& text) const { return textWidth(
 
 double PainterCanvas::widestLatin1Width() const { return print::widestLatin1Width(style()); }
 
+double PainterCanvas::stringWidthBound(const QString& text) const { return textWidthBound(style(), text); }
+
 InkExtent PainterCanvas::inkExtent(const QString& text) const { return textInk(style(), text); }
 
 } // namespace print

@@ -37,6 +37,7 @@ public:
     double printableHeight() const override;
     double stringWidth(const QString& text) const override;
     double widestLatin1Width() const override;
+    double stringWidthBound(const QString& text) const override;
     InkExtent inkExtent(const QString& text) const override;
 
     // True once anything has been painted.

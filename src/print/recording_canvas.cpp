@@ -119,6 +119,13 @@ double RecordingCanvas::widestLatin1Width() const
     return 0.55 * style().size;
 }
 
+double RecordingCanvas::stringWidthBound(const QString& text) const
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return textWidthBound(style(), text);
+    return stringWidth(text);
+}
+
 InkExtent RecordingCanvas::inkExtent(const QString& text) const
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

@@ -56,6 +56,7 @@ public:
     // the size above the baseline to 0.25 below.
     double stringWidth(const QString& text) const override;
     double widestLatin1Width() const override;
+    double stringWidthBound(const QString& text) const override;
     InkExtent inkExtent(const QString& text) const override;
 
     const QList<DrawOp>& ops() const { return *m_ops; }

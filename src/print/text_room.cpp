@@ -92,9 +92,17 @@ struct Lines {
 
 Lines linesAt(const QString& text, const Break& at) { return {text.left(at.firstEnd), text.mid(at.secondStart)}; }
 
-double widerLine(const PageCanvas& page, const Lines& lines)
+// A width that neither line exceeds, found without laying them out.
+double widerLineBound(const PageCanvas& page, const Lines& lines)
 {
-    return std::max(page.stringWidth(lines.first), page.stringWidth(lines.second));
+    return std::max(page.stringWidthBound(lines.first), page.stringWidthBound(lines.second));
+}
+
+// Whether both lines fit `room`: surely, by their bounds, or as measured.
+bool linesFit(const PageCanvas& page, const Lines& lines, double room)
+{
+    return widerLineBound(page, lines) <= room
+        || (page.stringWidth(lines.first) <= room && page.stringWidth(lines.second) <= room);
 }
 
 // The baselines of two lines at the page's current size in `band`: the
@@ -148,13 +156,15 @@ std::optional<TwoLines> twoLineFit(PageCanvas& page, const QString& text, const 
                                    double room, const CellBand& band, double above)
 {
     // The best break at the page's size stays the best at smaller sizes:
-    // widths grow about in proportion to the size.
+    // widths grow about in proportion to the size. It is chosen by the lines'
+    // bounds, which kerning leaves a hair wider than the lines, to spare
+    // laying out every pair.
     const double size = page.style().size;
     Lines best;
     double bestWidth = std::numeric_limits<double>::infinity();
     for (const Break& at : breaks) {
         const Lines lines = linesAt(text, at);
-        const double wider = widerLine(page, lines);
+        const double wider = widerLineBound(page, lines);
         if (wider < bestWidth) {
             bestWidth = wider;
             best = lines;
@@ -168,7 +178,7 @@ std::optional<TwoLines> twoLineFit(PageCanvas& page, const QString& text, const 
     for (double smaller = std::min(size, std::floor(estimate) + 1); smaller >= MinTextSize && smaller > above;
          --smaller) {
         page.setTextSize(smaller);
-        if (widerLine(page, best) <= room && lineBaselines(page, best, 0, band))
+        if (lineBaselines(page, best, 0, band) && linesFit(page, best, room))
             return TwoLines{smaller, best};
     }
     return std::nullopt;
