@@ -64,8 +64,9 @@ void drawBox(print::PageCanvas& page, double x, double y0, const QString& headin
     page.drawLine(left, y0 + kBoxHeadingRule, right, y0 + kBoxHeadingRule);
     for (int r = 0; r < lines.size(); ++r) {
         if (!lines.at(r).isEmpty())
-            print::drawInColumn(page, lines.at(r), x, y0 + kBoxFirstName + kRowStep * r, right,
-                                print::CellBand{firstRowRule + kRowStep * r, firstRowRule + kRowStep * (r + 1)});
+            print::drawInColumn(
+                page, lines.at(r), x, y0 + kBoxFirstName + kRowStep * r, right,
+                print::CellBand{firstRowRule + kRowStep * r, firstRowRule + kRowStep * (r + 1)});
     }
     page.drawLine(left, top, left, bottom);
     page.drawLine(right, top, right, bottom);
@@ -100,7 +101,8 @@ void drawChartPage(print::PageCanvas& page, const FieldingChart& chart, int firs
     // column, up to the rule right of it, and between the rules round its row.
     page.drawLine(kChartLeft, kChartTop, right, kChartTop);
     const print::CellBand headingBand{kChartTop, kChartHeadingRule};
-    print::drawInColumn(page, QStringLiteral("Player Name"), kNameColumn, kChartHeadings, kNameRule, headingBand);
+    print::drawInColumn(page, QStringLiteral("Player Name"), kNameColumn, kChartHeadings, kNameRule,
+                        headingBand);
     for (int k = 1; k <= n; ++k)
         print::drawInColumn(page, QStringLiteral("Ing%1").arg(k), kFirstInning + kInningStep * (k - 1),
                             kChartHeadings, inningRule(k), headingBand);
@@ -113,7 +115,8 @@ void drawChartPage(print::PageCanvas& page, const FieldingChart& chart, int firs
     for (int r = 0; r < count; ++r) {
         const QString& name = chart.rows.at(first + r).name;
         if (!name.isEmpty())
-            print::drawInColumn(page, name, kNameColumn, kChartFirstRow + kRowStep * r, kNameRule, rowBand(r));
+            print::drawInColumn(page, name, kNameColumn, kChartFirstRow + kRowStep * r, kNameRule,
+                                rowBand(r));
     }
     for (int r = 0; r < count; ++r) {
         const QStringList& codes = chart.rows.at(first + r).codes;

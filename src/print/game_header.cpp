@@ -32,9 +32,10 @@ void DrawGameHeader(PageCanvas& page, const GameHeader& header, double x, double
     const auto field = [&](const QString& text, double fieldX, double baseline, double right) {
         drawInRoom(page, text, fieldX, baseline, right, lineBand(baseline));
     };
-    field(QStringLiteral("Game Date: ") + data::shortDate(header.date.date()), x, y + kFirstLine, leftFieldEnd);
-    field(QStringLiteral("Game Time: ") + data::shortTime(header.date.time()), x + kRightField, y + kFirstLine,
-          pageEdge);
+    field(QStringLiteral("Game Date: ") + data::shortDate(header.date.date()), x, y + kFirstLine,
+          leftFieldEnd);
+    field(QStringLiteral("Game Time: ") + data::shortTime(header.date.time()), x + kRightField,
+          y + kFirstLine, pageEdge);
     field(QStringLiteral("Location: ") + header.location, x, y + kSecondLine, leftFieldEnd);
     field(QStringLiteral("Opponent: ") + header.opponent, x + kRightField, y + kSecondLine, pageEdge);
     field(QStringLiteral("Home/Visitor: ") + header.homeVisitor, x, y + kThirdLine, pageEdge);

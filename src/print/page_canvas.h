@@ -113,7 +113,7 @@ protected:
 
     // Called when fitWidth changed the scale; the drawing after it is
     // scaled by scale().
-    virtual void scaleChanged() {}
+    virtual void scaleChanged() { }
 
 private:
     TextStyle m_style;

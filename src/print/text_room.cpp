@@ -90,7 +90,10 @@ struct Lines {
     QString second;
 };
 
-Lines linesAt(const QString& text, const Break& at) { return {text.left(at.firstEnd), text.mid(at.secondStart)}; }
+Lines linesAt(const QString& text, const Break& at)
+{
+    return {text.left(at.firstEnd), text.mid(at.secondStart)};
+}
 
 // A width that neither line exceeds, found without laying them out.
 double widerLineBound(const PageCanvas& page, const Lines& lines)
@@ -172,7 +175,8 @@ std::optional<TwoLines> twoLineFit(PageCanvas& page, const QString& text, const 
     }
     // Begin a point above the size at which both lines would just fit across
     // and down, as ink and widths grow with the size.
-    const double tall = page.inkExtent(best.first).above + LinePitch * size + page.inkExtent(best.second).below;
+    const double tall =
+        page.inkExtent(best.first).above + LinePitch * size + page.inkExtent(best.second).below;
     const double height = band.bottom - band.top - 2 * BandClearance;
     const double estimate = size * std::min(room / bestWidth, height / tall);
     for (double smaller = std::min(size, std::floor(estimate) + 1); smaller >= MinTextSize && smaller > above;
@@ -285,8 +289,8 @@ QString printableText(const QString& text)
 void drawInRoom(PageCanvas& page, const QString& text, double x, double baseline, double right,
                 const QString& tail)
 {
-    drawFitted(page, printableText(text + tail), tail.size(), x, baseline, std::min(right, page.pageWidth()) - x,
-               CellBand{});
+    drawFitted(page, printableText(text + tail), tail.size(), x, baseline,
+               std::min(right, page.pageWidth()) - x, CellBand{});
 }
 
 void drawInRoom(PageCanvas& page, const QString& text, double x, double baseline, double right,

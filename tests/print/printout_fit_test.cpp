@@ -134,14 +134,17 @@ QList<games::ResultLine> results()
 // columns at the body's size, all nineteen positions in use.
 
 const QStringList kCoachNames{
-    "Christopher Montgomery-Vasquez",  "Alexander Montgomery-Castellanos", "Maximilian Worthington-Reyes Jr",
-    "Sebastian Hernandez-Whitfield Jr", "Jonathan Abernathy-Kowalczyk Sr",  "Nathaniel Fitzgerald-Okafor III",
-    "Benjamin Castellanos-Prescott Jr", "Gabriel Vanderbilt-Nakamura Sr",   "Theodore Blackwood-Santiagoville",
-    "Emmanuel Rodriguez-Fairweather",   "Zachary Oppenheimer-Delgadillo",   "Dominic Featherstone-Ibarrondo",
-    "Harrison Kensington-Morales III",  "Leonardo Whitmore-Gutierrez III",  "Frederick Ashworth-Villanuevas",
-    "Anastasio Pemberton-Quintanilla",  "Bartholomew Hollingsworth-Lima",   "Cornelius Radcliffe-Esposito Jr",
-    "Christopher Alexander Whitfield",  "Maximilian Bartholomew Anderson",  "Marcus Wetherington-Alvarez Jr",
-    "Élodie Ångström-Øverbyåsen Jr.",
+    "Christopher Montgomery-Vasquez",   "Alexander Montgomery-Castellanos",
+    "Maximilian Worthington-Reyes Jr",  "Sebastian Hernandez-Whitfield Jr",
+    "Jonathan Abernathy-Kowalczyk Sr",  "Nathaniel Fitzgerald-Okafor III",
+    "Benjamin Castellanos-Prescott Jr", "Gabriel Vanderbilt-Nakamura Sr",
+    "Theodore Blackwood-Santiagoville", "Emmanuel Rodriguez-Fairweather",
+    "Zachary Oppenheimer-Delgadillo",   "Dominic Featherstone-Ibarrondo",
+    "Harrison Kensington-Morales III",  "Leonardo Whitmore-Gutierrez III",
+    "Frederick Ashworth-Villanuevas",   "Anastasio Pemberton-Quintanilla",
+    "Bartholomew Hollingsworth-Lima",   "Cornelius Radcliffe-Esposito Jr",
+    "Christopher Alexander Whitfield",  "Maximilian Bartholomew Anderson",
+    "Marcus Wetherington-Alvarez Jr",   "Élodie Ångström-Øverbyåsen Jr.",
 };
 const QStringList kParks{"Riverside Community Park Field 3", "Lincoln Elementary School Diamond B",
                          "Greenfield Municipal Sports Park 12"};
@@ -150,7 +153,8 @@ const QString kCoachTeam = QStringLiteral("Westfield Wildcats 12U");
 
 print::GameHeader coachGame()
 {
-    return {7, QDateTime(QDate(2026, 4, 11), QTime(18, 30)), kParks.at(1), kOpponent, QStringLiteral("Visitor")};
+    return {7, QDateTime(QDate(2026, 4, 11), QTime(18, 30)), kParks.at(1), kOpponent,
+            QStringLiteral("Visitor")};
 }
 
 games::SeasonSchedule coachSchedule()
@@ -317,10 +321,12 @@ private slots:
             << Printout([](print::PageCanvas& p) { return lineup::drawFieldingChart(p, coachChart()); })
             << kCoachNames << 7.0;
         QTest::newRow("batting stats, season") << Printout([](print::PageCanvas& p) {
-            return stats::drawBattingPrintout(p, {kCoachTeam, std::nullopt, coachBatting(QStringLiteral("18"))});
+            return stats::drawBattingPrintout(p,
+                                              {kCoachTeam, std::nullopt, coachBatting(QStringLiteral("18"))});
         }) << kCoachNames << 6.0;
         QTest::newRow("batting stats, one game") << Printout([](print::PageCanvas& p) {
-            return stats::drawBattingPrintout(p, {kCoachTeam, coachGame(), coachBatting(QStringLiteral("1"))});
+            return stats::drawBattingPrintout(p,
+                                              {kCoachTeam, coachGame(), coachBatting(QStringLiteral("1"))});
         }) << kCoachNames << 6.0;
         QTest::newRow("position stats, season") << Printout([](print::PageCanvas& p) {
             return stats::drawPositionStats(p, {kCoachTeam, std::nullopt, coachPositions()});
@@ -371,19 +377,22 @@ private slots:
             };
             row("position stats") << Printout([](print::PageCanvas& p) {
                 return stats::drawPositionStats(p, {kCoachTeam, coachGame(), coachPositions()});
-            }) << paper << QStringList{"FTR", "Out"} << true; // the grid reaches x 560
+            }) << paper << QStringList{"FTR", "Out"}
+                                  << true; // the grid reaches x 560
             row("batting stats") << Printout([](print::PageCanvas& p) {
                 return stats::drawBattingPrintout(p, {kCoachTeam, std::nullopt, coachBatting("18")});
-            }) << paper << QStringList{"SLG", "OPS", "2.333"} << true; // 542
+            }) << paper << QStringList{"SLG", "OPS", "2.333"}
+                                 << true; // 542
             row("batting order") << Printout([](print::PageCanvas& p) {
                 return lineup::drawBattingOrder(p, {kCoachTeam, coachGame(), coachBoxes()});
-            }) << paper << QStringList{"Inning 4", "Inning 8", "Inning 9"} << true; // 565
-            row("season schedule")
-                << Printout([](print::PageCanvas& p) { return games::drawSeasonSchedule(p, coachSchedule()); })
-                << paper << QStringList{"Opponent"} << (paper.width() < 530); // 530
-            row("fielding chart")
-                << Printout([](print::PageCanvas& p) { return lineup::drawFieldingChart(p, coachChart()); })
-                << paper << QStringList{"Ing9"} << false; // 490
+            }) << paper << QStringList{"Inning 4", "Inning 8", "Inning 9"}
+                                 << true; // 565
+            row("season schedule") << Printout(
+                [](print::PageCanvas& p) { return games::drawSeasonSchedule(p, coachSchedule()); })
+                                   << paper << QStringList{"Opponent"} << (paper.width() < 530); // 530
+            row("fielding chart") << Printout(
+                [](print::PageCanvas& p) { return lineup::drawFieldingChart(p, coachChart()); })
+                                  << paper << QStringList{"Ing9"} << false; // 490
         }
     }
     void everyColumnPrints()
@@ -396,9 +405,10 @@ private slots:
         print::RecordingCanvas page(paper);
         printout(page);
         for (const QString& text : texts) {
-            const bool drawn = std::any_of(page.ops().begin(), page.ops().end(), [&](const print::DrawOp& op) {
-                return op.kind == print::DrawOp::Kind::Text && op.text == text;
-            });
+            const bool drawn =
+                std::any_of(page.ops().begin(), page.ops().end(), [&](const print::DrawOp& op) {
+                    return op.kind == print::DrawOp::Kind::Text && op.text == text;
+                });
             QVERIFY2(drawn, qPrintable(text));
         }
         // On paper every text and rule lies within the printable width.
@@ -429,7 +439,8 @@ private slots:
         QTest::addColumn<Printout>("printout");
         QTest::addColumn<QPageSize::PageSizeId>("paper");
         QTest::addColumn<QStringList>("texts");
-        for (const auto& [name, paper] : {std::pair{"Letter", QPageSize::Letter}, std::pair{"A4", QPageSize::A4}}) {
+        for (const auto& [name, paper] :
+             {std::pair{"Letter", QPageSize::Letter}, std::pair{"A4", QPageSize::A4}}) {
             QTest::addRow("position stats, %s", name) << Printout([](print::PageCanvas& p) {
                 return stats::drawPositionStats(p, {kCoachTeam, std::nullopt, coachPositions()});
             }) << paper << QStringList{"FTR Out"};

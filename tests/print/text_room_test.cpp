@@ -86,16 +86,18 @@ private slots:
         QTest::addColumn<QStringList>("drawn");
 
         const auto at = [](double y, const QString& s, double size) {
-            return QStringLiteral("text 35,%1 \"%2\" Helvetica %3").arg(QString::number(y, 'g', 10), s).arg(size);
+            return QStringLiteral("text 35,%1 \"%2\" Helvetica %3")
+                .arg(QString::number(y, 'g', 10), s)
+                .arg(size);
         };
-        QTest::newRow("fits: as it is") << "Riverside Park" << 12.0 << 110.0 << 130.0
-                                        << QStringList{at(125, "Riverside Park", 12)};
+        QTest::newRow("fits: as it is")
+            << "Riverside Park" << 12.0 << 110.0 << 130.0 << QStringList{at(125, "Riverside Park", 12)};
         QTest::newRow("two lines larger than one, broken at a blank")
             << "Riverside Community Park Field 3" << 12.0 << 110.0 << 130.0
             << QStringList{at(117.6875, "Riverside Community", 9), at(128.4875, "Park Field 3", 9)};
-        QTest::newRow("broken after a hyphen") << "Montgomery-Castellanos" << 11.0 << 110.0 << 130.0
-                                               << QStringList{at(117.5625, "Montgomery-", 9),
-                                                              at(128.3625, "Castellanos", 9)};
+        QTest::newRow("broken after a hyphen")
+            << "Montgomery-Castellanos" << 11.0 << 110.0 << 130.0
+            << QStringList{at(117.5625, "Montgomery-", 9), at(128.3625, "Castellanos", 9)};
         QTest::newRow("the break with the narrower wider line")
             << "Alexander Montgomery-Castellanos" << 11.0 << 110.0 << 130.0
             << QStringList{at(116.875, "Alexander Montgomery-", 8), at(126.475, "Castellanos", 8)};
@@ -105,16 +107,16 @@ private slots:
         QTest::newRow("a band too low for two lines: one line smaller")
             << "Riverside Community Park Field 3" << 12.0 << 118.0 << 130.0
             << QStringList{at(125, "Riverside Community Park Field 3", 6)};
-        QTest::newRow("no band: one line smaller") << "Riverside Community Park Field 3" << 12.0 << 0.0 << 0.0
-                                                   << QStringList{at(125, "Riverside Community Park Field 3", 6)};
-        QTest::newRow("one line when it is larger")
-            << "Riverside Park Field" << 12.0 << 110.0 << 130.0
-            << QStringList{at(125, "Riverside Park Field", 10)};
+        QTest::newRow("no band: one line smaller")
+            << "Riverside Community Park Field 3" << 12.0 << 0.0 << 0.0
+            << QStringList{at(125, "Riverside Community Park Field 3", 6)};
+        QTest::newRow("one line when it is larger") << "Riverside Park Field" << 12.0 << 110.0 << 130.0
+                                                    << QStringList{at(125, "Riverside Park Field", 10)};
         QTest::newRow("a word too long stays on one line")
             << "Westfieldwildcatstravelbaseball" << 12.0 << 110.0 << 130.0
             << QStringList{at(125, "Westfieldwildcatstravelbaseball", 6)};
-        const QString league =
-            QStringLiteral("Westfield Wildcats Travel Baseball Club of the Greater Riverside Area Youth League");
+        const QString league = QStringLiteral(
+            "Westfield Wildcats Travel Baseball Club of the Greater Riverside Area Youth League");
         QTest::newRow("two lines down to the floor")
             << league << 12.0 << 110.0 << 130.0
             << QStringList{at(119, "Westfield Wildcats Travel Baseball Club of", 5),

@@ -2,12 +2,12 @@
 
 // Reading back what a PDF shows, with the poppler tools.
 
+#include <QImage>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QImage>
-#include <QList>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
@@ -20,14 +20,17 @@ namespace testing {
 inline std::unique_ptr<QPdfWriter> paperPdf(const QString& file, QPageSize::PageSizeId paper)
 {
     auto pdf = std::make_unique<QPdfWriter>(file);
-    pdf->setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-                                   QPageLayout::Point));
+    pdf->setPageLayout(
+        QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point));
     return pdf;
 }
 
 // A PDF writer on letter paper with half-inch margins: a printable area of
 // 540 by 720 points.
-inline std::unique_ptr<QPdfWriter> letterPdf(const QString& file) { return paperPdf(file, QPageSize::Letter); }
+inline std::unique_ptr<QPdfWriter> letterPdf(const QString& file)
+{
+    return paperPdf(file, QPageSize::Letter);
+}
 
 // The text of each page, in reading order; empty when the tool failed.
 inline QStringList pdfPages(const QString& file)
@@ -47,9 +50,10 @@ inline QStringList pdfPages(const QString& file)
 inline QImage pdfFirstPageImage(const QString& file, int dpi = 72)
 {
     QProcess tool;
-    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                            QStringLiteral("1"), QStringLiteral("-singlefile"), file});
+    tool.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                file});
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return {};
     return QImage::fromData(tool.readAllStandardOutput());
@@ -75,8 +79,9 @@ inline QList<PdfWord> pdfWords(const QString& file)
     auto it = box.globalMatch(QString::fromUtf8(tool.readAllStandardOutput()));
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        words.append({m.captured(5),
+                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
     return words;
 }
