@@ -16,10 +16,10 @@ class PageCanvas;
 // that fits, down to MinTextSize: on one line, or, in a cell whose band
 // (below) holds two lines of that size, on two lines broken at a blank or
 // after a hyphen between letters, where the wider line is narrowest. At the
-// same size one line is preferred. A text that does
-// not fit even at MinTextSize is cut and ends in "…": on the second of two
-// lines where the band holds them, otherwise on its one line. Control
-// characters (a TAB, a line break) are printed as a blank.
+// same size one line is preferred. A text that does not fit even at
+// MinTextSize is cut and ends in "…": on the second of two lines where the
+// band holds them, otherwise on its one line. Control characters (a TAB, a
+// line break) are printed as a blank.
 //
 // Two lines are LinePitch times their size apart. The second stands on the
 // text's baseline unless that would bring either line's ink nearer than
