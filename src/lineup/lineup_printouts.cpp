@@ -41,8 +41,15 @@ QString orderEntry(const LineupPlayer& player)
                                    : QStringLiteral("#") + player.number + QStringLiteral(" ") + player.name;
 }
 
+// The right edge of the boxes of a printout of `boxes` boxes.
+double boxesRight(qsizetype boxes)
+{
+    const qsizetype across = std::clamp<qsizetype>(boxes, 1, kBoxesPerPage);
+    return kBoxLeft[across - 1] - kBoxInset + kBoxWidth;
+}
+
 // Draws one box at heading (x, y0) holding `lines`; each text keeps inside
-// the box.
+// the box, between the rules round its line.
 void drawBox(print::PageCanvas& page, double x, double y0, const QString& heading, const QStringList& lines)
 {
     const double left = x - kBoxInset;
@@ -52,12 +59,14 @@ void drawBox(print::PageCanvas& page, double x, double y0, const QString& headin
     const double bottom = firstRowRule + kRowStep * lines.size();
     page.drawLine(left, top, right, top);
     page.setBold(true);
-    print::drawInColumn(page, heading, x, y0, right);
+    print::drawInColumn(page, heading, x, y0, right, print::CellBand{top, y0 + kBoxHeadingRule});
     page.setBold(false);
     page.drawLine(left, y0 + kBoxHeadingRule, right, y0 + kBoxHeadingRule);
     for (int r = 0; r < lines.size(); ++r) {
         if (!lines.at(r).isEmpty())
-            print::drawInColumn(page, lines.at(r), x, y0 + kBoxFirstName + kRowStep * r, right);
+            print::drawInColumn(
+                page, lines.at(r), x, y0 + kBoxFirstName + kRowStep * r, right,
+                print::CellBand{firstRowRule + kRowStep * r, firstRowRule + kRowStep * (r + 1)});
     }
     page.drawLine(left, top, left, bottom);
     page.drawLine(right, top, right, bottom);
@@ -89,26 +98,32 @@ void drawChartPage(print::PageCanvas& page, const FieldingChart& chart, int firs
     page.setTextSize(kBodySize);
     page.setUnderline(false);
     // Headings, bold as the title left the page; each text keeps to its
-    // column, up to the rule right of it.
+    // column, up to the rule right of it, and between the rules round its row.
     page.drawLine(kChartLeft, kChartTop, right, kChartTop);
-    print::drawInColumn(page, QStringLiteral("Player Name"), kNameColumn, kChartHeadings, kNameRule);
+    const print::CellBand headingBand{kChartTop, kChartHeadingRule};
+    print::drawInColumn(page, QStringLiteral("Player Name"), kNameColumn, kChartHeadings, kNameRule,
+                        headingBand);
     for (int k = 1; k <= n; ++k)
         print::drawInColumn(page, QStringLiteral("Ing%1").arg(k), kFirstInning + kInningStep * (k - 1),
-                            kChartHeadings, inningRule(k));
+                            kChartHeadings, inningRule(k), headingBand);
     page.setBold(false);
     page.drawLine(kChartLeft, kChartHeadingRule, right, kChartHeadingRule);
 
+    const auto rowBand = [](int r) {
+        return print::CellBand{kChartFirstRowRule + kRowStep * r, kChartFirstRowRule + kRowStep * (r + 1)};
+    };
     for (int r = 0; r < count; ++r) {
         const QString& name = chart.rows.at(first + r).name;
         if (!name.isEmpty())
-            print::drawInColumn(page, name, kNameColumn, kChartFirstRow + kRowStep * r, kNameRule);
+            print::drawInColumn(page, name, kNameColumn, kChartFirstRow + kRowStep * r, kNameRule,
+                                rowBand(r));
     }
     for (int r = 0; r < count; ++r) {
         const QStringList& codes = chart.rows.at(first + r).codes;
         for (int m = 0; m < n && m < codes.size(); ++m) {
             if (!codes.at(m).isEmpty())
                 print::drawInColumn(page, codes.at(m), kFirstInning + kInningStep * m,
-                                    kChartFirstRow + kRowStep * r, inningRule(m + 1));
+                                    kChartFirstRow + kRowStep * r, inningRule(m + 1), rowBand(r));
         }
     }
     const double bottom = kChartFirstRowRule + kRowStep * count;
@@ -149,6 +164,7 @@ std::optional<BattingOrderPrintout> readBattingOrderPrintout(data::Database& db,
 
 int drawBattingOrder(print::PageCanvas& page, const BattingOrderPrintout& printout)
 {
+    page.fitWidth(boxesRight(printout.boxes.size()));
     print::DrawPrintTitle(page, printout.team, print::titles::BattingOrder, kBodySize);
     print::DrawGameHeader(page, printout.game);
     page.setTextSize(kBodySize);
@@ -199,6 +215,7 @@ std::optional<FieldingChart> readFieldingChart(data::Database& db, const QString
 
 int drawFieldingChart(print::PageCanvas& page, const FieldingChart& chart)
 {
+    page.fitWidth(inningRule(chart.innings));
     return print::drawPaged(
         page, int(chart.rows.size()), {kChartFirstRowRule, kChartFirstRowRule},
         [&](const print::PageRows& rows) { drawChartPage(page, chart, rows.first, rows.count); });

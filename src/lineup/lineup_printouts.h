@@ -48,8 +48,9 @@ std::optional<BattingOrderPrintout> readBattingOrderPrintout(data::Database& db,
 // round the sides. Boxes 1..4 stand at X 35, 170, 305, 440 with Y0 150 on the
 // first page; every further four boxes begin a new page at Y0 40. A page
 // ends only when something follows. Names that do not fit on a page continue
-// on the next one in the same boxes under the same headings. Returns the
-// number of pages drawn.
+// on the next one in the same boxes under the same headings. Four boxes
+// reach x 565, past a 540-point printable width: the printout is then drawn
+// scaled to fit (PageCanvas::fitWidth). Returns the number of pages drawn.
 int drawBattingOrder(print::PageCanvas& page, const BattingOrderPrintout& printout);
 
 // One row of the fielding chart: a playing player and his code in each inning.

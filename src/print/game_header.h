@@ -25,7 +25,8 @@ struct GameHeader {
 // in 15 point type, underline off, bold as the title left it. Leaves the page
 // at 15 points, underline off. The body below begins at y+100. A left field
 // has the room up to the field beside it (less FieldGap), the others the
-// page's width (drawInRoom).
+// page's width; each line has the band of a 20-point row, from 15 points
+// above its baseline to 5 below (drawInRoom).
 void DrawGameHeader(PageCanvas& page, const GameHeader& header, double x = 35, double y = 50);
 
 inline constexpr double GameHeaderBodyTop = 150; // first body baseline under title and header

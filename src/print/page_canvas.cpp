@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 namespace print {
@@ -30,17 +31,29 @@ namespace {
 // better and are much slower to measure.
 constexpr int kMeasureScale = 16;
 
+bool isPrintableLatin1(char16_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
+
 // The metrics a style is measured with, made once per family, size and
 // weight while the application runs: building a font and its metrics costs
 // more than measuring a text. Underline and colour change no width.
 class MeasuringMetrics : public QObject {
 public:
+    // Each Latin-1 character's advance and its ink above and below the
+    // baseline, in points: a text's ink reaches as far as its farthest
+    // character's.
+    struct Latin1Glyphs {
+        std::array<double, 0x100> advance{};
+        std::array<float, 0x100> above{};
+        std::array<float, 0x100> below{};
+    };
+
     struct Entry {
         QString family;
         int pixelSize;
         bool bold;
         QFontMetricsF metrics;
         qreal widestLatin1; // points
+        Latin1Glyphs latin1;
     };
 
     static const Entry& of(const TextStyle& style)
@@ -69,10 +82,17 @@ private:
         font.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetricsF metrics(font);
         qreal widest = 0;
-        for (char16_t c = 0x20; c <= 0xFF; ++c)
-            if (c < 0x7F || c >= 0xA0)
-                widest = std::max(widest, metrics.horizontalAdvance(QChar(c)));
-        m_entries.push_back({style.family, pixelSize, style.bold, metrics, widest / kMeasureScale});
+        Latin1Glyphs glyphs;
+        for (char16_t c = 0x20; c <= 0xFF; ++c) {
+            if (isPrintableLatin1(c)) {
+                glyphs.advance[c] = metrics.horizontalAdvance(QChar(c)) / kMeasureScale;
+                widest = std::max(widest, glyphs.advance[c]);
+                const QRectF glyph = metrics.boundingRect(QChar(c));
+                glyphs.above[c] = float(std::max(0.0, -glyph.top() / kMeasureScale));
+                glyphs.below[c] = float(std::max(0.0, glyph.bottom() / kMeasureScale));
+            }
+        }
+        m_entries.push_back({style.family, pixelSize, style.bold, metrics, widest, glyphs});
         return m_entries.back();
     }
 
@@ -87,5 +107,45 @@ double textWidth(const TextStyle& style, const QString& text)
 }
 
 double widestLatin1Width(const TextStyle& style) { return MeasuringMetrics::of(style).widestLatin1; }
+
+double textWidthBound(const TextStyle& style, const QString& text)
+{
+    const auto& entry = MeasuringMetrics::of(style);
+    double width = 0;
+    for (const QChar c : text) {
+        if (!isPrintableLatin1(c.unicode()))
+            return entry.metrics.horizontalAdvance(text) / kMeasureScale;
+        width += entry.latin1.advance[c.unicode()];
+    }
+    return width;
+}
+
+InkExtent textInk(const TextStyle& style, const QString& text)
+{
+    const auto& entry = MeasuringMetrics::of(style);
+    // Characters are not moved up or down: a Latin-1 text's ink is that of
+    // its characters, looked up; any other text is measured.
+    InkExtent ink;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (!isPrintableLatin1(code)) {
+            const QRectF box = entry.metrics.tightBoundingRect(text);
+            return {std::max(0.0, -box.top() / kMeasureScale), std::max(0.0, box.bottom() / kMeasureScale)};
+        }
+        ink.above = std::max(ink.above, double(entry.latin1.above[code]));
+        ink.below = std::max(ink.below, double(entry.latin1.below[code]));
+    }
+    return ink;
+}
+
+void PageCanvas::fitWidth(double width)
+{
+    const double printable = printableWidth();
+    const double scale = width > printable && printable > 0 ? printable / width : 1.0;
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    scaleChanged();
+}
 
 } // namespace print

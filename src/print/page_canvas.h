@@ -33,10 +33,32 @@ double textWidth(const TextStyle& style, const QString& text);
 // n times as wide. Needs a GUI application.
 double widestLatin1Width(const TextStyle& style);
 
+// A width in points that `text` drawn in `style` never exceeds: the sum of
+// its characters' advances, looked up for Latin-1 (the kerning of the print
+// fonts only tightens pairs), measured for any other text. Needs a GUI
+// application.
+double textWidthBound(const TextStyle& style, const QString& text);
+
+// How far the ink of a text reaches above and below its baseline, in points.
+struct InkExtent {
+    double above = 0;
+    double below = 0;
+};
+
+// The ink of `text` drawn in `style`, measured as textWidth measures. Needs a
+// GUI application.
+InkExtent textInk(const TextStyle& style, const QString& text);
+
 // A printed page, in points, with its origin at the top left of the printable
 // area; x grows to the right and y downwards. Texts are drawn on one line at
 // their baseline, never wrapped, shortened or clipped; lines are 1 point wide.
 // The state setters only change what later drawing looks like.
+//
+// A printout wider than the printable area says so (fitWidth) before it
+// draws: the whole drawing is then scaled down uniformly until that width
+// just fits, and the page's points are the drawing's points, so that the
+// page is wider and taller than the paper's printable area by the same
+// factor. A printout that fits is drawn at its own size.
 class PageCanvas {
 public:
     virtual ~PageCanvas() = default;
@@ -59,21 +81,43 @@ public:
     // Ends the current page and begins the next one.
     virtual void nextPage() = 0;
 
-    // The printable area in points.
-    virtual double pageWidth() const = 0;
-    virtual double pageHeight() const = 0;
+    // Declares the width of the drawing that follows, in its own points. A
+    // drawing wider than the printable area is drawn scaled by the printable
+    // width over `width` from here on; one that fits is drawn unscaled.
+    void fitWidth(double width);
+    // Points of paper per point of the drawing: 1, or less for a drawing
+    // declared wider than the paper's printable area.
+    double scale() const { return m_scale; }
+
+    // The printable area in the drawing's points: the paper's printable
+    // area over the scale.
+    double pageWidth() const { return printableWidth() / m_scale; }
+    double pageHeight() const { return printableHeight() / m_scale; }
+    // The printable area of the paper in points.
+    virtual double printableWidth() const = 0;
+    virtual double printableHeight() const = 0;
     // The width in points of a text drawn in the current style.
     virtual double stringWidth(const QString& text) const = 0;
     // No Latin-1 character is wider than this in the current style.
     virtual double widestLatin1Width() const = 0;
+    // A width the text never exceeds in the current style, found without
+    // laying it out where it can be.
+    virtual double stringWidthBound(const QString& text) const = 0;
+    // The ink of a text drawn in the current style.
+    virtual InkExtent inkExtent(const QString& text) const = 0;
 
 protected:
     PageCanvas() = default;
     PageCanvas(const PageCanvas&) = default;
     PageCanvas& operator=(const PageCanvas&) = default;
 
+    // Called when fitWidth changed the scale; the drawing after it is
+    // scaled by scale().
+    virtual void scaleChanged() { }
+
 private:
     TextStyle m_style;
+    double m_scale = 1;
 };
 
 } // namespace print

@@ -2,6 +2,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPen>
+#include <QTransform>
 
 namespace print {
 
@@ -25,7 +26,7 @@ void PainterCanvas::finish()
     m_finished = true;
 }
 
-double PainterCanvas::scale() const
+double PainterCanvas::dotsPerPoint() const
 {
     const int dpi = m_device ? m_device->logicalDpiX() : 72;
     return dpi > 0 ? dpi / 72.0 : 1.0;
@@ -41,13 +42,25 @@ QPainter* PainterCanvas::painter()
             return nullptr;
         }
         m_painter.setRenderHint(QPainter::Antialiasing);
-        m_painter.scale(scale(), scale());
+        applyScale();
     }
     QPen pen(style().color, 1.0);
     pen.setCosmetic(false);
     m_painter.setPen(pen);
     m_painter.setFont(fontFor(style()));
     return &m_painter;
+}
+
+void PainterCanvas::applyScale()
+{
+    const double factor = dotsPerPoint() * scale();
+    m_painter.setTransform(QTransform::fromScale(factor, factor));
+}
+
+void PainterCanvas::scaleChanged()
+{
+    if (m_painter.isActive())
+        applyScale();
 }
 
 void PainterCanvas::drawString(const QString& text, double x, double baseline)
@@ -89,12 +102,16 @@ void PainterCanvas::nextPage()
     m_device->newPage();
 }
 
-double PainterCanvas::pageWidth() const { return m_device ? m_device->width() / scale() : 0; }
+double PainterCanvas::printableWidth() const { return m_device ? m_device->width() / dotsPerPoint() : 0; }
 
-double PainterCanvas::pageHeight() const { return m_device ? m_device->height() / scale() : 0; }
+double PainterCanvas::printableHeight() const { return m_device ? m_device->height() / dotsPerPoint() : 0; }
 
 double PainterCanvas::stringWidth(const QString& text) const { return textWidth(style(), text); }
 
 double PainterCanvas::widestLatin1Width() const { return print::widestLatin1Width(style()); }
+
+double PainterCanvas::stringWidthBound(const QString& text) const { return textWidthBound(style(), text); }
+
+InkExtent PainterCanvas::inkExtent(const QString& text) const { return textInk(style(), text); }
 
 } // namespace print

@@ -13,7 +13,8 @@ namespace print {
 // A canvas that paints on a paged device (a printer, a PDF writer). The
 // painter begins only with the first drawing, so a canvas on which nothing is
 // drawn produces no page at all. The device's coordinates are scaled so that
-// one unit is one point; fonts are sized in pixels of that 72-unit page.
+// one unit is one point of the drawing (a point of paper times scale());
+// fonts are sized in pixels of that 72-unit page.
 // The job ends (the document is written, the printer gets its pages) when
 // finish() is called or the canvas is destroyed.
 class PainterCanvas : public PageCanvas {
@@ -32,10 +33,12 @@ public:
     void drawPicture(const QImage& picture, double x, double y, double width = 0, double height = 0) override;
     void nextPage() override;
 
-    double pageWidth() const override;
-    double pageHeight() const override;
+    double printableWidth() const override;
+    double printableHeight() const override;
     double stringWidth(const QString& text) const override;
     double widestLatin1Width() const override;
+    double stringWidthBound(const QString& text) const override;
+    InkExtent inkExtent(const QString& text) const override;
 
     // True once anything has been painted.
     bool started() const { return m_painter.isActive(); }
@@ -45,9 +48,14 @@ public:
     // Ends the job; later drawing is ignored.
     void finish();
 
+protected:
+    void scaleChanged() override;
+
 private:
     QPainter* painter();
-    double scale() const;
+    // Device units per point of paper.
+    double dotsPerPoint() const;
+    void applyScale();
 
     std::unique_ptr<QPagedPaintDevice> m_owned;
     QPagedPaintDevice* m_device = nullptr;

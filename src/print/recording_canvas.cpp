@@ -58,6 +58,7 @@ DrawOp RecordingCanvas::start(DrawOp::Kind kind) const
     op.kind = kind;
     op.page = m_pageIndex;
     op.style = style();
+    op.scale = scale();
     return op;
 }
 
@@ -116,6 +117,20 @@ double RecordingCanvas::widestLatin1Width() const
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return print::widestLatin1Width(style());
     return 0.55 * style().size;
+}
+
+double RecordingCanvas::stringWidthBound(const QString& text) const
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return textWidthBound(style(), text);
+    return stringWidth(text);
+}
+
+InkExtent RecordingCanvas::inkExtent(const QString& text) const
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return textInk(style(), text);
+    return {0.75 * style().size, 0.25 * style().size};
 }
 
 QStringList RecordingCanvas::describe() const { return print::describe(*m_ops); }

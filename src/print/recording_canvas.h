@@ -23,13 +23,15 @@ struct DrawOp {
     QPointF to;        // Line: second end; FillRect, Picture: bottom right
     QSize pictureSize; // Picture: the picture's own size
     TextStyle style;   // the state when the operation was drawn
+    double scale = 1;  // the page's scale (PageCanvas::scale) when it was drawn
 
     // A compact readable form for comparisons in tests, for example
     //   text 35,50 "Tigers Season Schedule" Helvetica 30 bold underline
     //   line 30,85 530,85
     //   fill 0,0 10,10 #ff0000
     //   page 1
-    // Colours are named only when they are not black.
+    // in the drawing's points; colours are named only when they are not
+    // black, the scale not at all.
     QString describe() const;
 };
 
@@ -47,12 +49,15 @@ public:
     void drawPicture(const QImage& picture, double x, double y, double width = 0, double height = 0) override;
     void nextPage() override;
 
-    double pageWidth() const override { return m_page.width(); }
-    double pageHeight() const override { return m_page.height(); }
+    double printableWidth() const override { return m_page.width(); }
+    double printableHeight() const override { return m_page.height(); }
     // Real font metrics when a GUI application runs; otherwise a fixed
-    // estimate of 0.55 of the text size per character.
+    // estimate of 0.55 of the text size per character, with ink from 0.75 of
+    // the size above the baseline to 0.25 below.
     double stringWidth(const QString& text) const override;
     double widestLatin1Width() const override;
+    double stringWidthBound(const QString& text) const override;
+    InkExtent inkExtent(const QString& text) const override;
 
     const QList<DrawOp>& ops() const { return *m_ops; }
     std::shared_ptr<const QList<DrawOp>> sharedOps() const { return m_ops; }

@@ -21,26 +21,29 @@ int drawRuledTable(PageCanvas& page, const RuledTable& table)
 {
     const int columns = static_cast<int>(table.headings.size());
     const double right = columnRule(columns);
-    // A cell's room ends at the rule right of its column.
-    const auto drawCell = [&](const QString& text, int c, double baseline) {
-        drawInColumn(page, text, LeftMargin + ColumnStep * c, baseline, columnRule(c + 1));
+    // A cell's room ends at the rule right of its column and lies between
+    // the rules above and below its row.
+    const auto drawCell = [&](const QString& text, int c, double baseline, const CellBand& band) {
+        drawInColumn(page, text, LeftMargin + ColumnStep * c, baseline, columnRule(c + 1), band);
     };
 
+    page.fitWidth(right);
     return drawPaged(
         page, static_cast<int>(table.rows.size()), {FirstRowRule, FirstRowRule}, [&](const PageRows& rows) {
             DrawPrintTitle(page, table.team, table.suffix, table.bodySize);
             page.drawLine(kTableLeft, TableTop, right, TableTop);
             for (int c = 0; c < columns; ++c)
-                drawCell(table.headings.at(c), c, HeadingBaseline);
+                drawCell(table.headings.at(c), c, HeadingBaseline, CellBand{TableTop, HeadingRule});
             page.setBold(false);
             page.drawLine(kTableLeft, HeadingRule, right, HeadingRule);
 
             for (int k = 0; k < rows.count; ++k) {
                 const QStringList& cells = table.rows.at(rows.first + k);
                 const double baseline = kFirstRowBaseline + RowStep * k;
+                const CellBand band{FirstRowRule + RowStep * k, FirstRowRule + RowStep * (k + 1)};
                 for (int c = 0; c < columns && c < cells.size(); ++c)
                     if (!cells.at(c).isEmpty()) // an empty cell stays blank
-                        drawCell(cells.at(c), c, baseline);
+                        drawCell(cells.at(c), c, baseline, band);
             }
             if (rows.count > 0) {
                 const double bottom = FirstRowRule + RowStep * rows.count;

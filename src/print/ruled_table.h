@@ -13,7 +13,9 @@ class PageCanvas;
 //   5 points under the last, column rules 5 points left of each column's text
 //   from the top rule down to the last row rule, closing the table on the right.
 // Columns are 100 points apart from x 35. Rows that do not fit on a page
-// continue on the next page under the same title and headings.
+// continue on the next page under the same title and headings. A table wider
+// than the printable area is drawn scaled to fit it (PageCanvas::fitWidth);
+// a cell's text keeps between the rules round it.
 struct RuledTable {
     QString team; // the title: team + suffix
     QString suffix;

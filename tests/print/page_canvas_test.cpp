@@ -67,6 +67,31 @@ private slots:
         QCOMPARE(page.pageHeight(), 400.0);
     }
 
+    // A drawing declared wider than the printable area is scaled to fit it:
+    // the page then measures the drawing's points; one that fits is not.
+    void fitWidth_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("narrower") << 500.0 << 1.0;
+        QTest::newRow("exactly as wide") << 540.0 << 1.0;
+        QTest::newRow("wider") << 600.0 << 0.9;
+    }
+    void fitWidth()
+    {
+        QFETCH(double, width);
+        QFETCH(double, scale);
+
+        RecordingCanvas page; // 540 by 720
+        page.fitWidth(width);
+        page.drawLine(0, 0, width, 0);
+        QCOMPARE(page.describe(), QStringList{QStringLiteral("line 0,0 %1,0").arg(width)});
+        QCOMPARE(page.scale(), scale);
+        QCOMPARE(page.ops().last().scale, scale);
+        QCOMPARE(page.pageWidth(), 540 / scale);
+        QCOMPARE(page.pageHeight(), 720 / scale);
+    }
+
     void rowsPerPage_data()
     {
         QTest::addColumn<double>("height");

@@ -75,6 +75,90 @@ private slots:
         }
     }
 
+    // A text in a cell of the rows of a table: x 35 to the rule at 130, rules
+    // at y 110 and 130, baseline 125 (as every ruled printout lays its rows).
+    void takesTwoLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("bandTop"); // the band is empty when top == bottom
+        QTest::addColumn<double>("bandBottom");
+        QTest::addColumn<QStringList>("drawn");
+
+        const auto at = [](double y, const QString& s, double size) {
+            return QStringLiteral("text 35,%1 \"%2\" Helvetica %3")
+                .arg(QString::number(y, 'g', 10), s)
+                .arg(size);
+        };
+        QTest::newRow("fits: as it is")
+            << "Riverside Park" << 12.0 << 110.0 << 130.0 << QStringList{at(125, "Riverside Park", 12)};
+        QTest::newRow("two lines larger than one, broken at a blank")
+            << "Riverside Community Park Field 3" << 12.0 << 110.0 << 130.0
+            << QStringList{at(117.6875, "Riverside Community", 9), at(128.4875, "Park Field 3", 9)};
+        QTest::newRow("broken after a hyphen")
+            << "Montgomery-Castellanos" << 11.0 << 110.0 << 130.0
+            << QStringList{at(117.5625, "Montgomery-", 9), at(128.3625, "Castellanos", 9)};
+        QTest::newRow("the break with the narrower wider line")
+            << "Alexander Montgomery-Castellanos" << 11.0 << 110.0 << 130.0
+            << QStringList{at(116.875, "Alexander Montgomery-", 8), at(126.475, "Castellanos", 8)};
+        QTest::newRow("at the body's own size when it fits so")
+            << "Christopher Montgomery-Vasquez" << 8.0 << 110.0 << 130.0
+            << QStringList{at(116.9375, "Christopher", 8), at(126.5375, "Montgomery-Vasquez", 8)};
+        QTest::newRow("a band too low for two lines: one line smaller")
+            << "Riverside Community Park Field 3" << 12.0 << 118.0 << 130.0
+            << QStringList{at(125, "Riverside Community Park Field 3", 6)};
+        QTest::newRow("no band: one line smaller")
+            << "Riverside Community Park Field 3" << 12.0 << 0.0 << 0.0
+            << QStringList{at(125, "Riverside Community Park Field 3", 6)};
+        QTest::newRow("one line when it is larger") << "Riverside Park Field" << 12.0 << 110.0 << 130.0
+                                                    << QStringList{at(125, "Riverside Park Field", 10)};
+        QTest::newRow("a word too long stays on one line")
+            << "Westfieldwildcatstravelbaseball" << 12.0 << 110.0 << 130.0
+            << QStringList{at(125, "Westfieldwildcatstravelbaseball", 6)};
+        const QString league = QStringLiteral(
+            "Westfield Wildcats Travel Baseball Club of the Greater Riverside Area Youth League");
+        QTest::newRow("two lines down to the floor")
+            << league << 12.0 << 110.0 << 130.0
+            << QStringList{at(119, "Westfield Wildcats Travel Baseball Club of", 5),
+                           at(125, "the Greater Riverside Area Youth League", 5)};
+        QTest::newRow("too long for two lines at the floor: the second shortened")
+            << league + " Champions" << 12.0 << 110.0 << 130.0
+            << QStringList{at(119, "Westfield Wildcats Travel Baseball Club of", 5),
+                           at(125, "the Greater Riverside Area Youth Leagu…", 5)};
+        QTest::newRow("no band for two: shortened on one line")
+            << league << 12.0 << 118.0 << 130.0
+            << QStringList{at(125, "Westfield Wildcats Travel Baseball Club…", 5)};
+    }
+    void takesTwoLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, size);
+        QFETCH(double, bandTop);
+        QFETCH(double, bandBottom);
+        QFETCH(QStringList, drawn);
+
+        print::RecordingCanvas page;
+        page.setTextFont(QStringLiteral("Helvetica"));
+        page.setTextSize(size);
+        print::drawInColumn(page, text, 35, 125, 130, print::CellBand{bandTop, bandBottom});
+        QCOMPARE(page.style().size, size);
+        QCOMPARE(page.describe(), drawn);
+
+        // Each line within the room and, on two lines, the ink within the band.
+        QString whole;
+        for (const print::DrawOp& op : page.ops()) {
+            QVERIFY(35 + print::textWidth(op.style, op.text) <= 129.5);
+            if (page.ops().size() == 2) {
+                const print::InkExtent ink = print::textInk(op.style, op.text);
+                QVERIFY2(op.from.y() - ink.above >= bandTop + print::BandClearance, qPrintable(op.text));
+                QVERIFY2(op.from.y() + ink.below <= bandBottom - print::BandClearance, qPrintable(op.text));
+            }
+            whole += (whole.isEmpty() || whole.endsWith('-') ? QString() : QStringLiteral(" ")) + op.text;
+        }
+        if (!whole.endsWith(QStringLiteral("…")))
+            QCOMPARE(whole, text);
+    }
+
     void pagination_data()
     {
         QTest::addColumn<int>("total");

@@ -19,9 +19,22 @@ struct PlacedText {
     QRectF box; // from x to x + advance, from the top to the foot of the ink
 };
 
+// The ink of a text as a printer draws it: its outlines unhinted, measured
+// at 16 times the size. Hinted at 5 to 8 pixels the ink rounds out to whole
+// pixels, up to a point more than a printed page shows.
+QRectF printedInk(const print::DrawOp& op)
+{
+    constexpr int kScale = 16;
+    QFont font = print::fontFor(op.style);
+    font.setPixelSize(font.pixelSize() * kScale);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(op.text);
+    return QRectF(ink.topLeft() / kScale, ink.size() / kScale);
+}
+
 PlacedText place(const print::DrawOp& op)
 {
-    const QRectF ink = QFontMetricsF(print::fontFor(op.style)).tightBoundingRect(op.text);
+    const QRectF ink = printedInk(op);
     const double width = print::textWidth(op.style, op.text);
     return {&op,
             QRectF(QPointF(op.from.x(), op.from.y() + ink.top()),

@@ -56,47 +56,52 @@ int drawBattingPrintout(print::PageCanvas& page, const BattingPrintout& printout
     const double firstRow = h + kFirstRowBelowHead;
     const double firstRowRule = firstRow - kBandAbove;
     const QStringList& headings = battingTableHeadings();
-    // A column's room ends at the grid line right of it.
-    const auto drawCell = [&](const QString& text, int c, double baseline) {
-        print::drawInColumn(page, text, battingPrintColumnX(c), baseline, verticalX(c + 1));
+    // A column's room ends at the grid line right of it; a cell lies between
+    // the rules above and below its row.
+    const auto drawCell = [&](const QString& text, int c, double baseline, const print::CellBand& band) {
+        print::drawInColumn(page, text, battingPrintColumnX(c), baseline, verticalX(c + 1), band);
     };
 
-    return print::drawPaged(page, static_cast<int>(printout.rows.size()), {firstRowRule, firstRowRule},
-                            [&](const print::PageRows& rows) {
-                                print::DrawPrintTitle(page, printout.team, print::titles::BattingStats,
-                                                      singleGame ? kGameTitleSize : kBodySize);
-                                if (singleGame)
-                                    print::DrawGameHeader(page, *printout.game);
-                                page.setTextSize(kBodySize);
-                                page.setUnderline(false);
+    // The grid is wider than a 540-point printable width.
+    page.fitWidth(kRight);
+    return print::drawPaged(
+        page, static_cast<int>(printout.rows.size()), {firstRowRule, firstRowRule},
+        [&](const print::PageRows& rows) {
+            print::DrawPrintTitle(page, printout.team, print::titles::BattingStats,
+                                  singleGame ? kGameTitleSize : kBodySize);
+            if (singleGame)
+                print::DrawGameHeader(page, *printout.game);
+            page.setTextSize(kBodySize);
+            page.setUnderline(false);
 
-                                // The table head.
-                                page.drawLine(kLeft, h - kHeadRuleAbove, kRight, h - kHeadRuleAbove);
-                                page.setBold(true);
-                                for (int c = 0; c < headings.size(); ++c)
-                                    drawCell(headings.at(c), c, h);
-                                page.setBold(false);
-                                page.drawLine(kLeft, h + kHeadRuleBelow, kRight, h + kHeadRuleBelow);
+            // The table head.
+            page.drawLine(kLeft, h - kHeadRuleAbove, kRight, h - kHeadRuleAbove);
+            page.setBold(true);
+            const print::CellBand headBand{h - kHeadRuleAbove, h + kHeadRuleBelow};
+            for (int c = 0; c < headings.size(); ++c)
+                drawCell(headings.at(c), c, h, headBand);
+            page.setBold(false);
+            page.drawLine(kLeft, h + kHeadRuleBelow, kRight, h + kHeadRuleBelow);
 
-                                // The rows of this page.
-                                for (int k = 0; k < rows.count; ++k) {
-                                    const QStringList cells = printout.rows.at(rows.first + k).cells();
-                                    const double baseline = firstRow + print::RowStep * k;
-                                    for (int c = 0; c < cells.size() && c < kBattingTableColumns; ++c)
-                                        if (!cells.at(c).isEmpty()) // a count never submitted draws nothing
-                                            drawCell(cells.at(c), c, baseline);
-                                }
+            // The rows of this page.
+            for (int k = 0; k < rows.count; ++k) {
+                const QStringList cells = printout.rows.at(rows.first + k).cells();
+                const double baseline = firstRow + print::RowStep * k;
+                const print::CellBand band{baseline - kBandAbove, baseline - kBandAbove + print::RowStep};
+                for (int c = 0; c < cells.size() && c < kBattingTableColumns; ++c)
+                    if (!cells.at(c).isEmpty()) // a count never submitted draws nothing
+                        drawCell(cells.at(c), c, baseline, band);
+            }
 
-                                // The grid: verticals left to right, then the row lines top to bottom.
-                                const double bottom = firstRowRule + print::RowStep * rows.count;
-                                for (int line = 0; line <= kBattingTableColumns; ++line)
-                                    page.drawLine(verticalX(line), h - kHeadRuleAbove, verticalX(line),
-                                                  bottom);
-                                for (int j = 0; j <= rows.count; ++j) {
-                                    const double y = firstRowRule + print::RowStep * j;
-                                    page.drawLine(kLeft, y, kRight, y);
-                                }
-                            });
+            // The grid: verticals left to right, then the row lines top to bottom.
+            const double bottom = firstRowRule + print::RowStep * rows.count;
+            for (int line = 0; line <= kBattingTableColumns; ++line)
+                page.drawLine(verticalX(line), h - kHeadRuleAbove, verticalX(line), bottom);
+            for (int j = 0; j <= rows.count; ++j) {
+                const double y = firstRowRule + print::RowStep * j;
+                page.drawLine(kLeft, y, kRight, y);
+            }
+        });
 }
 
 } // namespace stats

@@ -29,9 +29,12 @@ struct BattingPrintout {
 //   the grid: 23 verticals at x 30, 110 and 142 + 20j (j = 0..20) from
 //   H - 15 down to the last row band's foot, and a line at the top of the
 //   first row's band and at the foot of every row's band.
-// Every text keeps to its column, up to the grid line right of it
-// (print::drawInColumn). Rows that do not fit continue on further pages under
-// the same title, game lines and headings. Returns the number of pages drawn.
+// Every text keeps to its column, up to the grid line right of it, and to the
+// band between the rules above and below it (print::drawInColumn). The grid
+// is wider than a 540-point printable width: the printout is drawn scaled to
+// fit (PageCanvas::fitWidth). Rows that do not fit continue on further pages
+// under the same title, game lines and headings. Returns the number of pages
+// drawn.
 int drawBattingPrintout(print::PageCanvas& page, const BattingPrintout& printout);
 
 // The x of a column of the printout (0 "Player Name" .. 21 "OPS").

@@ -41,25 +41,31 @@ void DrawPositionStatsTable(print::PageCanvas& page, const PositionTable& table,
 
     page.drawLine(PositionTableLeft, PositionTableTop, right, PositionTableTop);
     page.setBold(true);
-    print::drawInColumn(page, QStringLiteral("Player Name"), kNameX, PositionHeadingBaseline, kGamesRule);
-    print::drawInColumn(page, QStringLiteral("Games"), kGamesHeadingX, PositionHeadingBaseline, kInningsRule);
+    const print::CellBand headBand{PositionTableTop, PositionHeadingRule};
+    print::drawInColumn(page, QStringLiteral("Player Name"), kNameX, PositionHeadingBaseline, kGamesRule,
+                        headBand);
+    print::drawInColumn(page, QStringLiteral("Games"), kGamesHeadingX, PositionHeadingBaseline, kInningsRule,
+                        headBand);
     print::drawInColumn(page, QStringLiteral("#Ings"), kInningsHeadingX, PositionHeadingBaseline,
-                        kPositionsLeft);
+                        kPositionsLeft, headBand);
     for (int i = 0; i < n; ++i)
         print::drawInColumn(page, positions.at(i), positionRule(i) + kPositionHeadingInset,
-                            PositionHeadingBaseline, positionRule(i + 1));
+                            PositionHeadingBaseline, positionRule(i + 1), headBand);
     page.setBold(false);
     page.drawLine(PositionTableLeft, PositionHeadingRule, right, PositionHeadingRule);
 
     for (int r = 0; r < count; ++r) {
         const PositionLine& line = table.lines.at(first + r);
         const double y = PositionFirstRowBaseline + PositionRowStep * r;
-        print::drawInColumn(page, line.name, kNameX, y, kGamesRule);
-        print::drawInColumn(page, QString::number(line.counts.games), kGamesX, y, kInningsRule);
+        const print::CellBand band{PositionFirstRowRule + PositionRowStep * r,
+                                   PositionFirstRowRule + PositionRowStep * (r + 1)};
+        print::drawInColumn(page, line.name, kNameX, y, kGamesRule, band);
+        print::drawInColumn(page, QString::number(line.counts.games), kGamesX, y, kInningsRule, band);
         for (int i = 0; i < n && i < line.counts.atPosition.size(); ++i)
             print::drawInColumn(page, QString::number(line.counts.atPosition.at(i)),
-                                positionRule(i) + kPositionCountInset, y, positionRule(i + 1));
-        print::drawInColumn(page, QString::number(line.counts.inningsPlayed), kInningsX, y, kPositionsLeft);
+                                positionRule(i) + kPositionCountInset, y, positionRule(i + 1), band);
+        print::drawInColumn(page, QString::number(line.counts.inningsPlayed), kInningsX, y, kPositionsLeft,
+                            band);
     }
 
     const double bottom = PositionFirstRowRule + PositionRowStep * count;
@@ -95,6 +101,7 @@ std::optional<PositionPrintout> readGamePositionPrintout(data::Database& db, con
 
 int drawPositionStats(print::PageCanvas& page, const PositionPrintout& printout)
 {
+    page.fitWidth(positionRule(static_cast<int>(printout.table.setup.positions.size())));
     return print::drawPaged(
         page, static_cast<int>(printout.table.lines.size()),
         {PositionFirstRowRule, PositionFirstRowRule, PositionRowStep}, [&](const print::PageRows& rows) {

@@ -52,9 +52,11 @@ inline constexpr double PositionColumnStep = 20; // width of a position column
 //   name at 35, the games at 130, the innings played at 156 and position i's
 //   count at 184 + 20i; rules at y 135, 155 and 160 + 20j, and at x 30, 120,
 //   150 and 180 + 20i up to the right edge 180 + 20N.
-// Every text keeps to its column, up to the rule right of it
-// (print::drawInColumn). Rows that do not fit continue on further pages under
-// the same title, game header and headings. Returns the number of pages
+// Every text keeps to its column, up to the rule right of it, and between the
+// rules above and below its row (print::drawInColumn). A grid wider than the
+// printable area (nineteen positions reach x 560) is drawn scaled to fit it
+// (PageCanvas::fitWidth). Rows that do not fit continue on further pages
+// under the same title, game header and headings. Returns the number of pages
 // drawn.
 int drawPositionStats(print::PageCanvas& page, const PositionPrintout& printout);
 

@@ -30,8 +30,8 @@ QString line(double x1, double y1, double x2, double y2) { return testing::drawn
 QStringList tableHead(int h)
 {
     QStringList ops{line(30, h - 15, 542, h - 15)};
-    // In 8 points these would reach into their rules ("OPS" past the
-    // printable width of 540): they come a point smaller.
+    // In 8 points these would reach into their rules: they come a point
+    // smaller.
     const QStringList smaller{"Games", "OUT", "HBP", "OBP", "OPS"};
     for (int c = 0; c < 22; ++c)
         ops << text(kColumnX[c], h, kHeadings[c], smaller.contains(kHeadings[c]) ? 7 : 8, true);
@@ -73,6 +73,7 @@ private slots:
         QStringList expected{"text 35,50 \"Tigers Batting Stats\" Helvetica 30 bold underline"};
         expected << tableHead(110) << grid(95, 120, {120});
         QCOMPARE(page.describe(), expected);
+        QCOMPARE(page.scale(), 540.0 / 542); // the grid reaches x 542: the page is scaled to fit it
     }
 
     void singleGameOfThreePlayers()
@@ -103,7 +104,7 @@ private slots:
                             {485, ".250"},
                             {505, ".000"},
                             {525, ".250"}})
-            expected << text(x, 175, s, x == 525 ? 7 : 8); // OPS keeps within the printable width
+            expected << text(x, 175, s, 8); // OPS has its whole column on the scaled page
         for (auto [x, s] : {std::pair{35, "Bob"},
                             {115, "1"},
                             {145, "0"},
@@ -113,13 +114,12 @@ private slots:
                             {485, ".000"},
                             {505, ".000"},
                             {525, ".000"}})
-            expected << text(x, 195, s, x == 525 ? 7 : 8);
+            expected << text(x, 195, s, 8);
         const QStringList cy{"Cy", "1", "7", "2", "4", "1", "1",  "1",    "1",    "3",     "4",
                              "1",  "1", "1", "1", "1", "1", "10", ".571", ".600", "1.429", "2.029"};
-        // A rate of 1.000 or more is too wide for its column in 8 points; OPS
-        // has 15 points to the printable width.
+        // A rate of 1.000 or more is too wide for its column in 8 points.
         for (int c = 0; c < 22; ++c)
-            expected << text(kColumnX[c], 215, cy[c], c == 21 ? 5 : c == 20 ? 6 : 8);
+            expected << text(kColumnX[c], 215, cy[c], c >= 20 ? 6 : 8);
         expected << grid(135, 220, {160, 180, 200, 220});
         QCOMPARE(page.describe(), expected);
     }
