@@ -71,14 +71,21 @@ QList<stats::BattingRow> battingRows(const QString& games)
     return rows;
 }
 
-stats::PositionTable positionTable()
+// A team of nine innings that uses all nineteen positions: a grid 560
+// points wide, drawn scaled.
+stats::PositionTable allPositionsTable(const QString& team)
 {
     stats::PositionTable table;
-    table.setup.teamName = kTeam;
+    table.setup.teamName = team;
     table.setup.innings = 9;
-    // All nineteen positions: a grid 560 points wide, drawn scaled.
     for (int i = 0; i < kPositions; ++i)
         table.setup.positions << data::positionCode(i);
+    return table;
+}
+
+stats::PositionTable positionTable()
+{
+    stats::PositionTable table = allPositionsTable(kTeam);
     for (int i = 0; i < kPlayers; ++i)
         table.lines.append({i, playerName(i), {1234 + i, QList<int>(kPositions, 1000 + i), 12345}});
     return table;
@@ -187,11 +194,7 @@ QList<stats::BattingRow> coachBatting(const QString& games)
 
 stats::PositionTable coachPositions()
 {
-    stats::PositionTable table;
-    table.setup.teamName = kCoachTeam;
-    table.setup.innings = 9;
-    for (int i = 0; i < kPositions; ++i)
-        table.setup.positions << data::positionCode(i);
+    stats::PositionTable table = allPositionsTable(kCoachTeam);
     for (int i = 0; i < kCoachNames.size(); ++i)
         table.lines.append({i, kCoachNames.at(i), {18, QList<int>(kPositions, 8), 120}});
     return table;
