@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 const QStringList kFields{"OutstatEditField",     "OneBstatsEditField", "TwoBstatsEditField",
@@ -254,20 +256,20 @@ private slots:
     // its field empty; Submit keeps it unless a new value is typed.
     void countsTheFieldsCannotShow_data()
     {
-        QTest::addColumn<QString>("value"); // HRstat, as SQL
+        QTest::addColumn<QVariant>("value"); // HRstat, as another tool stored it
         QTest::addColumn<bool>("shown");
-        QTest::newRow("999") << "999" << true;
-        QTest::newRow("1000") << "1000" << false;
-        QTest::newRow("2^62") << "4611686018427387904" << false;
-        QTest::newRow("-3") << "-3" << false;
-        QTest::newRow("text Inf") << "'Inf'" << false;
-        QTest::newRow("infinity") << "9e999" << false;
-        QTest::newRow("fraction") << "2.5" << false;
-        QTest::newRow("text") << "'two'" << false;
+        QTest::newRow("999") << QVariant(999) << true;
+        QTest::newRow("1000") << QVariant(1000) << false;
+        QTest::newRow("2^62") << QVariant(Q_INT64_C(4611686018427387904)) << false;
+        QTest::newRow("-3") << QVariant(-3) << false;
+        QTest::newRow("text Inf") << QVariant(QStringLiteral("Inf")) << false;
+        QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity()) << false;
+        QTest::newRow("fraction") << QVariant(2.5) << false;
+        QTest::newRow("text") << QVariant(QStringLiteral("two")) << false;
     }
     void countsTheFieldsCannotShow()
     {
-        QFETCH(QString, value);
+        QFETCH(QVariant, value);
         QFETCH(bool, shown);
         auto storedHr = [this] {
             data::Database db(data::Paths::databaseFile());
@@ -281,10 +283,9 @@ private slots:
         {
             data::Database db(data::Paths::databaseFile());
             QVERIFY(db.connect());
-            QVERIFY(db.exec(QStringLiteral("update BattingStats set HRstat = %1, RBIstat = 4 where Gameid = ?"
-                                           " and Playerid = ?")
-                                .arg(value),
-                            {game1, ann2}));
+            QVERIFY(db.exec(QStringLiteral("update BattingStats set HRstat = ?, RBIstat = 4 where Gameid = ?"
+                                           " and Playerid = ?"),
+                            {value, game1, ann2}));
         }
         const QString before = storedHr();
         auto load = [this] {
@@ -298,7 +299,7 @@ private slots:
         load();
         QCOMPARE(env->takeMessages(),
                  shown ? QStringList() : QStringList{stats::msg::countsNotShown({"HR"})});
-        QCOMPARE(get<QLineEdit>(hrField)->text(), shown ? value : QString());
+        QCOMPARE(get<QLineEdit>(hrField)->text(), shown ? value.toString() : QString());
         get<QLineEdit>("RBIstatsEditField")->setText("5");
         click("BTGSubmitPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
@@ -314,8 +315,8 @@ private slots:
         // The field left to another player keeps nothing of the first.
         if (!shown) {
             QVERIFY(Module1::db().connect());
-            QVERIFY(Module1::db().exec(
-                QStringLiteral("update BattingStats set HRstat = %1 where Gameid = ?").arg(value), {game1}));
+            QVERIFY(Module1::db().exec(QStringLiteral("update BattingStats set HRstat = ? where Gameid = ?"),
+                                       {value, game1}));
             Module1::db().close();
             load();
             env->takeMessages();
