@@ -100,6 +100,18 @@ LoadResult loadCard(data::Database& db, qint64 rowid)
     return result;
 }
 
+data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QString& refusal)
+{
+    const auto rows =
+        db.select(QStringLiteral("select TeamName, PlayerName from Player where rowid = ?"), {player.rowid});
+    if (!rows)
+        return failed(db, "looking for a player");
+    if (rows->isEmpty() || rows->first().text(QStringLiteral("TeamName")) != player.team
+        || rows->first().text(QStringLiteral("PlayerName")) != player.name)
+        return data::Result::refused(refusal);
+    return data::Result::done();
+}
+
 data::Result saveCard(data::Database& db, const PlayerCard& card)
 {
     // The values follow the order of the card's columns.
@@ -111,13 +123,10 @@ data::Result saveCard(data::Database& db, const PlayerCard& card)
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "saving a card: no transaction");
-    const auto rows =
-        db.select(QStringLiteral("select TeamName, PlayerName from Player where rowid = ?"), {card.rowid});
-    if (!rows)
-        return failed(db, "saving a card: looking for the player");
-    if (rows->isEmpty() || rows->first().text(QStringLiteral("TeamName")) != card.teamName
-        || rows->first().text(QStringLiteral("PlayerName")) != card.name)
-        return data::Result::refused(playerChangedMessage());
+    if (const data::Result same =
+            requirePlayer(db, {card.rowid, card.teamName, card.name}, playerChangedMessage());
+        !same)
+        return same;
     if (!db.exec(
             QStringLiteral("update Player set PlayerName = ?, PlayerNumber = ?, Address = ?, City = ?, "
                            "State = ?, Zip = ?, HomePhone = ?, CellPhone = ?, WorkPhone = ?, EMail = ?, "

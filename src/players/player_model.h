@@ -64,6 +64,14 @@ struct PlayerRef {
     bool operator==(const PlayerRef&) const = default;
 };
 
+// Whether Player row `player.rowid` still is that player: a player of
+// `player.team` named `player.name`. done when it is, refused with `refusal`
+// when the row is gone or now holds another player (another copy of the
+// program deleted or renamed him, perhaps giving his rowid to a new player of
+// any team), failed when the query failed. Saves call it inside their
+// transaction, before they write.
+data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QString& refusal);
+
 // Stores the name, the nineteen texts and the photo of `card` into the
 // Player row `card.rowid`, by one statement in one transaction, while that
 // row still is the player the card was loaded for (`card.teamName` and

@@ -137,7 +137,7 @@ private slots:
         else if (write == u"positions")
             result = lineup::savePositions(db(), shown, 0, {{players[0], 1, QStringLiteral("Pit"), {}}});
         else
-            result = stats::submitBattingLine(db(), shown, players[0], {1, 2, 3});
+            result = stats::submitBattingLine(db(), shown, {players[0], QStringLiteral("Ann")}, {1, 2, 3});
         QCOMPARE(result, data::Result::refused(games::gameChangedMessage()));
         QCOMPARE(everyRow(db()), before);
     }

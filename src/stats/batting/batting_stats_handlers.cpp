@@ -155,19 +155,24 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     if (!gamePopup || !playerPopup)
         return;
     playerPopup->deleteAllRows();
+    m_battingEntryGame.reset();
+    m_loadedLine = {};
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    const std::optional<qint64> game = stats::chosenGame(*gamePopup);
+    const std::optional<games::GameRef> game = gamePopup->text().isEmpty()
+        ? std::nullopt
+        : games::findGame(connection.db(), Module1::currentTeam(), gamePopup->text(), gamePopup->tag());
     if (!game)
         return;
-    const auto players = stats::readGamePlayers(connection.db(), *game);
+    const auto players = stats::readGamePlayers(connection.db(), game->id);
     if (!players) {
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
+    m_battingEntryGame = game;
     QStringList names;
     QVariantList ids;
     for (const stats::GamePlayer& player : *players) {
@@ -195,12 +200,20 @@ void MainWindow::BTGLoadPushButton_Action()
         ui::MsgBox(stats::msg::noConnectionLoad());
         return;
     }
+    // A game no longer the one chosen (another copy of the program deleted
+    // or replaced it) has no line to show.
     std::optional<stats::BattingCountTexts> line = stats::BattingCountTexts{};
-    const std::optional<games::GameRef> game =
-        games::findGame(connection.db(), Module1::currentTeam(), entry.game->text(), entry.game->tag());
+    std::optional<games::GameRef> game = m_battingEntryGame;
     const std::optional<qint64> player = chosenPlayer(*entry.player);
-    if (game && player)
-        line = stats::loadBattingLine(connection.db(), game->id, *player);
+    if (game && player) {
+        const data::Result same = games::requireGame(connection.db(), *game);
+        if (same)
+            line = stats::loadBattingLine(connection.db(), game->id, *player);
+        else if (same.kind() == data::Result::Kind::Failed)
+            line.reset();
+        else
+            game.reset();
+    }
     if (!line) {
         clearPlayerChoice(entry);
         ui::MsgBox(stats::msg::battingReadFailed());
@@ -215,9 +228,9 @@ void MainWindow::BTGLoadPushButton_Action()
 }
 
 // "Submit": stores the typed line as the chosen player's line of the chosen
-// game, while that game is still the one the popup shows (and, for the line
-// "Load" showed, still the game as Load found it); a count "Load" could not
-// show keeps its stored value unless a new one was typed. Only a
+// game, while that game is still the one found when it was chosen (every
+// field of it) and the player still the one the popup lists; a count "Load"
+// could not show keeps its stored value unless a new one was typed. Only a
 // save that stored the line resets the fields and the player choice;
 // otherwise the user is told and keeps both.
 void MainWindow::BTGSubmitPushButton_Action()
@@ -230,17 +243,14 @@ void MainWindow::BTGSubmitPushButton_Action()
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    std::optional<games::GameRef> game =
-        games::findGame(connection.db(), Module1::currentTeam(), entry.game->text(), entry.game->tag());
+    const std::optional<games::GameRef>& game = m_battingEntryGame;
     const std::optional<qint64> player = chosenPlayer(*entry.player);
-    if (game && player && m_loadedLine.game.id == game->id && m_loadedLine.playerId == *player)
-        game = m_loadedLine.game; // written only while every field read at Load is unchanged
     data::Result result = data::Result::notFound();
     if (!game)
         result = data::Result::refused(games::gameChangedMessage());
     else if (player)
         result = stats::submitBattingLine(
-            connection.db(), *game, *player,
+            connection.db(), *game, {*player, entry.player->text()},
             stats::countsToStore(typedCounts(*this), m_loadedLine, game->id, *player));
     switch (result.kind()) {
     case data::Result::Kind::Done: {

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/numeric_text.h"
 #include "games/games_model.h"
+#include "players/player_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,7 +199,7 @@ BattingCountsToStore countsToStore(const BattingCountTexts& typed, const LoadedB
     return counts;
 }
 
-data::Result submitBattingLine(data::Database& db, const games::GameRef& game, qint64 playerId,
+data::Result submitBattingLine(data::Database& db, const games::GameRef& game, const GamePlayer& player,
                                const BattingCountsToStore& counts)
 {
     data::Transaction tx(db);
@@ -206,11 +207,15 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, q
         return data::Result::failed(QStringLiteral("batting line: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
+    if (const data::Result same = players::requirePlayer(db, {player.playerId, game.team, player.name},
+                                                         games::playerChangedMessage());
+        !same)
+        return same;
     QVariantList values;
     values.reserve(kBattingCounts + 2);
     for (const std::optional<int>& count : counts)
         values.append(count ? QVariant(*count) : QVariant(QMetaType(QMetaType::Int)));
-    values << game.id << playerId;
+    values << game.id << player.playerId;
     // One statement for all the player's lines of the game: a file of an
     // older installation may hold more than one, and they are kept alike.
     // A count given as NULL keeps what each row holds.

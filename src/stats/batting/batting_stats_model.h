@@ -121,10 +121,12 @@ BattingCountsToStore countsToStore(const BattingCountTexts& typed, const LoadedB
 // normal use; every one of them when an older file holds several), all at
 // once, in one transaction that first checks the game is still the one the
 // page found (games::requireGame: refused with its message, nothing stored,
+// when not) and the player still the one the player popup lists, a player of
+// the game's team of that name (refused with games::playerChangedMessage()
 // when not). A count given as nullopt keeps each row's stored value. notFound
 // when the player has no row in the game (nothing changes), failed when a
 // statement failed.
-data::Result submitBattingLine(data::Database& db, const games::GameRef& game, qint64 playerId,
+data::Result submitBattingLine(data::Database& db, const games::GameRef& game, const GamePlayer& player,
                                const BattingCountsToStore& counts);
 
 } // namespace stats

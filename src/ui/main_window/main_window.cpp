@@ -342,9 +342,12 @@ void MainWindow::resetTeamControls()
     // player until one is picked, so neither "Save Changes" nor "Delete" has
     // a player to work on.
     players::forgetLoadedPlayer(this);
-    // The lineup pages show no game again.
+    // No page holds a game, or a line, of the team shown before.
     m_battingOrder = {};
     m_positions = {};
+    m_attendanceGame = {};
+    m_battingEntryGame.reset();
+    m_loadedLine = {};
 }
 
 MainWindow* mainWindow()

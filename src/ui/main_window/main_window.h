@@ -184,6 +184,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     players::PlayerRef m_cardPlayer;
+    // The game whose players the batting-line entry's player popup lists, as
+    // it was found when it was chosen; nullopt while the popup lists none.
+    // "Load" reads and "Submit" writes that game only.
+    std::optional<games::GameRef> m_battingEntryGame;
     // What "Load" put into the batting-line fields, for the game and player
     // it loaded; game 0 while the fields show no loaded line.
     stats::LoadedBattingLine m_loadedLine;

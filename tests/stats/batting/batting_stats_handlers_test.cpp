@@ -190,8 +190,11 @@ private slots:
         // its rowid, with the same players: nothing is written into it.
         QTest::newRow("submit: game replaced") << 0 << 1 << "BTGSubmitPushButton"
                                                << "game replaced" << changed << true << true;
-        // The same after a Load, with the new game at the very date and time
-        // shown: only its opponent tells it from the game Load read.
+        // The same with the new game at the very date and time shown: only
+        // its opponent tells it from the game whose players the popup lists,
+        // with or without a Load.
+        QTest::newRow("submit: game replaced in place") << 0 << 1 << "BTGSubmitPushButton"
+                                                        << "game replaced in place" << changed << true << true;
         QTest::newRow("submit: loaded game replaced in place")
             << 0 << 1 << "BTGSubmitPushButton"
             << "loaded, game replaced in place" << changed << true << true;
@@ -218,9 +221,11 @@ private slots:
         type("3 0 0 0 0 0 0 1 0 0 0 0 0");
         if (change == "no database") {
             loseDatabaseFile();
-        } else if (change == "loaded, game replaced in place") {
-            click("BTGLoadPushButton");
-            type("3 0 0 0 0 0 0 1 0 0 0 0 0");
+        } else if (change == "loaded, game replaced in place" || change == "game replaced in place") {
+            if (change.startsWith("loaded")) {
+                click("BTGLoadPushButton");
+                type("3 0 0 0 0 0 0 1 0 0 0 0 0");
+            }
             data::Database db(data::Paths::databaseFile());
             QVERIFY(db.connect());
             QCOMPARE(testing::replaceGame(db, game1, "2026-05-01 18:30:00", "Lions"), game1);

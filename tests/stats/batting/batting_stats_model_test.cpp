@@ -42,9 +42,15 @@ private:
     qint64 ann = 0, bob = 0, ann2 = 0, cy = 0, lionAnn = 0;
     qint64 game1 = 0, game2 = 0, lionsGame = 0, emptyGame = 0;
 
+    // A player as the player popup lists him: his rowid and stored name.
+    stats::GamePlayer listed(qint64 player)
+    {
+        const auto row = db->selectOne("select PlayerName from Player where rowid = ?", {player});
+        return {player, row ? row->text("PlayerName") : QString()};
+    }
     void submit(qint64 game, qint64 player, const QString& line)
     {
-        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game), player,
+        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game), listed(player),
                                           stats::countsToStore(texts(line), {}, game, player)),
                  data::Result::done());
     }
@@ -164,13 +170,39 @@ private slots:
         QCOMPARE(*stats::loadBattingLine(*db, game2, bob), BattingCountTexts{});
     }
 
+    // Another copy of the program deleted the player the popup lists, and
+    // his rowid went to a new player who plays the game: nothing is written
+    // into the new player's line. Likewise once he was renamed.
+    void submitWritesOnlyThePlayerListed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rowid to a new player of the team")
+            << "delete from Player where rowid = ?; insert into Player(rowid, TeamName, PlayerName) "
+               "values(?, 'Tigers', 'Newcomer')";
+        QTest::newRow("rowid to another team's player of that name")
+            << "delete from Player where rowid = ?; insert into Player(rowid, TeamName, PlayerName) "
+               "values(?, 'Lions', 'Ann')";
+        QTest::newRow("renamed") << "update Player set PlayerName = 'Anna' where rowid = ?";
+    }
+    void submitWritesOnlyThePlayerListed()
+    {
+        QFETCH(QString, change);
+        const stats::GamePlayer shown = listed(ann2);
+        for (const QString& statement : change.split(QStringLiteral("; ")))
+            QVERIFY(db->exec(statement, {ann2}));
+        const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {}, game1, ann2);
+        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game1), shown, line),
+                 data::Result::refused(games::playerChangedMessage()));
+        QCOMPARE(stored(game1, ann2), QStringLiteral("- - - - - - - - - - - - -"));
+    }
+
     void submitWithoutOrWithSeveralLines()
     {
         const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {}, game2, bob);
         // Bob did not play game 2: nothing stored anywhere.
         const qint64 before =
             testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null");
-        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game2), bob, line),
+        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game2), listed(bob), line),
                  data::Result::notFound());
         QCOMPARE(testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null"),
                  before);
@@ -291,7 +323,7 @@ private slots:
         QVERIFY(!stats::readGameBatting(bare, game1));
         QVERIFY(!stats::readGamePlayers(bare, game1));
         QVERIFY(!stats::loadBattingLine(bare, game1, ann));
-        QCOMPARE(stats::submitBattingLine(bare, testing::gameRef(*db, game1), ann, {}).kind(),
+        QCOMPARE(stats::submitBattingLine(bare, testing::gameRef(*db, game1), {ann, "Ann"}, {}).kind(),
                  data::Result::Kind::Failed);
     }
 
