@@ -113,8 +113,9 @@ data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint6
         return data::Result::failed(QStringLiteral("attendance: cannot prepare"), db.lastError());
     for (qint64 player : roster) {
         const auto it = kept.constFind(player);
-        data::Statement& add = it != kept.cend() ? *copyRow : *newRow;
-        if (!(it != kept.cend() ? add.exec({it.value()}) : add.exec({gameId, player})))
+        const bool copies = it != kept.cend();
+        data::Statement& add = copies ? *copyRow : *newRow;
+        if (!add.exec(copies ? QVariantList{it.value()} : QVariantList{gameId, player}))
             return data::Result::failed(QStringLiteral("attendance: cannot add a row"), add.lastError());
     }
     for (qint64 row : std::as_const(oldRows))

@@ -172,15 +172,13 @@ void EditGameWindow::GamePushButton_Action()
     case data::Result::Kind::Done:
         mainWindow()->RebuildGameList();
         break;
-    case data::Result::Kind::NotFound:
-        ui::MsgBox(msg::gameNotFound());
-        break;
     case data::Result::Kind::Refused:
         ui::MsgBox(updated.message());
         // The date was checked above: the game was changed or deleted by
         // another program. The list shows the games as they now are.
         mainWindow()->RebuildGameList();
         break;
+    case data::Result::Kind::NotFound: // not a result of updateGame
     case data::Result::Kind::Failed:
         ui::MsgBox(msg::saveFailed());
         break;

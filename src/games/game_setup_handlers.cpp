@@ -190,33 +190,24 @@ void MainWindow::PLRSelectionPushButton_Action()
         ui::MsgBox(games::msg::noConnectionAttendanceSave());
         return;
     }
-    data::Database& db = connection.db();
-    const auto game = games::findGame(db, Module1::currentTeam(), popup->text(), popup->tag());
-    if (!game) {
-        // A game shown but no longer found was deleted, or deleted and its
-        // rowid given to another game, by another copy of the program.
-        ui::MsgBox(popup->text().isEmpty() ? games::msg::selectGameForPlayers()
-                                           : games::gameChangedMessage());
+    if (popup->text().isEmpty()) {
+        ui::MsgBox(games::msg::selectGameForPlayers());
         return;
     }
-    // Only lists loaded for this very game are stored: after a failed load
-    // they are empty, and storing them would delete the game's roster. A
-    // game found now that is not the one loaded (same rowid, other fields)
-    // was changed by another program. The save checks again, in its
-    // transaction, that the game and each player are still those shown.
+    // Only lists loaded for the game chosen are stored: after a failed load
+    // they are empty, and storing them would delete the game's roster. The
+    // save checks in its transaction that the game (every field read when it
+    // was chosen) and each player are still those shown; another copy of the
+    // program may have changed or deleted them since.
     if (m_attendanceGame.id == 0) {
         ui::MsgBox(games::msg::attendanceNotLoaded());
-        return;
-    }
-    if (*game != m_attendanceGame) {
-        ui::MsgBox(games::gameChangedMessage());
         return;
     }
     QList<games::PlayerEntry> shown;
     for (int i = 0; i < playing->rowCount(); ++i)
         if (const auto id = games::rowIdFromText(playing->cell(i, kPlayerIdColumn)))
             shown.append({*id, playing->cell(i, games::attendanceList::kName)});
-    const data::Result saved = games::saveAttendance(db, m_attendanceGame, shown);
+    const data::Result saved = games::saveAttendance(connection.db(), m_attendanceGame, shown);
     if (saved.kind() == data::Result::Kind::Refused)
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
     else if (!saved)

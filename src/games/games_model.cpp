@@ -111,11 +111,7 @@ data::Result updateGame(data::Database& db, const QString& team, const Game& loa
     const auto rows = db.select(kGameColumns + QStringLiteral("where rowid = ?"), {loaded.id});
     if (!rows)
         return failed(db, "changing a game: looking for it");
-    if (rows->isEmpty() || loaded.team != team)
-        return data::Result::refused(gameChangedMessage());
-    const Game stored = gameFrom(rows->first());
-    if (stored.team != loaded.team || stored.dateText != loaded.dateText || stored.location != loaded.location
-        || stored.opponent != loaded.opponent || stored.homeVisitor != loaded.homeVisitor)
+    if (rows->isEmpty() || loaded.team != team || gameFrom(rows->first()) != loaded)
         return data::Result::refused(gameChangedMessage());
     if (!db.exec(QStringLiteral("update Games set GameDate = ?, Location = ?, Opponent = ?, "
                                 "HomeVisitor = ? where rowid = ?"),

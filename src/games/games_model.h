@@ -36,6 +36,8 @@ struct Game {
     QString homeVisitor;
     QString opponent;
     QString location;
+
+    bool operator==(const Game&) const = default;
 };
 
 // The games list "GamesListBox" of the Game Setup page: one row per game, its

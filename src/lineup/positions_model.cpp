@@ -122,11 +122,12 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         return data::Result::failed(QStringLiteral("positions: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
-    // The column names come from the inning, checked above to lie in 0..8.
-    // A kept pair is "written" as itself, which tells whether the row is there.
-    const QString setInning =
-        QStringLiteral("update Position set ING%1 = ?, INGtxt%1 = ? where ").arg(inning);
-    const QString keepInning = QStringLiteral("update Position set ING%1 = ING%1 where ").arg(inning);
+    // The columns are the inning's, checked above to lie in 0..8. A kept
+    // pair is "written" as itself, which tells whether the row is there.
+    const QString entry = QString::fromLatin1(kEntryColumns[inning]);
+    const QString code = QString::fromLatin1(kCodeColumns[inning]);
+    const QString setInning = QStringLiteral("update Position set %1 = ?, %2 = ? where ").arg(entry, code);
+    const QString keepInning = QStringLiteral("update Position set %1 = %1 where ").arg(entry);
     const QString byRowId = QStringLiteral("rowid = ? and Gameid = ? and Playerid = ?");
     const QString byPlayer = QStringLiteral("Gameid = ? and Playerid = ?");
     std::optional<data::Statement> setByRow = db.prepare(setInning + byRowId);

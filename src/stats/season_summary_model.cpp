@@ -4,7 +4,6 @@
 #include "data/position_codes.h"
 #include "data/team_setup.h"
 #include "stats/batting/batting_average_summary.h"
-#include "stats/positions/position_stats_model.h"
 
 namespace stats {
 
@@ -30,15 +29,15 @@ bool summaryColumnSortsByValue(int column) { return column != SummaryNameColumn;
 
 std::optional<QList<SummaryLine>> readInningsPlayed(data::Database& db, const QString& team)
 {
-    auto setup = readPositionSetup(db, team);
-    if (!setup)
+    const std::optional<int> numInnings = data::readNumInnings(db, team);
+    if (!numInnings)
         return std::nullopt;
     // One grouped statement counts each player's innings 0 .. innings-1 of
     // all his Position rows whose text is neither blank (or NULL) nor the
-    // bench code "Out". A stored value is
-    // compared as text, as the position table reads it. Column names are
-    // built only from an innings count held to 0..9.
-    const int innings = qBound(0, setup->innings, data::kInnings);
+    // bench code "Out". A stored value is compared as text, as the position
+    // table reads it. Column names are built only from an innings count held
+    // to 0..9.
+    const int innings = qBound(0, *numInnings, data::kInnings);
     const QVariant bench = QString::fromLatin1(data::kOut);
     QStringList played;
     QVariantList values;

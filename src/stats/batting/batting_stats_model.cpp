@@ -39,8 +39,39 @@ BattingCountTexts countTexts(const data::Row& row)
     return texts;
 }
 
-// The counts each kind of season read sums: the six of the batting average,
-// or all thirteen.
+// The season statements: each player of the team with his number of lines
+// and the sums of his counts. The team's lines are summed per player first
+// (one pass and one sort: the table has no index), then joined to the roster,
+// so that a player without a line still gets his row. total() sums in double
+// precision: any stored values, whereas sum() fails once a sum passes the
+// 64-bit range. The batting average's statement sums only the six counts the
+// average needs.
+const QString kSeasonAllCounts = QStringLiteral(
+    "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Games, 0) as Games,"
+    " coalesce(s.Outstat, 0) as Outstat, coalesce(s.OneBstat, 0) as OneBstat,"
+    " coalesce(s.TwoBstat, 0) as TwoBstat, coalesce(s.ThreeBstat, 0) as ThreeBstat,"
+    " coalesce(s.HRstat, 0) as HRstat, coalesce(s.Rstat, 0) as Rstat, coalesce(s.RBIstat, 0) as RBIstat,"
+    " coalesce(s.BBstat, 0) as BBstat, coalesce(s.HBPstat, 0) as HBPstat, coalesce(s.SFstat, 0) as SFstat,"
+    " coalesce(s.SOstat, 0) as SOstat, coalesce(s.SBstat, 0) as SBstat, coalesce(s.CSstat, 0) as CSstat"
+    " from Player p left join (select Playerid, count(*) as Games, total(Outstat) as Outstat,"
+    " total(OneBstat) as OneBstat, total(TwoBstat) as TwoBstat, total(ThreeBstat) as ThreeBstat,"
+    " total(HRstat) as HRstat, total(Rstat) as Rstat, total(RBIstat) as RBIstat, total(BBstat) as BBstat,"
+    " total(HBPstat) as HBPstat, total(SFstat) as SFstat, total(SOstat) as SOstat, total(SBstat) as SBstat,"
+    " total(CSstat) as CSstat from BattingStats where Playerid in"
+    " (select rowid from Player where TeamName = ?) group by Playerid) s"
+    " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+const QString kSeasonAverageCounts = QStringLiteral(
+    "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Games, 0) as Games,"
+    " coalesce(s.Outstat, 0) as Outstat, coalesce(s.OneBstat, 0) as OneBstat,"
+    " coalesce(s.TwoBstat, 0) as TwoBstat, coalesce(s.ThreeBstat, 0) as ThreeBstat,"
+    " coalesce(s.HRstat, 0) as HRstat, coalesce(s.SOstat, 0) as SOstat"
+    " from Player p left join (select Playerid, count(*) as Games, total(Outstat) as Outstat,"
+    " total(OneBstat) as OneBstat, total(TwoBstat) as TwoBstat, total(ThreeBstat) as ThreeBstat,"
+    " total(HRstat) as HRstat, total(SOstat) as SOstat from BattingStats where Playerid in"
+    " (select rowid from Player where TeamName = ?) group by Playerid) s"
+    " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+
+// The counts each statement sums.
 QList<BattingCount> summedCounts(SeasonCounts counts)
 {
     if (counts == SeasonCounts::BattingAverage)
@@ -51,34 +82,14 @@ QList<BattingCount> summedCounts(SeasonCounts counts)
     return all;
 }
 
-// Each player of the team with his number of lines and the sums of
-// `counts`. The team's lines are summed per player first (one pass and one
-// sort: the table has no index), then joined to the roster, so that a player
-// without a line still gets his row. total() sums in double precision: any
-// stored values, whereas sum() fails once a sum passes the 64-bit range.
-QString seasonStatement(const QList<BattingCount>& counts)
-{
-    QString outer = QStringLiteral("select p.rowid as Playerid, p.PlayerName as PlayerName,"
-                                   " coalesce(s.Games, 0) as Games");
-    QString inner = QStringLiteral("select Playerid, count(*) as Games");
-    for (BattingCount c : counts) {
-        const QString& column = battingCountColumns()[std::size_t(c)];
-        outer += QStringLiteral(", coalesce(s.%1, 0) as %1").arg(column);
-        inner += QStringLiteral(", total(%1) as %1").arg(column);
-    }
-    inner += QStringLiteral(" from BattingStats where Playerid in"
-                            " (select rowid from Player where TeamName = ?) group by Playerid");
-    return outer + QStringLiteral(" from Player p left join (") + inner
-        + QStringLiteral(") s on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
-}
-
 } // namespace
 
 std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team,
                                                    SeasonCounts which)
 {
     const QList<BattingCount> counts = summedCounts(which);
-    const std::optional<data::Rows> rows = db.select(seasonStatement(counts), {team, team});
+    const std::optional<data::Rows> rows =
+        db.select(which == SeasonCounts::BattingAverage ? kSeasonAverageCounts : kSeasonAllCounts, {team, team});
     if (!rows)
         return std::nullopt;
 
