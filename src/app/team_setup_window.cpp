@@ -164,35 +164,28 @@ QCheckBox* TeamSetupWindow::positionCheckBox(int index) const
 
 namespace {
 
-// A field a step has taken stays, disabled, for reading: it shows what was
-// entered from its beginning.
-void keepForReading(QLineEdit* field)
+// Enables a field, or disables one a step has taken: it stays for reading
+// and shows what was entered from its beginning.
+void setEntryEnabled(QLineEdit* field, bool on)
 {
-    field->setEnabled(false);
-    field->setCursorPosition(0);
+    field->setEnabled(on);
+    if (!on)
+        field->setCursorPosition(0);
 }
 
 } // namespace
 
 void TeamSetupWindow::setStep1Enabled(bool on)
 {
-    for (QLineEdit* field : {m_teamName, m_numPlayers, m_numInnings}) {
-        if (on)
-            field->setEnabled(true);
-        else
-            keepForReading(field);
-    }
+    for (QLineEdit* field : {m_teamName, m_numPlayers, m_numInnings})
+        setEntryEnabled(field, on);
     m_teamNameButton->setEnabled(on);
 }
 
 void TeamSetupWindow::setStep2Enabled(bool on)
 {
-    for (int i = 1; i <= kMaxPlayers; ++i) {
-        if (on && i <= m_basics.players)
-            playerName(i)->setEnabled(true);
-        else
-            keepForReading(playerName(i));
-    }
+    for (int i = 1; i <= kMaxPlayers; ++i)
+        setEntryEnabled(playerName(i), on && i <= m_basics.players);
     m_submitNamesButton->setEnabled(on);
 }
 

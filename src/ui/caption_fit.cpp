@@ -1,6 +1,7 @@
 #include "ui/caption_fit.h"
 
 #include "ui/data_label.h"
+#include "ui/text_fit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -196,7 +197,7 @@ void fitCaption(QWidget* w)
         return;
     }
     const QRect free = freeRoom(w, own);
-    const int floor = std::max(8, size * 4 / 5);
+    const int floor = std::max(8, smallestTextSize(size));
     for (int px = size; px >= floor; --px) {
         font.setPixelSize(px);
         if (const auto r = grownRect(own, free, *c, textSize(*c, font, width))) {

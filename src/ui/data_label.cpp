@@ -1,11 +1,7 @@
 #include "ui/data_label.h"
 
-#include "ui/text_fit.h"
-
-#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QToolTip>
 
 namespace ui {
 
@@ -21,15 +17,12 @@ QRect DataLabel::textRoom() const
     return contentsRect().adjusted(m, m, -m, -m);
 }
 
-DataLabel::Fit DataLabel::fitted() const
+FittedText DataLabel::fitted() const
 {
     if (wordWrap())
-        return {text(), font()};
-    const FittedText fit = fitText(text(), font(), textRoom().width());
-    return {fit.text, fit.font};
+        return {text(), font(), false};
+    return fitText(text(), font(), textRoom().width());
 }
-
-bool DataLabel::isShortened() const { return fitted().text != text(); }
 
 QString DataLabel::restingText() const
 {
@@ -40,7 +33,7 @@ QString DataLabel::restingText() const
 
 void DataLabel::paintEvent(QPaintEvent* event)
 {
-    const Fit fit = fitted();
+    const FittedText fit = fitted();
     if (fit.text == text() && fit.font == font()) {
         QLabel::paintEvent(event);
         return;
@@ -50,21 +43,6 @@ void DataLabel::paintEvent(QPaintEvent* event)
     painter.setFont(fit.font);
     const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
     style()->drawItemText(&painter, textRoom(), align, palette(), isEnabled(), fit.text, foregroundRole());
-}
-
-bool DataLabel::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        const QString tip = restingText();
-        if (tip.isEmpty()) {
-            event->ignore();
-            return true;
-        }
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this, rect());
-        event->accept();
-        return true;
-    }
-    return QLabel::event(event);
 }
 
 } // namespace ui

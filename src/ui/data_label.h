@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/text_fit.h"
+
 #include <QFont>
 #include <QLabel>
 
@@ -18,7 +20,7 @@ public:
     // What is drawn: the text, whole or shortened, and the font it is drawn in.
     QString shownText() const { return fitted().text; }
     QFont shownFont() const { return fitted().font; }
-    bool isShortened() const;
+    bool isShortened() const { return fitted().shortened; }
 
     // What shows while the pointer rests on the label: its own tool tip,
     // else the whole text while it is drawn shortened; "" for nothing.
@@ -26,14 +28,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
-    struct Fit {
-        QString text;
-        QFont font;
-    };
-    Fit fitted() const;
+    FittedText fitted() const;
     QRect textRoom() const;
 };
 

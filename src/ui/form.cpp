@@ -26,7 +26,6 @@
 #include <QStylePainter>
 #include <QToolTip>
 
-#include <algorithm>
 
 namespace ui {
 

@@ -42,14 +42,15 @@ void PopupMenu::setListIndex(int index) { setCurrentIndex(index >= 0 && index < 
 
 QString PopupMenu::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 
-FittedText PopupMenu::fitted() const
+int PopupMenu::textRoom() const
 {
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     // The style draws the label one pixel in from each side of its field.
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    return fitText(opt.currentText, font(), field.width() - 2);
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width() - 2;
 }
+
+FittedText PopupMenu::fitted() const { return fitText(text(), font(), textRoom()); }
 
 QString PopupMenu::shownText() const { return fitted().text; }
 

@@ -32,6 +32,8 @@ public:
 
     // The chosen row's text as it is drawn: whole, or shortened with "…".
     QString shownText() const;
+    // The width in pixels the style leaves that text.
+    int textRoom() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,8 +10,7 @@ FittedText fitText(const QString& text, const QFont& font, int room)
         return {text, font, false};
     QFont smaller = font;
     if (const int size = font.pixelSize(); size > 0) {
-        const int floor = (size * 4 + 4) / 5; // a fifth smaller at most
-        for (int px = size - 1; px >= floor; --px) {
+        for (int px = size - 1; px >= smallestTextSize(size); --px) {
             smaller.setPixelSize(px);
             if (QFontMetrics(smaller).horizontalAdvance(text) <= room)
                 return {text, smaller, false};

@@ -16,6 +16,10 @@ struct FittedText {
     bool shortened = false;
 };
 
+// The smallest pixel size a text of `pixelSize` is drawn at before it is
+// shortened: four fifths of it, in whole pixels.
+inline int smallestTextSize(int pixelSize) { return (pixelSize * 4 + 4) / 5; }
+
 // `room` is the width in pixels the text may take. A font sized in points
 // (no pixel size) is not made smaller: the text is drawn whole or shortened.
 FittedText fitText(const QString& text, const QFont& font, int room);

@@ -2,24 +2,8 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QStyleOptionComboBox>
 #include <QToolTip>
 #include <QtTest>
-
-namespace {
-
-// A popup that tells the width its style leaves the chosen row's text.
-struct MeasuredPopup : ui::PopupMenu {
-    using ui::PopupMenu::PopupMenu;
-    int textRoom() const
-    {
-        QStyleOptionComboBox opt;
-        initStyleOption(&opt);
-        return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width() - 2;
-    }
-};
-
-} // namespace
 
 // A popup's chosen row that names a player or a park as long as a real
 // team's is drawn inside the popup, never cut off mid-letter.
@@ -44,7 +28,7 @@ private slots:
         const QString name = QStringLiteral("Alexander Montgomery-Castellanos");
         QWidget window;
         window.resize(400, 60);
-        MeasuredPopup& popup = *new MeasuredPopup(&window);
+        ui::PopupMenu& popup = *new ui::PopupMenu(&window);
         QFont font = popup.font();
         font.setPixelSize(12);
         popup.setFont(font);
