@@ -22,13 +22,9 @@ void MainWindow::PrintSeasonPushButton_Action()
                                            ui::baseballFileFailure());
     if (!page)
         return;
-    const auto schedule = games::readSeasonSchedule(Module1::db(), team);
-    page.closeDatabase();
-    if (!schedule) {
-        ui::MsgBox(ReadFailed);
-        return;
-    }
-    games::drawSeasonSchedule(*page, *schedule);
+    ui::printRead(
+        page, [&] { return games::readSeasonSchedule(Module1::db(), team); }, games::drawSeasonSchedule,
+        ReadFailed);
 }
 
 void MainWindow::PrintResultsPushButton_Action()
@@ -38,11 +34,10 @@ void MainWindow::PrintResultsPushButton_Action()
                                            ui::baseballFileFailure());
     if (!page)
         return;
-    const auto results = games::readSeasonResults(Module1::db(), team);
-    page.closeDatabase();
-    if (!results) {
-        ui::MsgBox(ReadFailed);
-        return;
-    }
-    games::drawSeasonResults(*page, team, *results);
+    ui::printRead(
+        page, [&] { return games::readSeasonResults(Module1::db(), team); },
+        [&](print::PageCanvas& canvas, const auto& results) {
+            games::drawSeasonResults(canvas, team, results);
+        },
+        ReadFailed);
 }

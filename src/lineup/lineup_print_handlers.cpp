@@ -45,13 +45,8 @@ void printChosenGame(const MainWindow& w, const char* popupName, const QString& 
         ui::MsgBox(lineup::msg::selectDateToPrint()); // the game is gone: no sheet
         return;
     }
-    const auto printout = read(Module1::db(), team, *game);
-    job.closeDatabase();
-    if (!printout) {
-        ui::MsgBox(lineup::msg::readFailed());
-        return;
-    }
-    draw(*job, *printout);
+    ui::printRead(
+        job, [&] { return read(Module1::db(), team, *game); }, draw, lineup::msg::readFailed());
 }
 
 } // namespace

@@ -16,7 +16,6 @@ namespace lineup {
 namespace {
 
 constexpr double kBodySize = 11;
-constexpr double kRowStep = print::RowStep;
 
 // ---- Batting order ------------------------------------------------------
 
@@ -26,13 +25,10 @@ constexpr double kFirstPageHeading = print::GameHeaderBodyTop; // 150
 constexpr double kLaterPageHeading = 40;
 // A box placed by its heading at (X, Y0): its frame runs from X - 5 to
 // X + 125, from the top edge at Y0 - 15; the heading's double rule lies at
-// Y0 + 5 and Y0 + 10 (the first row rule) and name r stands at Y0 + 25 + 20 r.
+// Y0 + 5 and Y0 + 10 (the first row rule) and name r stands at Y0 + 25 + 20 r,
+// as a table's rows stand under headings at Y0 (print::TableRows).
 constexpr double kBoxInset = 5;
 constexpr double kBoxWidth = 130;
-constexpr double kBoxTopAbove = 15;
-constexpr double kBoxHeadingRule = 5;
-constexpr double kBoxFirstRowRule = 10;
-constexpr double kBoxFirstName = 25;
 
 // A player's entry in a box: "#7 Ann", or "Ann" when he has no number.
 QString orderEntry(const LineupPlayer& player)
@@ -52,36 +48,30 @@ double boxesRight(qsizetype boxes)
 // the box, between the rules round its line.
 void drawBox(print::PageCanvas& page, double x, double y0, const QString& heading, const QStringList& lines)
 {
+    const print::TableRows rows{y0};
+    const int count = int(lines.size());
     const double left = x - kBoxInset;
     const double right = left + kBoxWidth;
-    const double top = y0 - kBoxTopAbove;
-    const double firstRowRule = y0 + kBoxFirstRowRule;
-    const double bottom = firstRowRule + kRowStep * lines.size();
+    const double top = rows.topRule();
+    const double bottom = rows.rowRule(count);
     page.drawLine(left, top, right, top);
     page.setBold(true);
-    print::drawInColumn(page, heading, x, y0, right, print::CellBand{top, y0 + kBoxHeadingRule});
+    print::drawInColumn(page, heading, x, y0, right, rows.headBand());
     page.setBold(false);
-    page.drawLine(left, y0 + kBoxHeadingRule, right, y0 + kBoxHeadingRule);
-    for (int r = 0; r < lines.size(); ++r) {
+    page.drawLine(left, rows.headingRule(), right, rows.headingRule());
+    for (int r = 0; r < count; ++r) {
         if (!lines.at(r).isEmpty())
-            print::drawInColumn(
-                page, lines.at(r), x, y0 + kBoxFirstName + kRowStep * r, right,
-                print::CellBand{firstRowRule + kRowStep * r, firstRowRule + kRowStep * (r + 1)});
+            print::drawInColumn(page, lines.at(r), x, rows.rowBaseline(r), right, rows.rowBand(r));
     }
     page.drawLine(left, top, left, bottom);
     page.drawLine(right, top, right, bottom);
-    for (int j = 0; j <= lines.size(); ++j)
-        page.drawLine(left, firstRowRule + kRowStep * j, right, firstRowRule + kRowStep * j);
+    print::drawRowRules(page, rows, left, right, count);
 }
 
 // ---- Fielding chart -----------------------------------------------------
 
 constexpr double kChartLeft = 30;
-constexpr double kChartTop = 135;
-constexpr double kChartHeadings = 150;
-constexpr double kChartHeadingRule = 155;
-constexpr double kChartFirstRowRule = 160;
-constexpr double kChartFirstRow = kChartFirstRowRule + 15;
+constexpr print::TableRows kChartRows{150}; // the headings' baseline
 constexpr double kNameColumn = 35;
 constexpr double kNameRule = 130; // right of the names; inning j's rule is 40 j further
 constexpr double kFirstInning = 135;
@@ -99,40 +89,36 @@ void drawChartPage(print::PageCanvas& page, const FieldingChart& chart, int firs
     page.setUnderline(false);
     // Headings, bold as the title left the page; each text keeps to its
     // column, up to the rule right of it, and between the rules round its row.
-    page.drawLine(kChartLeft, kChartTop, right, kChartTop);
-    const print::CellBand headingBand{kChartTop, kChartHeadingRule};
-    print::drawInColumn(page, QStringLiteral("Player Name"), kNameColumn, kChartHeadings, kNameRule,
+    const double top = kChartRows.topRule();
+    page.drawLine(kChartLeft, top, right, top);
+    const print::CellBand headingBand = kChartRows.headBand();
+    print::drawInColumn(page, QStringLiteral("Player Name"), kNameColumn, kChartRows.heading, kNameRule,
                         headingBand);
     for (int k = 1; k <= n; ++k)
         print::drawInColumn(page, QStringLiteral("Ing%1").arg(k), kFirstInning + kInningStep * (k - 1),
-                            kChartHeadings, inningRule(k), headingBand);
+                            kChartRows.heading, inningRule(k), headingBand);
     page.setBold(false);
-    page.drawLine(kChartLeft, kChartHeadingRule, right, kChartHeadingRule);
+    page.drawLine(kChartLeft, kChartRows.headingRule(), right, kChartRows.headingRule());
 
-    const auto rowBand = [](int r) {
-        return print::CellBand{kChartFirstRowRule + kRowStep * r, kChartFirstRowRule + kRowStep * (r + 1)};
-    };
     for (int r = 0; r < count; ++r) {
         const QString& name = chart.rows.at(first + r).name;
         if (!name.isEmpty())
-            print::drawInColumn(page, name, kNameColumn, kChartFirstRow + kRowStep * r, kNameRule,
-                                rowBand(r));
+            print::drawInColumn(page, name, kNameColumn, kChartRows.rowBaseline(r), kNameRule,
+                                kChartRows.rowBand(r));
     }
     for (int r = 0; r < count; ++r) {
         const QStringList& codes = chart.rows.at(first + r).codes;
         for (int m = 0; m < n && m < codes.size(); ++m) {
             if (!codes.at(m).isEmpty())
                 print::drawInColumn(page, codes.at(m), kFirstInning + kInningStep * m,
-                                    kChartFirstRow + kRowStep * r, inningRule(m + 1), rowBand(r));
+                                    kChartRows.rowBaseline(r), inningRule(m + 1), kChartRows.rowBand(r));
         }
     }
-    const double bottom = kChartFirstRowRule + kRowStep * count;
-    page.drawLine(kChartLeft, kChartTop, kChartLeft, bottom);
+    const double bottom = kChartRows.rowRule(count);
+    page.drawLine(kChartLeft, top, kChartLeft, bottom);
     for (int j = 0; j <= n; ++j)
-        page.drawLine(inningRule(j), kChartTop, inningRule(j), bottom);
-    for (int r = 0; r <= count; ++r)
-        page.drawLine(kChartLeft, kChartFirstRowRule + kRowStep * r, right,
-                      kChartFirstRowRule + kRowStep * r);
+        page.drawLine(inningRule(j), top, inningRule(j), bottom);
+    print::drawRowRules(page, kChartRows, kChartLeft, right, count);
 }
 
 } // namespace
@@ -181,7 +167,7 @@ int drawBattingOrder(print::PageCanvas& page, const BattingOrderPrintout& printo
             longest = std::max(longest, box.lines.size());
         // The band's boxes, continued on further pages while names remain.
         pages += print::drawPaged(page, int(longest),
-                                  {firstHeading + kBoxFirstRowRule, kLaterPageHeading + kBoxFirstRowRule},
+                                  print::TableRows{firstHeading}.paged(print::TableRows{kLaterPageHeading}),
                                   [&](const print::PageRows& rows) {
                                       const double y0 = rows.index == 0 ? firstHeading : kLaterPageHeading;
                                       for (qsizetype i = 0; i < boxes.size(); ++i)
@@ -217,7 +203,7 @@ int drawFieldingChart(print::PageCanvas& page, const FieldingChart& chart)
 {
     page.fitWidth(inningRule(chart.innings));
     return print::drawPaged(
-        page, int(chart.rows.size()), {kChartFirstRowRule, kChartFirstRowRule},
+        page, int(chart.rows.size()), kChartRows.paged(),
         [&](const print::PageRows& rows) { drawChartPage(page, chart, rows.first, rows.count); });
 }
 

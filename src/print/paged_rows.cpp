@@ -12,6 +12,12 @@ int rowsPerPage(double pageHeight, double top, double step)
     return std::max(1, static_cast<int>(std::floor((pageHeight - top) / step)));
 }
 
+void drawRowRules(PageCanvas& page, const TableRows& rows, double left, double right, int count)
+{
+    for (int j = 0; j <= count; ++j)
+        page.drawLine(left, rows.rowRule(j), right, rows.rowRule(j));
+}
+
 int drawPaged(PageCanvas& page, int total, const RowBand& band,
               const std::function<void(const PageRows&)>& drawPage)
 {

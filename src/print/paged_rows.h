@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/print_title.h"
+#include "print/text_room.h"
 
 #include <functional>
 
@@ -17,6 +18,30 @@ struct RowBand {
     double laterPagesTop = 0;
     double step = RowStep;
 };
+
+// The rows of a table under its headings, placed by the headings' baseline
+// `heading`: a rule 15 points above the headings and one 5 points under
+// them, then a rule every RowStep points from 10 points under them. Row r
+// stands at baseline heading + 25 + RowStep r, between its two rules.
+struct TableRows {
+    double heading = 0;
+
+    constexpr double topRule() const { return heading - 15; }
+    constexpr double headingRule() const { return heading + 5; }
+    constexpr CellBand headBand() const { return {topRule(), headingRule()}; }
+    // The rule above row j, which is the rule under row j - 1.
+    constexpr double rowRule(int j) const { return heading + 10 + RowStep * j; }
+    constexpr double rowBaseline(int r) const { return heading + 25 + RowStep * r; }
+    constexpr CellBand rowBand(int r) const { return {rowRule(r), rowRule(r + 1)}; }
+    // The rows as drawPaged places them: under the same headings on every
+    // page, or under `laterPages` from the second page on.
+    constexpr RowBand paged() const { return paged(*this); }
+    constexpr RowBand paged(const TableRows& laterPages) const { return {rowRule(0), laterPages.rowRule(0)}; }
+};
+
+// Draws the rules of `count` rows from `left` to `right`, top to bottom: the
+// one above the first row and the one under each row.
+void drawRowRules(PageCanvas& page, const TableRows& rows, double left, double right, int count);
 
 // How many rows fit between `top` and the foot of a page `pageHeight` high;
 // at least one, so that every page carries a row.

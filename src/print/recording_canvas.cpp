@@ -16,6 +16,9 @@ QString colour(const QColor& color)
     return color == QColor(Qt::black) ? QString() : QLatin1Char(' ') + color.name();
 }
 
+// Fonts can be measured only when a GUI application runs.
+bool canMeasureFonts() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 } // namespace
 
 QString DrawOp::describe() const
@@ -107,28 +110,28 @@ void RecordingCanvas::nextPage()
 
 double RecordingCanvas::stringWidth(const QString& text) const
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (canMeasureFonts())
         return textWidth(style(), text);
     return 0.55 * style().size * text.size();
 }
 
 double RecordingCanvas::widestLatin1Width() const
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (canMeasureFonts())
         return print::widestLatin1Width(style());
     return 0.55 * style().size;
 }
 
 double RecordingCanvas::stringWidthBound(const QString& text) const
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (canMeasureFonts())
         return textWidthBound(style(), text);
     return stringWidth(text);
 }
 
 InkExtent RecordingCanvas::inkExtent(const QString& text) const
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (canMeasureFonts())
         return textInk(style(), text);
     return {0.75 * style().size, 0.25 * style().size};
 }

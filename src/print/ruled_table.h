@@ -24,12 +24,6 @@ struct RuledTable {
     QList<QStringList> rows; // one text per heading
 };
 
-inline constexpr double TableTop = 85;
-inline constexpr double HeadingBaseline = 100;
-inline constexpr double HeadingRule = 105;
-inline constexpr double FirstRowRule = 110;
-inline constexpr double ColumnStep = 100;
-
 // How many rows fit on one page of the given height (at least one).
 int ruledTableRowsPerPage(double pageHeight);
 

@@ -119,13 +119,8 @@ void printReport(const MainWindow& window, const ReportPage& page, const QString
         job.closeDatabase();
         return;
     }
-    const auto printout = read(Module1::db(), Module1::currentTeam(), *game);
-    job.closeDatabase();
-    if (!printout) {
-        ui::MsgBox(page.readFailed());
-        return;
-    }
-    draw(*job, *printout);
+    ui::printRead(
+        job, [&] { return read(Module1::db(), Module1::currentTeam(), *game); }, draw, page.readFailed());
 }
 
 } // namespace stats

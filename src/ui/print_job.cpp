@@ -33,6 +33,21 @@ QString printToFileFolder()
     return insideHome ? current : home;
 }
 
+// The print dialog for a job named `title` (or the tests' hook): a canvas on
+// the chosen printer, or null when the user cancelled.
+std::unique_ptr<print::PageCanvas> OpenPrinterDialog(const QString& title)
+{
+    if (dialogHook())
+        return dialogHook()(title);
+
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    namePrintJob(*printer, title);
+    QPrintDialog dialog(printer.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<print::PainterCanvas>(std::move(printer));
+}
+
 } // namespace
 
 void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }
@@ -46,19 +61,6 @@ void namePrintJob(QPrinter& printer, const QString& title)
     printer.setOutputFileName(QDir(printToFileFolder()).filePath(print::jobFileName(title)));
     if (format == QPrinter::NativeFormat)
         printer.setOutputFormat(QPrinter::NativeFormat);
-}
-
-std::unique_ptr<print::PageCanvas> OpenPrinterDialog(const QString& title)
-{
-    if (dialogHook())
-        return dialogHook()(title);
-
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    namePrintJob(*printer, title);
-    QPrintDialog dialog(printer.get());
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return std::make_unique<print::PainterCanvas>(std::move(printer));
 }
 
 PrintJob::PrintJob(std::unique_ptr<print::PageCanvas> page, std::unique_ptr<data::Connection> connection)

@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "print/page_canvas.h"
+#include "ui/messages.h"
 
 #include <QString>
 
@@ -14,16 +15,15 @@ namespace ui {
 
 class PopupMenu;
 
-// Asks the user for a printer (the print dialog, with the print system's
-// default page format and no parent window) and returns a canvas on it, or
-// null when the user cancelled. `title` names the job: the print queue shows
+// A printout asks the user for a printer (the print dialog, with the print
+// system's default page format and no parent window) and draws on a canvas on
+// it; a cancel prints nothing. The job's title names it: the print queue shows
 // it and "Print to File" suggests it as the file name (see print::jobName and
 // jobFileName). Tests replace the dialog: the hook is given the title and
 // returns the canvas to draw on (a recording canvas, a PDF) or null for a
 // cancel.
 using PrintDialogHook = std::function<std::unique_ptr<print::PageCanvas>(const QString& title)>;
 void setPrintDialogHook(PrintDialogHook hook); // empty: the real dialog
-std::unique_ptr<print::PageCanvas> OpenPrinterDialog(const QString& title);
 
 // Names the job of `printer` before the dialog opens: its document name, and
 // the file "Print to File" offers (in the folder the dialog would offer),
@@ -60,6 +60,22 @@ private:
 // text, has been shown; nothing is drawn). Nothing is painted until the
 // printout draws, so a page given up unused prints no sheet.
 PrintJob StartPrintPage(const QString& title, const QString& connectFailure);
+
+// The rest of a started job: `read()` with the database connected gives the
+// printout (an optional, nullopt when the database failed); the database is
+// closed, then a failed read is told with `readFailed` and draws nothing, and
+// a printout is drawn with `draw(page, printout)`.
+template <class Read, class Draw>
+void printRead(PrintJob& job, Read read, Draw draw, const QString& readFailed)
+{
+    const auto printout = read();
+    job.closeDatabase();
+    if (!printout) {
+        MsgBox(readFailed);
+        return;
+    }
+    draw(*job, *printout);
+}
 
 // The job title of a one-game printout titled `title` for the game chosen in
 // the game-date popup `gamePopup` (print::gameJobTitle): the title and the

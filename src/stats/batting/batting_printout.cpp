@@ -19,14 +19,11 @@ constexpr double kCountStep = 20;
 constexpr double kRuleBeforeCount = 3; // a count's rule stands this far left of it
 constexpr double kSeasonHeadings = 110;
 constexpr double kGameHeadings = print::GameHeaderBodyTop; // 150
-constexpr double kHeadRuleAbove = 15;                      // the rule above the headings, above H
-constexpr double kHeadRuleBelow = 5;                       // the rule under them, below H
-constexpr double kFirstRowBelowHead = 25;
-constexpr double kBandAbove = 15; // a row's band runs from 15 above its baseline
 constexpr double kBodySize = 8;
 constexpr double kGameTitleSize = 15; // the size the title leaves for the game lines
 
-double headingBaseline(bool singleGame) { return singleGame ? kGameHeadings : kSeasonHeadings; }
+// The table's rows, under headings at the game lines' foot or under the title.
+print::TableRows tableRows(bool singleGame) { return {singleGame ? kGameHeadings : kSeasonHeadings}; }
 
 // The x of the grid's vertical line number `line` (0..22).
 double verticalX(int line)
@@ -38,9 +35,8 @@ double verticalX(int line)
     return kFirstCountX - kRuleBeforeCount + kCountStep * (line - 2);
 }
 
-} // namespace
-
-double battingPrintColumnX(int column)
+// The x of a column of the printout (0 "Player Name" .. 21 "OPS").
+double columnX(int column)
 {
     if (column <= PlayerNameColumn)
         return print::LeftMargin;
@@ -49,59 +45,54 @@ double battingPrintColumnX(int column)
     return kFirstCountX + kCountStep * (column - 2);
 }
 
+} // namespace
+
 int drawBattingPrintout(print::PageCanvas& page, const BattingPrintout& printout)
 {
     const bool singleGame = printout.game.has_value();
-    const double h = headingBaseline(singleGame);
-    const double firstRow = h + kFirstRowBelowHead;
-    const double firstRowRule = firstRow - kBandAbove;
+    const print::TableRows table = tableRows(singleGame);
+    const double h = table.heading;
+    const double top = table.topRule();
     const QStringList& headings = battingTableHeadings();
     // A column's room ends at the grid line right of it; a cell lies between
     // the rules above and below its row.
     const auto drawCell = [&](const QString& text, int c, double baseline, const print::CellBand& band) {
-        print::drawInColumn(page, text, battingPrintColumnX(c), baseline, verticalX(c + 1), band);
+        print::drawInColumn(page, text, columnX(c), baseline, verticalX(c + 1), band);
     };
 
     // The grid is wider than a 540-point printable width.
     page.fitWidth(kRight);
-    return print::drawPaged(
-        page, static_cast<int>(printout.rows.size()), {firstRowRule, firstRowRule},
-        [&](const print::PageRows& rows) {
-            print::DrawPrintTitle(page, printout.team, print::titles::BattingStats,
-                                  singleGame ? kGameTitleSize : kBodySize);
-            if (singleGame)
-                print::DrawGameHeader(page, *printout.game);
-            page.setTextSize(kBodySize);
-            page.setUnderline(false);
+    return print::drawPaged(page, static_cast<int>(printout.rows.size()), table.paged(),
+                            [&](const print::PageRows& rows) {
+                                print::DrawPrintTitle(page, printout.team, print::titles::BattingStats,
+                                                      singleGame ? kGameTitleSize : kBodySize);
+                                if (singleGame)
+                                    print::DrawGameHeader(page, *printout.game);
+                                page.setTextSize(kBodySize);
+                                page.setUnderline(false);
 
-            // The table head.
-            page.drawLine(kLeft, h - kHeadRuleAbove, kRight, h - kHeadRuleAbove);
-            page.setBold(true);
-            const print::CellBand headBand{h - kHeadRuleAbove, h + kHeadRuleBelow};
-            for (int c = 0; c < headings.size(); ++c)
-                drawCell(headings.at(c), c, h, headBand);
-            page.setBold(false);
-            page.drawLine(kLeft, h + kHeadRuleBelow, kRight, h + kHeadRuleBelow);
+                                // The table head.
+                                page.drawLine(kLeft, top, kRight, top);
+                                page.setBold(true);
+                                for (int c = 0; c < headings.size(); ++c)
+                                    drawCell(headings.at(c), c, h, table.headBand());
+                                page.setBold(false);
+                                page.drawLine(kLeft, table.headingRule(), kRight, table.headingRule());
 
-            // The rows of this page.
-            for (int k = 0; k < rows.count; ++k) {
-                const QStringList cells = printout.rows.at(rows.first + k).cells();
-                const double baseline = firstRow + print::RowStep * k;
-                const print::CellBand band{baseline - kBandAbove, baseline - kBandAbove + print::RowStep};
-                for (int c = 0; c < cells.size() && c < kBattingTableColumns; ++c)
-                    if (!cells.at(c).isEmpty()) // a count never submitted draws nothing
-                        drawCell(cells.at(c), c, baseline, band);
-            }
+                                // The rows of this page.
+                                for (int k = 0; k < rows.count; ++k) {
+                                    const QStringList cells = printout.rows.at(rows.first + k).cells();
+                                    for (int c = 0; c < cells.size() && c < kBattingTableColumns; ++c)
+                                        if (!cells.at(c).isEmpty()) // a count never submitted draws nothing
+                                            drawCell(cells.at(c), c, table.rowBaseline(k), table.rowBand(k));
+                                }
 
-            // The grid: verticals left to right, then the row lines top to bottom.
-            const double bottom = firstRowRule + print::RowStep * rows.count;
-            for (int line = 0; line <= kBattingTableColumns; ++line)
-                page.drawLine(verticalX(line), h - kHeadRuleAbove, verticalX(line), bottom);
-            for (int j = 0; j <= rows.count; ++j) {
-                const double y = firstRowRule + print::RowStep * j;
-                page.drawLine(kLeft, y, kRight, y);
-            }
-        });
+                                // The grid: verticals left to right, then the row lines top to bottom.
+                                const double bottom = table.rowRule(rows.count);
+                                for (int line = 0; line <= kBattingTableColumns; ++line)
+                                    page.drawLine(verticalX(line), top, verticalX(line), bottom);
+                                print::drawRowRules(page, table, kLeft, kRight, rows.count);
+                            });
 }
 
 } // namespace stats

@@ -37,7 +37,4 @@ struct BattingPrintout {
 // drawn.
 int drawBattingPrintout(print::PageCanvas& page, const BattingPrintout& printout);
 
-// The x of a column of the printout (0 "Player Name" .. 21 "OPS").
-double battingPrintColumnX(int column);
-
 } // namespace stats

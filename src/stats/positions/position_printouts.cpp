@@ -13,11 +13,15 @@ namespace {
 constexpr double kBodySize = 8;
 const QString& kTitleSuffix = print::titles::PositionStats;
 
+// The table's rows under headings at baseline 150; its left rule.
+constexpr print::TableRows kRows{150};
+constexpr double kTableLeft = 30;
 // x of the rules left of the games and innings columns, and of the first
-// position column.
+// position column, and the width of a position column.
 constexpr double kGamesRule = 120;
 constexpr double kInningsRule = 150;
 constexpr double kPositionsLeft = 180;
+constexpr double kPositionColumnStep = 20;
 // x of the columns' headings and values; a position column's heading stands
 // 2 points and its count 4 points right of its rule.
 constexpr double kNameX = print::LeftMargin;
@@ -28,7 +32,7 @@ constexpr double kInningsX = 156;
 constexpr double kPositionHeadingInset = 2;
 constexpr double kPositionCountInset = 4;
 
-double positionRule(int i) { return kPositionsLeft + PositionColumnStep * i; }
+double positionRule(int i) { return kPositionsLeft + kPositionColumnStep * i; }
 
 // The heading row, rows [first, first + count) of the table and its grid, on
 // a page whose title (and game header) are drawn, in 8-point Helvetica. Each
@@ -39,26 +43,24 @@ void DrawPositionStatsTable(print::PageCanvas& page, const PositionTable& table,
     const int n = static_cast<int>(positions.size());
     const double right = positionRule(n);
 
-    page.drawLine(PositionTableLeft, PositionTableTop, right, PositionTableTop);
+    const double top = kRows.topRule();
+    const double h = kRows.heading;
+    page.drawLine(kTableLeft, top, right, top);
     page.setBold(true);
-    const print::CellBand headBand{PositionTableTop, PositionHeadingRule};
-    print::drawInColumn(page, QStringLiteral("Player Name"), kNameX, PositionHeadingBaseline, kGamesRule,
-                        headBand);
-    print::drawInColumn(page, QStringLiteral("Games"), kGamesHeadingX, PositionHeadingBaseline, kInningsRule,
-                        headBand);
-    print::drawInColumn(page, QStringLiteral("#Ings"), kInningsHeadingX, PositionHeadingBaseline,
-                        kPositionsLeft, headBand);
+    const print::CellBand headBand = kRows.headBand();
+    print::drawInColumn(page, QStringLiteral("Player Name"), kNameX, h, kGamesRule, headBand);
+    print::drawInColumn(page, QStringLiteral("Games"), kGamesHeadingX, h, kInningsRule, headBand);
+    print::drawInColumn(page, QStringLiteral("#Ings"), kInningsHeadingX, h, kPositionsLeft, headBand);
     for (int i = 0; i < n; ++i)
-        print::drawInColumn(page, positions.at(i), positionRule(i) + kPositionHeadingInset,
-                            PositionHeadingBaseline, positionRule(i + 1), headBand);
+        print::drawInColumn(page, positions.at(i), positionRule(i) + kPositionHeadingInset, h,
+                            positionRule(i + 1), headBand);
     page.setBold(false);
-    page.drawLine(PositionTableLeft, PositionHeadingRule, right, PositionHeadingRule);
+    page.drawLine(kTableLeft, kRows.headingRule(), right, kRows.headingRule());
 
     for (int r = 0; r < count; ++r) {
         const PositionLine& line = table.lines.at(first + r);
-        const double y = PositionFirstRowBaseline + PositionRowStep * r;
-        const print::CellBand band{PositionFirstRowRule + PositionRowStep * r,
-                                   PositionFirstRowRule + PositionRowStep * (r + 1)};
+        const double y = kRows.rowBaseline(r);
+        const print::CellBand band = kRows.rowBand(r);
         print::drawInColumn(page, line.name, kNameX, y, kGamesRule, band);
         print::drawInColumn(page, QString::number(line.counts.games), kGamesX, y, kInningsRule, band);
         for (int i = 0; i < n && i < line.counts.atPosition.size(); ++i)
@@ -68,15 +70,12 @@ void DrawPositionStatsTable(print::PageCanvas& page, const PositionTable& table,
                             band);
     }
 
-    const double bottom = PositionFirstRowRule + PositionRowStep * count;
-    for (double x : {PositionTableLeft, kGamesRule, kInningsRule})
-        page.drawLine(x, PositionTableTop, x, bottom);
+    const double bottom = kRows.rowRule(count);
+    for (double x : {kTableLeft, kGamesRule, kInningsRule})
+        page.drawLine(x, top, x, bottom);
     for (int i = 0; i <= n; ++i)
-        page.drawLine(positionRule(i), PositionTableTop, positionRule(i), bottom);
-    for (int j = 0; j <= count; ++j) {
-        const double y = PositionFirstRowRule + PositionRowStep * j;
-        page.drawLine(PositionTableLeft, y, right, y);
-    }
+        page.drawLine(positionRule(i), top, positionRule(i), bottom);
+    print::drawRowRules(page, kRows, kTableLeft, right, count);
 }
 
 } // namespace
@@ -103,8 +102,7 @@ int drawPositionStats(print::PageCanvas& page, const PositionPrintout& printout)
 {
     page.fitWidth(positionRule(static_cast<int>(printout.table.setup.positions.size())));
     return print::drawPaged(
-        page, static_cast<int>(printout.table.lines.size()),
-        {PositionFirstRowRule, PositionFirstRowRule, PositionRowStep}, [&](const print::PageRows& rows) {
+        page, static_cast<int>(printout.table.lines.size()), kRows.paged(), [&](const print::PageRows& rows) {
             print::DrawPrintTitle(page, printout.title, kTitleSuffix, kBodySize);
             if (printout.game) {
                 print::DrawGameHeader(page, *printout.game, print::LeftMargin, print::TitleBaseline);

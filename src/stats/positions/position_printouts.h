@@ -34,16 +34,6 @@ std::optional<PositionPrintout> readSeasonPositionPrintout(data::Database& db, c
 std::optional<PositionPrintout> readGamePositionPrintout(data::Database& db, const QString& team,
                                                          const print::GameHeader& game);
 
-// The page layout, in points (origin top left, y of a text is its baseline).
-inline constexpr double PositionTableTop = 135; // top rule
-inline constexpr double PositionHeadingBaseline = 150;
-inline constexpr double PositionHeadingRule = 155;
-inline constexpr double PositionFirstRowRule = 160; // then one rule every 20 below
-inline constexpr double PositionFirstRowBaseline = 175;
-inline constexpr double PositionRowStep = 20;
-inline constexpr double PositionTableLeft = 30;
-inline constexpr double PositionColumnStep = 20; // width of a position column
-
 // Draws the printout: the title (team + " Position Stats", Helvetica 30, bold,
 // underlined) at (35, 50), the game header for a single game, and the ruled
 // table of 8-point rows:
