@@ -11,13 +11,22 @@
 
 namespace print {
 
+namespace {
+
+// A style's size in half points.
+int halfPoints(const TextStyle& style) { return qMax(2, qRound(style.size * 2)); }
+
+} // namespace
+
+int fontMagnification(const TextStyle& style) { return halfPoints(style) % 2 == 0 ? 1 : 2; }
+
 QFont fontFor(const TextStyle& style)
 {
     QFont font;
     if (!style.family.isEmpty())
         font.setFamily(style.family);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qMax(1, qRound(style.size)));
+    font.setPixelSize(halfPoints(style) * fontMagnification(style) / 2);
     font.setBold(style.bold);
     font.setUnderline(style.underline);
     return font;
@@ -28,7 +37,8 @@ namespace {
 // Texts are measured unhinted at this multiple of their size, then scaled
 // back: advances come in 64ths of a pixel, too coarse at 5 to 8 points (a
 // five-figure rate came out 0.04 point short). Far larger sizes measure no
-// better and are much slower to measure.
+// better and are much slower to measure. Even, so that a half-point size is
+// measured in whole pixels.
 constexpr int kMeasureScale = 16;
 
 bool isPrintableLatin1(char16_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
@@ -38,18 +48,20 @@ bool isPrintableLatin1(char16_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA
 // more than measuring a text. Underline and colour change no width.
 class MeasuringMetrics : public QObject {
 public:
-    // Each Latin-1 character's advance and its ink above and below the
-    // baseline, in points: a text's ink reaches as far as its farthest
-    // character's.
+    // Each Latin-1 character's advance, its ink above and below the
+    // baseline and past its advance, in points: a text's ink reaches as far
+    // up and down as its farthest character's, and past its end as far as
+    // its last character's.
     struct Latin1Glyphs {
         std::array<double, 0x100> advance{};
         std::array<float, 0x100> above{};
         std::array<float, 0x100> below{};
+        std::array<double, 0x100> past{};
     };
 
     struct Entry {
         QString family;
-        int pixelSize;
+        int halfPoints;
         bool bold;
         QFontMetricsF metrics;
         qreal widestLatin1; // points
@@ -72,13 +84,13 @@ private:
 
     const Entry& lookUp(const TextStyle& style)
     {
-        const int pixelSize = qMax(1, qRound(style.size));
+        const int size = halfPoints(style);
         for (const Entry& entry : m_entries)
-            if (entry.pixelSize == pixelSize && entry.bold == style.bold && entry.family == style.family)
+            if (entry.halfPoints == size && entry.bold == style.bold && entry.family == style.family)
                 return entry;
         QFont font = fontFor(style);
         font.setUnderline(false);
-        font.setPixelSize(pixelSize * kMeasureScale);
+        font.setPixelSize(size * kMeasureScale / 2);
         font.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetricsF metrics(font);
         qreal widest = 0;
@@ -86,13 +98,16 @@ private:
         for (char16_t c = 0x20; c <= 0xFF; ++c) {
             if (isPrintableLatin1(c)) {
                 glyphs.advance[c] = metrics.horizontalAdvance(QChar(c)) / kMeasureScale;
-                widest = std::max(widest, glyphs.advance[c]);
                 const QRectF glyph = metrics.boundingRect(QChar(c));
                 glyphs.above[c] = float(std::max(0.0, -glyph.top() / kMeasureScale));
                 glyphs.below[c] = float(std::max(0.0, glyph.bottom() / kMeasureScale));
+                // A blank has no ink: it ends where it begins.
+                const double inkEnd = glyph.isEmpty() ? 0.0 : glyph.right() / kMeasureScale;
+                glyphs.past[c] = inkEnd - glyphs.advance[c];
+                widest = std::max({widest, glyphs.advance[c], inkEnd});
             }
         }
-        m_entries.push_back({style.family, pixelSize, style.bold, metrics, widest, glyphs});
+        m_entries.push_back({style.family, size, style.bold, metrics, widest, glyphs});
         return m_entries.back();
     }
 
@@ -123,18 +138,30 @@ double textWidthBound(const TextStyle& style, const QString& text)
 InkExtent textInk(const TextStyle& style, const QString& text)
 {
     const auto& entry = MeasuringMetrics::of(style);
-    // Characters are not moved up or down: a Latin-1 text's ink is that of
-    // its characters, looked up; any other text is measured.
+    // Characters are not moved up or down, and nothing follows the last one:
+    // a Latin-1 text's ink is that of its characters, looked up, and ends
+    // where its last inked character's does, less the blanks after it. Any
+    // other text is measured.
     InkExtent ink;
+    double blanksAfter = 0;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
         if (!isPrintableLatin1(code)) {
             const QRectF box = entry.metrics.tightBoundingRect(text);
-            return {std::max(0.0, -box.top() / kMeasureScale), std::max(0.0, box.bottom() / kMeasureScale)};
+            const double advance = entry.metrics.horizontalAdvance(text);
+            return {std::max(0.0, -box.top() / kMeasureScale), std::max(0.0, box.bottom() / kMeasureScale),
+                    (box.isEmpty() ? 0.0 : box.right() - advance) / kMeasureScale};
         }
         ink.above = std::max(ink.above, double(entry.latin1.above[code]));
         ink.below = std::max(ink.below, double(entry.latin1.below[code]));
+        if (entry.latin1.above[code] > 0 || entry.latin1.below[code] > 0) {
+            ink.past = entry.latin1.past[code];
+            blanksAfter = 0;
+        } else {
+            blanksAfter += entry.latin1.advance[code];
+        }
     }
+    ink.past -= blanksAfter;
     return ink;
 }
 

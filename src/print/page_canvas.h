@@ -19,8 +19,14 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// Text sizes are whole or half points. A half-point size is drawn with the
+// font of twice its size, scaled by a half: fonts are sized in whole pixels.
+// How many times its size a style's font is made at: 1, or 2 for a half point.
+int fontMagnification(const TextStyle& style);
+
 // The font that draws a style on a page measured in points: sized in pixels
-// of the 72-unit page, falling back to sans serif when the family is missing.
+// of the 72-unit page (times fontMagnification), falling back to sans serif
+// when the family is missing.
 QFont fontFor(const TextStyle& style);
 
 // The width in points of `text` drawn in `style`, as a printer lays it out:
@@ -28,9 +34,10 @@ QFont fontFor(const TextStyle& style);
 // the hinting of a screen font plays no part. Needs a GUI application.
 double textWidth(const TextStyle& style, const QString& text);
 
-// The widest advance, in points, of any Latin-1 character in `style`,
-// measured as textWidth measures: a Latin-1 text of n characters is at most
-// n times as wide. Needs a GUI application.
+// The widest advance, in points, of any Latin-1 character in `style`, or the
+// farthest any one's ink reaches right of where it begins, whichever is
+// more; measured as textWidth measures: a Latin-1 text of n characters is at
+// most n times as wide, its ink included. Needs a GUI application.
 double widestLatin1Width(const TextStyle& style);
 
 // A width in points that `text` drawn in `style` never exceeds: the sum of
@@ -39,10 +46,13 @@ double widestLatin1Width(const TextStyle& style);
 // application.
 double textWidthBound(const TextStyle& style, const QString& text);
 
-// How far the ink of a text reaches above and below its baseline, in points.
+// How far the ink of a text reaches above and below its baseline, and past
+// the end of its advance (less than 0 where the ink ends short of it), in
+// points.
 struct InkExtent {
     double above = 0;
     double below = 0;
+    double past = 0;
 };
 
 // The ink of `text` drawn in `style`, measured as textWidth measures. Needs a

@@ -65,8 +65,21 @@ void PainterCanvas::scaleChanged()
 
 void PainterCanvas::drawString(const QString& text, double x, double baseline)
 {
-    if (QPainter* p = painter())
+    QPainter* p = painter();
+    if (!p)
+        return;
+    const int magnification = fontMagnification(style());
+    if (magnification == 1) {
         p->drawText(QPointF(x, baseline), text);
+        return;
+    }
+    // A half-point size: the font of the whole size twice as large, drawn
+    // at half the scale.
+    p->save();
+    p->translate(x, baseline);
+    p->scale(1.0 / magnification, 1.0 / magnification);
+    p->drawText(QPointF(0, 0), text);
+    p->restore();
 }
 
 void PainterCanvas::drawLine(double x1, double y1, double x2, double y2)

@@ -14,7 +14,8 @@ namespace print {
 // painter begins only with the first drawing, so a canvas on which nothing is
 // drawn produces no page at all. The device's coordinates are scaled so that
 // one unit is one point of the drawing (a point of paper times scale());
-// fonts are sized in pixels of that 72-unit page.
+// fonts are sized in pixels of that 72-unit page, a half-point size drawn
+// from a font twice as large at half the scale.
 // The job ends (the document is written, the printer gets its pages) when
 // finish() is called or the canvas is destroyed.
 class PainterCanvas : public PageCanvas {

@@ -15,20 +15,54 @@ namespace print {
 namespace {
 
 const QString kEllipsis = QStringLiteral("…");
+// Two lines are centred by the ink of these: the font's tallest letters and
+// figures and its descenders, whatever the text's own.
+const QString kLettersAndFigures =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
+// How far from its x a text may reach: its advance up to `width`, its ink
+// up to `ink` (no nearer to a rule than inkClearance).
+struct Room {
+    double width = 0;
+    double ink = std::numeric_limits<double>::infinity();
+
+    double narrower() const { return std::min(width, ink); }
+};
+
+enum class Fit {
+    Fits,
+    InkTooNear, // as wide as the room allows, but its ink comes too near the rule
+    TooWide,
+};
+
+Fit fitOf(const PageCanvas& page, const QString& text, const Room& room)
+{
+    const double width = page.stringWidth(text);
+    if (width > room.width)
+        return Fit::TooWide;
+    if (std::isinf(room.ink) || width + page.inkExtent(text).past <= room.ink)
+        return Fit::Fits;
+    return Fit::InkTooNear;
+}
+
+bool fits(const PageCanvas& page, const QString& text, const Room& room)
+{
+    return fitOf(page, text, room) == Fit::Fits;
+}
 
 // The longest beginning of `text` that fits `room` followed by "…" and
 // `tail`, at the page's current size; "" when not even "…" fits.
-QString shortened(const PageCanvas& page, const QString& text, const QString& tail, double room)
+QString shortened(const PageCanvas& page, const QString& text, const QString& tail, const Room& room)
 {
-    if (!tail.isEmpty() && page.stringWidth(kEllipsis + tail) > room)
+    if (!tail.isEmpty() && !fits(page, kEllipsis + tail, room))
         return shortened(page, text + tail, QString(), room);
-    if (page.stringWidth(kEllipsis) > room)
+    if (!fits(page, kEllipsis, room))
         return QString();
     qsizetype low = 0; // fits
     qsizetype high = text.size();
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (page.stringWidth(text.left(mid) + kEllipsis + tail) <= room)
+        if (fits(page, text.left(mid) + kEllipsis + tail, room))
             low = mid;
         else
             high = mid - 1;
@@ -43,13 +77,14 @@ QString shortened(const PageCanvas& page, const QString& text, const QString& ta
 
 // Whether `text` fits `room` without measuring it: a short Latin-1 text
 // (most cells: figures, dates, codes) is no wider than its length in its
-// widest characters (the kerning of the print fonts only tightens pairs).
-bool fitsSurely(const PageCanvas& page, const QString& text, double room)
+// widest characters, its ink included (the kerning of the print fonts only
+// tightens pairs).
+bool fitsSurely(const PageCanvas& page, const QString& text, const Room& room)
 {
     for (const QChar c : text)
         if (c.unicode() > 0xFF)
             return false;
-    return double(text.size()) * page.widestLatin1Width() <= room;
+    return double(text.size()) * page.widestLatin1Width() <= room.narrower();
 }
 
 // A place where a text may be broken in two: its first line ends before
@@ -101,48 +136,73 @@ double widerLineBound(const PageCanvas& page, const Lines& lines)
     return std::max(page.stringWidthBound(lines.first), page.stringWidthBound(lines.second));
 }
 
-// Whether both lines fit `room`: surely, by their bounds, or as measured.
-bool linesFit(const PageCanvas& page, const Lines& lines, double room)
+// Whether `line` fits `room`: surely, by its bound, or as measured.
+bool lineFits(const PageCanvas& page, const QString& line, const Room& room)
 {
-    return widerLineBound(page, lines) <= room
-        || (page.stringWidth(lines.first) <= room && page.stringWidth(lines.second) <= room);
+    const double bound = page.stringWidthBound(line);
+    return (bound <= room.width && bound + page.inkExtent(line).past <= room.ink) || fits(page, line, room);
 }
 
-// The baselines of two lines at the page's current size in `band`: the
-// second on `baseline`, or moved just enough to keep both lines' ink
-// BandClearance inside the band; nullopt when the band cannot hold them.
+bool linesFit(const PageCanvas& page, const Lines& lines, const Room& room)
+{
+    return lineFits(page, lines.first, room) && lineFits(page, lines.second, room);
+}
+
+// The baselines of two lines at the page's current size in `band`, centred
+// in it with both lines' own ink inkClearance inside it; nullopt when the
+// band cannot hold them.
 std::optional<std::pair<double, double>> lineBaselines(const PageCanvas& page, const Lines& lines,
-                                                       double baseline, const CellBand& band)
+                                                       const CellBand& band)
 {
     const double pitch = LinePitch * page.style().size;
-    const double highest = band.top + BandClearance + page.inkExtent(lines.first).above + pitch;
-    const double lowest = band.bottom - BandClearance - page.inkExtent(lines.second).below;
+    const double clearance = inkClearance(page);
+    const double highest = band.top + clearance + page.inkExtent(lines.first).above + pitch;
+    const double lowest = band.bottom - clearance - page.inkExtent(lines.second).below;
     if (highest > lowest)
         return std::nullopt;
-    const double second = std::clamp(baseline, highest, lowest);
+    // The second baseline that puts the letters' ink of both lines midway
+    // between the band's edges; where their own ink would then come too
+    // near an edge, the one that puts their own ink midway.
+    const InkExtent letters = page.inkExtent(kLettersAndFigures);
+    const double centred = (band.top + band.bottom + pitch + letters.above - letters.below) / 2;
+    const double second = centred >= highest && centred <= lowest ? centred : (highest + lowest) / 2;
     return std::pair{second - pitch, second};
 }
 
-// The largest whole size below the page's that draws `text` (`width` wide
-// at the page's size) on one line within `room`, down to MinTextSize (or
-// the page's size when that is smaller); nullopt when none does. Leaves the
-// page at the last size tried.
-std::optional<double> oneLineSize(PageCanvas& page, const QString& text, double width, double room)
+// The largest size below the page's that draws `text` (`width` wide at the
+// page's size, fitting as `fit` says) on one line within `room`: whole
+// sizes down to MinTextSize (or the page's size when that is smaller), and
+// half a point below a size at which only its ink comes too near the rule;
+// nullopt when none does. Leaves the page at the last size tried.
+std::optional<double> oneLineSize(PageCanvas& page, const QString& text, double width, Fit fit,
+                                  const Room& room)
 {
     const double size = page.style().size;
+    const auto fitsHalfBelow = [&](double at, Fit fitAt) {
+        if (fitAt != Fit::InkTooNear || at - 0.5 < MinTextSize)
+            return false;
+        page.setTextSize(at - 0.5);
+        return fits(page, text, room);
+    };
+    if (fitsHalfBelow(size, fit))
+        return size - 0.5;
     // Widths grow about in proportion to the size: begin at the size that
     // would just fit and step down while the text is still too wide.
-    for (double smaller = std::floor(std::min(size - 1, size * std::max(room, 0.0) / width));; --smaller) {
+    for (double smaller = std::floor(std::min(size - 1, size * std::max(room.width, 0.0) / width));;
+         --smaller) {
         if (smaller <= MinTextSize) {
             smaller = std::min(size, MinTextSize);
             page.setTextSize(smaller);
-            if (page.stringWidth(text) <= room)
+            if (fits(page, text, room))
                 return smaller;
             return std::nullopt;
         }
         page.setTextSize(smaller);
-        if (page.stringWidth(text) <= room)
+        const Fit fitAt = fitOf(page, text, room);
+        if (fitAt == Fit::Fits)
             return smaller;
+        if (fitsHalfBelow(smaller, fitAt))
+            return smaller - 0.5;
     }
 }
 
@@ -151,12 +211,12 @@ struct TwoLines {
     Lines lines;
 };
 
-// The largest whole size, from the page's own down to MinTextSize and
-// larger than `above`, that draws `text` on two lines within `room` and
+// The largest size in half points, from the page's own down to MinTextSize
+// and larger than `above`, that draws `text` on two lines within `room` and
 // `band`, broken where the wider line is narrowest; nullopt when none does.
 // Leaves the page at the last size tried.
 std::optional<TwoLines> twoLineFit(PageCanvas& page, const QString& text, const QList<Break>& breaks,
-                                   double room, const CellBand& band, double above)
+                                   const Room& room, const CellBand& band, double above)
 {
     // The best break at the page's size stays the best at smaller sizes:
     // widths grow about in proportion to the size. It is chosen by the lines'
@@ -177,12 +237,12 @@ std::optional<TwoLines> twoLineFit(PageCanvas& page, const QString& text, const 
     // and down, as ink and widths grow with the size.
     const double tall =
         page.inkExtent(best.first).above + LinePitch * size + page.inkExtent(best.second).below;
-    const double height = band.bottom - band.top - 2 * BandClearance;
-    const double estimate = size * std::min(room / bestWidth, height / tall);
+    const double height = band.bottom - band.top - 2 * inkClearance(page);
+    const double estimate = size * std::min(room.width / bestWidth, height / tall);
     for (double smaller = std::min(size, std::floor(estimate) + 1); smaller >= MinTextSize && smaller > above;
-         --smaller) {
+         smaller -= 0.5) {
         page.setTextSize(smaller);
-        if (lineBaselines(page, best, 0, band) && linesFit(page, best, room))
+        if (lineBaselines(page, best, band) && linesFit(page, best, room))
             return TwoLines{smaller, best};
     }
     return std::nullopt;
@@ -192,14 +252,14 @@ std::optional<TwoLines> twoLineFit(PageCanvas& page, const QString& text, const 
 // allows, the second shortened with "…" to fit it (whole when it fits);
 // nullopt when no first line fits or the band cannot hold the two.
 std::optional<Lines> shortenedLines(const PageCanvas& page, const QString& text, const QList<Break>& breaks,
-                                    double room, const CellBand& band)
+                                    const Room& room, const CellBand& band)
 {
     // The first line grows with each later break: find the last that fits.
     qsizetype low = -1;
     qsizetype high = breaks.size() - 1;
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (page.stringWidth(text.left(breaks.at(mid).firstEnd)) <= room)
+        if (fits(page, text.left(breaks.at(mid).firstEnd), room))
             low = mid;
         else
             high = mid - 1;
@@ -207,16 +267,16 @@ std::optional<Lines> shortenedLines(const PageCanvas& page, const QString& text,
     if (low < 0)
         return std::nullopt;
     Lines lines = linesAt(text, breaks.at(low));
-    if (page.stringWidth(lines.second) > room)
+    if (!fits(page, lines.second, room))
         lines.second = shortened(page, lines.second, QString(), room);
-    if (lines.second.isEmpty() || !lineBaselines(page, lines, 0, band))
+    if (lines.second.isEmpty() || !lineBaselines(page, lines, band))
         return std::nullopt;
     return lines;
 }
 
-void drawLines(PageCanvas& page, const Lines& lines, double x, double baseline, const CellBand& band)
+void drawLines(PageCanvas& page, const Lines& lines, double x, const CellBand& band)
 {
-    const auto baselines = lineBaselines(page, lines, baseline, band);
+    const auto baselines = lineBaselines(page, lines, band);
     if (!baselines)
         return;
     page.drawString(lines.first, x, baselines->first);
@@ -227,20 +287,21 @@ void drawLines(PageCanvas& page, const Lines& lines, double x, double baseline, 
 // (x, baseline) within `room` and `band` by the rule above. The page's style
 // is the same after the call as before it.
 void drawFitted(PageCanvas& page, const QString& printable, qsizetype tailSize, double x, double baseline,
-                double room, const CellBand& band)
+                const Room& room, const CellBand& band)
 {
     if (printable.isEmpty() || fitsSurely(page, printable, room)) {
         page.drawString(printable, x, baseline);
         return;
     }
-    const double width = page.stringWidth(printable);
-    if (width <= room) {
+    const Fit fit = fitOf(page, printable, room);
+    if (fit == Fit::Fits) {
         page.drawString(printable, x, baseline);
         return;
     }
 
     const double size = page.style().size;
-    const std::optional<double> oneLine = oneLineSize(page, printable, width, room);
+    const std::optional<double> oneLine =
+        oneLineSize(page, printable, page.stringWidth(printable), fit, room);
     // Two lines only where the band holds them, and only when larger than
     // the one line.
     const QList<Break> breaks = band.isEmpty() ? QList<Break>() : breaksOf(printable);
@@ -252,7 +313,7 @@ void drawFitted(PageCanvas& page, const QString& printable, qsizetype tailSize, 
 
     if (twoLines) {
         page.setTextSize(twoLines->size);
-        drawLines(page, twoLines->lines, x, baseline, band);
+        drawLines(page, twoLines->lines, x, band);
     } else if (oneLine) {
         page.setTextSize(*oneLine);
         page.drawString(printable, x, baseline);
@@ -261,7 +322,7 @@ void drawFitted(PageCanvas& page, const QString& printable, qsizetype tailSize, 
         const std::optional<Lines> cut =
             breaks.isEmpty() ? std::nullopt : shortenedLines(page, printable, breaks, room, band);
         if (cut) {
-            drawLines(page, *cut, x, baseline, band);
+            drawLines(page, *cut, x, band);
         } else {
             const QString drawn =
                 shortened(page, printable.chopped(tailSize), printable.right(tailSize), room);
@@ -286,23 +347,29 @@ QString printableText(const QString& text)
     return out;
 }
 
+double inkClearance(const PageCanvas& page)
+{
+    return RuleClearance + (PaperClearance + InkAllowance) / page.scale();
+}
+
 void drawInRoom(PageCanvas& page, const QString& text, double x, double baseline, double right,
                 const QString& tail)
 {
     drawFitted(page, printableText(text + tail), tail.size(), x, baseline,
-               std::min(right, page.pageWidth()) - x, CellBand{});
+               Room{std::min(right, page.pageWidth()) - x}, CellBand{});
 }
 
 void drawInRoom(PageCanvas& page, const QString& text, double x, double baseline, double right,
                 const CellBand& band)
 {
-    drawFitted(page, printableText(text), 0, x, baseline, std::min(right, page.pageWidth()) - x, band);
+    drawFitted(page, printableText(text), 0, x, baseline, Room{std::min(right, page.pageWidth()) - x}, band);
 }
 
 void drawInColumn(PageCanvas& page, const QString& text, double x, double baseline, double ruleX,
                   const CellBand& band)
 {
-    drawInRoom(page, text, x, baseline, ruleX - RuleClearance, band);
+    const Room room{std::min(ruleX - RuleClearance, page.pageWidth()) - x, ruleX - inkClearance(page) - x};
+    drawFitted(page, printableText(text), 0, x, baseline, room, band);
 }
 
 void drawToPageEdge(PageCanvas& page, const QString& text, double x, double baseline, const QString& tail)

@@ -149,10 +149,10 @@ private slots:
 
         QStringList expected = head("Tigers Season Results", ResultsHeadings);
         // The long opponent is too wide for its column: it takes two lines of
-        // 8 points (on one line it would come at 7), the pair moved down just
-        // clear of the rule above.
-        expected << text(35, 125, date(2026, 5, 1)) << testing::drawnText(135, 116.875, "A very long", 8)
-                 << testing::drawnText(135, 126.475, "opponent name", 8) << text(235, 125, "3")
+        // 7.5 points (on one line it would come at 7), centred between the
+        // rules round its row.
+        expected << text(35, 125, date(2026, 5, 1)) << testing::drawnText(135, 117.4375, "A very long", 7.5)
+                 << testing::drawnText(135, 126.4375, "opponent name", 7.5) << text(235, 125, "3")
                  << text(335, 125, "5") << text(435, 125, "Loss") << text(35, 145, date(2026, 5, 1))
                  << text(135, 145, "Owls") // not saved yet: blank scores
                  << text(35, 165, date(2026, 6, 1)) << text(135, 165, "Bears") << text(235, 165, "10")

@@ -7,6 +7,7 @@
 #include "stats/batting/batting_printout.h"
 #include "stats/positions/position_printouts.h"
 #include "support/pdf_tools.h"
+#include "support/rule_clearance.h"
 #include "support/text_layout.h"
 
 #include <QPageSize>
@@ -154,8 +155,11 @@ const QStringList kCoachNames{
     "Marcus Wetherington-Alvarez Jr",   "Élodie Ångström-Øverbyåsen Jr.",
 };
 const QStringList kParks{"Riverside Community Park Field 3", "Lincoln Elementary School Diamond B",
-                         "Greenfield Municipal Sports Park 12"};
+                         "Greenfield Municipal Sports Park 12", "Oak Hill Sports Complex - North Field"};
 const QString kOpponent = QStringLiteral("Westfield Wildcats Travel Baseball 12U");
+// An opponent that fits its column only smaller, on one line.
+const QString kShortOpponent = QStringLiteral("North Valley Thunder");
+const QStringList kOpponents{kOpponent, kShortOpponent};
 const QString kCoachTeam = QStringLiteral("Westfield Wildcats 12U");
 
 print::GameHeader coachGame()
@@ -168,8 +172,8 @@ games::SeasonSchedule coachSchedule()
 {
     games::SeasonSchedule out{kCoachTeam, {}};
     for (int i = 0; i < 12; ++i)
-        out.games.append({QDateTime(QDate(2026, 4, 1 + i), QTime(18, 0)), kParks.at(i % 3),
-                          QStringLiteral("Home"), kOpponent});
+        out.games.append({QDateTime(QDate(2026, 4, 1 + i), QTime(18, 0)), kParks.at(i % kParks.size()),
+                          QStringLiteral("Home"), kOpponents.at(i % 2)});
     return out;
 }
 
@@ -177,7 +181,7 @@ QList<games::ResultLine> coachResults()
 {
     QList<games::ResultLine> out;
     for (int i = 0; i < 12; ++i)
-        out.append({QDateTime(QDate(2026, 4, 1 + i), QTime(18, 0)), kOpponent, QStringLiteral("10"),
+        out.append({QDateTime(QDate(2026, 4, 1 + i), QTime(18, 0)), kOpponents.at(i % 2), QStringLiteral("10"),
                     QStringLiteral("9"), QStringLiteral("Win")});
     return out;
 }
@@ -316,10 +320,10 @@ private slots:
         QTest::addColumn<double>("atLeast");
         QTest::newRow("season schedule")
             << Printout([](print::PageCanvas& p) { return games::drawSeasonSchedule(p, coachSchedule()); })
-            << (kParks + QStringList{kOpponent}) << 7.0;
+            << (kParks + kOpponents) << 7.0;
         QTest::newRow("season results") << Printout([](print::PageCanvas& p) {
             return games::drawSeasonResults(p, kCoachTeam, coachResults());
-        }) << QStringList{kOpponent} << 7.0;
+        }) << kOpponents << 7.0;
         QTest::newRow("fielding chart")
             << Printout([](print::PageCanvas& p) { return lineup::drawFieldingChart(p, coachChart()); })
             << kCoachNames << 7.0;
@@ -360,6 +364,54 @@ private slots:
         const QStringList faults =
             testing::textLayoutFaults(page.ops(), QSizeF(page.pageWidth(), page.pageHeight()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // On paper, every text of a real team's printouts keeps a point of blank
+    // paper to the ink of every rule round it: measured on the first page
+    // rendered at 576 dots per inch. Set PRINTOUT_PDF_DIR to keep the PDFs.
+    void coachTextsClearOfRules_data()
+    {
+        QTest::addColumn<Printout>("printout");
+        QTest::newRow("season schedule")
+            << Printout([](print::PageCanvas& p) { return games::drawSeasonSchedule(p, coachSchedule()); });
+        QTest::newRow("season results") << Printout(
+            [](print::PageCanvas& p) { return games::drawSeasonResults(p, kCoachTeam, coachResults()); });
+        QTest::newRow("batting order") << Printout([](print::PageCanvas& p) {
+            return lineup::drawBattingOrder(p, {kCoachTeam, coachGame(), coachBoxes()});
+        });
+        QTest::newRow("fielding chart")
+            << Printout([](print::PageCanvas& p) { return lineup::drawFieldingChart(p, coachChart()); });
+        QTest::newRow("batting stats, season") << Printout([](print::PageCanvas& p) {
+            return stats::drawBattingPrintout(p, {kCoachTeam, std::nullopt, coachBatting("18")});
+        });
+        QTest::newRow("batting stats, one game") << Printout([](print::PageCanvas& p) {
+            return stats::drawBattingPrintout(p, {kCoachTeam, coachGame(), coachBatting("1")});
+        });
+        QTest::newRow("position stats, season") << Printout([](print::PageCanvas& p) {
+            return stats::drawPositionStats(p, {kCoachTeam, std::nullopt, coachPositions()});
+        });
+    }
+    void coachTextsClearOfRules()
+    {
+        QFETCH(Printout, printout);
+        QTemporaryDir temporary;
+        const QString dir = qEnvironmentVariable("PRINTOUT_PDF_DIR", temporary.path());
+        const QString file = QDir(dir).filePath(
+            QStringLiteral("coach_")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_")
+            + QStringLiteral(".pdf"));
+        print::RecordingCanvas recorded;
+        printout(recorded);
+        {
+            print::PainterCanvas page(testing::letterPdf(file));
+            printout(page);
+        }
+        constexpr int dpi = 576;
+        const QImage image = testing::pdfFirstPageImage(file, dpi);
+        QVERIFY(!image.isNull());
+        const QStringList faults =
+            testing::ruleClearanceFaults(image, dpi / 72.0, recorded.ops(), 0, QPointF(36, 36));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
     }
 
     // Every column of a drawing wider than the printable area prints: the

@@ -92,18 +92,21 @@ private slots:
         };
         QTest::newRow("fits: as it is")
             << "Riverside Park" << 12.0 << 110.0 << 130.0 << QStringList{at(125, "Riverside Park", 12)};
-        QTest::newRow("two lines larger than one, broken at a blank")
+        // Two lines stand centred by the letters' ink (ascenders 0.74 of the
+        // size, descenders 0.22) where the lines' own ink keeps its paper
+        // so, else centred by their own ink.
+        QTest::newRow("two lines larger than one, broken at a blank, centred by their ink")
             << "Riverside Community Park Field 3" << 12.0 << 110.0 << 130.0
-            << QStringList{at(117.6875, "Riverside Community", 9), at(128.4875, "Park Field 3", 9)};
-        QTest::newRow("broken after a hyphen")
+            << QStringList{at(118.075, "Riverside Community", 8), at(127.675, "Park Field 3", 8)};
+        QTest::newRow("broken after a hyphen, in half points")
             << "Montgomery-Castellanos" << 11.0 << 110.0 << 130.0
-            << QStringList{at(117.5625, "Montgomery-", 9), at(128.3625, "Castellanos", 9)};
+            << QStringList{at(117.9, "Montgomery-", 8.5), at(128.1, "Castellanos", 8.5)};
         QTest::newRow("the break with the narrower wider line")
             << "Alexander Montgomery-Castellanos" << 11.0 << 110.0 << 130.0
-            << QStringList{at(116.875, "Alexander Montgomery-", 8), at(126.475, "Castellanos", 8)};
-        QTest::newRow("at the body's own size when it fits so")
+            << QStringList{at(117.9, "Alexander Montgomery-", 8.5), at(128.1, "Castellanos", 8.5)};
+        QTest::newRow("centred by the letters' ink")
             << "Christopher Montgomery-Vasquez" << 8.0 << 110.0 << 130.0
-            << QStringList{at(116.9375, "Christopher", 8), at(126.5375, "Montgomery-Vasquez", 8)};
+            << QStringList{at(117.4375, "Christopher", 7.5), at(126.4375, "Montgomery-Vasquez", 7.5)};
         QTest::newRow("a band too low for two lines: one line smaller")
             << "Riverside Community Park Field 3" << 12.0 << 118.0 << 130.0
             << QStringList{at(125, "Riverside Community Park Field 3", 6)};
@@ -112,19 +115,21 @@ private slots:
             << QStringList{at(125, "Riverside Community Park Field 3", 6)};
         QTest::newRow("one line when it is larger") << "Riverside Park Field" << 12.0 << 110.0 << 130.0
                                                     << QStringList{at(125, "Riverside Park Field", 10)};
+        QTest::newRow("its ink alone too near the rule: half a point smaller")
+            << "North Valley Thunder" << 12.0 << 110.0 << 130.0 << QStringList{at(125, "North Valley Thunder", 9.5)};
         QTest::newRow("a word too long stays on one line")
             << "Westfieldwildcatstravelbaseball" << 12.0 << 110.0 << 130.0
             << QStringList{at(125, "Westfieldwildcatstravelbaseball", 6)};
-        const QString league = QStringLiteral(
-            "Westfield Wildcats Travel Baseball Club of the Greater Riverside Area Youth League");
+        const QString league =
+            QStringLiteral("Westfield Wildcats Travel Baseball Club of the Greater Riverside Area League");
         QTest::newRow("two lines down to the floor")
             << league << 12.0 << 110.0 << 130.0
-            << QStringList{at(119, "Westfield Wildcats Travel Baseball Club of", 5),
-                           at(125, "the Greater Riverside Area Youth League", 5)};
+            << QStringList{at(118.3125, "Westfield Wildcats Travel Baseball Club", 5),
+                           at(124.3125, "of the Greater Riverside Area League", 5)};
         QTest::newRow("too long for two lines at the floor: the second shortened")
             << league + " Champions" << 12.0 << 110.0 << 130.0
-            << QStringList{at(119, "Westfield Wildcats Travel Baseball Club of", 5),
-                           at(125, "the Greater Riverside Area Youth Leagu…", 5)};
+            << QStringList{at(118.3125, "Westfield Wildcats Travel Baseball Club", 5),
+                           at(124.3125, "of the Greater Riverside Area League C…", 5)};
         QTest::newRow("no band for two: shortened on one line")
             << league << 12.0 << 118.0 << 130.0
             << QStringList{at(125, "Westfield Wildcats Travel Baseball Club…", 5)};
@@ -144,19 +149,72 @@ private slots:
         QCOMPARE(page.style().size, size);
         QCOMPARE(page.describe(), drawn);
 
-        // Each line within the room and, on two lines, the ink within the band.
+        // Each line within the room, its ink a point of paper from the rule
+        // and, on two lines, from the band's edges.
         QString whole;
         for (const print::DrawOp& op : page.ops()) {
             QVERIFY(35 + print::textWidth(op.style, op.text) <= 129.5);
+            QVERIFY(35 + print::textWidth(op.style, op.text) + print::textInk(op.style, op.text).past <= 128.5);
             if (page.ops().size() == 2) {
                 const print::InkExtent ink = print::textInk(op.style, op.text);
-                QVERIFY2(op.from.y() - ink.above >= bandTop + print::BandClearance, qPrintable(op.text));
-                QVERIFY2(op.from.y() + ink.below <= bandBottom - print::BandClearance, qPrintable(op.text));
+                QVERIFY2(op.from.y() - ink.above >= bandTop + print::inkClearance(page), qPrintable(op.text));
+                QVERIFY2(op.from.y() + ink.below <= bandBottom - print::inkClearance(page), qPrintable(op.text));
             }
             whole += (whole.isEmpty() || whole.endsWith('-') ? QString() : QStringLiteral(" ")) + op.text;
         }
         if (!whole.endsWith(QStringLiteral("…")))
             QCOMPARE(whole, text);
+    }
+
+    // Beside the rule on its right a text keeps a point of paper and more
+    // (the allowance for printing), on a page drawn scaled down too; it is
+    // drawn at the largest size that does, and a text that keeps it at its
+    // own size is drawn as it is.
+    void keepsPaperToTheRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("drawingWidth"); // declared with fitWidth: over 540 scales the page
+        QTest::addColumn<double>("size");
+        QTest::newRow("fits with its paper") << "Bartholomew Lee" << 540.0 << 12.0;
+        QTest::newRow("a page drawn at half its size keeps twice the points")
+            << "Bartholomew Lee" << 1080.0 << 11.5;
+        QTest::newRow("ink too near: half a point smaller") << "North Valley Thunder" << 540.0 << 9.5;
+        QTest::newRow("too wide: a whole point smaller") << "1234567890123456" << 540.0 << 10.0;
+    }
+    void keepsPaperToTheRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, drawingWidth);
+        QFETCH(double, size);
+
+        print::RecordingCanvas page;
+        page.fitWidth(drawingWidth);
+        page.setTextFont(QStringLiteral("Helvetica"));
+        page.setTextSize(12);
+        print::drawInColumn(page, text, 35, 125, 130, print::CellBand{110, 130});
+        QCOMPARE(page.ops().size(), 1);
+        const print::DrawOp& op = page.ops().first();
+        QCOMPARE(op.text, text);
+        QCOMPARE(op.style.size, size);
+
+        // The ink's reach right of x at a size; the paper it leaves, in
+        // points of paper.
+        const auto paperAt = [&](double at) {
+            print::TextStyle style = op.style;
+            style.size = at;
+            const double inkEnd = 35 + print::textWidth(style, text) + print::textInk(style, text).past;
+            return (130 - 0.5 - inkEnd) * page.scale();
+        };
+        constexpr double paper = print::PaperClearance + print::InkAllowance;
+        QVERIFY2(paperAt(size) >= paper, qPrintable(op.describe()));
+        // The largest size that keeps it: the whole size above is too wide
+        // or too near; above a half size only the ink is too near.
+        if (size < 12) {
+            const bool half = size != std::floor(size);
+            QVERIFY(paperAt(half ? size + 0.5 : size + 1) < paper);
+            if (half)
+                QVERIFY(paperAt(size + 0.5) > 0);
+        }
     }
 
     void pagination_data()

@@ -10,12 +10,10 @@ namespace testing {
 
 inline QString drawnText(double x, double y, const QString& s, double size, bool bold = false)
 {
+    // Numbers as the recording canvas writes them.
+    const auto number = [](double value) { return QString::number(value, 'g', 10); };
     return QStringLiteral("text %1,%2 \"%3\" Helvetica %4%5")
-        .arg(x)
-        .arg(y)
-        .arg(s)
-        .arg(size)
-        .arg(bold ? QStringLiteral(" bold") : QString());
+        .arg(number(x), number(y), s, number(size), bold ? QStringLiteral(" bold") : QString());
 }
 
 inline QString drawnLine(double x1, double y1, double x2, double y2)

@@ -13,10 +13,13 @@ namespace {
 constexpr double kSlack = 0.01;
 // Rules are 1 point wide: no text may reach into one.
 constexpr double kRuleHalfWidth = 0.5;
+// The blank paper, in points of paper, between a text's ink and a rule's.
+constexpr double kPaper = 1;
 
 struct PlacedText {
     const print::DrawOp* op = nullptr;
     QRectF box; // from x to x + advance, from the top to the foot of the ink
+    QRectF ink; // the ink itself
 };
 
 // The ink of a text as a printer draws it: its outlines unhinted, measured
@@ -26,7 +29,7 @@ QRectF printedInk(const print::DrawOp& op)
 {
     constexpr int kScale = 16;
     QFont font = print::fontFor(op.style);
-    font.setPixelSize(font.pixelSize() * kScale);
+    font.setPixelSize(qRound(op.style.size * kScale));
     font.setHintingPreference(QFont::PreferNoHinting);
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(op.text);
     return QRectF(ink.topLeft() / kScale, ink.size() / kScale);
@@ -38,7 +41,8 @@ PlacedText place(const print::DrawOp& op)
     const double width = print::textWidth(op.style, op.text);
     return {&op,
             QRectF(QPointF(op.from.x(), op.from.y() + ink.top()),
-                   QPointF(op.from.x() + width, op.from.y() + ink.bottom()))};
+                   QPointF(op.from.x() + width, op.from.y() + ink.bottom())),
+            ink.translated(op.from)};
 }
 
 bool overlap(double a1, double a2, double b1, double b2) { return a1 < b2 - kSlack && b1 < a2 - kSlack; }
@@ -86,13 +90,17 @@ QStringList textLayoutFaults(const QList<print::DrawOp>& ops, QSizeF page)
             const double y1 = std::min(line->from.y(), line->to.y());
             const double y2 = std::max(line->from.y(), line->to.y());
             const bool vertical = x1 == x2;
-            const double w = kRuleHalfWidth;
-            const bool touches = vertical ? overlap(t.box.left(), t.box.right(), x1 - w, x1 + w)
-                    && overlap(t.box.top(), t.box.bottom(), y1, y2)
-                                          : overlap(t.box.top(), t.box.bottom(), y1 - w, y1 + w)
-                    && overlap(t.box.left(), t.box.right(), x1, x2);
-            if (touches)
+            // Neither the advance nor the ink reaches the rule, and the ink
+            // keeps a point of paper to it.
+            const auto near = [&](const QRectF& box, double w) {
+                return vertical
+                    ? overlap(box.left(), box.right(), x1 - w, x1 + w) && overlap(box.top(), box.bottom(), y1, y2)
+                    : overlap(box.top(), box.bottom(), y1 - w, y1 + w) && overlap(box.left(), box.right(), x1, x2);
+            };
+            if (near(t.box, kRuleHalfWidth))
                 faults << name(t) + QStringLiteral(" touches %1").arg(line->describe());
+            else if (near(t.ink, kRuleHalfWidth + kPaper / t.op->scale))
+                faults << name(t) + QStringLiteral(" keeps less than a point of paper to %1").arg(line->describe());
         }
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const PlacedText& u = texts.at(j);

@@ -19,7 +19,7 @@ const QStringList kHeadings{"Player Name", "Games", "AB", "OUT", "H",  "1B", "2B
 const QList<int> kVerticalX{30,  110, 142, 162, 182, 202, 222, 242, 262, 282, 302, 322,
                             342, 362, 382, 402, 422, 442, 462, 482, 502, 522, 542};
 
-QString text(double x, double y, const QString& s, int size, bool bold = false)
+QString text(double x, double y, const QString& s, double size, bool bold = false)
 {
     return testing::drawnText(x, y, s, size, bold);
 }
@@ -31,10 +31,12 @@ QStringList tableHead(int h)
 {
     QStringList ops{line(30, h - 15, 542, h - 15)};
     // In 8 points these would reach into their rules: they come a point
-    // smaller.
+    // smaller; "SLG" would fit, but its ink would come within a point of
+    // paper of the rule: it comes half a point smaller.
     const QStringList smaller{"Games", "OUT", "HBP", "OBP", "OPS"};
     for (int c = 0; c < 22; ++c)
-        ops << text(kColumnX[c], h, kHeadings[c], smaller.contains(kHeadings[c]) ? 7 : 8, true);
+        ops << text(kColumnX[c], h, kHeadings[c],
+                    smaller.contains(kHeadings[c]) ? 7 : kHeadings[c] == "SLG" ? 7.5 : 8, true);
     ops << line(30, h + 5, 542, h + 5);
     return ops;
 }
