@@ -139,6 +139,7 @@ public:
     virtual bool ResultsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
                                                     int row, int column);
     virtual void ResultsLoadPushButton_Action();
+    virtual void ResultsGameDatePopupMenu_Change();
     virtual void ResultsSavePushButton_Action();
 
     // Games: printouts (src/games/games_print_handlers.cpp)
@@ -188,6 +189,10 @@ private:
     // it was found when it was chosen; nullopt while the popup lists none.
     // "Load" reads and "Submit" writes that game only.
     std::optional<games::GameRef> m_battingEntryGame;
+    // The game chosen on the "Game Results" page, as it was found when it
+    // was chosen; nullopt while none is (or it could not be found). "Save"
+    // stores the score of that game only.
+    std::optional<games::GameRef> m_resultsGame;
     // What "Load" put into the batting-line fields, for the game and player
     // it loaded; game 0 while the fields show no loaded line.
     stats::LoadedBattingLine m_loadedLine;
