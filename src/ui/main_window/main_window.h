@@ -73,10 +73,10 @@ public:
     // the user chose.
     void resetTeamControls();
 
-    // The player whose card the "Player Information" page shows, as the card
-    // loaded him; rowid 0 while it shows none.
-    const players::PlayerRef& cardPlayer() const { return m_cardPlayer; }
-    void setCardPlayer(const players::PlayerRef& player) { m_cardPlayer = player; }
+    // The card the "Player Information" page shows, every field as it was
+    // loaded (not as typed since); rowid 0 while it shows none.
+    const players::PlayerCard& loadedCard() const { return m_loadedCard; }
+    void setLoadedCard(const players::PlayerCard& card) { m_loadedCard = card; }
 
     // The eight game-date popups, in the order they are emptied.
     static const std::array<const char*, 8>& gameDatePopupNames();
@@ -184,7 +184,7 @@ private:
     void layoutTabPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    players::PlayerRef m_cardPlayer;
+    players::PlayerCard m_loadedCard;
     // The game whose players the batting-line entry's player popup lists, as
     // it was found when it was chosen; nullopt while the popup lists none.
     // "Load" reads and "Submit" writes that game only.
