@@ -136,6 +136,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildTabPanel();
     buildControls();
     bindControls();
+    watchTypedCounts();
     AddMenuHandlers();
 }
 
@@ -352,7 +353,7 @@ void MainWindow::resetTeamControls()
     m_attendanceGame = {};
     m_battingEntryGame.reset();
     m_resultsGame.reset();
-    m_loadedLine = {};
+    m_keptCounts = {};
 }
 
 MainWindow* mainWindow()

@@ -181,6 +181,9 @@ private:
     void buildTabPanel();
     void buildControls();
     void bindControls();
+    // Lets a count field the user types into stand for its text again
+    // (src/stats/batting/batting_stats_handlers.cpp).
+    void watchTypedCounts();
     void layoutTabPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -193,9 +196,11 @@ private:
     // was chosen; nullopt while none is (or it could not be found). "Save"
     // stores the score of that game only.
     std::optional<games::GameRef> m_resultsGame;
-    // What "Load" put into the batting-line fields, for the game and player
-    // it loaded; game 0 while the fields show no loaded line.
-    stats::LoadedBattingLine m_loadedLine;
+    // The batting-line count fields that stand for the stored count of the
+    // line "Submit" writes, whichever game and player that is: those "Load"
+    // left empty because it could not show their counts, until the user
+    // types into them or the fields are filled or reset again.
+    stats::KeptCounts m_keptCounts{};
 
     QWidget* m_tabPanel = nullptr;
     QTabBar* m_tabBar = nullptr;
