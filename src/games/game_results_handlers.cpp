@@ -70,6 +70,26 @@ void MainWindow::ResultsLoadPushButton_Action()
     list->viewport()->update();
 }
 
+// The game whose score "Save" stores: the game chosen, as it is stored now.
+// The score fields keep what they show.
+void MainWindow::ResultsGameDatePopupMenu_Change()
+{
+    m_resultsGame.reset();
+    auto* popup = control<ui::PopupMenu>("ResultsGameDatePopupMenu");
+    if (!popup || popup->text().isEmpty())
+        return;
+    data::Connection connection(Module1::db());
+    if (!connection) {
+        ui::MsgBox(games::msg::noConnection());
+        return;
+    }
+    m_resultsGame = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+}
+
+// "Save": the typed score of the game chosen, while that game is still the
+// one found when it was chosen (every field of it). Only a save that stored
+// the score resets the fields and the choice; otherwise the user is told and
+// keeps both.
 void MainWindow::ResultsSavePushButton_Action()
 {
     auto* popup = control<ui::PopupMenu>("ResultsGameDatePopupMenu");
@@ -88,7 +108,8 @@ void MainWindow::ResultsSavePushButton_Action()
         ui::MsgBox(games::msg::wholeScores());
         return;
     }
-    // A save that finds no game stores nothing, says so and keeps the scores.
+    // A game that was not found when it was chosen stores nothing; the user
+    // is told, and keeps the scores.
     data::Result saved = data::Result::notFound();
     {
         data::Connection connection(Module1::db());
@@ -96,8 +117,8 @@ void MainWindow::ResultsSavePushButton_Action()
             ui::MsgBox(games::msg::noConnection());
             return;
         }
-        const QString team = Module1::currentTeam();
-        if (const auto game = games::findGame(connection.db(), team, popup->text(), popup->tag()))
+        const std::optional<games::GameRef>& game = m_resultsGame;
+        if (game && popup->tag().toLongLong() == game->id)
             saved = games::saveResult(connection.db(), *game, *ours, *theirs);
     }
     switch (saved.kind()) {
@@ -108,6 +129,7 @@ void MainWindow::ResultsSavePushButton_Action()
         // game instead of storing the reset fields over the score just saved.
         const QSignalBlocker quiet(popup);
         popup->setListIndex(-1);
+        m_resultsGame.reset();
         break;
     }
     case data::Result::Kind::NotFound:

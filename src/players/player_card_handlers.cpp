@@ -70,7 +70,8 @@ void MainWindow::CNTSavePushButton_Action()
             ui::MsgBox(msg::cannotConnectSave());
             return;
         }
-        saved = saveCard(connection.db(), card);
+        // Written only over the row as the card loaded it.
+        saved = saveCard(connection.db(), m_loadedCard, card);
         if (saved) {
             RefillPlayerPopup();
             ClearPlayerCard(this);
@@ -78,8 +79,8 @@ void MainWindow::CNTSavePushButton_Action()
             return;
         }
     }
-    // The card keeps what was typed. Refused: the row is no longer the
-    // player loaded, and is left as the other program wrote it.
+    // The card keeps what was typed. Refused: the row no longer holds the
+    // card as loaded, and is left as the other program wrote it.
     ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::saveFailed());
 }
 

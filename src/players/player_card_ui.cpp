@@ -49,7 +49,7 @@ void showCard(QWidget* window, const PlayerCard& card)
     if (QLabel* label = nameLabel(window))
         label->setText(card.name);
     if (MainWindow* holder = cardHolder(window))
-        holder->setCardPlayer({card.rowid, card.teamName, card.name});
+        holder->setLoadedCard(card);
     for (int i = 0; i < kCardFieldCount; ++i)
         if (QLineEdit* f = field(window, i)) {
             f->setText(card.fields[i]);
@@ -63,7 +63,7 @@ PlayerCard cardOnPage(QWidget* window)
     PlayerCard card;
     card.rowid = loadedPlayer(window);
     if (const MainWindow* holder = cardHolder(window))
-        card.teamName = holder->cardPlayer().team;
+        card.teamName = holder->loadedCard().teamName;
     if (QLabel* label = nameLabel(window))
         card.name = label->text();
     for (int i = 0; i < kCardFieldCount; ++i)
@@ -78,7 +78,7 @@ qint64 loadedPlayer(QWidget* window)
     auto* popup = ui::control<ui::PopupMenu>(window, QStringLiteral("CNTPopupMenu"));
     if (!holder || !popup)
         return 0;
-    const qint64 rowid = holder->cardPlayer().rowid;
+    const qint64 rowid = holder->loadedCard().rowid;
     if (rowid <= 0 || popup->listIndex() < 0 || popup->tag().toLongLong() != rowid)
         return 0;
     return rowid;
@@ -97,7 +97,7 @@ void ClearPlayerCard(QWidget* window)
 void forgetLoadedPlayer(QWidget* window)
 {
     if (MainWindow* holder = cardHolder(window))
-        holder->setCardPlayer({});
+        holder->setLoadedCard({});
 }
 
 QImage wellPicture(QWidget* window)

@@ -15,7 +15,8 @@ namespace players {
 const std::array<QString, kCardFieldCount>& cardFieldNames();
 
 // Puts a loaded card on the page: the label, the fields, the decoded photo
-// (no picture when there is none), and remembers which player it shows.
+// (no picture when there is none), and keeps the card as loaded, which the
+// save compares with the stored row.
 void showCard(QWidget* window, const PlayerCard& card);
 
 // The card as the page shows it, for the player it shows (his rowid and

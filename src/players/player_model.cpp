@@ -112,20 +112,28 @@ data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QS
     return data::Result::done();
 }
 
-data::Result saveCard(data::Database& db, const PlayerCard& card)
+data::Result requireCard(data::Database& db, const PlayerCard& loaded)
+{
+    const LoadResult stored = loadCard(db, loaded.rowid);
+    if (stored.result.kind() == data::Result::Kind::Failed)
+        return stored.result;
+    if (!stored.result || stored.card != loaded)
+        return data::Result::refused(playerChangedMessage());
+    return data::Result::done();
+}
+
+data::Result saveCard(data::Database& db, const PlayerCard& loaded, const PlayerCard& card)
 {
     // The values follow the order of the card's columns.
     QVariantList values{storedText(card.name)};
     for (int i = 0; i < kCardFieldCount; ++i)
         values << storedText(card.fields[i]);
-    values << storedPhoto(card.photo) << card.rowid;
+    values << storedPhoto(card.photo) << loaded.rowid;
 
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "saving a card: no transaction");
-    if (const data::Result same =
-            requirePlayer(db, {card.rowid, card.teamName, card.name}, playerChangedMessage());
-        !same)
+    if (const data::Result same = requireCard(db, loaded); !same)
         return same;
     if (!db.exec(
             QStringLiteral("update Player set PlayerName = ?, PlayerNumber = ?, Address = ?, City = ?, "

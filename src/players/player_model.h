@@ -26,13 +26,16 @@ inline constexpr int kCardFieldCount = 19;
 const std::array<QString, kCardFieldCount>& cardColumns();
 
 // One player's card: his row, his name, the nineteen texts and the stored
-// photo bytes (empty for none).
+// photo bytes (empty for none). Two cards are equal when every field holds
+// the same text (a null text is the empty one) and the photos the same bytes.
 struct PlayerCard {
     qint64 rowid = 0;
     QString teamName;
     QString name;
     std::array<QString, kCardFieldCount> fields;
     QByteArray photo;
+
+    bool operator==(const PlayerCard&) const = default;
 };
 
 // The players of a team as the player selector "CNTPopupMenu" shows them, in
@@ -68,19 +71,29 @@ struct PlayerRef {
 // `player.team` named `player.name`. done when it is, refused with `refusal`
 // when the row is gone or now holds another player (another copy of the
 // program deleted or renamed him, perhaps giving his rowid to a new player of
-// any team), failed when the query failed. Saves call it inside their
-// transaction, before they write.
+// any team), failed when the query failed. A save that writes for a player
+// it lists by name (the batting line) calls it inside its transaction,
+// before it writes; the card's save checks every field (requireCard).
 data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QString& refusal);
 
+// Whether Player row `loaded.rowid` still holds the card `loaded` as
+// loadCard read it: the team, the name, every one of the nineteen texts and
+// the photo's bytes (a NULL column reads as "", or as no bytes, both times).
+// Done when it does; refused with playerChangedMessage() when the row is
+// gone or anything of it differs (another copy of the program changed the
+// player, or deleted him and gave his rowid to a new player of any team);
+// failed when the query failed. The card's save calls it inside its
+// transaction, before it writes.
+data::Result requireCard(data::Database& db, const PlayerCard& loaded);
+
 // Stores the name, the nineteen texts and the photo of `card` into the
-// Player row `card.rowid`, by one statement in one transaction, while that
-// row still is the player the card was loaded for (`card.teamName` and
-// `card.name` as loaded). Empty texts are stored as empty texts, an empty
-// photo as NULL. Refused with playerChangedMessage(), nothing written, when
-// the row is gone or now holds another player (another copy of the program
-// deleted or renamed him, perhaps giving his rowid to a new player of any
-// team); nothing changes unless done.
-data::Result saveCard(data::Database& db, const PlayerCard& card);
+// Player row `loaded.rowid`, by one statement in one transaction, while that
+// row still holds the card `loaded` as it was read (requireCard): refused
+// with playerChangedMessage(), nothing written, when it does not. Empty
+// texts are stored as empty texts, an empty photo as NULL, so that the row
+// afterwards reads back as `card` with `loaded`'s rowid and team. Nothing
+// changes unless done.
+data::Result saveCard(data::Database& db, const PlayerCard& loaded, const PlayerCard& card);
 
 // What the user is told when the player of a save is no longer the one the
 // card shows.

@@ -120,6 +120,42 @@ private slots:
         QCOMPARE(column(5), (QStringList{"Win", "", ""}));
     }
 
+    // Another copy of the program changed the chosen game before "Save":
+    // replaced it by a game at the same date and time that got its rowid, or
+    // edited it. Nothing is stored, the typed scores stay, and the page says
+    // why.
+    void saveWritesOnlyTheGameChosen_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("replaced at the same date and time") << "replace";
+        QTest::newRow("opponent changed") << "update Games set Opponent = 'Lions' where rowid = ?";
+        QTest::newRow("home or visitor changed")
+            << "update Games set HomeVisitor = 'Visitor' where rowid = ?";
+    }
+    void saveWritesOnlyTheGameChosen()
+    {
+        QFETCH(QString, change);
+        ours()->setText("7");
+        theirs()->setText("2");
+        popup()->setListIndex(2); // June, the game added last: its rowid is the highest
+        const qint64 june = popup()->tag().toLongLong();
+        QCOMPARE(june, games[2]);
+        {
+            data::Database other(db().file());
+            QVERIFY(other.connect());
+            if (change == "replace")
+                QCOMPARE(testing::replaceGame(other, june, popup()->text(), "Lions"), june);
+            else
+                QVERIFY(other.exec(change, {june}));
+        }
+        click("ResultsSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedMessage()});
+        QCOMPARE(ours()->text() + theirs()->text(), QStringLiteral("72"));
+        QCOMPARE(popup()->listIndex(), 2);
+        QCOMPARE(
+            testing::countRows(QStringLiteral("select count(*) from Results where OurScore is not null")), 0);
+    }
+
     void refusedSaves_data()
     {
         QTest::addColumn<int>("game");

@@ -351,36 +351,77 @@ private slots:
         QCOMPARE(column(ids[0], QStringLiteral("City")).toString(), QStringLiteral("Springfield"));
     }
 
-    // Another copy of the program deleted the player whose card is shown and
-    // added a player, of this team or another, who got his rowid: "Save
-    // Changes" writes nothing over him, and says why.
-    void saveForAReplacedPlayerStoresNothing_data()
+    // Another copy of the program changed the row of the player whose card
+    // is shown after it was loaded: deleted him and added a player, of this
+    // team or another, who got his rowid, or changed any field of his, the
+    // photo too. "Save Changes" writes nothing over the row, and says why;
+    // the card keeps what was typed. Loaded again, the card shows the other
+    // program's change, and saves with a photo dropped meanwhile.
+    void saveWritesOnlyOverTheCardLoaded_data()
     {
-        QTest::addColumn<QString>("newTeam");
-        QTest::addColumn<QString>("newName");
-        QTest::newRow("new player of the team") << team << "Newcomer";
-        QTest::newRow("another team's player of that name") << "Tigers"
-                                                            << "Ann";
+        QTest::addColumn<QStringList>("change"); // statements on Ann's rowid
+        QTest::addColumn<QString>("kept");       // true of her row afterwards
+        QTest::addColumn<bool>("stillAnn");
+        const QString remove = QStringLiteral("delete from Player where rowid = ?");
+        QTest::newRow("new player of the team")
+            << QStringList{remove,
+                           "insert into Player(rowid, TeamName, PlayerName) "
+                           "values(?, 'O''Brien''s Bears', 'Newcomer')"}
+            << "PlayerName = 'Newcomer'" << false;
+        QTest::newRow("another team's player of that name")
+            << QStringList{remove,
+                           "insert into Player(rowid, TeamName, PlayerName) values(?, 'Tigers', 'Ann')"}
+            << "TeamName = 'Tigers'" << false;
+        QTest::newRow("cell phone") << QStringList{"update Player set CellPhone = '555-0101' where rowid = ?"}
+                                    << "CellPhone = '555-0101'" << true;
+        QTest::newRow("number") << QStringList{"update Player set PlayerNumber = '12' where rowid = ?"}
+                                << "PlayerNumber = '12'" << true;
+        QTest::newRow("second parent's e-mail")
+            << QStringList{"update Player set Parent2EMail = 'p2@example.org' where rowid = ?"}
+            << "Parent2EMail = 'p2@example.org'" << true;
+        QTest::newRow("photo") << QStringList{"update Player set PlayerPic = x'FFD8FFD9' where rowid = ?"}
+                               << "PlayerPic = x'FFD8FFD9'" << true;
+        QTest::newRow("photo removed") << QStringList{"update Player set PlayerPic = NULL where rowid = ?"}
+                                       << "PlayerPic is null" << true;
     }
-    void saveForAReplacedPlayerStoresNothing()
+    void saveWritesOnlyOverTheCardLoaded()
     {
-        QFETCH(QString, newTeam);
-        QFETCH(QString, newName);
+        QFETCH(QStringList, change);
+        QFETCH(QString, kept);
+        QFETCH(bool, stillAnn);
+        // Ann's card as stored: a photo, and columns never written (NULL).
+        QVERIFY(db().connect());
+        QVERIFY(db().exec(QStringLiteral("update Player set PlayerPic = ? where rowid = ?"),
+                          {players::encodePhoto(stripes({60, 40})), ids[2]}));
+        db().close();
         choose(rowOf(QStringLiteral("Ann")));
         field(2)->setText(QStringLiteral("Springfield"));
         {
             data::Database other(db().file());
             QVERIFY(other.connect());
-            QVERIFY(other.exec(QStringLiteral("delete from Player where rowid = ?"), {ids[2]}));
-            QVERIFY(
-                other.exec(QStringLiteral("insert into Player(rowid, TeamName, PlayerName) values(?, ?, ?)"),
-                           {ids[2], newTeam, newName}));
+            for (const QString& statement : change)
+                QVERIFY(other.exec(statement, {ids[2]}));
         }
         pageButton("CNTSavePushButton")->click();
         QCOMPARE(env->takeMessages(), QStringList{players::playerChangedMessage()});
         QVERIFY(column(ids[2], QStringLiteral("City")).isNull());
-        QCOMPARE(column(ids[2], QStringLiteral("PlayerName")).toString(), newName);
+        QCOMPARE(column(ids[2], kept).toInt(), 1);
+        QCOMPARE(label()->text(), QStringLiteral("Ann"));
         QCOMPARE(field(2)->text(), QStringLiteral("Springfield"));
+        if (!stillAnn)
+            return;
+
+        choose(-1);
+        choose(rowOf(QStringLiteral("Ann")));
+        field(2)->setText(QStringLiteral("Springfield"));
+        drop({jpegFile({100, 80})});
+        pageButton("CNTSavePushButton")->click();
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(column(ids[2], QStringLiteral("City")).toString(), QStringLiteral("Springfield"));
+        if (!kept.startsWith(QStringLiteral("PlayerPic")))
+            QCOMPARE(column(ids[2], kept).toInt(), 1);
+        choose(rowOf(QStringLiteral("Ann")));
+        QCOMPARE(well()->image().size(), QSize(100, 80));
     }
 
     void noDatabaseFile()

@@ -74,12 +74,13 @@ private slots:
         // The card as loaded for a player of that name.
         QVERIFY(
             db().exec(QStringLiteral("update Player set PlayerName = ? where rowid = ?"), {name, ids[1]}));
-        players::PlayerCard card = players::loadCard(db(), ids[1]).card;
+        const players::PlayerCard loaded = players::loadCard(db(), ids[1]).card;
+        players::PlayerCard card = loaded;
         for (int i = 0; i < players::kCardFieldCount; ++i)
             card.fields[i] = fields[i];
         if (withPhoto)
             card.photo = players::encodePhoto(testPicture({120, 90}));
-        QCOMPARE(players::saveCard(db(), card), Result::done());
+        QCOMPARE(players::saveCard(db(), loaded, card), Result::done());
 
         const players::LoadResult back = players::loadCard(db(), ids[1]);
         QCOMPARE(back.result, Result::done());
@@ -131,21 +132,25 @@ private slots:
         const players::LoadResult r = players::loadCard(db(), ids[1]);
         QCOMPARE(r.card.photo, jpeg);
         QCOMPARE(players::decodePhoto(r.card.photo).size(), QSize(40, 30));
+        // The save finds the row as the card loaded it.
+        QCOMPARE(players::saveCard(db(), r.card, r.card), Result::done());
     }
 
     void saveWritesOnlyItsOwnRow()
     {
         // Two players of one name: the second one's card goes to the second row.
-        players::PlayerCard card = players::loadCard(db(), ids[2]).card;
+        const players::PlayerCard loaded = players::loadCard(db(), ids[2]).card;
+        players::PlayerCard card = loaded;
         card.fields = numberedFields(QStringLiteral("second "));
-        QCOMPARE(players::saveCard(db(), card), Result::done());
+        QCOMPARE(players::saveCard(db(), loaded, card), Result::done());
         QCOMPARE(players::loadCard(db(), ids[2]).card.fields[0], QStringLiteral("second 0"));
         QVERIFY(players::loadCard(db(), ids[0]).card.fields[0].isEmpty());
     }
 
     // Another copy of the program changed the row after the card was loaded:
     // deleted the player (his rowid perhaps going to a new player, of this
-    // team or another) or renamed him. The save writes nothing anywhere.
+    // team or another), renamed him, or changed any other field of his. The
+    // save writes nothing anywhere.
     void saveWritesOnlyThePlayerLoaded_data()
     {
         QTest::addColumn<QString>("change");
@@ -157,16 +162,19 @@ private slots:
             << "delete from Player where rowid = ?; insert into Player(rowid, TeamName, PlayerName) "
                "values(?, 'Tigers', 'Ann')";
         QTest::newRow("renamed") << "update Player set PlayerName = 'Anna' where rowid = ?";
+        QTest::newRow("cell phone") << "update Player set CellPhone = '555-0101' where rowid = ?";
+        QTest::newRow("photo") << "update Player set PlayerPic = x'FFD8FFD9' where rowid = ?";
     }
     void saveWritesOnlyThePlayerLoaded()
     {
         QFETCH(QString, change);
-        players::PlayerCard card = players::loadCard(db(), ids[1]).card;
-        QCOMPARE(card.name, QStringLiteral("Ann"));
+        const players::PlayerCard loaded = players::loadCard(db(), ids[1]).card;
+        QCOMPARE(loaded.name, QStringLiteral("Ann"));
         for (const QString& statement : change.split(QStringLiteral("; ")))
             QVERIFY(db().exec(statement, {ids[1]}));
+        players::PlayerCard card = loaded;
         card.fields = numberedFields(QStringLiteral("ghost "));
-        QCOMPARE(players::saveCard(db(), card), Result::refused(players::playerChangedMessage()));
+        QCOMPARE(players::saveCard(db(), loaded, card), Result::refused(players::playerChangedMessage()));
         QCOMPARE(testing::countRows(
                      db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")),
                  0);
@@ -174,18 +182,23 @@ private slots:
 
     void saveFailureChangesNothing()
     {
-        players::PlayerCard card = players::loadCard(db(), ids[1]).card;
-        card.fields = numberedFields(QStringLiteral("first "));
-        QCOMPARE(players::saveCard(db(), card), Result::done());
+        const players::PlayerCard loaded = players::loadCard(db(), ids[1]).card;
+        players::PlayerCard first = loaded;
+        first.fields = numberedFields(QStringLiteral("first "));
+        QCOMPARE(players::saveCard(db(), loaded, first), Result::done());
         // A statement that the engine refuses: the save fails as a whole.
         QVERIFY(db().exec(QStringLiteral("create temp trigger refuse before update on Player "
                                          "begin select raise(abort, 'refused'); end")));
-        card.fields = numberedFields(QStringLiteral("second "));
-        card.photo = players::encodePhoto(testPicture({10, 10}));
-        QCOMPARE(players::saveCard(db(), card).kind(), Result::Kind::Failed);
+        players::PlayerCard second = first;
+        second.fields = numberedFields(QStringLiteral("second "));
+        second.photo = players::encodePhoto(testPicture({10, 10}));
+        QCOMPARE(players::saveCard(db(), first, second).kind(), Result::Kind::Failed);
         QVERIFY(db().exec(QStringLiteral("drop trigger refuse")));
         QVERIFY(players::loadCard(db(), ids[1]).card.photo.isEmpty());
         QCOMPARE(players::loadCard(db(), ids[1]).card.fields[5], QStringLiteral("first 5"));
+        // The row still holds what the first save stored: saved again over it.
+        QCOMPARE(players::saveCard(db(), first, second), Result::done());
+        QCOMPARE(players::loadCard(db(), ids[1]).card, second);
     }
 
     void addPlayer_data()

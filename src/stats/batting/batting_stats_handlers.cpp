@@ -146,8 +146,15 @@ void MainWindow::BTGStatsPushButton_Action()
         fillStatsTable);
 }
 
+void MainWindow::watchTypedCounts()
+{
+    for (std::size_t i = 0; i < kCountFields.size(); ++i)
+        if (auto* field = control<QLineEdit>(kCountFields[i]))
+            connect(field, &QLineEdit::textEdited, this, [this, i] { m_keptCounts[i] = false; });
+}
+
 // The entry's game: lists the players of the chosen game, nothing chosen.
-// The count fields keep what they show.
+// The count fields keep what they show, and what they stand for.
 void MainWindow::BTGGameDatePopupMenu_Change()
 {
     auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
@@ -156,7 +163,6 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         return;
     playerPopup->deleteAllRows();
     m_battingEntryGame.reset();
-    m_loadedLine = {};
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
@@ -184,16 +190,16 @@ void MainWindow::BTGGameDatePopupMenu_Change()
 
 // "Load": the chosen player's stored line of the chosen game; a count never
 // submitted, or a line that is not found, shows as an empty field. A count
-// its three-digit field cannot show whole shows as an empty field too, and
-// the user is told which. A Load that fails lets the player choice go: the
-// fields still show the line shown before, which may be another player's,
-// and must not be submitted as his.
+// its three-digit field cannot show whole shows as an empty field too, kept
+// as stored until the user types into it, and the user is told which. A
+// Load that fails lets the player choice go: the fields still show the line
+// shown before, which may be another player's, and must not be submitted as
+// his.
 void MainWindow::BTGLoadPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
     if (!entry.game)
         return;
-    m_loadedLine = {};
     data::Connection connection(Module1::db());
     if (!connection) {
         clearPlayerChoice(entry);
@@ -203,7 +209,7 @@ void MainWindow::BTGLoadPushButton_Action()
     // A game no longer the one chosen (another copy of the program deleted
     // or replaced it) has no line to show.
     std::optional<stats::BattingCountTexts> line = stats::BattingCountTexts{};
-    std::optional<games::GameRef> game = m_battingEntryGame;
+    const std::optional<games::GameRef>& game = m_battingEntryGame;
     const std::optional<qint64> player = chosenPlayer(*entry.player);
     if (game && player) {
         const data::Result same = games::requireGame(connection.db(), *game);
@@ -211,27 +217,25 @@ void MainWindow::BTGLoadPushButton_Action()
             line = stats::loadBattingLine(connection.db(), game->id, *player);
         else if (same.kind() == data::Result::Kind::Failed)
             line.reset();
-        else
-            game.reset();
     }
     if (!line) {
         clearPlayerChoice(entry);
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
-    const stats::LoadedBattingLine shown =
-        stats::showBattingLine(game && player ? *game : games::GameRef{}, player.value_or(0), *line);
+    const stats::LoadedBattingLine shown = stats::showBattingLine(*line);
     showCounts(*this, shown.shown);
-    m_loadedLine = shown;
+    m_keptCounts = shown.hidden;
     if (const QStringList hidden = stats::hiddenCountHeadings(shown); !hidden.isEmpty())
         ui::MsgBox(stats::msg::countsNotShown(hidden));
 }
 
 // "Submit": stores the typed line as the chosen player's line of the chosen
 // game, while that game is still the one found when it was chosen (every
-// field of it) and the player still the one the popup lists; a count "Load"
-// could not show keeps its stored value unless a new one was typed. Only a
-// save that stored the line resets the fields and the player choice;
+// field of it) and the player still the one the popup lists. A field "Load"
+// left empty because it could not show its count keeps the stored count of
+// the line written, whichever it is, unless a new one was typed there. Only
+// a save that stored the line resets the fields and the player choice;
 // otherwise the user is told and keeps both.
 void MainWindow::BTGSubmitPushButton_Action()
 {
@@ -249,16 +253,15 @@ void MainWindow::BTGSubmitPushButton_Action()
     if (!game)
         result = data::Result::refused(games::gameChangedMessage());
     else if (player)
-        result = stats::submitBattingLine(
-            connection.db(), *game, {*player, entry.player->text()},
-            stats::countsToStore(typedCounts(*this), m_loadedLine, game->id, *player));
+        result = stats::submitBattingLine(connection.db(), *game, {*player, entry.player->text()},
+                                          stats::countsToStore(typedCounts(*this), m_keptCounts));
     switch (result.kind()) {
     case data::Result::Kind::Done: {
         stats::BattingCountTexts zeros;
         zeros.fill(QStringLiteral("0"));
         showCounts(*this, zeros);
+        m_keptCounts = {};
         clearPlayerChoice(entry);
-        m_loadedLine = {};
         break;
     }
     case data::Result::Kind::NotFound:

@@ -88,8 +88,8 @@ std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QSt
                                                    SeasonCounts which)
 {
     const QList<BattingCount> counts = summedCounts(which);
-    const std::optional<data::Rows> rows =
-        db.select(which == SeasonCounts::BattingAverage ? kSeasonAverageCounts : kSeasonAllCounts, {team, team});
+    const std::optional<data::Rows> rows = db.select(
+        which == SeasonCounts::BattingAverage ? kSeasonAverageCounts : kSeasonAllCounts, {team, team});
     if (!rows)
         return std::nullopt;
 
@@ -172,11 +172,9 @@ int countFromText(const QString& text)
     return value >= 1e9 ? 1000000000 : static_cast<int>(value);
 }
 
-LoadedBattingLine showBattingLine(const games::GameRef& game, qint64 playerId, const BattingCountTexts& stored)
+LoadedBattingLine showBattingLine(const BattingCountTexts& stored)
 {
     LoadedBattingLine line;
-    line.game = game;
-    line.playerId = playerId;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const QString& text = stored[i];
         const bool whole = text.size() <= kCountFieldDigits
@@ -196,17 +194,11 @@ QStringList hiddenCountHeadings(const LoadedBattingLine& line)
     return headings;
 }
 
-BattingCountsToStore countsToStore(const BattingCountTexts& typed, const LoadedBattingLine& loaded,
-                                   qint64 gameId, qint64 playerId)
+BattingCountsToStore countsToStore(const BattingCountTexts& typed, const KeptCounts& kept)
 {
-    const bool sameLine = loaded.game.id != 0 && loaded.game.id == gameId && loaded.playerId == playerId;
     BattingCountsToStore counts;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (sameLine && loaded.hidden[i] && typed[i] == loaded.shown[i])
-            counts[i] = std::nullopt;
-        else
-            counts[i] = countFromText(typed[i]);
-    }
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        counts[i] = kept[i] ? std::nullopt : std::optional<int>(countFromText(typed[i]));
     return counts;
 }
 

@@ -89,18 +89,20 @@ int countFromText(const QString& text);
 // The digits a count field holds (its entry mask "###").
 inline constexpr int kCountFieldDigits = 3;
 
-// A stored line as "Load" puts it into the count fields, for the game (as
-// Load found it) and player it was loaded for. A count the field shows whole (none stored, or
-// one to three digits) is shown as stored; any other (more digits, a sign,
-// a fraction, a text) cannot be: its field is left empty and the count is
-// marked hidden, so that "Submit" never stores it shortened.
+// Per count field, whether it stands for the stored count of the line
+// Submit writes rather than for its text: a field "Load" left empty because
+// it cannot show the stored count whole, until the user types into it.
+using KeptCounts = std::array<bool, kBattingCounts>;
+
+// A stored line as "Load" puts it into the count fields. A count the field
+// shows whole (none stored, or one to three digits) is shown as stored; any
+// other (more digits, a sign, a fraction, a text) cannot be: its field is
+// left empty and marked hidden, so that "Submit" never stores it shortened.
 struct LoadedBattingLine {
-    games::GameRef game; // id 0: no line loaded
-    qint64 playerId = 0;
-    BattingCountTexts shown;                   // what each field was given
-    std::array<bool, kBattingCounts> hidden{}; // the counts not shown
+    BattingCountTexts shown; // what each field was given
+    KeptCounts hidden{};     // the counts not shown
 };
-LoadedBattingLine showBattingLine(const games::GameRef& game, qint64 playerId, const BattingCountTexts& stored);
+LoadedBattingLine showBattingLine(const BattingCountTexts& stored);
 
 // The headings ("OUT" .. "CS", the fields' captions) of the counts a loaded
 // line hides, in count order.
@@ -110,12 +112,9 @@ QStringList hiddenCountHeadings(const LoadedBattingLine& line);
 // stored count.
 using BattingCountsToStore = std::array<std::optional<int>, kBattingCounts>;
 
-// The typed counts as whole numbers (countFromText), except a count that
-// `loaded` hides while its field still shows what "Load" put there: that one
-// is kept as stored. `loaded` counts only when it was loaded for `gameId`
-// and `playerId`.
-BattingCountsToStore countsToStore(const BattingCountTexts& typed, const LoadedBattingLine& loaded,
-                                   qint64 gameId, qint64 playerId);
+// The typed counts as whole numbers (countFromText), except those whose
+// fields are `kept`: they keep what the line holds.
+BattingCountsToStore countsToStore(const BattingCountTexts& typed, const KeptCounts& kept);
 
 // Stores the counts in the player's BattingStats rows of the game (one in
 // normal use; every one of them when an older file holds several), all at

@@ -96,6 +96,7 @@ const B kBindings[] = {
     {.control = "ResultsListBox", .event = Event::CompareRows, .compare = &MainWindow::ResultsListBox_CompareRows},
     {.control = "ResultsListBox", .event = Event::CellBackgroundPaint, .paint = &MainWindow::ResultsListBox_CellBackgroundPaint},
     {.control = "ResultsLoadPushButton", .event = Event::Action, .handler = &MainWindow::ResultsLoadPushButton_Action},
+    {.control = "ResultsGameDatePopupMenu", .event = Event::Change, .handler = &MainWindow::ResultsGameDatePopupMenu_Change},
     {.control = "ResultsSavePushButton", .event = Event::Action, .handler = &MainWindow::ResultsSavePushButton_Action},
     {.control = "PrintResultsPushButton", .event = Event::Action, .handler = &MainWindow::PrintResultsPushButton_Action},
 };
@@ -135,6 +136,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildTabPanel();
     buildControls();
     bindControls();
+    watchTypedCounts();
     AddMenuHandlers();
 }
 
@@ -303,8 +305,11 @@ void fillPlayers(const MainWindow& window, const players::PlayerListing& players
 void MainWindow::RebuildGameList()
 {
     // A failed query leaves the list and the popups as they were.
-    if (const auto games = games::listGames(Module1::db(), Module1::currentTeam()))
+    if (const auto games = games::listGames(Module1::db(), Module1::currentTeam())) {
         fillGames(*this, *games);
+        // The results popup chooses no game now.
+        m_resultsGame.reset();
+    }
 }
 
 void MainWindow::RefillPlayerPopup()
@@ -347,7 +352,8 @@ void MainWindow::resetTeamControls()
     m_positions = {};
     m_attendanceGame = {};
     m_battingEntryGame.reset();
-    m_loadedLine = {};
+    m_resultsGame.reset();
+    m_keptCounts = {};
 }
 
 MainWindow* mainWindow()

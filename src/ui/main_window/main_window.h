@@ -73,10 +73,10 @@ public:
     // the user chose.
     void resetTeamControls();
 
-    // The player whose card the "Player Information" page shows, as the card
-    // loaded him; rowid 0 while it shows none.
-    const players::PlayerRef& cardPlayer() const { return m_cardPlayer; }
-    void setCardPlayer(const players::PlayerRef& player) { m_cardPlayer = player; }
+    // The card the "Player Information" page shows, every field as it was
+    // loaded (not as typed since); rowid 0 while it shows none.
+    const players::PlayerCard& loadedCard() const { return m_loadedCard; }
+    void setLoadedCard(const players::PlayerCard& card) { m_loadedCard = card; }
 
     // The eight game-date popups, in the order they are emptied.
     static const std::array<const char*, 8>& gameDatePopupNames();
@@ -139,6 +139,7 @@ public:
     virtual bool ResultsListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
                                                     int row, int column);
     virtual void ResultsLoadPushButton_Action();
+    virtual void ResultsGameDatePopupMenu_Change();
     virtual void ResultsSavePushButton_Action();
 
     // Games: printouts (src/games/games_print_handlers.cpp)
@@ -180,17 +181,26 @@ private:
     void buildTabPanel();
     void buildControls();
     void bindControls();
+    // Lets a count field the user types into stand for its text again
+    // (src/stats/batting/batting_stats_handlers.cpp).
+    void watchTypedCounts();
     void layoutTabPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    players::PlayerRef m_cardPlayer;
+    players::PlayerCard m_loadedCard;
     // The game whose players the batting-line entry's player popup lists, as
     // it was found when it was chosen; nullopt while the popup lists none.
     // "Load" reads and "Submit" writes that game only.
     std::optional<games::GameRef> m_battingEntryGame;
-    // What "Load" put into the batting-line fields, for the game and player
-    // it loaded; game 0 while the fields show no loaded line.
-    stats::LoadedBattingLine m_loadedLine;
+    // The game chosen on the "Game Results" page, as it was found when it
+    // was chosen; nullopt while none is (or it could not be found). "Save"
+    // stores the score of that game only.
+    std::optional<games::GameRef> m_resultsGame;
+    // The batting-line count fields that stand for the stored count of the
+    // line "Submit" writes, whichever game and player that is: those "Load"
+    // left empty because it could not show their counts, until the user
+    // types into them or the fields are filled or reset again.
+    stats::KeptCounts m_keptCounts{};
 
     QWidget* m_tabPanel = nullptr;
     QTabBar* m_tabBar = nullptr;

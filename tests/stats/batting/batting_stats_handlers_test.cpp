@@ -68,6 +68,15 @@ private:
         for (int i = 0; i < kFields.size(); ++i)
             get<QLineEdit>(kFields[i])->setText(parts.at(i));
     }
+    // Types into a count field as the user does (the field's text edited,
+    // not set by the program).
+    void typeInto(const QString& field, const QString& text)
+    {
+        auto* edit = get<QLineEdit>(field);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+    }
     QStringList column(int c) const
     {
         QStringList out;
@@ -193,8 +202,9 @@ private slots:
         // The same with the new game at the very date and time shown: only
         // its opponent tells it from the game whose players the popup lists,
         // with or without a Load.
-        QTest::newRow("submit: game replaced in place") << 0 << 1 << "BTGSubmitPushButton"
-                                                        << "game replaced in place" << changed << true << true;
+        QTest::newRow("submit: game replaced in place")
+            << 0 << 1 << "BTGSubmitPushButton"
+            << "game replaced in place" << changed << true << true;
         QTest::newRow("submit: loaded game replaced in place")
             << 0 << 1 << "BTGSubmitPushButton"
             << "loaded, game replaced in place" << changed << true << true;
@@ -313,11 +323,12 @@ private slots:
         // A value typed into the field replaces the stored one.
         load();
         env->takeMessages();
-        get<QLineEdit>(hrField)->setText("12");
+        typeInto(hrField, "12");
         click("BTGSubmitPushButton");
         QCOMPARE(storedHr(), QStringLiteral("12 5"));
 
-        // The field left to another player keeps nothing of the first.
+        // The field left empty, submitted for another player, keeps his
+        // stored count, and the first player's line is not touched.
         if (!shown) {
             QVERIFY(Module1::db().connect());
             QVERIFY(Module1::db().exec(QStringLiteral("update BattingStats set HRstat = ? where Gameid = ?"),
@@ -325,11 +336,66 @@ private slots:
             Module1::db().close();
             load();
             env->takeMessages();
+            const QString bobHr = stored(game1, bob).section(' ', 4, 4);
             playerPopup()->setListIndex(0); // Bob
             click("BTGSubmitPushButton");
-            QCOMPARE(stored(game1, bob).section(' ', 4, 4), QStringLiteral("0"));
+            QCOMPARE(stored(game1, bob).section(' ', 4, 4), bobHr);
             QCOMPARE(storedHr(), before.section(' ', 0, 0) + " 5");
         }
+    }
+
+    // A field Load left empty because its stored count cannot be shown
+    // keeps that count, for whichever line Submit writes, until the user
+    // types into it: choosing another game, then a game and player again,
+    // does not let it go. A Submit that stored the line resets the fields
+    // and lets it go.
+    void countsLoadCouldNotShowAreKeptUntilTyped_data()
+    {
+        QTest::addColumn<int>("player"); // the row of the player popup Submit writes for
+        QTest::addColumn<QString>("typedHr");
+        QTest::addColumn<QString>("expected"); // his line after Submit
+        QTest::newRow("the line loaded") << 2 << ""
+                                         << "2 0 0 0 1000 0 -3 0 0 0 0 0 0";
+        QTest::newRow("typed into a kept field") << 2 << "12"
+                                                 << "2 0 0 0 12 0 -3 0 0 0 0 0 0";
+        QTest::newRow("another player's line") << 0 << ""
+                                               << "2 0 0 0 7 0 - 0 0 0 0 0 0";
+    }
+    void countsLoadCouldNotShowAreKeptUntilTyped()
+    {
+        QFETCH(int, player);
+        QFETCH(QString, typedHr);
+        QFETCH(QString, expected);
+        {
+            data::Database db(data::Paths::databaseFile());
+            QVERIFY(db.connect());
+            QVERIFY(db.exec("update BattingStats set Outstat = 2, HRstat = 1000, RBIstat = -3"
+                            " where Gameid = ? and Playerid = ?",
+                            {game1, ann2}));
+            QVERIFY(db.exec("update BattingStats set HRstat = 7 where Gameid = ? and Playerid = ?",
+                            {game1, bob}));
+        }
+        gamePopup()->setListIndex(0);
+        playerPopup()->setListIndex(2);
+        click("BTGLoadPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{stats::msg::countsNotShown({"HR", "RBI"})});
+        QCOMPARE(fields(), QStringLiteral("2") + QString(12, ' ')); // never submitted: empty
+
+        gamePopup()->setListIndex(1);
+        gamePopup()->setListIndex(0);
+        playerPopup()->setListIndex(player);
+        if (!typedHr.isEmpty())
+            typeInto("HRstatsEditField", typedHr);
+        click("BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(stored(game1, playerPopup()->rowTag(player).toLongLong()), expected);
+        QCOMPARE(fields(), QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0"));
+
+        // The fields reset by Submit keep nothing.
+        playerPopup()->setListIndex(player);
+        click("BTGSubmitPushButton");
+        QCOMPARE(stored(game1, playerPopup()->rowTag(player).toLongLong()),
+                 QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0"));
     }
 
     // Ann's line loaded, Bob chosen, then a Load that fails: the fields still

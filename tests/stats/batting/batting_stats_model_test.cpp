@@ -51,7 +51,7 @@ private:
     void submit(qint64 game, qint64 player, const QString& line)
     {
         QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game), listed(player),
-                                          stats::countsToStore(texts(line), {}, game, player)),
+                                          stats::countsToStore(texts(line), {})),
                  data::Result::done());
     }
     QString stored(qint64 game, qint64 player)
@@ -190,7 +190,7 @@ private slots:
         const stats::GamePlayer shown = listed(ann2);
         for (const QString& statement : change.split(QStringLiteral("; ")))
             QVERIFY(db->exec(statement, {ann2}));
-        const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {}, game1, ann2);
+        const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {});
         QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game1), shown, line),
                  data::Result::refused(games::playerChangedMessage()));
         QCOMPARE(stored(game1, ann2), QStringLiteral("- - - - - - - - - - - - -"));
@@ -198,7 +198,7 @@ private slots:
 
     void submitWithoutOrWithSeveralLines()
     {
-        const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {}, game2, bob);
+        const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {});
         // Bob did not play game 2: nothing stored anywhere.
         const qint64 before =
             testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null");
@@ -290,28 +290,28 @@ private slots:
     }
 
     // Load shows each count its three-digit field shows whole, and hides
-    // the others; Submit keeps a hidden count only for the line loaded and
-    // only while its field still shows what Load put there.
+    // the others; Submit keeps a count whose field is marked kept, and
+    // stores the text of every other field.
     void hiddenCountsAreKept()
     {
         // 2B, RBI and CS cannot be shown; OUT and 1B were never submitted.
         const stats::LoadedBattingLine loaded =
-            stats::showBattingLine(testing::gameRef(*db, game1), ann, texts("  1000 0 0 999 -3 0 0 0 0 0 abc"));
+            stats::showBattingLine(texts("  1000 0 0 999 -3 0 0 0 0 0 abc"));
         const BattingCountTexts shown = texts("   0 0 999  0 0 0 0 0 ");
         QCOMPARE(loaded.shown, shown);
         QCOMPARE(stats::hiddenCountHeadings(loaded), (QStringList{"2B", "RBI", "CS"}));
 
-        auto counts = stats::countsToStore(shown, loaded, game1, ann);
+        auto counts = stats::countsToStore(shown, loaded.hidden);
         QVERIFY(!counts[stats::TwoB] && !counts[stats::RBI] && !counts[stats::CS]);
         QCOMPARE(counts[stats::Out].value_or(-1), 0); // never submitted: stored as 0
         QCOMPARE(counts[stats::R].value_or(-1), 999);
-        counts = stats::countsToStore(texts("  7 0 0 999  0 0 0 0 0 "), loaded, game1, ann);
+        // 2B typed into: no longer kept.
+        stats::KeptCounts kept = loaded.hidden;
+        kept[stats::TwoB] = false;
+        counts = stats::countsToStore(texts("  7 0 0 999  0 0 0 0 0 "), kept);
         QCOMPARE(counts[stats::TwoB].value_or(-1), 7);
         QVERIFY(!counts[stats::RBI]);
-        // Submitted for another game or player, the fields are what they show.
-        QCOMPARE(stats::countsToStore(shown, loaded, game2, ann)[stats::CS].value_or(-1), 0);
-        QCOMPARE(stats::countsToStore(shown, loaded, game1, ann2)[stats::CS].value_or(-1), 0);
-        QCOMPARE(stats::countsToStore(shown, {}, 0, 0)[stats::CS].value_or(-1), 0);
+        QCOMPARE(stats::countsToStore(shown, {})[stats::CS].value_or(-1), 0);
     }
 
     void databaseFailuresAreReported()

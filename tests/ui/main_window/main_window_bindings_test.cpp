@@ -73,6 +73,7 @@ public:
     COMPARE(ResultsListBox_CompareRows)
     PAINT(ResultsListBox_CellBackgroundPaint)
     ACTION(ResultsLoadPushButton_Action)
+    ACTION(ResultsGameDatePopupMenu_Change)
     ACTION(ResultsSavePushButton_Action)
     ACTION(PrintSeasonPushButton_Action)
     ACTION(PrintResultsPushButton_Action)
@@ -245,6 +246,7 @@ void MainWindowBindingsTest::eventRunsItsHandlerOnce_data()
         {"ResultsListBox", Compare, "ResultsListBox_CompareRows"},
         {"ResultsListBox", Paint, "ResultsListBox_CellBackgroundPaint"},
         {"ResultsLoadPushButton", Click, "ResultsLoadPushButton_Action"},
+        {"ResultsGameDatePopupMenu", Choose, "ResultsGameDatePopupMenu_Change"},
         {"ResultsSavePushButton", Click, "ResultsSavePushButton_Action"},
         {"PrintResultsPushButton", Click, "PrintResultsPushButton_Action"},
     };
