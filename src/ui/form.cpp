@@ -26,7 +26,6 @@
 #include <QStylePainter>
 #include <QToolTip>
 
-
 namespace ui {
 
 namespace {
@@ -115,6 +114,23 @@ public:
                 return e.widget;
         }
         return nullptr;
+    }
+
+    // Every control of that name below `root` (only the member of that index
+    // when `index` is not -1), in the order they were made; nothing when the
+    // index knows none.
+    QList<QWidget*> members(const QWidget* root, const QString& name, int index) const
+    {
+        QList<QWidget*> out;
+        const auto it = m_controls.constFind(name);
+        if (it == m_controls.cend())
+            return out;
+        for (const Entry& e : it.value()) {
+            if ((index < 0 || e.index == index) && e.widget && e.widget != root
+                && root->isAncestorOf(e.widget) && e.widget->objectName() == name)
+                out.append(e.widget);
+        }
+        return out;
     }
 
     static ControlIndex* of(const QWidget* window) { return windows().value(window); }
@@ -580,6 +596,11 @@ namespace detail {
 
 QList<QWidget*> membersOf(const QWidget* root, const QString& name, int index)
 {
+    if (const ControlIndex* known = ControlIndex::of(root->window())) {
+        if (QList<QWidget*> found = known->members(root, name, index); !found.isEmpty())
+            return found;
+    }
+    // Controls no form made.
     QList<QWidget*> out;
     for (QWidget* w : root->findChildren<QWidget*>(name)) {
         const QVariant i = w->property("index");

@@ -24,7 +24,10 @@ void MsgBox(const QString& text)
         messageHook()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
+    // The title bar names the program: left empty, the window system would
+    // show the program file's name instead.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Team Manager"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText); // a message may quote a typed name
     box.setWindowModality(Qt::ApplicationModal);

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-// Shows a modal message box with the given text (the one way the program
-// talks to the user).
+// Shows a modal message box with the given text, its title bar naming the
+// program, "Team Manager" (the one way the program talks to the user).
 void MsgBox(const QString& text);
 // The system beep.
 void Beep();
