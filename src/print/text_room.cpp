@@ -35,19 +35,25 @@ enum class Fit {
     TooWide,
 };
 
-Fit fitOf(const PageCanvas& page, const QString& text, const Room& room)
+// How `text` fits `room` at the page's current size, and its width there.
+struct Measured {
+    Fit fit = Fit::TooWide;
+    double width = 0;
+};
+
+Measured measure(const PageCanvas& page, const QString& text, const Room& room)
 {
     const double width = page.stringWidth(text);
     if (width > room.width)
-        return Fit::TooWide;
+        return {Fit::TooWide, width};
     if (std::isinf(room.ink) || width + page.inkExtent(text).past <= room.ink)
-        return Fit::Fits;
-    return Fit::InkTooNear;
+        return {Fit::Fits, width};
+    return {Fit::InkTooNear, width};
 }
 
 bool fits(const PageCanvas& page, const QString& text, const Room& room)
 {
-    return fitOf(page, text, room) == Fit::Fits;
+    return measure(page, text, room).fit == Fit::Fits;
 }
 
 // The longest beginning of `text` that fits `room` followed by "…" and
@@ -169,12 +175,12 @@ std::optional<std::pair<double, double>> lineBaselines(const PageCanvas& page, c
     return std::pair{second - pitch, second};
 }
 
-// The largest size below the page's that draws `text` (`width` wide at the
-// page's size, fitting as `fit` says) on one line within `room`: whole
-// sizes down to MinTextSize (or the page's size when that is smaller), and
-// half a point below a size at which only its ink comes too near the rule;
-// nullopt when none does. Leaves the page at the last size tried.
-std::optional<double> oneLineSize(PageCanvas& page, const QString& text, double width, Fit fit,
+// The largest size below the page's that draws `text` (measured as
+// `atSize` at the page's size) on one line within `room`: whole sizes down
+// to MinTextSize (or the page's size when that is smaller), and half a point
+// below a size at which only its ink comes too near the rule; nullopt when
+// none does. Leaves the page at the last size tried.
+std::optional<double> oneLineSize(PageCanvas& page, const QString& text, const Measured& atSize,
                                   const Room& room)
 {
     const double size = page.style().size;
@@ -184,11 +190,11 @@ std::optional<double> oneLineSize(PageCanvas& page, const QString& text, double 
         page.setTextSize(at - 0.5);
         return fits(page, text, room);
     };
-    if (fitsHalfBelow(size, fit))
+    if (fitsHalfBelow(size, atSize.fit))
         return size - 0.5;
     // Widths grow about in proportion to the size: begin at the size that
     // would just fit and step down while the text is still too wide.
-    for (double smaller = std::floor(std::min(size - 1, size * std::max(room.width, 0.0) / width));;
+    for (double smaller = std::floor(std::min(size - 1, size * std::max(room.width, 0.0) / atSize.width));;
          --smaller) {
         if (smaller <= MinTextSize) {
             smaller = std::min(size, MinTextSize);
@@ -198,7 +204,7 @@ std::optional<double> oneLineSize(PageCanvas& page, const QString& text, double 
             return std::nullopt;
         }
         page.setTextSize(smaller);
-        const Fit fitAt = fitOf(page, text, room);
+        const Fit fitAt = measure(page, text, room).fit;
         if (fitAt == Fit::Fits)
             return smaller;
         if (fitsHalfBelow(smaller, fitAt))
@@ -293,15 +299,14 @@ void drawFitted(PageCanvas& page, const QString& printable, qsizetype tailSize, 
         page.drawString(printable, x, baseline);
         return;
     }
-    const Fit fit = fitOf(page, printable, room);
-    if (fit == Fit::Fits) {
+    const Measured atSize = measure(page, printable, room);
+    if (atSize.fit == Fit::Fits) {
         page.drawString(printable, x, baseline);
         return;
     }
 
     const double size = page.style().size;
-    const std::optional<double> oneLine =
-        oneLineSize(page, printable, page.stringWidth(printable), fit, room);
+    const std::optional<double> oneLine = oneLineSize(page, printable, atSize, room);
     // Two lines only where the band holds them, and only when larger than
     // the one line.
     const QList<Break> breaks = band.isEmpty() ? QList<Break>() : breaksOf(printable);
