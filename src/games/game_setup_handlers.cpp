@@ -24,6 +24,8 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // Hidden columns, as the games core defines the lists: the attendance lists
@@ -70,6 +72,19 @@ QSet<QString> draggedRowCells(const QMimeData& data, int column)
             out.insert(roles.value(Qt::DisplayRole).toString());
     }
     return out;
+}
+
+// The game row `row` of the games list shows, as it was listed; nullopt
+// when the row names no game listed.
+std::optional<games::GameRef> listedGame(const QList<games::GameRef>& listed, const ui::ListBox& list,
+                                         int row)
+{
+    const auto id = games::rowIdFromText(list.cell(row, kGameIdColumn));
+    if (!id)
+        return std::nullopt;
+    const auto game =
+        std::find_if(listed.begin(), listed.end(), [&](const games::GameRef& g) { return g.id == *id; });
+    return game == listed.end() ? std::nullopt : std::optional<games::GameRef>(*game);
 }
 
 } // namespace
@@ -239,20 +254,24 @@ void MainWindow::DeleteGamePushButton_Action()
     }
     auto* list = control<ui::ListBox>("GamesListBox");
     const int row = list ? list->listIndex() : -1;
-    const auto id = row < 0 ? std::nullopt : games::rowIdFromText(list->cell(row, kGameIdColumn));
-    if (!id) {
+    const auto game = row < 0 ? std::nullopt : listedGame(m_listedGames, *list, row);
+    if (!game) {
         ui::MsgBox(games::msg::selectGameToDelete());
         return;
     }
-    if (games::deleteGame(connection.db(), *id))
+    // Deleted only while its row still is the game listed.
+    const data::Result deleted = games::deleteGame(connection.db(), *game);
+    if (deleted)
         RebuildGameList();
+    else if (deleted.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(deleted.message()); // the list stays as it is
     else
         ui::MsgBox(games::msg::saveFailed());
 }
 
 void MainWindow::EditPushButton_Action()
 {
-    std::optional<games::Game> game;
+    games::LoadedGame loaded;
     {
         data::Connection connection(Module1::db());
         if (!connection) {
@@ -265,15 +284,20 @@ void MainWindow::EditPushButton_Action()
             ui::MsgBox(games::msg::selectGameToEdit());
             return;
         }
-        if (const auto id = games::rowIdFromText(list->cell(row, kGameIdColumn)))
-            game = games::loadGame(connection.db(), *id);
+        // The window opens only on the game listed, while its row still is it.
+        if (const auto game = listedGame(m_listedGames, *list, row))
+            loaded = games::loadListedGame(connection.db(), *game);
     }
-    if (!game) {
+    if (loaded.result.kind() == data::Result::Kind::Refused) {
+        ui::MsgBox(loaded.result.message()); // the list stays as it is
+        return;
+    }
+    if (!loaded.result) {
         ui::MsgBox(games::msg::gameNotFound());
         return;
     }
     games::EditGameWindow* window = games::editGameWindow();
-    window->loadGame(*game);
+    window->loadGame(loaded.game);
     window->show();
     window->raise();
     window->activateWindow();

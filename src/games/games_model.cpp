@@ -24,6 +24,24 @@ Game gameFrom(const data::Row& row)
     return g;
 }
 
+// A GameDate as a popup shows it: the date text when it can be read, the
+// stored text otherwise.
+QString shownDateText(const QString& stored)
+{
+    const auto when = data::parseGameDateText(stored);
+    return when ? data::gameDateText(*when) : stored;
+}
+
+GameRef gameRefFrom(const data::Row& row, const QString& team)
+{
+    return GameRef{row.integer(QStringLiteral("rowid")),
+                   team,
+                   shownDateText(row.text(QStringLiteral("GameDate"))),
+                   row.text(QStringLiteral("Location")),
+                   row.text(QStringLiteral("Opponent")),
+                   row.text(QStringLiteral("HomeVisitor"))};
+}
+
 // The GameDate text an entry names; nullopt when its parts name no real date
 // or time.
 std::optional<QString> entryDateText(const GameInput& input)
@@ -51,11 +69,14 @@ std::optional<GameListing> listGames(data::Database& db, const QString& team)
     games.popupTexts.reserve(rows->size());
     games.ids.reserve(rows->size());
     games.rows.reserve(rows->size());
+    games.games.reserve(rows->size());
     for (const data::Row& row : *rows) {
         const QString stored = row.text(QStringLiteral("GameDate"));
         const auto when = data::parseGameDateText(stored);
-        games.popupTexts << (when ? data::gameDateText(*when) : stored);
-        games.ids << row.integer(QStringLiteral("rowid"));
+        const GameRef game = gameRefFrom(row, team);
+        games.games << game;
+        games.popupTexts << game.dateText;
+        games.ids << game.id;
         QStringList cells(gamesList::kColumnCount);
         cells[gamesList::kDate] = when ? data::shortDate(when->date()) : stored;
         cells[gamesList::kSortKey] = when ? QString::number(data::sortSeconds(*when)) : QStringLiteral("0");
@@ -120,18 +141,22 @@ data::Result updateGame(data::Database& db, const QString& team, const Game& loa
     return tx.commit() ? data::Result::done() : failed(db, "changing a game: commit");
 }
 
-data::Result deleteGame(data::Database& db, qint64 id)
+data::Result deleteGame(data::Database& db, const GameRef& game)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "deleting a game: no transaction");
+    // Another copy of the program may have deleted the game and given its
+    // rowid to a new one, of any team.
+    if (const data::Result same = requireGame(db, game); !same)
+        return same;
     static const char* const statements[] = {
         "delete from Games where rowid = ?",         "delete from Attendance where Gameid = ?",
         "delete from BattingOrder where Gameid = ?", "delete from Position where Gameid = ?",
         "delete from BattingStats where Gameid = ?", "delete from Results where Gameid = ?",
     };
     for (const char* statement : statements) {
-        if (!db.exec(QString::fromLatin1(statement), {id}))
+        if (!db.exec(QString::fromLatin1(statement), {game.id}))
             return failed(db, statement);
     }
     return tx.commit() ? data::Result::done() : failed(db, "deleting a game: commit");
@@ -145,25 +170,29 @@ std::optional<Game> loadGame(data::Database& db, qint64 id)
     return gameFrom(*row);
 }
 
+LoadedGame loadListedGame(data::Database& db, const GameRef& listed)
+{
+    LoadedGame loaded;
+    // Read only: the transaction keeps the check and the read on one state
+    // of the file, and rolls back.
+    data::Transaction tx(db);
+    if (!tx.active()) {
+        loaded.result = failed(db, "reading a listed game: no transaction");
+        return loaded;
+    }
+    loaded.result = requireGame(db, listed);
+    if (!loaded.result)
+        return loaded;
+    const auto rows = db.select(kGameColumns + QStringLiteral("where rowid = ?"), {listed.id});
+    if (!rows || rows->isEmpty()) {
+        loaded.result = failed(db, "reading a listed game");
+        return loaded;
+    }
+    loaded.game = gameFrom(rows->first());
+    return loaded;
+}
+
 namespace {
-
-// A GameDate as a popup shows it: the date text when it can be read, the
-// stored text otherwise.
-QString shownDateText(const QString& stored)
-{
-    const auto when = data::parseGameDateText(stored);
-    return when ? data::gameDateText(*when) : stored;
-}
-
-GameRef gameRefFrom(const data::Row& row, const QString& team)
-{
-    return GameRef{row.integer(QStringLiteral("rowid")),
-                   team,
-                   shownDateText(row.text(QStringLiteral("GameDate"))),
-                   row.text(QStringLiteral("Location")),
-                   row.text(QStringLiteral("Opponent")),
-                   row.text(QStringLiteral("HomeVisitor"))};
-}
 
 // Row `id` of `team` as a page finds it, read inside the caller's
 // transaction; nullopt when there is no such row, and `failed` set when the

@@ -54,12 +54,27 @@ inline constexpr int kLocation = 6;
 inline constexpr int kColumnCount = 7;
 } // namespace gamesList
 
+// A game as a page found it: its rowid, its team, and every stored field
+// the page read with it. A save or a delete for a game found earlier checks,
+// inside its transaction, that the row still is that game (requireGame).
+struct GameRef {
+    qint64 id = 0;
+    QString team;
+    QString dateText; // GameDateText, as the popup shows it
+    QString location;
+    QString opponent;
+    QString homeVisitor;
+
+    bool operator==(const GameRef&) const = default;
+};
+
 // The games of a team as the games list and the eight game-date popups show
 // them, earliest first (games at the same time in the order they were added).
 struct GameListing {
     QStringList popupTexts;  // each game's GameDateText, the popups' items
     QVariantList ids;        // each game's rowid, the popup items' tags
     QList<QStringList> rows; // the games list's rows, columns as gamesList
+    QList<GameRef> games;    // each game as listed, for what a chosen row does to it
 };
 
 // Reads the games of `team` for the list and the popups; nullopt when the
@@ -86,26 +101,28 @@ data::Result addGame(data::Database& db, const QString& team, const GameInput& i
 // score, attendance, lineup and batting lines.
 data::Result updateGame(data::Database& db, const QString& team, const Game& loaded, const GameInput& input);
 
-// Deletes game `id` and its rows in Attendance, BattingOrder, Position,
-// BattingStats and Results, in one transaction.
-data::Result deleteGame(data::Database& db, qint64 id);
+// Deletes game `game.id` and its rows in Attendance, BattingOrder,
+// Position, BattingStats and Results, in one transaction, while that row
+// still is the game `game` holds (requireGame): refused with
+// gameChangedMessage(), nothing deleted, when another copy of the program
+// changed or deleted it, or deleted it and added a game, of any team, that
+// got its rowid.
+data::Result deleteGame(data::Database& db, const GameRef& game);
 
 // The Games row with that rowid, whatever its team.
 std::optional<Game> loadGame(data::Database& db, qint64 id);
 
-// A game as a page found it: its rowid, its team, and every stored field
-// the page read with it. A save that writes for a game found earlier checks,
-// inside its transaction, that the row still is that game (requireGame).
-struct GameRef {
-    qint64 id = 0;
-    QString team;
-    QString dateText; // GameDateText, as the popup shows it
-    QString location;
-    QString opponent;
-    QString homeVisitor;
-
-    bool operator==(const GameRef&) const = default;
+// The outcome of a read of a game as listed: done with the stored row,
+// refused with gameChangedMessage() when the row no longer is the game
+// listed, failed when a query failed.
+struct LoadedGame {
+    data::Result result = data::Result::notFound();
+    Game game;
 };
+
+// The Games row of `listed`, read only while that row still is the game
+// `listed` holds (requireGame), the check and the read in one transaction.
+LoadedGame loadListedGame(data::Database& db, const GameRef& listed);
 
 // The game a game-date popup item stands for, within `team`. An item that
 // carries its game's rowid (`tag`) is found by that rowid alone, and only

@@ -70,15 +70,25 @@ void DeletePlayerWindow::DeletePushButton_Action()
         }
         MainWindow* main = mainWindow();
         const qint64 rowid = main ? loadedPlayer(main) : 0;
-        if (rowid > 0)
-            deleted = deletePlayer(connection.db(), Module1::currentTeam(), rowid);
+        // Deleted only while his row still is the player of the team opened
+        // whom the card shows: another copy of the program may have deleted
+        // him and given his rowid to a new player.
+        if (rowid > 0) {
+            const PlayerCard& card = main->loadedCard();
+            if (card.teamName == Module1::currentTeam())
+                deleted = deletePlayer(connection.db(), PlayerRef{rowid, card.teamName, card.name});
+        }
         if (deleted) {
             // The well keeps its picture until another player is chosen.
             main->RefillPlayerPopup();
             ClearPlayerCard(main);
         }
     }
-    if (!deleted)
+    // Refused: the card stays as it is, and so does the row the other
+    // program wrote.
+    if (deleted.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(deleted.message());
+    else if (!deleted)
         ui::MsgBox(msg::deleteFailed());
     hide();
 }

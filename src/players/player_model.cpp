@@ -185,24 +185,20 @@ data::Result addPlayer(data::Database& db, const QString& team, const QString& t
     return data::Result::done();
 }
 
-data::Result deletePlayer(data::Database& db, const QString& team, qint64 rowid)
+data::Result deletePlayer(data::Database& db, const PlayerRef& player)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "deleting a player: no transaction");
-    auto found = db.selectOne(
-        QStringLiteral("select count(*) as n from Player where rowid = ? and TeamName = ?"), {rowid, team});
-    if (!found)
-        return failed(db, "deleting a player: looking for him");
-    if (found->integer(QStringLiteral("n")) == 0)
-        return data::Result::notFound();
+    if (const data::Result same = requirePlayer(db, player, playerChangedMessage()); !same)
+        return same;
     static const char* const statements[] = {
         "delete from BattingOrder where Playerid = ?", "delete from Position where Playerid = ?",
         "delete from BattingStats where Playerid = ?", "delete from Attendance where Playerid = ?",
         "delete from Player where rowid = ?",
     };
     for (const char* statement : statements) {
-        if (!db.exec(QString::fromLatin1(statement), {rowid}))
+        if (!db.exec(QString::fromLatin1(statement), {player.rowid}))
             return failed(db, statement);
     }
     return tx.commit() ? data::Result::done() : failed(db, "deleting a player: commit");

@@ -109,10 +109,13 @@ QString playerChangedMessage();
 data::Result addPlayer(data::Database& db, const QString& team, const QString& typed,
                        qint64* newId = nullptr);
 
-// Deletes the player whose Player row is `rowid` and who plays for `team`:
-// his Player row and his rows in Attendance, BattingOrder, Position and
-// BattingStats, in one transaction. notFound (and nothing deleted) when no
-// such player of that team exists.
-data::Result deletePlayer(data::Database& db, const QString& team, qint64 rowid);
+// Deletes the player `player` names: his Player row and his rows in
+// Attendance, BattingOrder, Position and BattingStats, in one transaction,
+// while that row still is a player of `player.team` named `player.name`
+// (requirePlayer): refused with playerChangedMessage(), nothing deleted,
+// when it is gone or now holds another player (another copy of the program
+// deleted or renamed him, perhaps giving his rowid to a new player of any
+// team). A change of any other field of his does not stop the deletion.
+data::Result deletePlayer(data::Database& db, const PlayerRef& player);
 
 } // namespace players

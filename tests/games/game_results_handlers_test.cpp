@@ -187,7 +187,8 @@ private slots:
         if (message.contains("found")) {
             // The game went without the popup being refilled.
             QVERIFY(Module1::db().connect());
-            QCOMPARE(games::deleteGame(Module1::db(), popup()->rowTag(game).toLongLong()),
+            QCOMPARE(games::deleteGame(Module1::db(),
+                                       testing::gameRef(Module1::db(), popup()->rowTag(game).toLongLong())),
                      data::Result::done());
             Module1::db().close();
         }

@@ -444,7 +444,7 @@ private slots:
             data::Database other(data::Paths::databaseFile());
             QVERIFY(other.connect());
             if (date.isEmpty())
-                QVERIFY(games::deleteGame(other, game));
+                QVERIFY(games::deleteGame(other, testing::gameRef(other, game)));
             else
                 QCOMPARE(testing::replaceGame(other, game, date), game);
         }
@@ -452,6 +452,69 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{games::gameChangedMessage()});
         QVERIFY(!edit->isVisible());
         QCOMPARE(shownGames(), date.isEmpty() ? QStringList() : QStringList{"Bears"});
+    }
+
+    // Another copy of the program deleted the game of the chosen row, and
+    // perhaps added one that got its rowid: of this team (at another date,
+    // or at the same time against another opponent) or of another team.
+    // "Delete" deletes nothing and "Edit" opens no window; both say why and
+    // leave the list as it is.
+    void deleteAndEditActOnlyOnTheGameListed_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("team"); // of the game that takes the rowid; "" for none
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("opponent");
+        for (const char* button : {"DeleteGamePushButton", "EditPushButton"}) {
+            const QString b = QString::fromLatin1(button);
+            QTest::addRow("%s, deleted", button) << b << ""
+                                                 << ""
+                                                 << "";
+            QTest::addRow("%s, another opponent at the same time", button)
+                << b << kTeam << when(5, 10, 18, 0) << "Owls";
+            QTest::addRow("%s, another date", button) << b << kTeam << when(5, 11, 18, 0) << "First";
+            QTest::addRow("%s, another team's game", button) << b << "Hawks" << when(5, 10, 18, 0) << "First";
+        }
+    }
+    void deleteAndEditActOnlyOnTheGameListed()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, team);
+        QFETCH(QString, date);
+        QFETCH(QString, opponent);
+        submit(4, 1, 18, 0, "Kept");
+        submit(5, 10, 18, 0, "First"); // the highest rowid, which SQLite gives again
+        ui::ListBox* games = list("GamesListBox");
+        QCOMPARE(games->cell(1, 5), QStringLiteral("First"));
+        const qint64 game = games->cell(1, 3).toLongLong();
+        QList<QStringList> listed;
+        for (int i = 0; i < games->rowCount(); ++i)
+            listed << games->rowCells(i);
+        {
+            data::Database other(data::Paths::databaseFile());
+            QVERIFY(other.connect());
+            QCOMPARE(games::deleteGame(other, testing::gameRef(other, game)), data::Result::done());
+            if (!team.isEmpty()) {
+                QCOMPARE(testing::addGame(other, team, date, opponent, QStringLiteral("O'Neil Park")), game);
+                for (qint64 player : {players[1], players[2]})
+                    QVERIFY(
+                        other.exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, ?)"),
+                                   {game, player}));
+            }
+        }
+        games->setListIndex(1);
+        click(w, button.toLatin1().constData());
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedMessage()});
+        QVERIFY(!games::editGameWindow()->isVisible());
+        QCOMPARE(games->rowCount(), int(listed.size()));
+        for (int i = 0; i < games->rowCount(); ++i)
+            QCOMPARE(games->rowCells(i), listed[i]);
+        QCOMPARE(
+            testing::countRows("select count(*) from Games where rowid = ? and TeamName = ?", {game, team}),
+            team.isEmpty() ? 0 : 1);
+        QCOMPARE(testing::countRows("select count(*) from Attendance where Gameid = ?", {game}),
+                 team.isEmpty() ? 0 : 2);
+        QCOMPARE(testing::countRows("select count(*) from Games"), team.isEmpty() ? 1 : 2);
     }
 
     // Another copy of the program deleted the team meanwhile: nothing is

@@ -184,7 +184,13 @@ private slots:
                                       {id, player}));
         QVERIFY(db().exec(QStringLiteral("update Results set OurScore = 3, ThemScore = 1, WinLoss = 'Win'")));
 
-        QCOMPARE(games::deleteGame(db(), doomed), Result::done());
+        // A game that is no longer as it was read (another opponent now) is not deleted.
+        games::GameRef stale = testing::gameRef(db(), doomed);
+        stale.opponent = QStringLiteral("Someone else");
+        QCOMPARE(games::deleteGame(db(), stale), Result::refused(games::gameChangedMessage()));
+        QVERIFY(games::loadGame(db(), doomed));
+
+        QCOMPARE(games::deleteGame(db(), testing::gameRef(db(), doomed)), Result::done());
         QVERIFY(!games::loadGame(db(), doomed));
         QVERIFY(games::loadGame(db(), kept));
         for (const QString& t : perGame + QStringList{QStringLiteral("Results")}) {
@@ -205,7 +211,7 @@ private slots:
         QCOMPARE(games::addGame(db(), QStringLiteral("Eagles"), game(2026, 4, 1, 18, 0), &id),
                  Result::done());
         QVERIFY(db().exec(QStringLiteral("drop table BattingStats")));
-        QCOMPARE(games::deleteGame(db(), id).kind(), Result::Kind::Failed);
+        QCOMPARE(games::deleteGame(db(), testing::gameRef(db(), id)).kind(), Result::Kind::Failed);
         QVERIFY(games::loadGame(db(), id));
         QCOMPARE(testing::countRows(
                      db(), QStringLiteral("select count(*) as n from Results where Gameid = ?"), {id}),
@@ -234,7 +240,7 @@ private slots:
         QVERIFY(!games::FindGameId(db(), eagles, QString()));
         QVERIFY(!games::FindGameId(db(), eagles, text, other));
         QVERIFY(!games::FindGameId(db(), eagles, QStringLiteral("2010-05-01 18:35:00")));
-        QCOMPARE(games::deleteGame(db(), b), Result::done());
+        QCOMPARE(games::deleteGame(db(), testing::gameRef(db(), b)), Result::done());
         QVERIFY(!games::FindGameId(db(), eagles, text, b));
     }
 
@@ -252,7 +258,7 @@ private slots:
         QCOMPARE(found->id, id);
         QCOMPARE(games::requireGame(db(), *found), Result::done());
 
-        QCOMPARE(games::deleteGame(db(), id), Result::done());
+        QCOMPARE(games::deleteGame(db(), *found), Result::done());
         qint64 reused = 0;
         QCOMPARE(games::addGame(db(), eagles, game(2010, 6, 2, 10, 0), &reused), Result::done());
         QCOMPARE(reused, id);
@@ -264,7 +270,7 @@ private slots:
         // Gone altogether.
         const games::GameRef reusedRef = testing::gameRef(db(), id);
         QCOMPARE(games::requireGame(db(), reusedRef), Result::done());
-        QCOMPARE(games::deleteGame(db(), id), Result::done());
+        QCOMPARE(games::deleteGame(db(), reusedRef), Result::done());
         QCOMPARE(games::requireGame(db(), reusedRef), Result::refused(games::gameChangedMessage()));
     }
 

@@ -495,7 +495,7 @@ private slots:
 
         data::Database& db = Module1::db();
         QVERIFY(db.connect());
-        QVERIFY(games::deleteGame(db, game2));
+        QVERIFY(games::deleteGame(db, testing::gameRef(db, game2)));
         qint64 added = 0;
         QVERIFY(games::addGame(db, kTeam, {2010, 6, 1, 18, 30, "Home", "Owls", "Park"}, &added));
         QCOMPARE(added, game2);
@@ -537,7 +537,7 @@ private slots:
 
         QVERIFY(db.connect());
         if (gameAddedAgain) {
-            QVERIFY(games::deleteGame(db, game2));
+            QVERIFY(games::deleteGame(db, testing::gameRef(db, game2)));
             QCOMPARE(testing::addGame(db, kTeam, "2010-05-02 18:30:00"), game2);
         }
         QVERIFY(testing::setAttendance(db, game2, {ids[1], ids[2]}));

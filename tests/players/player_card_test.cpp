@@ -497,6 +497,83 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Select a Player Name to Delete")});
     }
 
+    // Another copy of the program changed the row of the player whose card
+    // is shown, between the card's load and "Delete": deleted him and added
+    // a player who got his rowid (of this team, or of another team under his
+    // name), or renamed him. Nothing is deleted, the window says why, and
+    // the card stays. A change of another field leaves him the player the
+    // card shows: he is deleted.
+    void deleteRemovesOnlyThePlayerTheCardShows_data()
+    {
+        QTest::addColumn<QStringList>("change"); // statements on Ann's rowid
+        QTest::addColumn<QString>("kept");       // true of her row when nothing is deleted
+        QTest::addColumn<bool>("deletes");
+        const QString remove = QStringLiteral("delete from Player where rowid = ?");
+        QTest::newRow("new player of the team")
+            << QStringList{remove,
+                           "insert into Player(rowid, TeamName, PlayerName) "
+                           "values(?, 'O''Brien''s Bears', 'Newcomer')"}
+            << "PlayerName = 'Newcomer'" << false;
+        QTest::newRow("another team's player of that name")
+            << QStringList{remove,
+                           "insert into Player(rowid, TeamName, PlayerName) values(?, 'Tigers', 'Ann')"}
+            << "TeamName = 'Tigers'" << false;
+        QTest::newRow("renamed") << QStringList{"update Player set PlayerName = 'Annie' where rowid = ?"}
+                                 << "PlayerName = 'Annie'" << false;
+        QTest::newRow("cell phone") << QStringList{"update Player set CellPhone = '555-0101' where rowid = ?"}
+                                    << QString() << true;
+    }
+    void deleteRemovesOnlyThePlayerTheCardShows()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, kept);
+        QFETCH(bool, deletes);
+        const qint64 ann = ids[2];
+        QVERIFY(db().connect());
+        const qint64 game = testing::addGame(db(), team, QStringLiteral("2010-05-01 18:30:00"));
+        QVERIFY(testing::setAttendance(db(), game, ids));
+        db().close();
+        auto perGame = [ann] {
+            qint64 n = 0;
+            for (const char* t : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+                n += testing::countRows(
+                    QStringLiteral("select count(*) from %1 where Playerid = ?").arg(QLatin1String(t)),
+                    {ann});
+            return n;
+        };
+        choose(rowOf(QStringLiteral("Ann")));
+        field(2)->setText(QStringLiteral("Springfield"));
+        pageButton("PLRDeletePushButton")->click();
+        players::DeletePlayerWindow* ask = players::deletePlayerWindow();
+        QVERIFY(ask->isVisible());
+        {
+            data::Database other(db().file());
+            QVERIFY(other.connect());
+            for (const QString& statement : change)
+                QVERIFY(other.exec(statement, {ann}));
+        }
+        ui::control<QPushButton>(ask, QStringLiteral("DeletePushButton"))->click();
+        QVERIFY(!ask->isVisible());
+        if (deletes) {
+            QCOMPARE(env->takeMessages(), QStringList());
+            QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where rowid = ?"), {ann}),
+                     0);
+            QCOMPARE(perGame(), 0);
+            QCOMPARE(label()->text(), QString());
+            QCOMPARE(popup()->listCount(), 3);
+            return;
+        }
+        QCOMPARE(env->takeMessages(), QStringList{players::playerChangedMessage()});
+        QCOMPARE(column(ann, kept).toInt(), 1);
+        QCOMPARE(perGame(), 4);
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player")), 5);
+        // The card and the selector as they were.
+        QCOMPARE(label()->text(), QStringLiteral("Ann"));
+        QCOMPARE(field(2)->text(), QStringLiteral("Springfield"));
+        QCOMPARE(popup()->text(), QStringLiteral("Ann"));
+        QCOMPARE(popup()->listCount(), 4);
+    }
+
     void addingAPlayerLeavesThePageAsASaveDoes()
     {
         choose(rowOf(QStringLiteral("Sam")));

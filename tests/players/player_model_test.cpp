@@ -271,18 +271,22 @@ private slots:
         };
         const QList<qint64> three{3, 3, 3, 3}, none{0, 0, 0, 0};
 
-        // Not of this team: nothing at all is deleted.
-        QCOMPARE(players::deletePlayer(db(), QStringLiteral("Tigers"), sam), Result::notFound());
+        // Not a player of that team, or not of that name: nothing at all is deleted.
+        const Result changed = Result::refused(players::playerChangedMessage());
+        QCOMPARE(players::deletePlayer(db(), {sam, QStringLiteral("Tigers"), QStringLiteral("Sam")}),
+                 changed);
+        QCOMPARE(players::deletePlayer(db(), {sam, team, QStringLiteral("Ann")}), changed);
         QCOMPARE(snapshot(sam), three);
 
         // A failing statement rolls the whole deletion back.
+        const players::PlayerRef doomed{sam, team, QStringLiteral("Sam")};
         QVERIFY(db().exec(QStringLiteral("alter table BattingStats rename to BattingStatsAway")));
-        QCOMPARE(players::deletePlayer(db(), team, sam).kind(), Result::Kind::Failed);
+        QCOMPARE(players::deletePlayer(db(), doomed).kind(), Result::Kind::Failed);
         QVERIFY(db().exec(QStringLiteral("alter table BattingStatsAway rename to BattingStats")));
         QCOMPARE(snapshot(sam), three);
         QCOMPARE(players::loadCard(db(), sam).result, Result::done());
 
-        QCOMPARE(players::deletePlayer(db(), team, sam), Result::done());
+        QCOMPARE(players::deletePlayer(db(), doomed), Result::done());
         QCOMPARE(snapshot(sam), none);
         QCOMPARE(players::loadCard(db(), sam).result, Result::notFound());
         // The other Sam of the same name, Ann, Tom, the games and results stay.

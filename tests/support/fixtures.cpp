@@ -71,7 +71,7 @@ games::GameRef gameRef(data::Database& db, qint64 id)
 qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText, const QString& opponent)
 {
     const auto game = games::loadGame(db, id);
-    if (!game || !games::deleteGame(db, id))
+    if (!game || !games::deleteGame(db, gameRef(db, id)))
         return -1;
     return addGame(db, game->team, dateText, opponent);
 }

@@ -307,6 +307,7 @@ void MainWindow::RebuildGameList()
     // A failed query leaves the list and the popups as they were.
     if (const auto games = games::listGames(Module1::db(), Module1::currentTeam())) {
         fillGames(*this, *games);
+        m_listedGames = games->games;
         // The results popup chooses no game now.
         m_resultsGame.reset();
     }
@@ -327,6 +328,7 @@ bool MainWindow::loadTeam(const QString& team)
     Module1::setCurrentTeam(team);
     resetTeamControls();
     fillGames(*this, *games);
+    m_listedGames = games->games;
     fillPlayers(*this, *players);
     fitInningListsToTeam();
     return true;
@@ -350,6 +352,7 @@ void MainWindow::resetTeamControls()
     // No page holds a game, or a line, of the team shown before.
     m_battingOrder = {};
     m_positions = {};
+    m_listedGames.clear();
     m_attendanceGame = {};
     m_battingEntryGame.reset();
     m_resultsGame.reset();

@@ -209,6 +209,10 @@ private:
     std::array<ui::ListBox*, kBattingOrderLists> m_boLists{};
     std::array<ui::PopupMenu*, lineup::kPositionRows> m_positionPopups{};
     std::array<QLabel*, lineup::kPositionRows> m_positionLabels{};
+    // The games the games list shows, each as it was listed (every stored
+    // field with its rowid): "Delete" and "Edit" act on the game of the
+    // chosen row only while its row still is that game. Filled with the list.
+    QList<games::GameRef> m_listedGames;
     // The game whose players the attendance lists show; id 0 while they show
     // no game's (none chosen yet, or its players could not be read).
     games::GameRef m_attendanceGame;
