@@ -259,14 +259,15 @@ void MainWindow::DeleteGamePushButton_Action()
         ui::MsgBox(games::msg::selectGameToDelete());
         return;
     }
-    // Deleted only while its row still is the game listed.
+    // Deleted only while its row still is the game listed. Refused, the list
+    // is read anew, so that the game can be chosen again as it is stored now.
     const data::Result deleted = games::deleteGame(connection.db(), *game);
-    if (deleted)
-        RebuildGameList();
-    else if (deleted.kind() == data::Result::Kind::Refused)
-        ui::MsgBox(deleted.message()); // the list stays as it is
-    else
+    if (deleted.kind() == data::Result::Kind::Refused)
+        ui::MsgBox(deleted.message());
+    else if (!deleted)
         ui::MsgBox(games::msg::saveFailed());
+    if (deleted || deleted.kind() == data::Result::Kind::Refused)
+        RebuildGameList();
 }
 
 void MainWindow::EditPushButton_Action()
@@ -284,13 +285,16 @@ void MainWindow::EditPushButton_Action()
             ui::MsgBox(games::msg::selectGameToEdit());
             return;
         }
-        // The window opens only on the game listed, while its row still is it.
+        // The window opens only on the game listed, while its row still is
+        // it. Otherwise the list is read anew, so that the game can be chosen
+        // again as it is stored now.
         if (const auto game = listedGame(m_listedGames, *list, row))
             loaded = games::loadListedGame(connection.db(), *game);
-    }
-    if (loaded.result.kind() == data::Result::Kind::Refused) {
-        ui::MsgBox(loaded.result.message()); // the list stays as it is
-        return;
+        if (loaded.result.kind() == data::Result::Kind::Refused) {
+            ui::MsgBox(loaded.result.message());
+            RebuildGameList();
+            return;
+        }
     }
     if (!loaded.result) {
         ui::MsgBox(games::msg::gameNotFound());

@@ -506,9 +506,12 @@ private slots:
         click(w, button.toLatin1().constData());
         QCOMPARE(env->takeMessages(), QStringList{games::gameChangedMessage()});
         QVERIFY(!games::editGameWindow()->isVisible());
-        QCOMPARE(games->rowCount(), int(listed.size()));
-        for (int i = 0; i < games->rowCount(); ++i)
-            QCOMPARE(games->rowCells(i), listed[i]);
+        // The list shows the games as they are stored now, to choose again.
+        QCOMPARE(games->listIndex(), -1);
+        QCOMPARE(games->rowCells(0), listed[0]);
+        QCOMPARE(games->rowCount(), team == kTeam ? 2 : 1);
+        if (team == kTeam)
+            QCOMPARE(games->cell(1, 5), opponent);
         QCOMPARE(
             testing::countRows("select count(*) from Games where rowid = ? and TeamName = ?", {game, team}),
             team.isEmpty() ? 0 : 1);
