@@ -64,7 +64,6 @@ public:
         int halfPoints;
         bool bold;
         QFontMetricsF metrics;
-        qreal widestLatin1; // points
         Latin1Glyphs latin1;
     };
 
@@ -85,15 +84,20 @@ private:
     const Entry& lookUp(const TextStyle& style)
     {
         const int size = halfPoints(style);
+        const auto matches = [&](const Entry& entry) {
+            return entry.halfPoints == size && entry.bold == style.bold && entry.family == style.family;
+        };
+        // A printout measures many texts in one style before the next.
+        if (m_last && matches(*m_last))
+            return *m_last;
         for (const Entry& entry : m_entries)
-            if (entry.halfPoints == size && entry.bold == style.bold && entry.family == style.family)
-                return entry;
+            if (matches(entry))
+                return *(m_last = &entry);
         QFont font = fontFor(style);
         font.setUnderline(false);
         font.setPixelSize(size * kMeasureScale / 2);
         font.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetricsF metrics(font);
-        qreal widest = 0;
         Latin1Glyphs glyphs;
         for (char16_t c = 0x20; c <= 0xFF; ++c) {
             if (isPrintableLatin1(c)) {
@@ -104,14 +108,14 @@ private:
                 // A blank has no ink: it ends where it begins.
                 const double inkEnd = glyph.isEmpty() ? 0.0 : glyph.right() / kMeasureScale;
                 glyphs.past[c] = inkEnd - glyphs.advance[c];
-                widest = std::max({widest, glyphs.advance[c], inkEnd});
             }
         }
-        m_entries.push_back({style.family, size, style.bold, metrics, widest, glyphs});
-        return m_entries.back();
+        m_entries.push_back({style.family, size, style.bold, metrics, glyphs});
+        return *(m_last = &m_entries.back());
     }
 
     std::deque<Entry> m_entries; // references to entries stay valid as it grows
+    const Entry* m_last = nullptr; // the entry found last
 };
 
 } // namespace
@@ -120,8 +124,6 @@ double textWidth(const TextStyle& style, const QString& text)
 {
     return MeasuringMetrics::of(style).metrics.horizontalAdvance(text) / kMeasureScale;
 }
-
-double widestLatin1Width(const TextStyle& style) { return MeasuringMetrics::of(style).widestLatin1; }
 
 double textWidthBound(const TextStyle& style, const QString& text)
 {

@@ -34,12 +34,6 @@ QFont fontFor(const TextStyle& style);
 // the hinting of a screen font plays no part. Needs a GUI application.
 double textWidth(const TextStyle& style, const QString& text);
 
-// The widest advance, in points, of any Latin-1 character in `style`, or the
-// farthest any one's ink reaches right of where it begins, whichever is
-// more; measured as textWidth measures: a Latin-1 text of n characters is at
-// most n times as wide, its ink included. Needs a GUI application.
-double widestLatin1Width(const TextStyle& style);
-
 // A width in points that `text` drawn in `style` never exceeds: the sum of
 // its characters' advances, looked up for Latin-1 (the kerning of the print
 // fonts only tightens pairs), measured for any other text. Needs a GUI
@@ -108,8 +102,6 @@ public:
     virtual double printableHeight() const = 0;
     // The width in points of a text drawn in the current style.
     virtual double stringWidth(const QString& text) const = 0;
-    // No Latin-1 character is wider than this in the current style.
-    virtual double widestLatin1Width() const = 0;
     // A width the text never exceeds in the current style, found without
     // laying it out where it can be.
     virtual double stringWidthBound(const QString& text) const = 0;

@@ -43,11 +43,16 @@ QPainter* PainterCanvas::painter()
         }
         m_painter.setRenderHint(QPainter::Antialiasing);
         applyScale();
+        m_applied.reset();
     }
-    QPen pen(style().color, 1.0);
-    pen.setCosmetic(false);
-    m_painter.setPen(pen);
-    m_painter.setFont(fontFor(style()));
+    // The pen and font follow the style, set again only when it changed.
+    if (m_applied != style()) {
+        QPen pen(style().color, 1.0);
+        pen.setCosmetic(false);
+        m_painter.setPen(pen);
+        m_painter.setFont(fontFor(style()));
+        m_applied = style();
+    }
     return &m_painter;
 }
 
@@ -120,8 +125,6 @@ double PainterCanvas::printableWidth() const { return m_device ? m_device->width
 double PainterCanvas::printableHeight() const { return m_device ? m_device->height() / dotsPerPoint() : 0; }
 
 double PainterCanvas::stringWidth(const QString& text) const { return textWidth(style(), text); }
-
-double PainterCanvas::widestLatin1Width() const { return print::widestLatin1Width(style()); }
 
 double PainterCanvas::stringWidthBound(const QString& text) const { return textWidthBound(style(), text); }
 

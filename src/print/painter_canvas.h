@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -37,7 +38,6 @@ public:
     double printableWidth() const override;
     double printableHeight() const override;
     double stringWidth(const QString& text) const override;
-    double widestLatin1Width() const override;
     double stringWidthBound(const QString& text) const override;
     InkExtent inkExtent(const QString& text) const override;
 
@@ -63,6 +63,7 @@ private:
     QPainter m_painter;
     bool m_failed = false;
     bool m_finished = false;
+    std::optional<TextStyle> m_applied; // the style the painter's pen and font are set for
 };
 
 } // namespace print

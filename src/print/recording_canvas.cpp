@@ -115,13 +115,6 @@ double RecordingCanvas::stringWidth(const QString& text) const
     return 0.55 * style().size * text.size();
 }
 
-double RecordingCanvas::widestLatin1Width() const
-{
-    if (canMeasureFonts())
-        return print::widestLatin1Width(style());
-    return 0.55 * style().size;
-}
-
 double RecordingCanvas::stringWidthBound(const QString& text) const
 {
     if (canMeasureFonts())

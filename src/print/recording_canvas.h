@@ -55,7 +55,6 @@ public:
     // estimate of 0.55 of the text size per character, with ink from 0.75 of
     // the size above the baseline to 0.25 below.
     double stringWidth(const QString& text) const override;
-    double widestLatin1Width() const override;
     double stringWidthBound(const QString& text) const override;
     InkExtent inkExtent(const QString& text) const override;
 

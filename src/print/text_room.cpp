@@ -25,8 +25,6 @@ const QString kLettersAndFigures =
 struct Room {
     double width = 0;
     double ink = std::numeric_limits<double>::infinity();
-
-    double narrower() const { return std::min(width, ink); }
 };
 
 enum class Fit {
@@ -43,10 +41,17 @@ struct Measured {
 
 Measured measure(const PageCanvas& page, const QString& text, const Room& room)
 {
+    // Most texts (figures, dates, codes, short names) fit by the sum of their
+    // characters' advances, found without laying them out: the kerning of
+    // the print fonts only tightens pairs. The others are laid out.
+    const double past = std::isinf(room.ink) ? 0 : page.inkExtent(text).past;
+    const double bound = page.stringWidthBound(text);
+    if (bound <= room.width && bound + past <= room.ink)
+        return {Fit::Fits, bound};
     const double width = page.stringWidth(text);
     if (width > room.width)
         return {Fit::TooWide, width};
-    if (std::isinf(room.ink) || width + page.inkExtent(text).past <= room.ink)
+    if (width + past <= room.ink)
         return {Fit::Fits, width};
     return {Fit::InkTooNear, width};
 }
@@ -79,18 +84,6 @@ QString shortened(const PageCanvas& page, const QString& text, const QString& ta
     while (low > 0 && text.at(low - 1).isSpace())
         --low;
     return text.left(low) + kEllipsis + tail;
-}
-
-// Whether `text` fits `room` without measuring it: a short Latin-1 text
-// (most cells: figures, dates, codes) is no wider than its length in its
-// widest characters, its ink included (the kerning of the print fonts only
-// tightens pairs).
-bool fitsSurely(const PageCanvas& page, const QString& text, const Room& room)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return double(text.size()) * page.widestLatin1Width() <= room.narrower();
 }
 
 // A place where a text may be broken in two: its first line ends before
@@ -142,16 +135,9 @@ double widerLineBound(const PageCanvas& page, const Lines& lines)
     return std::max(page.stringWidthBound(lines.first), page.stringWidthBound(lines.second));
 }
 
-// Whether `line` fits `room`: surely, by its bound, or as measured.
-bool lineFits(const PageCanvas& page, const QString& line, const Room& room)
-{
-    const double bound = page.stringWidthBound(line);
-    return (bound <= room.width && bound + page.inkExtent(line).past <= room.ink) || fits(page, line, room);
-}
-
 bool linesFit(const PageCanvas& page, const Lines& lines, const Room& room)
 {
-    return lineFits(page, lines.first, room) && lineFits(page, lines.second, room);
+    return fits(page, lines.first, room) && fits(page, lines.second, room);
 }
 
 // The baselines of two lines at the page's current size in `band`, centred
@@ -295,11 +281,7 @@ void drawLines(PageCanvas& page, const Lines& lines, double x, const CellBand& b
 void drawFitted(PageCanvas& page, const QString& printable, qsizetype tailSize, double x, double baseline,
                 const Room& room, const CellBand& band)
 {
-    if (printable.isEmpty() || fitsSurely(page, printable, room)) {
-        page.drawString(printable, x, baseline);
-        return;
-    }
-    const Measured atSize = measure(page, printable, room);
+    const Measured atSize = printable.isEmpty() ? Measured{Fit::Fits} : measure(page, printable, room);
     if (atSize.fit == Fit::Fits) {
         page.drawString(printable, x, baseline);
         return;
@@ -342,13 +324,18 @@ void drawFitted(PageCanvas& page, const QString& printable, qsizetype tailSize, 
 
 QString printableText(const QString& text)
 {
-    QString out = text;
-    for (QChar& c : out) {
+    const auto unprintable = [](QChar c) {
         const QChar::Category kind = c.category();
-        if (kind == QChar::Other_Control || kind == QChar::Separator_Line
-            || kind == QChar::Separator_Paragraph)
+        return kind == QChar::Other_Control || kind == QChar::Separator_Line
+            || kind == QChar::Separator_Paragraph;
+    };
+    // Most texts hold none, and are kept as they are, not copied.
+    if (std::none_of(text.begin(), text.end(), unprintable))
+        return text;
+    QString out = text;
+    for (QChar& c : out)
+        if (unprintable(c))
             c = QLatin1Char(' ');
-    }
     return out;
 }
 
