@@ -183,12 +183,12 @@ LoadedGame loadListedGame(data::Database& db, const GameRef& listed)
     loaded.result = requireGame(db, listed);
     if (!loaded.result)
         return loaded;
-    const auto rows = db.select(kGameColumns + QStringLiteral("where rowid = ?"), {listed.id});
-    if (!rows || rows->isEmpty()) {
+    const std::optional<Game> game = loadGame(db, listed.id);
+    if (!game) {
         loaded.result = failed(db, "reading a listed game");
         return loaded;
     }
-    loaded.game = gameFrom(rows->first());
+    loaded.game = *game;
     return loaded;
 }
 
