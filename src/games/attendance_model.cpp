@@ -62,6 +62,42 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
     return out;
 }
 
+GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendance& shown)
+{
+    // Each stored entry, with the list it is stored in, is taken once.
+    struct Stored {
+        const PlayerEntry* entry;
+        bool playing;
+        bool taken = false;
+    };
+    QList<Stored> left;
+    left.reserve(stored.playing.size() + stored.notPlaying.size());
+    for (const PlayerEntry& p : stored.playing)
+        left.append({&p, true});
+    for (const PlayerEntry& p : stored.notPlaying)
+        left.append({&p, false});
+    auto take = [&left](const PlayerEntry& p) {
+        for (Stored& s : left)
+            if (!s.taken && *s.entry == p) {
+                s.taken = true;
+                return true;
+            }
+        return false;
+    };
+
+    GameAttendance out;
+    for (const PlayerEntry& p : shown.playing)
+        if (take(p))
+            out.playing.append(p);
+    for (const PlayerEntry& p : shown.notPlaying)
+        if (take(p))
+            out.notPlaying.append(p);
+    for (const Stored& s : std::as_const(left))
+        if (!s.taken)
+            (s.playing ? out.playing : out.notPlaying).append(*s.entry);
+    return out;
+}
+
 namespace {
 // The statements of the save, written out for each of a game's four
 // per-player tables. The game's rows are found with one pass over the table

@@ -51,6 +51,15 @@ struct GameAttendance {
 // empty name, as one whose player is gone.
 std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId);
 
+// The lists `shown` (as the page shows them, perhaps rearranged and not yet
+// saved) brought up to `stored` (as loadAttendance reads them now), keeping
+// the user's arrangement: an entry the page shows stays in its list and
+// place while `stored` still has it (the same rowid with the same name, once
+// for each time it is stored); the page's other entries go (a player deleted
+// or renamed since); an entry of `stored` that the page does not show comes
+// last in the list `stored` puts it in, in `stored`'s order.
+GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendance& shown);
+
 // Stores `playing` (in list order, each player as the lists showed him) as
 // the game's roster rows in Attendance, BattingOrder, Position and
 // BattingStats, in one transaction. A player who was already playing keeps

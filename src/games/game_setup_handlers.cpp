@@ -74,6 +74,28 @@ QSet<QString> draggedRowCells(const QMimeData& data, int column)
     return out;
 }
 
+// The players a list shows, each with the rowid kept beside his name.
+QList<games::PlayerEntry> listedPlayers(const ui::ListBox& list)
+{
+    QList<games::PlayerEntry> players;
+    players.reserve(list.rowCount());
+    for (int i = 0; i < list.rowCount(); ++i)
+        if (const auto id = games::rowIdFromText(list.cell(i, kPlayerIdColumn)))
+            players.append({*id, list.cell(i, games::attendanceList::kName)});
+    return players;
+}
+
+void fillAttendanceLists(ui::ListBox& notPlaying, ui::ListBox& playing,
+                         const games::GameAttendance& attendance)
+{
+    notPlaying.deleteAllRows();
+    playing.deleteAllRows();
+    for (const games::PlayerEntry& p : attendance.playing)
+        playing.addRow(games::attendanceListRow(p));
+    for (const games::PlayerEntry& p : attendance.notPlaying)
+        notPlaying.addRow(games::attendanceListRow(p));
+}
+
 // The game row `row` of the games list shows, as it was listed; nullopt
 // when the row names no game listed.
 std::optional<games::GameRef> listedGame(const QList<games::GameRef>& listed, const ui::ListBox& list,
@@ -183,10 +205,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     const QString team = Module1::currentTeam();
     if (const auto game = games::findGame(db, team, popup->text(), popup->tag())) {
         if (const auto attendance = games::loadAttendance(db, team, game->id)) {
-            for (const games::PlayerEntry& p : attendance->playing)
-                playing->addRow(games::attendanceListRow(p));
-            for (const games::PlayerEntry& p : attendance->notPlaying)
-                notPlaying->addRow(games::attendanceListRow(p));
+            fillAttendanceLists(*notPlaying, *playing, *attendance);
             m_attendanceGame = *game;
         } else {
             ui::MsgBox(games::msg::readFailed());
@@ -218,15 +237,28 @@ void MainWindow::PLRSelectionPushButton_Action()
         ui::MsgBox(games::msg::attendanceNotLoaded());
         return;
     }
-    QList<games::PlayerEntry> shown;
-    for (int i = 0; i < playing->rowCount(); ++i)
-        if (const auto id = games::rowIdFromText(playing->cell(i, kPlayerIdColumn)))
-            shown.append({*id, playing->cell(i, games::attendanceList::kName)});
-    const data::Result saved = games::saveAttendance(connection.db(), m_attendanceGame, shown);
-    if (saved.kind() == data::Result::Kind::Refused)
+    const data::Result saved =
+        games::saveAttendance(connection.db(), m_attendanceGame, listedPlayers(*playing));
+    if (saved)
+        showStoredPlayers(m_attendanceGame.id); // every page lists the game's players as saved
+    else if (saved.kind() == data::Result::Kind::Refused)
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
-    else if (!saved)
+    else
         ui::MsgBox(games::msg::saveFailed());
+}
+
+void MainWindow::showStoredAttendance(qint64 gameId)
+{
+    auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
+    auto* playing = control<ui::ListBox>("PLRSelectionListBox");
+    if (!notPlaying || !playing || !followsPlayers(&m_attendanceGame, gameId))
+        return;
+    const auto stored = games::loadAttendance(Module1::db(), m_attendanceGame.team, m_attendanceGame.id);
+    if (!stored)
+        return;
+    fillAttendanceLists(
+        *notPlaying, *playing,
+        games::keepArrangement(*stored, {listedPlayers(*playing), listedPlayers(*notPlaying)}));
 }
 
 bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,

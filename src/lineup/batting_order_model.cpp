@@ -68,6 +68,64 @@ std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 game
     return order;
 }
 
+ListedOrder listedRows(const GameBattingOrder& order)
+{
+    ListedOrder rows;
+    for (int k = 0; k < kInnings; ++k) {
+        rows[k].reserve(order.innings[k].size());
+        for (const LineupPlayer& player : order.innings[k])
+            rows[k].append({player.rowId, player.playerId});
+    }
+    return rows;
+}
+
+namespace {
+
+// One inning: the shown rows found among the stored ones, then the stored
+// rows not shown. Each stored row is taken once; rowids are matched first,
+// so that a player's own row is not taken by another of his shown rows.
+QList<LineupPlayer> keepShownOrder(const QList<LineupPlayer>& stored, const QList<ListedRow>& shown)
+{
+    QList<qsizetype> match(shown.size(), -1);
+    QList<bool> taken(stored.size(), false);
+    auto pair = [&](auto same) {
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = 0; match[i] < 0 && j < stored.size(); ++j)
+                if (!taken[j] && same(shown[i], stored[j])) {
+                    match[i] = j;
+                    taken[j] = true;
+                }
+        }
+    };
+    pair([](const ListedRow& a, const LineupPlayer& b) {
+        return a.rowId == b.rowId && a.playerId == b.playerId;
+    });
+    pair(
+        [](const ListedRow& a, const LineupPlayer& b) { return a.playerId > 0 && a.playerId == b.playerId; });
+
+    QList<LineupPlayer> out;
+    out.reserve(stored.size());
+    for (qsizetype j : std::as_const(match))
+        if (j >= 0)
+            out.append(stored[j]);
+    for (qsizetype j = 0; j < stored.size(); ++j)
+        if (!taken[j])
+            out.append(stored[j]);
+    return out;
+}
+
+} // namespace
+
+GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
+                                   const ListedOrder& shown)
+{
+    GameBattingOrder out = stored;
+    for (int k = 0; k < kInnings; ++k)
+        if (shown[k] != filled[k])
+            out.innings[k] = keepShownOrder(stored.innings[k], shown[k]);
+    return out;
+}
+
 namespace {
 
 // "update BattingOrder set BO0 = coalesce(?, BO0), ..., BO8 = coalesce(?, BO8)
@@ -87,7 +145,7 @@ struct PlacedRow {
     QVariantList places;
 };
 
-QList<PlacedRow> placedRows(const std::array<QList<ListedRow>, kInnings>& lists)
+QList<PlacedRow> placedRows(const ListedOrder& lists)
 {
     QList<PlacedRow> rows;
     QHash<QPair<qint64, qint64>, qsizetype> index;
@@ -110,8 +168,7 @@ QList<PlacedRow> placedRows(const std::array<QList<ListedRow>, kInnings>& lists)
 
 } // namespace
 
-data::Result saveBattingOrder(data::Database& db, const games::GameRef& game,
-                              const std::array<QList<ListedRow>, kInnings>& lists)
+data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const ListedOrder& lists)
 {
     data::Transaction tx(db);
     if (!tx.active())

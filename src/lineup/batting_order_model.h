@@ -53,7 +53,23 @@ std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 game
 struct ListedRow {
     qint64 rowId = 0;
     qint64 playerId = 0;
+    bool operator==(const ListedRow&) const = default;
 };
+using ListedOrder = std::array<QList<ListedRow>, kInnings>; // the rows of each inning, in order
+
+// The rows of each inning of `order`, in its order.
+ListedOrder listedRows(const GameBattingOrder& order);
+
+// The game's order as read now (`stored`), with what the user arranged on
+// the page and has not saved: an inning whose list the user reordered
+// (`shown[k]` differs from `filled[k]`, the stored order the list was filled
+// with) keeps the shown order for the rows still in the game, each matched
+// by its rowid or else by its player (an attendance save gives every row a
+// new rowid); the rows of `stored` it does not show follow, in `stored`'s
+// order, so a player added to the game comes last. An inning left as it was
+// filled takes `stored`'s order.
+GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
+                                   const ListedOrder& shown);
 
 // Stores the lists of the page for `game`: lists[k] holds the rows of inning
 // k + 1 from top to bottom, and each row gets its index there in BOk. Each
@@ -67,7 +83,6 @@ struct ListedRow {
 // rows were all replaced since the lists were loaded, as when the game was
 // deleted and added again); failed when a statement failed (nothing stored
 // either way).
-data::Result saveBattingOrder(data::Database& db, const games::GameRef& game,
-                              const std::array<QList<ListedRow>, kInnings>& lists);
+data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const ListedOrder& lists);
 
 } // namespace lineup

@@ -43,6 +43,19 @@ void MainWindow::PLRGameDatePopupMenu_Change()
     showBattingOrderControls(*this);
 }
 
+void MainWindow::showStoredBattingOrder(qint64 gameId)
+{
+    if (!m_battingOrder.game || !followsPlayers(&*m_battingOrder.game, gameId))
+        return;
+    const games::GameRef game = *m_battingOrder.game;
+    const auto stored = loadBattingOrder(Module1::db(), game.id);
+    if (!stored)
+        return;
+    const GameBattingOrder shown =
+        keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder));
+    showBattingOrder(*this, m_battingOrder, game, shown, &*stored);
+}
+
 bool MainWindow::BOListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
 {
     ui::PaintAlternatingRows(g, cell, row);
@@ -68,11 +81,13 @@ void MainWindow::PLRSavePushButton_Action()
         return;
     }
     // On failure the lists keep their order to try again.
-    const data::Result saved =
-        saveBattingOrder(connection.db(), *game, battingOrderOnPage(*this, m_battingOrder));
-    if (saved.kind() == data::Result::Kind::Refused)
+    const ListedOrder shown = battingOrderOnPage(*this, m_battingOrder);
+    const data::Result saved = saveBattingOrder(connection.db(), *game, shown);
+    if (saved)
+        m_battingOrder.filled = shown; // the stored order now
+    else if (saved.kind() == data::Result::Kind::Refused)
         ui::MsgBox(saved.message());
-    else if (!saved)
+    else
         ui::MsgBox(msg::battingOrderNotSaved());
 }
 

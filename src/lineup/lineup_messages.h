@@ -56,12 +56,12 @@ inline QString duplicatePosition(const QString& code)
 
 // Both pages: a save found none of the rows the page was loaded from still a
 // row of the game (another program deleted the game and added it again, or
-// the attendance was saved again since the page was loaded).
+// saved its attendance, since the page was loaded; a change made in this
+// window is shown on both pages at once).
 inline QString rowsChanged()
 {
-    return QStringLiteral("The players of this Game were changed since this page showed them (by another "
-                          "program, or by saving the attendance again). Choose the Game again; nothing was "
-                          "saved.");
+    return QStringLiteral("The players of this Game were changed by another program since this page showed "
+                          "them. Choose the Game again; nothing was saved.");
 }
 
 // Both pages and the printouts.

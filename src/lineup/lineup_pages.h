@@ -19,6 +19,9 @@ namespace lineup {
 struct BattingOrderPage {
     std::optional<games::GameRef> game; // nullopt while the lists show no game
     QList<ListedRow> rows;              // the game's BattingOrder rows, in table order
+    // Each inning's rows in the stored order the lists were last filled
+    // from: a list that no longer shows it was arranged by the user.
+    ListedOrder filled;
 };
 
 // One row of the Positions page (row i of the overview grid, PLRStaticText(i)

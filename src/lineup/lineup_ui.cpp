@@ -68,10 +68,10 @@ void clearBattingOrderLists(MainWindow& window, BattingOrderPage& page)
 }
 
 void showBattingOrder(MainWindow& window, BattingOrderPage& page, const games::GameRef& game,
-                      const GameBattingOrder& order)
+                      const GameBattingOrder& order, const GameBattingOrder* stored)
 {
     // Every inning lists every row of the game: the rows are those of inning 1.
-    page = {game, {}};
+    page = {game, {}, listedRows(stored ? *stored : order)};
     QHash<qint64, int> indexOfRow;
     for (const LineupPlayer& player : order.innings[0]) {
         indexOfRow.insert(player.rowId, int(page.rows.size()));
@@ -92,10 +92,9 @@ void showBattingOrder(MainWindow& window, BattingOrderPage& page, const games::G
     }
 }
 
-std::array<QList<ListedRow>, kInnings> battingOrderOnPage(const MainWindow& window,
-                                                          const BattingOrderPage& page)
+ListedOrder battingOrderOnPage(const MainWindow& window, const BattingOrderPage& page)
 {
-    std::array<QList<ListedRow>, kInnings> lists;
+    ListedOrder lists;
     for (int k = 0; k < kInnings; ++k) {
         const ui::ListBox* list = window.BOListBox(k + 1);
         if (!list)
@@ -221,6 +220,41 @@ void showGamePositions(MainWindow& window, PositionsPage& page, const games::Gam
           "POSSavePushButton", "GroupBox11", "StaticText74", "StaticText75", "StaticText82", "StaticText58",
           "ViewPushButton2", "PrintPositionPushButton"})
         showControl(window, name);
+}
+
+void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games::GameRef& ref,
+                            const GamePositions& game)
+{
+    // The positions chosen and not saved, by player.
+    QHash<qint64, int> chosen;
+    for (int i = 0; i < page.rows.size(); ++i) {
+        const PositionRow& row = page.rows.at(i);
+        const ui::PopupMenu* popup = window.PLRPopupMenu(i);
+        if (popup && row.playerId > 0 && popup->listIndex() != row.shownIndex
+            && !chosen.contains(row.playerId))
+            chosen.insert(row.playerId, popup->listIndex());
+    }
+    const int inning = page.inning;
+
+    hidePositionRows(window, page);
+    showGamePositions(window, page, ref, game); // inning 1 shown
+    if (inning != page.inning) {
+        if (inning < 0) {
+            clearPositionSelections(window, page);
+        } else {
+            QHash<qint64, InningPositions> stored;
+            for (const PlayerPositions& player : game.players)
+                if (!stored.contains(player.playerId))
+                    stored.insert(player.playerId, player.innings);
+            showInning(window, page, stored, inning);
+        }
+        selectShownInning(window, page);
+    }
+    for (int i = 0; i < page.rows.size(); ++i) {
+        const auto it = chosen.constFind(page.rows.at(i).playerId);
+        if (ui::PopupMenu* popup = window.PLRPopupMenu(i); popup && it != chosen.cend())
+            popup->setListIndex(*it);
+    }
 }
 
 void selectShownInning(MainWindow& window, const PositionsPage& page)

@@ -33,12 +33,13 @@ bool popupShowsGame(const ui::PopupMenu& popup, const games::GameRef& game);
 // Empties the nine inning lists; they then show no game.
 void clearBattingOrderLists(MainWindow& window, BattingOrderPage& page);
 // Fills the nine inning lists with `game`'s order, list k + 1 with inning
-// k + 1's.
+// k + 1's. `stored` is the order as stored when the lists show another (the
+// user's arrangement kept over a new read, keepArrangedOrder); nullptr when
+// `order` is the stored one.
 void showBattingOrder(MainWindow& window, BattingOrderPage& page, const games::GameRef& game,
-                      const GameBattingOrder& order);
+                      const GameBattingOrder& order, const GameBattingOrder* stored = nullptr);
 // The rows of each list from top to bottom, as loaded.
-std::array<QList<ListedRow>, kInnings> battingOrderOnPage(const MainWindow& window,
-                                                          const BattingOrderPage& page);
+ListedOrder battingOrderOnPage(const MainWindow& window, const BattingOrderPage& page);
 // Shows list 1 and the page's buttons, labels and check box after a load.
 void showBattingOrderControls(MainWindow& window);
 // Lists 2..innings shown and enabled while `multiInning`, hidden and disabled
@@ -62,6 +63,13 @@ void clearPositionGrid(MainWindow& window);
 // disabled, as there is no player to save a position for.
 void showGamePositions(MainWindow& window, PositionsPage& page, const games::GameRef& ref,
                        const GamePositions& game);
+// Builds the page again for the game it shows, from `game` as read now (its
+// players as stored after a change made in this window), keeping what the
+// user did there and has not saved: the inning shown stays shown, and a
+// popup set to another position than it was shown with keeps that choice
+// for the player still in the game.
+void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games::GameRef& ref,
+                            const GamePositions& game);
 // Selects the shown inning in the inning selector again (nothing when none),
 // its Change handler kept quiet.
 void selectShownInning(MainWindow& window, const PositionsPage& page);

@@ -65,6 +65,15 @@ void MainWindow::PositionGameLoadPopupMenu_Change()
         loadPositionsPage(*this, m_positions, *popup);
 }
 
+void MainWindow::showStoredPositions(qint64 gameId)
+{
+    if (!m_positions.game || !followsPlayers(&*m_positions.game, gameId))
+        return;
+    const games::GameRef game = *m_positions.game;
+    if (const auto positions = loadPositions(Module1::db(), game.team, game.id))
+        showGamePositionsAgain(*this, m_positions, game, *positions);
+}
+
 bool MainWindow::PositonsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
                                                      int)
 {

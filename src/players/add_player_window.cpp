@@ -90,6 +90,7 @@ void AddPlayerWindow::AddPushButton_Action()
         main->RefillPlayerPopup();
         ClearPlayerCard(main);
         setWellPicture(main, app::DRDP());
+        main->showStoredPlayers(); // "Not Playing" lists him
     }
 }
 

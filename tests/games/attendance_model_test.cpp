@@ -39,6 +39,19 @@ QString payloadColumn(const QString& table)
     return QStringLiteral("Playerid");
 }
 
+// Entries written as "id" (named "P<id>"), "id:" (no name) or "id:name",
+// separated by blanks.
+QList<PlayerEntry> entries(const QString& text)
+{
+    QList<PlayerEntry> out;
+    for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype colon = token.indexOf(QLatin1Char(':'));
+        const qint64 id = token.left(colon).toLongLong();
+        out.append({id, colon < 0 ? QStringLiteral("P%1").arg(id) : token.mid(colon + 1)});
+    }
+    return out;
+}
+
 } // namespace
 
 class AttendanceModelTest : public QObject, testing::SharedConnectionFixture {
@@ -214,6 +227,42 @@ private slots:
         QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), a->playing));
         QCOMPARE(rowsOf(db(), QStringLiteral("Attendance"), game1, QStringLiteral("Playerid")),
                  QStringList());
+    }
+
+    // The lists brought up to what is stored after a change made elsewhere
+    // in the window keep what the user moved and has not saved.
+    void keepArrangement_data()
+    {
+        QTest::addColumn<QString>("storedPlaying");
+        QTest::addColumn<QString>("storedNot");
+        QTest::addColumn<QString>("shownPlaying");
+        QTest::addColumn<QString>("shownNot");
+        QTest::addColumn<QString>("wantPlaying");
+        QTest::addColumn<QString>("wantNot");
+        // clang-format off
+        //                                   stored: playing, not   the page shows      kept
+        QTest::newRow("as saved")            << "3 1 2" << "4"   << "3 1 2" << "4" << "3 1 2" << "4";
+        QTest::newRow("moves kept, new player not playing")
+                                             << "1 2 3" << "4 5" << "1 3 4" << "2" << "1 3 4" << "2 5";
+        QTest::newRow("deleted player gone") << "1 3"   << "4"   << "3 1 2" << "4" << "3 1"   << "4";
+        QTest::newRow("renamed: as stored")  << "1 2:Bo" << ""   << "2 1"   << ""  << "1 2:Bo" << "";
+        QTest::newRow("stored twice")        << "1 1 2" << ""    << "2 1"   << ""  << "2 1 1" << "";
+        QTest::newRow("row without a name")  << "7: 1"  << "2"   << "1 7:"  << "2" << "1 7:"  << "2";
+        QTest::newRow("nothing stored")      << ""      << ""    << "1 2"   << "3" << ""      << "";
+        // clang-format on
+    }
+    void keepArrangement()
+    {
+        QFETCH(QString, storedPlaying);
+        QFETCH(QString, storedNot);
+        QFETCH(QString, shownPlaying);
+        QFETCH(QString, shownNot);
+        QFETCH(QString, wantPlaying);
+        QFETCH(QString, wantNot);
+        const games::GameAttendance kept = games::keepArrangement(
+            {entries(storedPlaying), entries(storedNot)}, {entries(shownPlaying), entries(shownNot)});
+        QCOMPARE(kept.playing, entries(wantPlaying));
+        QCOMPARE(kept.notPlaying, entries(wantNot));
     }
 
     void failedSaveStoresNothing()

@@ -10,6 +10,28 @@
 using lineup::kInnings;
 using Lists = std::array<QList<qint64>, kInnings>;
 
+namespace {
+
+// Rows written as "rowid/player", separated by blanks.
+QList<lineup::ListedRow> listedRows(const QString& text)
+{
+    QList<lineup::ListedRow> out;
+    for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out.append({token.section(QLatin1Char('/'), 0, 0).toLongLong(),
+                    token.section(QLatin1Char('/'), 1, 1).toLongLong()});
+    return out;
+}
+
+QString rowsText(const QList<lineup::LineupPlayer>& rows)
+{
+    QStringList out;
+    for (const lineup::LineupPlayer& p : rows)
+        out << QStringLiteral("%1/%2").arg(p.rowId).arg(p.playerId);
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 class BattingOrderModelTest : public QObject, testing::OwnConnectionFixture {
     Q_OBJECT
 
@@ -201,6 +223,45 @@ private slots:
     }
 
     // A statement that fails half way leaves every column as it was.
+    // An inning the user reordered and has not saved keeps his order over a
+    // new read; one left as it was filled takes the stored order.
+    void keepArrangedOrder_data()
+    {
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("want");
+        // clang-format off
+        //                                     filled           shown            stored             kept
+        QTest::newRow("not arranged")       << "1/1 2/2 3/3" << "1/1 2/2 3/3" << "13/3 11/1 14/4" << "13/3 11/1 14/4";
+        QTest::newRow("attendance saved")   << "1/1 2/2 3/3" << "2/2 3/3 1/1" << "11/1 12/2 14/4" << "12/2 11/1 14/4";
+        QTest::newRow("player deleted")     << "1/1 2/2 3/3" << "3/3 1/1 2/2" << "1/1 3/3"        << "3/3 1/1";
+        QTest::newRow("two rows of one player, each its own")
+                                            << "5/5 6/5 1/1" << "6/5 1/1 5/5" << "5/5 6/5 1/1"    << "6/5 1/1 5/5";
+        // clang-format on
+    }
+    void keepArrangedOrder()
+    {
+        QFETCH(QString, filled);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QFETCH(QString, want);
+        // Inning 1 as the case says; inning 2 left as it was filled.
+        lineup::GameBattingOrder now;
+        lineup::ListedOrder filledLists;
+        lineup::ListedOrder shownLists;
+        for (const lineup::ListedRow& r : listedRows(stored)) {
+            now.innings[0].append({r.playerId, QStringLiteral("P%1").arg(r.playerId), {}, r.rowId});
+            now.innings[1].prepend(now.innings[0].last());
+        }
+        filledLists[0] = listedRows(filled);
+        shownLists[0] = listedRows(shown);
+        filledLists[1] = shownLists[1] = listedRows(shown);
+        const lineup::GameBattingOrder kept = lineup::keepArrangedOrder(now, filledLists, shownLists);
+        QCOMPARE(rowsText(kept.innings[0]), want);
+        QCOMPARE(rowsText(kept.innings[1]), rowsText(now.innings[1]));
+    }
+
     void failedSaveChangesNothing()
     {
         QVERIFY(db->exec(QStringLiteral("create trigger refuse before update of BO5 on BattingOrder"

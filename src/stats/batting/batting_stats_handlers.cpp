@@ -83,6 +83,19 @@ void clearPlayerChoice(const EntryPopups& entry)
     entry.player->setListIndex(-1);
 }
 
+// Lists a game's players in the entry's player popup, nothing chosen; each
+// item carries the player's rowid.
+void fillEntryPlayers(ui::PopupMenu& popup, const QList<stats::GamePlayer>& players)
+{
+    QStringList names;
+    QVariantList ids;
+    for (const stats::GamePlayer& player : players) {
+        names.append(player.name);
+        ids.append(player.playerId);
+    }
+    popup.refill(names, ids);
+}
+
 // Replaces the table's rows, in roster or attendance order.
 void fillStatsTable(ui::ListBox& list, const QList<stats::BattingRow>& rows)
 {
@@ -179,13 +192,28 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         return;
     }
     m_battingEntryGame = game;
-    QStringList names;
-    QVariantList ids;
-    for (const stats::GamePlayer& player : *players) {
-        names.append(player.name);
-        ids.append(player.playerId);
-    }
-    playerPopup->refill(names, ids);
+    fillEntryPlayers(*playerPopup, *players);
+}
+
+void MainWindow::showStoredEntryPlayers(qint64 gameId)
+{
+    auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
+    if (!playerPopup || !m_battingEntryGame || !followsPlayers(&*m_battingEntryGame, gameId))
+        return;
+    const auto players = stats::readGamePlayers(Module1::db(), m_battingEntryGame->id);
+    if (!players)
+        return;
+    // The player chosen stays chosen while the game still lists him; the
+    // count fields keep what was typed.
+    const std::optional<qint64> chosen = chosenPlayer(*playerPopup);
+    const QString chosenName = playerPopup->text();
+    fillEntryPlayers(*playerPopup, *players);
+    const QSignalBlocker block(playerPopup);
+    for (int i = 0; chosen && i < players->size(); ++i)
+        if (players->at(i).playerId == *chosen && players->at(i).name == chosenName) {
+            playerPopup->setListIndex(i);
+            break;
+        }
 }
 
 // "Load": the chosen player's stored line of the chosen game; a count never

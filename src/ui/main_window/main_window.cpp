@@ -319,6 +319,20 @@ void MainWindow::RefillPlayerPopup()
         fillPlayers(*this, *players);
 }
 
+void MainWindow::showStoredPlayers(qint64 gameId)
+{
+    showStoredAttendance(gameId);
+    showStoredBattingOrder(gameId);
+    showStoredPositions(gameId);
+    showStoredEntryPlayers(gameId);
+}
+
+bool MainWindow::followsPlayers(const games::GameRef* game, qint64 gameId)
+{
+    return game && game->id > 0 && (gameId == 0 || game->id == gameId)
+        && games::requireGame(Module1::db(), *game).ok();
+}
+
 bool MainWindow::loadTeam(const QString& team)
 {
     const auto games = games::listGames(Module1::db(), team);
