@@ -57,12 +57,14 @@ void MainWindow::CNTSavePushButton_Action()
         ui::MsgBox(msg::noPlayerToSave());
         return;
     }
-    bool encoded = false;
-    card.photo = encodePhoto(wellPicture(this), &encoded);
-    if (!encoded) {
+    // The photo's bytes as loaded or dropped, not a new encoding of its
+    // picture, which would lose a little of it at every save.
+    const std::optional<QByteArray> photo = photoOnPage(this);
+    if (!photo) {
         ui::MsgBox(msg::jpegError());
         return;
     }
+    card.photo = *photo;
     data::Result saved = data::Result::notFound();
     {
         data::Connection connection(Module1::db());
@@ -127,5 +129,6 @@ void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data,
         ui::MsgBox(msg::jpegError()); // the well keeps what it shows
         return;
     }
-    setWellPicture(this, photo.picture);
+    // Encoded once, here: the save stores these bytes.
+    showPhoto(this, photo.jpeg, photo.picture);
 }

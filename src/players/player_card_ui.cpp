@@ -55,7 +55,7 @@ void showCard(QWidget* window, const PlayerCard& card)
             f->setText(card.fields[i]);
             f->setCursorPosition(0); // a long text shows its beginning
         }
-    setWellPicture(window, decodePhoto(card.photo));
+    showPhoto(window, card.photo);
 }
 
 PlayerCard cardOnPage(QWidget* window)
@@ -110,6 +110,25 @@ void setWellPicture(QWidget* window, const QImage& picture)
 {
     if (ui::ImageWell* w = well(window))
         w->setImage(picture);
+    if (MainWindow* holder = cardHolder(window))
+        holder->setWellPhoto(std::nullopt);
+}
+
+void showPhoto(QWidget* window, const QByteArray& bytes, const QImage& picture)
+{
+    if (ui::ImageWell* w = well(window))
+        w->setImage(picture.isNull() ? decodePhoto(bytes) : picture);
+    if (MainWindow* holder = cardHolder(window))
+        holder->setWellPhoto(bytes);
+}
+
+std::optional<QByteArray> photoOnPage(QWidget* window)
+{
+    if (const MainWindow* holder = cardHolder(window); holder && holder->wellPhoto())
+        return *holder->wellPhoto();
+    bool encoded = false;
+    QByteArray bytes = encodePhoto(wellPicture(window), &encoded);
+    return encoded ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
 }
 
 } // namespace players

@@ -2,7 +2,10 @@
 
 #include "players/player_model.h"
 
+#include <QByteArray>
 #include <QImage>
+
+#include <optional>
 
 class QWidget;
 
@@ -20,8 +23,7 @@ const std::array<QString, kCardFieldCount>& cardFieldNames();
 void showCard(QWidget* window, const PlayerCard& card);
 
 // The card as the page shows it, for the player it shows (his rowid and
-// team as loaded); the photo is left empty (the caller encodes the well's
-// picture).
+// team as loaded); the photo is left empty (photoOnPage gives it).
 PlayerCard cardOnPage(QWidget* window);
 
 // The row of the player whose card the page shows, 0 when none: the card
@@ -36,8 +38,20 @@ void ClearPlayerCard(QWidget* window);
 // until a player is loaded again, nothing can be saved or deleted through it.
 void forgetLoadedPlayer(QWidget* window);
 
-// The picture the well shows, and setting it.
+// The picture the well shows, and setting it to a picture that has no
+// photo bytes of its own (the default picture).
 QImage wellPicture(QWidget* window);
 void setWellPicture(QWidget* window, const QImage& picture);
+
+// Shows the photo whose JPEG bytes are `bytes` in the well: `picture`, or
+// when that is null the bytes decoded (no picture for none). The bytes are
+// kept for the save.
+void showPhoto(QWidget* window, const QByteArray& bytes, const QImage& picture = {});
+
+// The photo bytes "Save Changes" stores: those of the photo the well shows,
+// as they were loaded or dropped, never encoded again; for a picture without
+// bytes of its own (the default picture) its JPEG encoding at quality 100.
+// nullopt when that encoding failed.
+std::optional<QByteArray> photoOnPage(QWidget* window);
 
 } // namespace players

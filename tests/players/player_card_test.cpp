@@ -47,6 +47,16 @@ QImage stripes(QSize size)
     return img;
 }
 
+// A picture of many colours, which a JPEG encoding cannot keep exactly.
+QImage colours(QSize size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            img.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * x + y * 5) % 256, (x * y + 40) % 256));
+    return img;
+}
+
 } // namespace
 
 class PlayerCardTest : public QObject, testing::SharedConnectionFixture {
@@ -216,6 +226,52 @@ private slots:
         const QColor right = back.pixelColor(shown.width() * 3 / 4, shown.height() / 2);
         QVERIFY2(left.red() > 150 && left.blue() < 90, qPrintable(left.name()));
         QVERIFY2(right.blue() > 150 && right.red() < 90, qPrintable(right.name()));
+    }
+
+    // "Save Changes" stores the photo as the bytes it was loaded from, or
+    // encoded as once when it was dropped: saved again and again, it never
+    // changes (a new encoding of its picture would pale it save by save).
+    void savesKeepThePhotosBytes_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("stored photo, five phone saves") << "stored" << 5;
+        QTest::newRow("dropped photo, three more saves") << "dropped" << 3;
+        QTest::newRow("stored photo the decoder cannot read") << "damaged" << 2;
+    }
+    void savesKeepThePhotosBytes()
+    {
+        QFETCH(QString, photo);
+        QFETCH(int, saves);
+        const qint64 ann = ids[2];
+        const QString pic = QStringLiteral("CAST(PlayerPic AS BLOB)");
+        QByteArray bytes;
+        if (photo == QLatin1String("dropped")) {
+            const QString file = files.filePath(QStringLiteral("colours.jpg"));
+            QVERIFY(colours({304, 224}).save(file, "JPEG", 90));
+            bytes = players::takeDroppedPhoto(file).jpeg;
+            QVERIFY(!bytes.isEmpty());
+            choose(rowOf(QStringLiteral("Ann")));
+            drop({file});
+            pageButton("CNTSavePushButton")->click();
+            QCOMPARE(env->takeMessages(), QStringList());
+            QCOMPARE(column(ann, pic).toByteArray(), bytes);
+        } else {
+            bytes = photo == QLatin1String("stored") ? players::encodePhoto(colours({112, 84}))
+                                                     : QByteArrayLiteral("\xFF\xD8\xFF\xD9");
+            QVERIFY(db().connect());
+            QVERIFY(
+                db().exec(QStringLiteral("update Player set PlayerPic = ? where rowid = ?"), {bytes, ann}));
+            db().close();
+        }
+        for (int i = 0; i < saves; ++i) {
+            choose(rowOf(QStringLiteral("Ann")));
+            field(6)->setText(QStringLiteral("555-010%1").arg(i));
+            pageButton("CNTSavePushButton")->click();
+            QCOMPARE(env->takeMessages(), QStringList());
+            QCOMPARE(column(ann, QStringLiteral("CellPhone")).toString(), QStringLiteral("555-010%1").arg(i));
+            QCOMPARE(column(ann, pic).toByteArray(), bytes);
+        }
     }
 
     void storedPhotoReadsWithAnIndependentDecoder()

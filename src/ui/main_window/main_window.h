@@ -87,6 +87,11 @@ public:
     // loaded (not as typed since); rowid 0 while it shows none.
     const players::PlayerCard& loadedCard() const { return m_loadedCard; }
     void setLoadedCard(const players::PlayerCard& card) { m_loadedCard = card; }
+    // The JPEG bytes of the photo the card's well shows: the stored photo
+    // loaded with the card, or the one dropped since; nullopt while the well
+    // shows a picture that has no bytes of its own (the default picture).
+    const std::optional<QByteArray>& wellPhoto() const { return m_wellPhoto; }
+    void setWellPhoto(std::optional<QByteArray> bytes) { m_wellPhoto = std::move(bytes); }
 
     // The eight game-date popups, in the order they are emptied.
     static const std::array<const char*, 8>& gameDatePopupNames();
@@ -207,6 +212,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     players::PlayerCard m_loadedCard;
+    std::optional<QByteArray> m_wellPhoto;
     // The game whose players the batting-line entry's player popup lists, as
     // it was found when it was chosen; nullopt while the popup lists none.
     // "Load" reads and "Submit" writes that game only.
