@@ -5,6 +5,7 @@
 #include "lineup/lineup_messages.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
+#include "support/controls.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/pdf_tools.h"
@@ -73,14 +74,7 @@ class LineupHandlersTest : public QObject, testing::SharedConnectionFixture {
         return out;
     }
     // What the position rows show: "name=code" per shown row.
-    QStringList rows() const
-    {
-        QStringList out;
-        for (int i = 0; i < lineup::kPositionRows; ++i)
-            if (!w->PLRStaticText(i)->isHidden())
-                out << w->PLRStaticText(i)->text() + "=" + w->PLRPopupMenu(i)->text();
-        return out;
-    }
+    QStringList rows() const { return testing::positionRows(*w); }
     QStringList gridColumn(int column) const
     {
         QStringList out;

@@ -1,11 +1,14 @@
 #include "support/controls.h"
 
 #include "app/team_mgr_window.h"
+#include "lineup/positions_model.h"
 #include "ui/form.h"
 #include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -27,6 +30,15 @@ void choose(const QWidget* root, const char* popup, const QString& text)
     const int row = p->findText(text);
     QVERIFY2(row >= 0, qPrintable(QStringLiteral("%1 has no row %2").arg(QLatin1String(popup), text)));
     p->setListIndex(row);
+}
+
+QStringList positionRows(const MainWindow& window)
+{
+    QStringList out;
+    for (int i = 0; i < lineup::kPositionRows; ++i)
+        if (!window.PLRStaticText(i)->isHidden())
+            out << window.PLRStaticText(i)->text() + QLatin1Char('=') + window.PLRPopupMenu(i)->text();
+    return out;
 }
 
 QStringList popupRows(const ui::PopupMenu* popup)

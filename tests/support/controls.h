@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class MainWindow;
 class QWidget;
 namespace ui {
 class PopupMenu;
@@ -17,6 +18,10 @@ void click(const QWidget* root, const char* button);
 // Chooses the row whose text is `text` in the popup `popup` below `root`, as
 // the user does (its Change handler runs); fails the test when there is none.
 void choose(const QWidget* root, const char* popup, const QString& text);
+
+// The rows of the "Positions" page that are shown, as "name=code" (the
+// player's label and what his position popup shows).
+QStringList positionRows(const MainWindow& window);
 
 // The texts of a popup's rows, in order.
 QStringList popupRows(const ui::PopupMenu* popup);

@@ -66,15 +66,6 @@ class ShownPlayersTest : public QObject, testing::SharedConnectionFixture {
         for (int i = 0; i < l->rowCount(); ++i)
             l->topLevelItem(i)->setSelected(players.contains(l->cell(i, 0)));
     }
-    // The position rows as shown: "name=code".
-    QStringList positionRows() const
-    {
-        QStringList out;
-        for (int i = 0; i < lineup::kPositionRows; ++i)
-            if (!w->PLRStaticText(i)->isHidden())
-                out << w->PLRStaticText(i)->text() + "=" + w->PLRPopupMenu(i)->text();
-        return out;
-    }
     // Names of a game's players in the order of a stored column (NULLs last).
     QStringList storedOrder(const QString& table, const QString& column, qint64 game)
     {
@@ -173,7 +164,7 @@ private slots:
     {
         choose(w, "POSGameDatePopupMenu", kGame1);
         choose(w, "POSInningPopupMenu", QStringLiteral("2"));
-        QCOMPARE(positionRows(), (QStringList{"Ann=", "Bo Li=", "Cy=", "Sam="}));
+        QCOMPARE(testing::positionRows(*w), (QStringList{"Ann=", "Bo Li=", "Cy=", "Sam="}));
         w->PLRPopupMenu(2)->setListIndex(w->PLRPopupMenu(2)->findText(QStringLiteral("Pit")));
         w->PLRPopupMenu(3)->setListIndex(w->PLRPopupMenu(3)->findText(QStringLiteral("Cat")));
 
@@ -183,7 +174,7 @@ private slots:
         click(w, "PLRSelectionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
 
-        QCOMPARE(positionRows(), (QStringList{"Ann=", "Cy=Pit", "Sam=Cat"}));
+        QCOMPARE(testing::positionRows(*w), (QStringList{"Ann=", "Cy=Pit", "Sam=Cat"}));
         QCOMPARE(popup("POSInningPopupMenu")->text(), QStringLiteral("2"));
         QCOMPARE(w->control<ui::ListBox>("PositonsListBox")->rowCount(), 3);
         click(w, "POSSavePushButton");
