@@ -162,7 +162,8 @@ data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint6
 }
 } // namespace
 
-data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing)
+data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing,
+                            GameAttendance* stored)
 {
     data::Transaction tx(db);
     if (!tx.active())
@@ -177,23 +178,31 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
     // Each player shown must still be that player of the team: a rowid freed
     // by a delete can be given to a new player, of this team or another.
     const auto players =
-        db.select(QStringLiteral("select rowid, PlayerName from Player where TeamName = ?"), {game.team});
+        db.select(QStringLiteral("select rowid, PlayerName from Player where TeamName = ? order by rowid"),
+                  {game.team});
     if (!players)
         return data::Result::failed(QStringLiteral("attendance: cannot read the players"), db.lastError());
+    QList<PlayerEntry> team;
     QHash<qint64, QString> teamPlayers;
-    for (const data::Row& r : *players)
-        teamPlayers.insert(r.integer(QStringLiteral("rowid")), r.text(QStringLiteral("PlayerName")));
+    team.reserve(players->size());
+    for (const data::Row& r : *players) {
+        team.append({r.integer(QStringLiteral("rowid")), r.text(QStringLiteral("PlayerName"))});
+        teamPlayers.insert(team.last().id, team.last().name);
+    }
+    QList<PlayerEntry> kept;
     QList<qint64> roster;
     roster.reserve(playing.size());
     for (const PlayerEntry& player : playing) {
-        const auto stored = teamPlayers.constFind(player.id);
-        const bool same = stored != teamPlayers.cend() && *stored == player.name;
+        const auto row = teamPlayers.constFind(player.id);
+        const bool same = row != teamPlayers.cend() && *row == player.name;
         if (!same && !player.name.isEmpty())
             return data::Result::refused(playerChangedMessage());
         // A row shown without a name was no player of the team when the
         // lists were loaded (unless he bears an empty name): he gets no rows.
-        if (same)
+        if (same) {
             roster.append(player.id);
+            kept.append(player);
+        }
     }
 
     for (const RosterTable& table : kRosterTables)
@@ -201,6 +210,14 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
             return saved;
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("attendance: cannot commit"), db.lastError());
+    if (stored) {
+        const QSet<qint64> plays(roster.cbegin(), roster.cend());
+        stored->playing = kept;
+        stored->notPlaying.clear();
+        for (const PlayerEntry& p : std::as_const(team))
+            if (!plays.contains(p.id))
+                stored->notPlaying.append(p);
+    }
     return data::Result::done();
 }
 

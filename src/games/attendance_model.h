@@ -74,7 +74,10 @@ GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendanc
 // show him: another copy of the program deleted him, perhaps giving his
 // rowid to another player; playerChangedMessage()), or when the team's
 // MainSetup row is gone (data::teamGoneMessage()). The game's rows are found
-// with one pass per table; every write goes by rowid.
-data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing);
+// with one pass per table; every write goes by rowid. When done, `stored`
+// (when given) receives the game's attendance as loadAttendance would now
+// read it, without reading it again.
+data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing,
+                            GameAttendance* stored = nullptr);
 
 } // namespace games

@@ -215,9 +215,10 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
 
 void MainWindow::PLRSelectionPushButton_Action()
 {
+    auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
     auto* playing = control<ui::ListBox>("PLRSelectionListBox");
     auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu");
-    if (!playing || !popup)
+    if (!notPlaying || !playing || !popup)
         return;
     data::Connection connection(Module1::db());
     if (!connection) {
@@ -237,21 +238,26 @@ void MainWindow::PLRSelectionPushButton_Action()
         ui::MsgBox(games::msg::attendanceNotLoaded());
         return;
     }
-    const data::Result saved =
-        games::saveAttendance(connection.db(), m_attendanceGame, listedPlayers(*playing));
-    if (saved)
-        showStoredPlayers(m_attendanceGame.id); // every page lists the game's players as saved
-    else if (saved.kind() == data::Result::Kind::Refused)
+    const QList<games::PlayerEntry> shown = listedPlayers(*playing);
+    games::GameAttendance stored;
+    const data::Result saved = games::saveAttendance(connection.db(), m_attendanceGame, shown, &stored);
+    if (saved) {
+        // The lists show what is stored (a row without a player is not), the
+        // other pages the game's players as saved.
+        fillAttendanceLists(*notPlaying, *playing,
+                            games::keepArrangement(stored, {shown, listedPlayers(*notPlaying)}));
+        showStoredGamePlayers(m_attendanceGame.id);
+    } else if (saved.kind() == data::Result::Kind::Refused)
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
     else
         ui::MsgBox(games::msg::saveFailed());
 }
 
-void MainWindow::showStoredAttendance(qint64 gameId)
+void MainWindow::showStoredAttendance()
 {
     auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
     auto* playing = control<ui::ListBox>("PLRSelectionListBox");
-    if (!notPlaying || !playing || !followsPlayers(&m_attendanceGame, gameId))
+    if (!notPlaying || !playing || !followsPlayers(&m_attendanceGame, 0))
         return;
     const auto stored = games::loadAttendance(Module1::db(), m_attendanceGame.team, m_attendanceGame.id);
     if (!stored)

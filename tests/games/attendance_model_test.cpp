@@ -173,11 +173,18 @@ private slots:
         QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), before),
                  data::Result::refused(games::playerChangedMessage()));
         QCOMPARE(rowsOf(db(), QStringLiteral("BattingStats"), game1, QStringLiteral("Playerid")).size(), 2);
-        // Lists loaded since show him without a name: he gets no rows.
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), a->playing + shown({ids[2]})));
+        // Lists loaded since show him without a name: he gets no rows. The
+        // save tells what is stored as a new read would.
+        games::GameAttendance stored;
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), a->playing + shown({ids[2]}),
+                                      &stored));
         for (const QString& t : kRosterTables)
             QCOMPARE(rowsOf(db(), t, game1, QStringLiteral("Playerid")),
                      (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[2])}));
+        const auto now = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QCOMPARE(stored.playing, now->playing);
+        QCOMPARE(stored.notPlaying, now->notPlaying);
+        QCOMPARE(stored.notPlaying.size(), 21);
     }
 
     // Another copy of the program deleted a player shown in the lists, and

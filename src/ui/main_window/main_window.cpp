@@ -319,9 +319,14 @@ void MainWindow::RefillPlayerPopup()
         fillPlayers(*this, *players);
 }
 
-void MainWindow::showStoredPlayers(qint64 gameId)
+void MainWindow::showStoredPlayers()
 {
-    showStoredAttendance(gameId);
+    showStoredAttendance();
+    showStoredGamePlayers(0);
+}
+
+void MainWindow::showStoredGamePlayers(qint64 gameId)
+{
     showStoredBattingOrder(gameId);
     showStoredPositions(gameId);
     showStoredEntryPlayers(gameId);

@@ -67,16 +67,16 @@ public:
     // changed, the current team included) when the database could not be read.
     // Expects Module1::db() connected.
     bool loadTeam(const QString& team);
-    // After this window stored a change to who plays: game `gameId`'s
-    // attendance saved, or (0) a player of the team added or deleted, which
-    // may touch every game. Every page that shows that game's players (any
-    // game's, for 0) reads them again and shows them as stored, with the
-    // same game chosen, keeping what the user arranged there and has not
-    // saved, so that its save stores what it shows. A page whose game is no
-    // longer the game it loaded (another copy of the program changed it), or
-    // whose read fails, is left as it is, for its save to say so. Expects
-    // Module1::db() connected.
-    void showStoredPlayers(qint64 gameId = 0);
+    // After this window added or deleted a player of the team, which may
+    // touch every game: every page that shows a game's players (Game Setup's
+    // two lists, the batting order, the positions, the batting line's player
+    // popup) reads them again and shows them as stored, with the same game
+    // chosen, keeping what the user arranged there and has not saved, so
+    // that its save stores what it shows. A page whose game is no longer the
+    // game it loaded (another copy of the program changed it), or whose read
+    // fails, is left as it is, for its save to say so. Expects Module1::db()
+    // connected.
+    void showStoredPlayers();
     // Puts every control that shows something of a team back into its state
     // at creation (player card, attendance and lineup lists, position rows,
     // statistics fields and tables, results). The new-game entry keeps what
@@ -203,8 +203,12 @@ private:
     // players (0: any game's): it shows that game, and the game is still
     // stored as the page loaded it.
     static bool followsPlayers(const games::GameRef* game, qint64 gameId);
+    // showStoredPlayers for the pages other than Game Setup's lists (which
+    // the attendance save fills itself), showing game `gameId` (any game
+    // for 0).
+    void showStoredGamePlayers(qint64 gameId);
     // showStoredPlayers for each page, in the file of its handlers.
-    void showStoredAttendance(qint64 gameId);
+    void showStoredAttendance();
     void showStoredBattingOrder(qint64 gameId);
     void showStoredPositions(qint64 gameId);
     void showStoredEntryPlayers(qint64 gameId);
