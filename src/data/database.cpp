@@ -92,6 +92,12 @@ QByteArray Row::bytes(const QString& column) const
     return v.toByteArray();
 }
 
+QVariant Row::stored(const QString& column) const
+{
+    const QVariant v = value(column);
+    return !v.isValid() || v.isNull() ? QVariant() : v;
+}
+
 bool Row::isNull(const QString& column) const
 {
     const QVariant v = value(column);

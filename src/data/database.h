@@ -42,6 +42,9 @@ public:
     QByteArray bytes(const QString& column) const;
     bool isNull(const QString& column) const;
     bool has(const QString& column) const;
+    // The value as stored, to be bound again in a statement that checks a
+    // row still holds it: invalid for NULL, so that two NULLs compare equal.
+    QVariant stored(const QString& column) const;
 
     // The columns of a record, to share among the rows of its result.
     static std::shared_ptr<const Columns> columnsOf(const QSqlRecord& record);

@@ -109,16 +109,20 @@ struct RosterTable {
     const char* removeRow; // one row, by rowid
 };
 const RosterTable kRosterTables[] = {
-    {"select rowid, Playerid from Attendance where Gameid = ? order by rowid",
+    {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from Attendance t"
+     " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
      "insert into Attendance select * from Attendance where rowid = ?",
      "insert into Attendance(Gameid, Playerid) values(?, ?)", "delete from Attendance where rowid = ?"},
-    {"select rowid, Playerid from BattingOrder where Gameid = ? order by rowid",
+    {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from BattingOrder t"
+     " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
      "insert into BattingOrder select * from BattingOrder where rowid = ?",
      "insert into BattingOrder(Gameid, Playerid) values(?, ?)", "delete from BattingOrder where rowid = ?"},
-    {"select rowid, Playerid from Position where Gameid = ? order by rowid",
+    {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from Position t"
+     " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
      "insert into Position select * from Position where rowid = ?",
      "insert into Position(Gameid, Playerid) values(?, ?)", "delete from Position where rowid = ?"},
-    {"select rowid, Playerid from BattingStats where Gameid = ? order by rowid",
+    {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from BattingStats t"
+     " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
      "insert into BattingStats select * from BattingStats where rowid = ?",
      "insert into BattingStats(Gameid, Playerid) values(?, ?)", "delete from BattingStats where rowid = ?"},
 };
@@ -127,9 +131,9 @@ const RosterTable kRosterTables[] = {
 // of the table, in list order (a copy of the player's first old row, or an
 // empty one), then the old rows removed.
 data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint64 gameId,
-                             const QList<qint64>& roster)
+                             const QList<qint64>& roster, data::Rows* replaced)
 {
-    const auto old = db.select(QString::fromLatin1(table.gameRows), {gameId});
+    auto old = db.select(QString::fromLatin1(table.gameRows), {gameId});
     if (!old)
         return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"),
                                     db.lastError());
@@ -137,7 +141,7 @@ data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint6
     QList<qint64> oldRows;
     oldRows.reserve(old->size());
     for (const data::Row& r : *old) {
-        const qint64 row = r.integer(QStringLiteral("rowid"));
+        const qint64 row = r.integer(QStringLiteral("RowId"));
         oldRows.append(row);
         if (!r.isNull(QStringLiteral("Playerid")) && !kept.contains(r.integer(QStringLiteral("Playerid"))))
             kept.insert(r.integer(QStringLiteral("Playerid")), row);
@@ -158,12 +162,14 @@ data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint6
         if (!removeRow->exec({row}))
             return data::Result::failed(QStringLiteral("attendance: cannot remove an old row"),
                                         removeRow->lastError());
+    if (replaced)
+        *replaced = std::move(*old);
     return data::Result::done();
 }
 } // namespace
 
 data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing,
-                            GameAttendance* stored)
+                            GameAttendance* stored, ReplacedRows* replaced)
 {
     data::Transaction tx(db);
     if (!tx.active())
@@ -205,8 +211,10 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
         }
     }
 
-    for (const RosterTable& table : kRosterTables)
-        if (const data::Result saved = saveRosterTable(db, table, game.id, roster); !saved)
+    ReplacedRows before;
+    data::Rows* const rowsOf[] = {nullptr, &before.battingOrder, &before.positions, &before.battingStats};
+    for (std::size_t t = 0; t < std::size(kRosterTables); ++t)
+        if (const data::Result saved = saveRosterTable(db, kRosterTables[t], game.id, roster, rowsOf[t]); !saved)
             return saved;
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("attendance: cannot commit"), db.lastError());
@@ -218,6 +226,8 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
             if (!plays.contains(p.id))
                 stored->notPlaying.append(p);
     }
+    if (replaced)
+        *replaced = std::move(before);
     return data::Result::done();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database.h"
 #include "data/result.h"
 
 #include <QList>
@@ -7,10 +8,6 @@
 #include <QStringList>
 
 #include <optional>
-
-namespace data {
-class Database;
-}
 
 namespace games {
 
@@ -60,6 +57,28 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
 // last in the list `stored` puts it in, in `stored`'s order.
 GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendance& shown);
 
+// The rows of a game that an attendance save replaced, as they were stored
+// just before it, read in its transaction: of BattingOrder, Position and
+// BattingStats, each row with RowId, its columns and its player's
+// PlayerName, in table order. The pages that loaded the game's rows compare
+// them with what they loaded, to tell this window's save from a change made
+// by another program before it.
+struct ReplacedRows {
+    data::Rows battingOrder;
+    data::Rows positions;
+    data::Rows battingStats;
+};
+
+// A change of who plays that this window stored: the attendance of one game
+// saved, or a player added or deleted (which may touch every game). The
+// pages that show a game's players follow it (MainWindow::showStoredPlayers).
+struct RosterChange {
+    qint64 gameId = 0;        // the game whose attendance was saved; 0: a player added or deleted
+    qint64 deletedPlayer = 0; // the player deleted, with his rows of every game; 0: none
+    ReplacedRows replaced;    // the attendance save's replaced rows
+    QList<qint64> playing;    // the attendance save: the players of the game now
+};
+
 // Stores `playing` (in list order, each player as the lists showed him) as
 // the game's roster rows in Attendance, BattingOrder, Position and
 // BattingStats, in one transaction. A player who was already playing keeps
@@ -76,8 +95,9 @@ GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendanc
 // MainSetup row is gone (data::teamGoneMessage()). The game's rows are found
 // with one pass per table; every write goes by rowid. When done, `stored`
 // (when given) receives the game's attendance as loadAttendance would now
-// read it, without reading it again.
+// read it, without reading it again, and `replaced` (when given) the rows
+// the save replaced.
 data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing,
-                            GameAttendance* stored = nullptr);
+                            GameAttendance* stored = nullptr, ReplacedRows* replaced = nullptr);
 
 } // namespace games

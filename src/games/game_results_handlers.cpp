@@ -84,6 +84,8 @@ void MainWindow::ResultsGameDatePopupMenu_Change()
         return;
     }
     m_resultsGame = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+    if (!m_resultsGame)
+        gameChangedSinceListed(connection.db(), *popup);
 }
 
 // "Save": the typed score of the game chosen, while that game is still the

@@ -210,6 +210,8 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
         } else {
             ui::MsgBox(games::msg::readFailed());
         }
+    } else {
+        gameChangedSinceListed(db, *popup); // moved or deleted by another program
     }
 }
 
@@ -240,13 +242,18 @@ void MainWindow::PLRSelectionPushButton_Action()
     }
     const QList<games::PlayerEntry> shown = listedPlayers(*playing);
     games::GameAttendance stored;
-    const data::Result saved = games::saveAttendance(connection.db(), m_attendanceGame, shown, &stored);
+    games::RosterChange change;
+    change.gameId = m_attendanceGame.id;
+    const data::Result saved =
+        games::saveAttendance(connection.db(), m_attendanceGame, shown, &stored, &change.replaced);
     if (saved) {
         // The lists show what is stored (a row without a player is not), the
         // other pages the game's players as saved.
         fillAttendanceLists(*notPlaying, *playing,
                             games::keepArrangement(stored, {shown, listedPlayers(*notPlaying)}));
-        showStoredGamePlayers(m_attendanceGame.id);
+        for (const games::PlayerEntry& p : std::as_const(stored.playing))
+            change.playing.append(p.id);
+        showStoredGamePlayers(change);
     } else if (saved.kind() == data::Result::Kind::Refused)
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
     else

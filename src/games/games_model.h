@@ -133,6 +133,16 @@ LoadedGame loadListedGame(data::Database& db, const GameRef& listed);
 std::optional<GameRef> findGame(data::Database& db, const QString& team, const QString& dateText,
                                 const QVariant& tag = {});
 
+// Whether a game-date popup item that carries its game's rowid (`tag`)
+// names a game that another program changed or deleted since the item was
+// listed: that rowid is no longer a game of `team` at the item's date text.
+// False for an item without a tag, and when the query failed.
+bool listedGameChanged(data::Database& db, const QString& team, const QString& dateText, const QVariant& tag);
+
+// What the user is told on choosing such a game; the games are then listed
+// anew.
+QString gameChangedSinceListedMessage();
+
 // findGame's rowid.
 std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,
                                  const QVariant& tag = {});

@@ -29,6 +29,20 @@ struct Place {
 
 } // namespace
 
+StoredOrder storedOrderRows(const data::Rows& rows)
+{
+    StoredOrder out;
+    out.reserve(rows.size());
+    for (const data::Row& row : rows) {
+        StoredOrderRow stored{row.integer(QStringLiteral("RowId")), row.integer(QStringLiteral("Playerid")),
+                              row.text(QStringLiteral("PlayerName")), {}};
+        for (int k = 0; k < kInnings; ++k)
+            stored.places[k] = row.stored(QString::fromLatin1(kPlaceColumns[k]));
+        out.append(std::move(stored));
+    }
+    return out;
+}
+
 std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 gameId)
 {
     const std::optional<data::Rows> rows = db.select(
@@ -42,13 +56,16 @@ std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 game
     if (!rows)
         return std::nullopt;
 
+    GameBattingOrder order;
+    order.rows = storedOrderRows(*rows);
     QList<LineupPlayer> players;
     players.reserve(rows->size());
-    for (const data::Row& row : *rows)
-        players.append({row.integer(QStringLiteral("Playerid")), row.text(QStringLiteral("PlayerName")),
-                        row.text(QStringLiteral("PlayerNumber")), row.integer(QStringLiteral("RowId"))});
+    for (qsizetype i = 0; i < rows->size(); ++i) {
+        const StoredOrderRow& stored = order.rows.at(i);
+        players.append({stored.playerId, stored.name, rows->at(i).text(QStringLiteral("PlayerNumber")),
+                        stored.rowId});
+    }
 
-    GameBattingOrder order;
     QList<int> byPlace(players.size());
     QList<Place> places(players.size());
     for (int k = 0; k < kInnings; ++k) {
@@ -129,14 +146,21 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 namespace {
 
 // "update BattingOrder set BO0 = coalesce(?, BO0), ..., BO8 = coalesce(?, BO8)
-// where <condition>": a NULL value keeps a column as it is.
-QString setPlacesStatement(const char* condition)
+// where rowid = ? and Gameid = ? and Playerid = ? and <its player's name> = ?
+// and BO0 is ? ... and BO8 is ?": a NULL value keeps a column as it is, and
+// the row is written only while it holds what the page read.
+QString setPlacesStatement()
 {
     QStringList columns;
-    for (int k = 0; k < kInnings; ++k)
+    QStringList loaded;
+    for (int k = 0; k < kInnings; ++k) {
         columns << QStringLiteral("%1 = coalesce(?, %1)").arg(QLatin1String(kPlaceColumns[k]));
+        loaded << QStringLiteral("%1 is ?").arg(QLatin1String(kPlaceColumns[k]));
+    }
     return QStringLiteral("update BattingOrder set ") + columns.join(QStringLiteral(", "))
-        + QStringLiteral(" where ") + QLatin1String(condition);
+        + QStringLiteral(" where rowid = ? and Gameid = ? and Playerid = ? and ifnull(cast((select p.PlayerName"
+                         " from Player p where p.rowid = BattingOrder.Playerid) as text), '') = ? and ")
+        + loaded.join(QStringLiteral(" and "));
 }
 
 // A listed row with its place in each list (NULL where a list does not hold it).
@@ -160,7 +184,7 @@ QList<PlacedRow> placedRows(const ListedOrder& lists)
                 it = index.insert(key, rows.size());
                 rows.append({listed, QVariantList(kInnings)});
             }
-            rows[*it].places[k] = place;
+            rows[*it].places[k] = qint64(place);
         }
     }
     return rows;
@@ -168,47 +192,60 @@ QList<PlacedRow> placedRows(const ListedOrder& lists)
 
 } // namespace
 
-data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const ListedOrder& lists)
+data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
+                              const ListedOrder& lists, StoredOrder* stored)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return data::Result::failed(QStringLiteral("batting order: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
-    std::optional<data::Statement> byRow =
-        db.prepare(setPlacesStatement("rowid = ? and Gameid = ? and Playerid = ?"));
-    std::optional<data::Statement> byPlayer = db.prepare(setPlacesStatement("Gameid = ? and Playerid = ?"));
-    if (!byRow || !byPlayer)
+    std::optional<data::Statement> update = db.prepare(setPlacesStatement());
+    if (!update)
         return data::Result::failed(QStringLiteral("batting order: cannot prepare"), db.lastError());
-    // First by the rowids loaded; then, only while some of them are still
-    // the game's rows, by game and player for the rows whose ids are gone.
-    const QList<PlacedRow> placed = placedRows(lists);
-    QList<bool> written(placed.size(), false);
-    bool loaded = false;
+    QHash<qint64, qsizetype> loadedRow;
+    loadedRow.reserve(loaded.size());
+    for (qsizetype i = 0; i < loaded.size(); ++i)
+        loadedRow.insert(loaded.at(i).rowId, i);
+
+    StoredOrder now = loaded;
     bool found = false;
-    for (qsizetype i = 0; i < placed.size(); ++i) {
-        const ListedRow& row = placed[i].row;
-        if (row.rowId <= 0)
+    const QList<PlacedRow> placed = placedRows(lists);
+    for (const PlacedRow& row : placed) {
+        const auto at = loadedRow.constFind(row.row.rowId);
+        if (at == loadedRow.cend() || loaded.at(*at).playerId != row.row.playerId)
+            return data::Result::refused(msg::rowsChanged()); // not a row the page read
+        const StoredOrderRow& before = loaded.at(*at);
+        QVariantList values = row.places;
+        values << before.rowId << game.id << before.playerId << before.name;
+        for (const QVariant& place : before.places)
+            values << place;
+        if (!update->exec(values))
+            return data::Result::failed(QStringLiteral("batting order: update failed"), update->lastError());
+        if (update->rowsAffected() > 0) {
+            found = true;
+            for (int k = 0; k < kInnings; ++k)
+                if (!row.places.at(k).isNull())
+                    now[*at].places[k] = row.places.at(k);
             continue;
-        loaded = true;
-        if (!byRow->exec(placed[i].places + QVariantList{row.rowId, game.id, row.playerId}))
-            return data::Result::failed(QStringLiteral("batting order: update failed"), byRow->lastError());
-        written[i] = byRow->rowsAffected() > 0;
-        found = found || written[i];
+        }
+        // Not written: changed since the page read it, unless it went with
+        // every row of its player (the player deleted).
+        const std::optional<data::Row> left = db.selectOne(
+            QStringLiteral("select count(*) as n from BattingOrder where Gameid = ? and (rowid = ? or Playerid = ?)"),
+            {game.id, before.rowId, before.playerId});
+        if (!left)
+            return data::Result::failed(QStringLiteral("batting order: cannot look up a row"), db.lastError());
+        if (left->integer(QStringLiteral("n")) > 0)
+            return data::Result::refused(msg::rowsChanged());
     }
-    if (loaded && !found)
+    if (!placed.isEmpty() && !found)
         return data::Result::refused(msg::rowsChanged());
-    for (qsizetype i = 0; i < placed.size(); ++i) {
-        if (written[i])
-            continue;
-        if (!byPlayer->exec(placed[i].places + QVariantList{game.id, placed[i].row.playerId}))
-            return data::Result::failed(QStringLiteral("batting order: update failed"),
-                                        byPlayer->lastError());
-    }
-    byRow.reset();
-    byPlayer.reset();
+    update.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting order: commit failed"), db.lastError());
+    if (stored)
+        *stored = std::move(now);
     return data::Result::done();
 }
 

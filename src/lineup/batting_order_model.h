@@ -5,12 +5,15 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <optional>
 
 namespace data {
 class Database;
+class Row;
+using Rows = QList<Row>;
 }
 namespace games {
 struct GameRef;
@@ -34,6 +37,20 @@ struct LineupPlayer {
     bool operator==(const LineupPlayer&) const = default;
 };
 
+// A BattingOrder row of a game as a page read it, every field its save
+// checks is still stored so before it writes the row.
+struct StoredOrderRow {
+    qint64 rowId = 0;
+    qint64 playerId = 0;
+    QString name;                          // the PlayerName of his Player row, "" when none
+    std::array<QVariant, kInnings> places; // BO0..BO8 as stored, invalid for NULL
+    bool operator==(const StoredOrderRow&) const = default;
+};
+using StoredOrder = QList<StoredOrderRow>; // a game's rows, in table order
+
+// The rows of a query giving RowId, Playerid, PlayerName and BO0..BO8.
+StoredOrder storedOrderRows(const data::Rows& rows);
+
 // The game's players in the batting order of each inning: innings[k] is the
 // order of inning k + 1 (column BOk). Every inning lists every BattingOrder
 // row of the game: by its stored place, rows without one (NULL: never saved,
@@ -41,6 +58,7 @@ struct LineupPlayer {
 // equal place in table order.
 struct GameBattingOrder {
     std::array<QList<LineupPlayer>, kInnings> innings;
+    StoredOrder rows; // the rows as read, what a save of them checks
 };
 
 // Reads the batting order of game `gameId` in one query (BattingOrder joined
@@ -74,15 +92,38 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 // Stores the lists of the page for `game`: lists[k] holds the rows of inning
 // k + 1 from top to bottom, and each row gets its index there in BOk. Each
 // row is written by its rowid, all its columns in one update (a column whose
-// list does not hold the row keeps its value); a row no longer there is
-// written by its game and player, and a player without a row in the game
-// changes nothing. Rows without a player id are skipped. One transaction, all
-// or nothing, which first checks that the game still is `game`: refused with
-// games::gameChangedMessage() when it is not, and with msg::rowsChanged()
-// when rowids were listed and none of them is still a row of the game (its
-// rows were all replaced since the lists were loaded, as when the game was
-// deleted and added again); failed when a statement failed (nothing stored
-// either way).
-data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const ListedOrder& lists);
+// list does not hold the row keeps its value), and only while it still holds
+// what `loaded` says it held when the page read it (its game, its player
+// with his name, all nine places): another program may have changed it, or
+// deleted it and given its rowid to another row. Rows without a player id
+// are skipped, and so is a row that is gone together with every row of its
+// player in the game (another program deleted the player): the others are
+// written. One transaction, all or nothing, which first checks that the
+// game still is `game`: refused with games::gameChangedMessage() when it is
+// not, and with msg::rowsChanged() when a listed row was changed, when it is
+// gone but its player has rows in the game, or when none of the listed rows
+// is still there (nothing stored in either case); failed when a statement
+// failed. When done, `stored` (when given) receives `loaded` as the rows are
+// now stored, for the next save to check.
+data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
+                              const ListedOrder& lists, StoredOrder* stored = nullptr);
+
+// Whether rows a page read (`loaded`) are still those of `stored`, apart from
+// the rows of `deletedPlayer` (0: none), which a change made in this window
+// deleted: the same rows in the same order, every field alike. `Row` has a
+// playerId and operator==.
+template <class Row>
+bool rowsStillAsLoaded(const QList<Row>& loaded, const QList<Row>& stored, qint64 deletedPlayer = 0)
+{
+    qsizetype j = 0;
+    for (const Row& row : loaded) {
+        if (deletedPlayer > 0 && row.playerId == deletedPlayer)
+            continue;
+        if (j >= stored.size() || !(stored.at(j) == row))
+            return false;
+        ++j;
+    }
+    return j == stored.size();
+}
 
 } // namespace lineup

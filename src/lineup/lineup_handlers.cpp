@@ -32,8 +32,10 @@ void MainWindow::PLRGameDatePopupMenu_Change()
         return;
     }
     const auto game = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
-    if (!game)
-        return; // no game chosen, or it is gone: nothing to show
+    if (!game) {
+        gameChangedSinceListed(connection.db(), *popup); // or no game chosen: nothing to show
+        return;
+    }
     const auto order = loadBattingOrder(connection.db(), game->id);
     if (!order) {
         ui::MsgBox(msg::readFailed());
@@ -43,13 +45,20 @@ void MainWindow::PLRGameDatePopupMenu_Change()
     showBattingOrderControls(*this);
 }
 
-void MainWindow::showStoredBattingOrder(qint64 gameId)
+void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
 {
-    if (!m_battingOrder.game || !followsPlayers(&*m_battingOrder.game, gameId))
+    if (!m_battingOrder.game || !followsPlayers(&*m_battingOrder.game, change.gameId))
         return;
     const games::GameRef game = *m_battingOrder.game;
     const auto stored = loadBattingOrder(Module1::db(), game.id);
     if (!stored)
+        return;
+    // Only this window's change is taken on: the rows it replaced (or all
+    // but the deleted player's, read now) must be those the page loaded.
+    // Otherwise another program changed them, and the page stays as it is
+    // for its save to say so.
+    const StoredOrder& before = change.gameId ? storedOrderRows(change.replaced.battingOrder) : stored->rows;
+    if (!rowsStillAsLoaded(m_battingOrder.loaded, before, change.deletedPlayer))
         return;
     const GameBattingOrder shown =
         keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder));
@@ -82,10 +91,12 @@ void MainWindow::PLRSavePushButton_Action()
     }
     // On failure the lists keep their order to try again.
     const ListedOrder shown = battingOrderOnPage(*this, m_battingOrder);
-    const data::Result saved = saveBattingOrder(connection.db(), *game, shown);
-    if (saved)
+    StoredOrder stored;
+    const data::Result saved = saveBattingOrder(connection.db(), *game, m_battingOrder.loaded, shown, &stored);
+    if (saved) {
         m_battingOrder.filled = shown; // the stored order now
-    else if (saved.kind() == data::Result::Kind::Refused)
+        m_battingOrder.loaded = std::move(stored);
+    } else if (saved.kind() == data::Result::Kind::Refused)
         ui::MsgBox(saved.message());
     else
         ui::MsgBox(msg::battingOrderNotSaved());

@@ -54,14 +54,15 @@ inline QString duplicatePosition(const QString& code)
     return QStringLiteral("Duplicate Position '") + code + QStringLiteral("' fix problem then Press Save!");
 }
 
-// Both pages: a save found none of the rows the page was loaded from still a
-// row of the game (another program deleted the game and added it again, or
-// saved its attendance, since the page was loaded; a change made in this
-// window is shown on both pages at once).
+// Both pages: a save or a new read found the rows the page was loaded from
+// changed (another program saved the game's attendance, its batting order or
+// positions, or deleted a player and gave his rowid to another, since the
+// page was loaded; a change made in this window is shown on both pages at
+// once).
 inline QString rowsChanged()
 {
-    return QStringLiteral("The players of this Game were changed by another program since this page showed "
-                          "them. Choose the Game again; nothing was saved.");
+    return QStringLiteral("The players of this Game or their lineup were changed by another program since "
+                          "this page showed them. Choose the Game again; nothing was saved.");
 }
 
 // Both pages and the printouts.

@@ -22,6 +22,9 @@ struct BattingOrderPage {
     // Each inning's rows in the stored order the lists were last filled
     // from: a list that no longer shows it was arranged by the user.
     ListedOrder filled;
+    // The game's rows as last read or saved: what a save checks is still
+    // stored so.
+    StoredOrder loaded;
 };
 
 // One row of the Positions page (row i of the overview grid, PLRStaticText(i)
@@ -38,6 +41,9 @@ struct PositionsPage {
     std::optional<games::GameRef> game; // nullopt while the page shows no game
     int inning = -1;                    // the inning (0..8) the rows show; -1 for none
     QList<PositionRow> rows;            // the shown rows, at most kPositionRows
+    // The game's Position rows as last read or saved: what a save checks is
+    // still stored so.
+    StoredPositions loaded;
 };
 
 } // namespace lineup

@@ -71,7 +71,8 @@ void showBattingOrder(MainWindow& window, BattingOrderPage& page, const games::G
                       const GameBattingOrder& order, const GameBattingOrder* stored)
 {
     // Every inning lists every row of the game: the rows are those of inning 1.
-    page = {game, {}, listedRows(stored ? *stored : order)};
+    const GameBattingOrder& asStored = stored ? *stored : order;
+    page = {game, {}, listedRows(asStored), asStored.rows};
     QHash<qint64, int> indexOfRow;
     for (const LineupPlayer& player : order.innings[0]) {
         indexOfRow.insert(player.rowId, int(page.rows.size()));
@@ -183,7 +184,7 @@ void showGamePositions(MainWindow& window, PositionsPage& page, const games::Gam
         grid->setColumnAlignment(k, Qt::AlignHCenter);
 
     const int rows = int(std::min<qsizetype>(game.players.size(), kPositionRows));
-    page = {ref, innings > 0 ? 0 : -1, {}};
+    page = {ref, innings > 0 ? 0 : -1, {}, game.rows};
     for (int i = 0; i < rows; ++i) {
         const PlayerPositions& player = game.players.at(i);
         page.rows.append({player.playerId, player.rowIds, {}, -1});
@@ -298,6 +299,26 @@ void showInning(MainWindow& window, PositionsPage& page, const QHash<qint64, Inn
         showStored(*popup, row, it == stored.cend() ? InningPosition{} : (*it)[inning], popupItems(*popup));
     }
     page.inning = inning;
+}
+
+void showStoredPositionRows(MainWindow& window, PositionsPage& page, const StoredPositions& stored,
+                            int inning)
+{
+    page.loaded = stored;
+    if (auto* grid = window.control<ui::ListBox>("PositonsListBox")) {
+        QHash<qint64, const StoredPositionRow*> byRowId;
+        for (const StoredPositionRow& row : stored)
+            byRowId.insert(row.rowId, &row);
+        const int innings = std::min(grid->columnCount() - 1, kInnings);
+        for (int i = 0; i < page.rows.size() && i < grid->rowCount(); ++i) {
+            const QList<qint64>& rowIds = page.rows.at(i).rowIds;
+            const StoredPositionRow* row = rowIds.isEmpty() ? nullptr : byRowId.value(rowIds.first());
+            for (int k = 0; k < innings; ++k)
+                grid->setCell(i, k + 1, row ? row->innings[k].code : QString());
+        }
+        grid->viewport()->update();
+    }
+    showInning(window, page, positionsByPlayer(stored), inning);
 }
 
 void clearPositionSelections(MainWindow& window, PositionsPage& page)

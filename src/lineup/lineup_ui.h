@@ -79,6 +79,11 @@ QList<PositionChoice> positionChoices(const MainWindow& window, const PositionsP
 // no selection when the player has none stored; that inning is then shown.
 void showInning(MainWindow& window, PositionsPage& page, const QHash<qint64, InningPositions>& stored,
                 int inning);
+// After a new read of the game's Position rows (`stored`, the same rows the
+// page loaded): the page holds them as loaded, the grid shows their codes,
+// and each row's popup the entry of inning `inning` (0..8).
+void showStoredPositionRows(MainWindow& window, PositionsPage& page, const StoredPositions& stored,
+                            int inning);
 // Clears the selection of every shown row's popup: no inning is shown.
 void clearPositionSelections(MainWindow& window, PositionsPage& page);
 // After a save: puts what was stored into the inning's grid column (row i

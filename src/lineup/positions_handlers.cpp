@@ -32,6 +32,7 @@ void loadPositionsPage(MainWindow& window, PositionsPage& page, const ui::PopupM
     const auto game = games::findGame(connection.db(), team, popup.text(), popup.tag());
     if (!game) {
         clearPositionGrid(window); // no game chosen, or it is gone: nothing to show
+        window.gameChangedSinceListed(connection.db(), popup);
         return;
     }
     const auto positions = loadPositions(connection.db(), team, game->id);
@@ -65,12 +66,18 @@ void MainWindow::PositionGameLoadPopupMenu_Change()
         loadPositionsPage(*this, m_positions, *popup);
 }
 
-void MainWindow::showStoredPositions(qint64 gameId)
+void MainWindow::showStoredPositions(const games::RosterChange& change)
 {
-    if (!m_positions.game || !followsPlayers(&*m_positions.game, gameId))
+    if (!m_positions.game || !followsPlayers(&*m_positions.game, change.gameId))
         return;
     const games::GameRef game = *m_positions.game;
-    if (const auto positions = loadPositions(Module1::db(), game.team, game.id))
+    const auto positions = loadPositions(Module1::db(), game.team, game.id);
+    if (!positions)
+        return;
+    // Only this window's change is taken on (as on the Batting Order page).
+    const StoredPositions& before =
+        change.gameId ? storedPositionRows(change.replaced.positions) : positions->rows;
+    if (rowsStillAsLoaded(m_positions.loaded, before, change.deletedPlayer))
         showGamePositionsAgain(*this, m_positions, game, *positions);
 }
 
@@ -104,15 +111,22 @@ void MainWindow::POSInningPopupMenu_Change()
         clearPositionSelections(*this, m_positions); // no game chosen: no inning to show
         return;
     }
-    // Another copy of the program may have replaced the game meanwhile.
+    // Another copy of the program may have replaced the game, or its rows,
+    // meanwhile: the rows are shown again only while they are those the page
+    // loaded, and the page then holds what it read now.
     const data::Result same = games::requireGame(connection.db(), *game);
-    const auto stored = same ? readStoredPositions(connection.db(), game->id) : std::nullopt;
+    const auto stored = same ? readPositionRows(connection.db(), game->id) : std::nullopt;
     if (!stored) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(same.kind() == data::Result::Kind::Refused ? same.message() : msg::readFailed());
         return;
     }
-    showInning(*this, m_positions, *stored, inning);
+    if (!samePositionRows(m_positions.loaded, *stored)) {
+        selectShownInning(*this, m_positions);
+        ui::MsgBox(msg::rowsChanged());
+        return;
+    }
+    showStoredPositionRows(*this, m_positions, *stored, inning);
 }
 
 void MainWindow::POSSavePushButton_Action()
@@ -141,12 +155,15 @@ void MainWindow::POSSavePushButton_Action()
     }
     const QList<PositionChoice> choices = positionChoices(*this, m_positions);
     QList<bool> stored;
-    const data::Result saved = savePositions(connection.db(), *game, inning, choices, &stored);
+    StoredPositions renewed;
+    const data::Result saved =
+        savePositions(connection.db(), *game, inning, m_positions.loaded, choices, &stored, &renewed);
     if (!saved) {
         // The grid keeps what is stored.
         ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::positionsNotSaved());
         return;
     }
+    m_positions.loaded = std::move(renewed);
     showSavedInning(*this, m_positions, inning, choices, stored);
     if (const auto code = duplicatePosition(choices))
         ui::MsgBox(msg::duplicatePosition(*code));

@@ -6,6 +6,8 @@
 #include "games/games_model.h"
 #include "lineup/lineup_messages.h"
 
+#include <algorithm>
+
 namespace lineup {
 
 namespace {
@@ -16,68 +18,96 @@ const char* const kEntryColumns[kInnings] = {"ING0", "ING1", "ING2", "ING3", "IN
 const char* const kCodeColumns[kInnings] = {"INGtxt0", "INGtxt1", "INGtxt2", "INGtxt3", "INGtxt4",
                                             "INGtxt5", "INGtxt6", "INGtxt7", "INGtxt8"};
 
-// A player's Position rows of a game: their rowids, and the innings of the
-// first.
-struct StoredRows {
-    QList<qint64> rowIds;
-    InningPositions innings;
-};
+} // namespace
 
-// The game's Position rows by Playerid, in one query; nullopt when it failed.
-std::optional<QHash<qint64, StoredRows>> readStoredRows(data::Database& db, qint64 gameId)
+StoredPositions storedPositionRows(const data::Rows& rows)
+{
+    StoredPositions out;
+    out.reserve(rows.size());
+    for (const data::Row& row : rows) {
+        StoredPositionRow stored{row.integer(QStringLiteral("RowId")), row.integer(QStringLiteral("Playerid")),
+                                 row.text(QStringLiteral("PlayerName")), {}, {}, {}};
+        for (int k = 0; k < kInnings; ++k) {
+            const QString entry = QString::fromLatin1(kEntryColumns[k]);
+            const QString code = QString::fromLatin1(kCodeColumns[k]);
+            stored.entries[k] = row.stored(entry);
+            stored.codes[k] = row.stored(code);
+            stored.innings[k] = {int(row.integer(entry)), row.text(code)};
+        }
+        out.append(std::move(stored));
+    }
+    return out;
+}
+
+std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameId)
 {
     const std::optional<data::Rows> rows = db.select(
-        QStringLiteral(
-            "select rowid as RowId, Playerid, ING0, INGtxt0, ING1, INGtxt1, ING2, INGtxt2,"
-            " ING3, INGtxt3, ING4, INGtxt4, ING5, INGtxt5, ING6, INGtxt6, ING7, INGtxt7, ING8, INGtxt8"
-            " from Position where Gameid = ? order by rowid"),
+        QStringLiteral("select s.rowid as RowId, s.Playerid as Playerid, p.PlayerName as PlayerName,"
+                       " s.ING0 as ING0, s.INGtxt0 as INGtxt0, s.ING1 as ING1, s.INGtxt1 as INGtxt1,"
+                       " s.ING2 as ING2, s.INGtxt2 as INGtxt2, s.ING3 as ING3, s.INGtxt3 as INGtxt3,"
+                       " s.ING4 as ING4, s.INGtxt4 as INGtxt4, s.ING5 as ING5, s.INGtxt5 as INGtxt5,"
+                       " s.ING6 as ING6, s.INGtxt6 as INGtxt6, s.ING7 as ING7, s.INGtxt7 as INGtxt7,"
+                       " s.ING8 as ING8, s.INGtxt8 as INGtxt8"
+                       " from Position s left join Player p on p.rowid = s.Playerid"
+                       " where s.Gameid = ? order by s.rowid"),
         {gameId});
     if (!rows)
         return std::nullopt;
-    QHash<qint64, StoredRows> stored;
-    stored.reserve(rows->size());
-    for (const data::Row& row : *rows) {
-        StoredRows& player = stored[row.integer(QStringLiteral("Playerid"))];
-        player.rowIds << row.integer(QStringLiteral("RowId"));
-        if (player.rowIds.size() > 1)
-            continue; // the first row of a player gives his positions
-        for (int k = 0; k < kInnings; ++k) {
-            player.innings[k].entry = int(row.integer(QString::fromLatin1(kEntryColumns[k])));
-            player.innings[k].code = row.text(QString::fromLatin1(kCodeColumns[k]));
-        }
-    }
-    return stored;
+    return storedPositionRows(*rows);
 }
 
-} // namespace
+QHash<qint64, InningPositions> positionsByPlayer(const StoredPositions& rows)
+{
+    QHash<qint64, InningPositions> out;
+    out.reserve(rows.size());
+    for (const StoredPositionRow& row : rows)
+        if (!out.contains(row.playerId)) // the first row of a player gives his positions
+            out.insert(row.playerId, row.innings);
+    return out;
+}
+
+bool samePositionRows(const StoredPositions& a, const StoredPositions& b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const auto& x, const auto& y) {
+        return x.rowId == y.rowId && x.playerId == y.playerId && x.name == y.name;
+    });
+}
 
 std::optional<QHash<qint64, InningPositions>> readStoredPositions(data::Database& db, qint64 gameId)
 {
-    const auto rows = readStoredRows(db, gameId);
+    const auto rows = readPositionRows(db, gameId);
     if (!rows)
         return std::nullopt;
-    QHash<qint64, InningPositions> stored;
-    stored.reserve(rows->size());
-    for (auto it = rows->cbegin(); it != rows->cend(); ++it)
-        stored.insert(it.key(), it->innings);
-    return stored;
+    return positionsByPlayer(*rows);
 }
 
-std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId)
+std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
+                                                          StoredPositions* read)
 {
     const auto roster = games::readRoster(db, gameId);
     if (!roster)
         return std::nullopt;
-    const auto stored = readStoredRows(db, gameId);
-    if (!stored)
+    const auto rows = readPositionRows(db, gameId);
+    if (!rows)
         return std::nullopt;
+    // Each player's rowids, and the positions of his first row.
+    QHash<qint64, PlayerPositions> stored;
+    stored.reserve(rows->size());
+    for (const StoredPositionRow& row : *rows) {
+        PlayerPositions& player = stored[row.playerId];
+        if (player.rowIds.isEmpty())
+            player.innings = row.innings;
+        player.rowIds << row.rowId;
+    }
 
     QList<PlayerPositions> players;
     players.reserve(roster->size());
     for (const games::PlayerEntry& entry : *roster) {
-        const StoredRows rows = stored->value(entry.id);
-        players.append({entry.id, entry.name, rows.innings, rows.rowIds});
+        const PlayerPositions rowsOf = stored.value(entry.id);
+        players.append({entry.id, entry.name, rowsOf.innings, rowsOf.rowIds});
     }
+    if (read)
+        *read = std::move(*rows);
     return players;
 }
 
@@ -89,10 +119,11 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
     std::optional<QStringList> inUse = data::readPositionsInUse(db, team);
     if (!inUse)
         return std::nullopt;
-    std::optional<QList<PlayerPositions>> players = readPlayerPositions(db, gameId);
+    StoredPositions rows;
+    std::optional<QList<PlayerPositions>> players = readPlayerPositions(db, gameId, &rows);
     if (!players)
         return std::nullopt;
-    return GamePositions{*innings, std::move(*inUse), std::move(*players)};
+    return GamePositions{*innings, std::move(*inUse), std::move(*players), std::move(rows)};
 }
 
 int popupIndexFor(const InningPosition& stored, const QStringList& positionsInUse)
@@ -113,7 +144,8 @@ bool keepsStoredPair(const InningPosition& stored, int shownIndex, int index, co
 }
 
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
-                           const QList<PositionChoice>& rows, QList<bool>* stored)
+                           const StoredPositions& loaded, const QList<PositionChoice>& rows, QList<bool>* stored,
+                           StoredPositions* renewed)
 {
     if (inning < 0 || inning >= kInnings)
         return data::Result::refused(QString());
@@ -123,72 +155,107 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
     // The columns are the inning's, checked above to lie in 0..8. A kept
-    // pair is "written" as itself, which tells whether the row is there.
+    // pair is "written" as itself, which tells whether the row is still as
+    // it was read. Only column names are built here.
+    QStringList asRead;
+    for (int k = 0; k < kInnings; ++k)
+        asRead << QStringLiteral("%1 is ? and %2 is ?")
+                      .arg(QLatin1String(kEntryColumns[k]), QLatin1String(kCodeColumns[k]));
+    const QString where = QStringLiteral(
+                              " where rowid = ? and Gameid = ? and Playerid = ? and ifnull(cast((select"
+                              " p.PlayerName from Player p where p.rowid = Position.Playerid) as text), '') = ? and ")
+        + asRead.join(QStringLiteral(" and "));
     const QString entry = QString::fromLatin1(kEntryColumns[inning]);
     const QString code = QString::fromLatin1(kCodeColumns[inning]);
-    const QString setInning = QStringLiteral("update Position set %1 = ?, %2 = ? where ").arg(entry, code);
-    const QString keepInning = QStringLiteral("update Position set %1 = %1 where ").arg(entry);
-    const QString byRowId = QStringLiteral("rowid = ? and Gameid = ? and Playerid = ?");
-    const QString byPlayer = QStringLiteral("Gameid = ? and Playerid = ?");
-    std::optional<data::Statement> setByRow = db.prepare(setInning + byRowId);
-    std::optional<data::Statement> setByPlayer = db.prepare(setInning + byPlayer);
-    std::optional<data::Statement> keepByRow = db.prepare(keepInning + byRowId);
-    std::optional<data::Statement> keepByPlayer = db.prepare(keepInning + byPlayer);
-    if (!setByRow || !setByPlayer || !keepByRow || !keepByPlayer)
+    std::optional<data::Statement> set =
+        db.prepare(QStringLiteral("update Position set %1 = ?, %2 = ?").arg(entry, code) + where);
+    std::optional<data::Statement> keep =
+        db.prepare(QStringLiteral("update Position set %1 = %1").arg(entry) + where);
+    if (!set || !keep)
         return data::Result::failed(QStringLiteral("positions: cannot prepare"), db.lastError());
+    QHash<qint64, qsizetype> loadedRow;
+    loadedRow.reserve(loaded.size());
+    for (qsizetype i = 0; i < loaded.size(); ++i)
+        loadedRow.insert(loaded.at(i).rowId, i);
 
-    QString error;
-    auto write = [&](const PositionChoice& row, std::optional<qint64> rowId, int& written) {
-        // No entry is stored as 0 and empty text, as an entry is: never NULL.
-        const QString code = row.code.isNull() ? QStringLiteral("") : row.code;
-        QVariantList values;
-        if (!row.keepStored)
-            values << row.entry << code;
-        if (rowId)
-            values << *rowId;
-        values << game.id << row.playerId;
-        data::Statement& update =
-            row.keepStored ? (rowId ? *keepByRow : *keepByPlayer) : (rowId ? *setByRow : *setByPlayer);
-        if (!update.exec(values)) {
-            error = update.lastError();
-            return false;
-        }
-        written += update.rowsAffected();
-        return true;
+    // Whether the game holds a row with that rowid or of that player: a row
+    // not written because it is not as read, rather than gone with its
+    // player (nullopt when the query failed).
+    auto gameHolds = [&](qint64 rowId, qint64 playerId) -> std::optional<bool> {
+        const std::optional<data::Row> left = db.selectOne(
+            QStringLiteral("select count(*) as n from Position where Gameid = ? and (rowid = ? or Playerid = ?)"),
+            {game.id, rowId, playerId});
+        if (!left)
+            return std::nullopt;
+        return left->integer(QStringLiteral("n")) > 0;
+    };
+    auto lookUpFailed = [&] {
+        return data::Result::failed(QStringLiteral("positions: cannot look up a row"), db.lastError());
     };
 
-    // First by the rowids loaded; then, only while some of them are still
-    // the game's rows, by game and player for the rows whose ids are gone.
-    QList<int> written(rows.size(), 0);
-    qsizetype loaded = 0;
-    int found = 0;
+    StoredPositions now = loaded;
+    QList<bool> written(rows.size(), false);
+    qsizetype listed = 0;
+    bool found = false;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows[i].playerId <= 0)
+        const PositionChoice& row = rows.at(i);
+        if (row.playerId <= 0)
             continue;
-        for (qint64 rowId : rows[i].rowIds) {
-            if (!write(rows[i], rowId, written[i]))
-                return data::Result::failed(QStringLiteral("positions: update failed"), error);
-            ++loaded;
+        if (row.rowIds.isEmpty()) {
+            // He had no Position row when the page read the game: one given
+            // to him since was not read.
+            const std::optional<bool> holds = gameHolds(0, row.playerId);
+            if (!holds)
+                return lookUpFailed();
+            if (*holds)
+                return data::Result::refused(msg::rowsChanged());
+            continue;
         }
-        found += written[i];
+        // No entry is stored as 0 and empty text, as an entry is: never NULL.
+        const InningPosition chosen{row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
+        for (qint64 rowId : row.rowIds) {
+            ++listed;
+            const auto at = loadedRow.constFind(rowId);
+            if (at == loadedRow.cend() || loaded.at(*at).playerId != row.playerId)
+                return data::Result::refused(msg::rowsChanged()); // not a row the page read
+            const StoredPositionRow& before = loaded.at(*at);
+            QVariantList values;
+            if (!row.keepStored)
+                values << chosen.entry << chosen.code;
+            values << before.rowId << game.id << before.playerId << before.name;
+            for (int k = 0; k < kInnings; ++k)
+                values << before.entries[k] << before.codes[k];
+            data::Statement& update = row.keepStored ? *keep : *set;
+            if (!update.exec(values))
+                return data::Result::failed(QStringLiteral("positions: update failed"), update.lastError());
+            if (update.rowsAffected() > 0) {
+                written[i] = true;
+                found = true;
+                if (!row.keepStored) {
+                    StoredPositionRow& after = now[*at];
+                    after.entries[inning] = qint64(chosen.entry);
+                    after.codes[inning] = chosen.code;
+                    after.innings[inning] = chosen;
+                }
+                continue;
+            }
+            const std::optional<bool> holds = gameHolds(rowId, row.playerId);
+            if (!holds)
+                return lookUpFailed();
+            if (*holds)
+                return data::Result::refused(msg::rowsChanged());
+        }
     }
-    if (loaded > 0 && found == 0)
+    if (listed > 0 && !found)
         return data::Result::refused(msg::rowsChanged());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows[i].playerId > 0 && written[i] == 0 && !write(rows[i], std::nullopt, written[i]))
-            return data::Result::failed(QStringLiteral("positions: update failed"), error);
-    }
-    setByRow.reset();
-    setByPlayer.reset();
-    keepByRow.reset();
-    keepByPlayer.reset();
+    set.reset();
+    keep.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("positions: commit failed"), db.lastError());
-    if (stored) {
-        stored->clear();
-        for (int n : std::as_const(written))
-            stored->append(n > 0);
-    }
+    if (stored)
+        *stored = written;
+    if (renewed)
+        *renewed = std::move(now);
     return data::Result::done();
 }
 

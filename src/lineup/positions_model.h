@@ -13,6 +13,8 @@
 
 namespace data {
 class Database;
+class Row;
+using Rows = QList<Row>;
 }
 namespace games {
 struct GameRef;
@@ -35,6 +37,34 @@ struct InningPosition {
 };
 using InningPositions = std::array<InningPosition, kInnings>;
 
+// A Position row of a game as a page read it, every field its save checks
+// is still stored so before it writes the row.
+struct StoredPositionRow {
+    qint64 rowId = 0;
+    qint64 playerId = 0;
+    QString name;                           // the PlayerName of his Player row, "" when none
+    std::array<QVariant, kInnings> entries; // ING0..ING8 as stored, invalid for NULL
+    std::array<QVariant, kInnings> codes;   // INGtxt0..INGtxt8 as stored, invalid for NULL
+    InningPositions innings;                // the same, as the page shows them
+    bool operator==(const StoredPositionRow&) const = default;
+};
+using StoredPositions = QList<StoredPositionRow>; // a game's rows, in table order
+
+// The rows of a query giving RowId, Playerid, PlayerName, ING0..ING8 and
+// INGtxt0..INGtxt8.
+StoredPositions storedPositionRows(const data::Rows& rows);
+
+// The Position rows of game `gameId` with their players' names, in one
+// query; nullopt when it failed.
+std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameId);
+
+// The positions of each player in `rows` (his first row), by Playerid.
+QHash<qint64, InningPositions> positionsByPlayer(const StoredPositions& rows);
+
+// Whether two reads hold the same rows (rowid, player and name, in order),
+// whatever positions they hold.
+bool samePositionRows(const StoredPositions& a, const StoredPositions& b);
+
 // A playing player of a game with his stored positions.
 struct PlayerPositions {
     qint64 playerId = 0;     // the Playerid of his attendance row
@@ -48,13 +78,16 @@ struct GamePositions {
     int innings = 0;                // NumInnings of the team, 0..9
     QStringList positionsInUse;     // the team's codes marked used, in table order
     QList<PlayerPositions> players; // every attendance row of the game, in table order
+    StoredPositions rows;           // the game's Position rows as read
 };
 
 // The game's playing players in attendance order (games::readRoster), each
 // with the positions of his first Position row of the game (matched by
 // Playerid) and the rowids of all his rows of the game. Two queries. nullopt
 // when a query failed. Expects `db` connected.
-std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId);
+// When `rows` is given it receives the game's Position rows as read.
+std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
+                                                          StoredPositions* rows = nullptr);
 
 // The stored positions of the game by Playerid (each player's first Position
 // row), in one query; nullopt when it failed.
@@ -89,18 +122,24 @@ struct PositionChoice {
 
 // Stores inning `inning` (0..8: columns INGk and INGtxtk) of every row in
 // `rows` for `game`, in one transaction: all rows or none. Each row's
-// Position rows are written by their rowids; a row none of whose rowids is
-// still his row of the game is written by game and player. A row without a
-// player, and the pair of a row that keeps it, are not written. `stored`,
-// when given, receives one flag per row: whether a Position row of his was
-// there (a player taken off the game since the page was loaded has none).
-// Refuses (nothing written) an inning outside 0..8; with
+// Position rows are written by their rowids, and only while each still holds
+// what `loaded` says it held when the page read it (its game, its player
+// with his name, the entry and the code of every inning): another program
+// may have changed it, or deleted it and given its rowid to another row. A
+// row without a player, and the pair of a row that keeps it, are not
+// written; nor is a row whose Position rows are gone together with every
+// row of its player in the game (another program deleted the player).
+// `stored`, when given, receives one flag per row: whether a Position row of
+// his was written. Refuses (nothing written) an inning outside 0..8; with
 // games::gameChangedMessage() when the game no longer is `game`; and with
-// msg::rowsChanged() when rowids were loaded and none of them is still a row
-// of the game (its rows were all replaced since, as when the game was
-// deleted and added again). Failed when a statement failed (nothing written).
+// msg::rowsChanged() when a row was changed since it was read, is gone while
+// its player has rows in the game, or when rowids were loaded and none of
+// them is still a row of the game. Failed when a statement failed (nothing
+// written). When done, `renewed` (when given) receives `loaded` as the rows
+// are now stored, for the next save to check.
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
-                           const QList<PositionChoice>& rows, QList<bool>* stored = nullptr);
+                           const StoredPositions& loaded, const QList<PositionChoice>& rows,
+                           QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr);
 
 // The duplicate check of a saved inning: the code of the lowest row whose
 // entry another row also holds, rows on "Out", on no entry or without a

@@ -82,7 +82,7 @@ void DeletePlayerWindow::DeletePushButton_Action()
             // The well keeps its picture until another player is chosen.
             main->RefillPlayerPopup();
             ClearPlayerCard(main);
-            main->showStoredPlayers(); // no page lists him any more
+            main->showStoredPlayers(rowid); // no page lists him any more
         }
     }
     // Refused: the card stays as it is, and so does the row the other

@@ -72,6 +72,7 @@ QImage decodePhoto(const QByteArray& bytes)
     // The codec fills what a damaged or cut-off file lacks and goes on.
     QImageReader reader(&buffer, kJpeg);
     reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(true); // upright, as its orientation tag says
     QImage picture;
     if (!reader.read(&picture))
         return {};
@@ -87,16 +88,21 @@ DroppedPhoto takeDroppedPhoto(const QString& file, QSize well)
     if (!QFileInfo(file).isFile())
         return result;
     QImageReader reader(file);
-    reader.setAutoTransform(false);
     if (reader.format() != kJpeg)
         return result;
+    // A phone stores a portrait photo lying on its side, with a tag that says
+    // how to turn it: it is turned upright as it is read, and kept so.
+    reader.setAutoTransform(true);
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     // A camera photo is far larger than the well, and than the decoder may
     // allocate at full size: it is decoded straight to the size the well
-    // shows it at.
-    const QSize size = reader.size();
-    const QSize fitted = fittedPhotoSize(size, well);
-    if (fitted.isValid() && fitted != size)
-        reader.setScaledSize(fitted);
+    // shows it at. The reader scales the pixels as stored, before it turns
+    // them, while the fit is that of the upright picture.
+    const QSize stored = reader.size();
+    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize fitted = fittedPhotoSize(upright, well);
+    if (fitted.isValid() && fitted != upright)
+        reader.setScaledSize(turned ? fitted.transposed() : fitted);
     if (!reader.read(&result.original) || result.original.isNull())
         return result;
     result.scaled = fitPhotoToWell(result.original, well);

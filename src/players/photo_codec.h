@@ -24,22 +24,24 @@ QImage fitPhotoToWell(const QImage& picture, QSize well = kPhotoWellSize);
 // picture; `ok` is false when the encoder failed on a real picture.
 QByteArray encodePhoto(const QImage& picture, bool* ok = nullptr);
 
-// The picture in stored photo bytes: as much as the decoder makes of damaged
-// data, a null picture for empty or undecodable bytes.
+// The picture in stored photo bytes, upright as an orientation tag in them
+// says: as much as the decoder makes of damaged data, a null picture for
+// empty or undecodable bytes.
 QImage decodePhoto(const QByteArray& bytes);
 
 // What became of a file dropped on the well.
 struct DroppedPhoto {
     enum Status { Ok, NotJpeg, EncodeFailed };
     Status status = NotJpeg;
-    QImage original; // the file as decoded: scaled to the well's size while decoding
+    QImage original; // the file as decoded: upright, scaled to the well's size while decoding
     QImage scaled;   // fitted to the well, 32 bits deep
     QByteArray jpeg; // the JPEG encoding of `scaled`
     QImage picture;  // the picture to show: `jpeg` decoded again
 };
 
-// Opens `file` as a JPEG picture, fits it to the well and passes it once
-// through encoding and decoding, as the well then shows it. Only a regular
+// Opens `file` as a JPEG picture, turned upright as its orientation tag says,
+// fits it to the well and passes it once through encoding and decoding, as
+// the well then shows it; the encoding carries no tag. Only a regular
 // file is opened; a picture larger than the well is decoded at the well's
 // size, so a photo of any size is taken. NotJpeg for anything that cannot
 // be read as a JPEG picture.

@@ -24,28 +24,6 @@ namespace {
 
 const QString kTeam = QStringLiteral("Hawks");
 
-// Every row of the nine tables, in table and rowid order.
-QStringList everyRow(data::Database& db)
-{
-    QStringList out;
-    for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
-                              "Position", "PositionSelected", "BattingStats"}) {
-        const auto columns =
-            db.select(QStringLiteral("select name from pragma_table_info(?)"), {QString::fromLatin1(table)});
-        const auto rows =
-            db.select(QStringLiteral("select rowid, * from %1 order by rowid").arg(QLatin1String(table)));
-        if (!columns || columns->isEmpty() || !rows)
-            return {QStringLiteral("cannot read ") + QLatin1String(table)};
-        for (const data::Row& r : *rows) {
-            QStringList cells{QLatin1String(table), r.text(QStringLiteral("rowid"))};
-            for (const data::Row& column : *columns)
-                cells << r.text(column.text(QStringLiteral("name")));
-            out << cells.join(u'|');
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 class DeletedTeamWritesTest : public QObject, testing::SharedConnectionFixture {
@@ -96,9 +74,9 @@ private slots:
             QVERIFY(other.connect());
             QVERIFY(other.exec(QStringLiteral("delete from MainSetup where TeamName = ?"), {kTeam}));
         }
-        const QStringList before = everyRow(db());
+        const QStringList before = testing::everyRow(db());
         QVERIFY(refused());
-        QCOMPARE(everyRow(db()), before);
+        QCOMPARE(testing::everyRow(db()), before);
         QCOMPARE(data::teamGoneMessage(), QStringLiteral("This Team no longer exists. Nothing was saved."));
     }
 
@@ -126,20 +104,20 @@ private slots:
             QCOMPARE(testing::replaceGame(other, game, date, QStringLiteral("Lions")), game);
             QVERIFY(testing::setAttendance(other, game, {players[0]}));
         }
-        const QStringList before = everyRow(db());
+        const QStringList before = testing::everyRow(db());
         data::Result result = data::Result::done();
         if (write == u"attendance")
             result = games::saveAttendance(db(), shown, testing::shownPlayers(db(), {players[1]}));
         else if (write == u"score")
             result = games::saveResult(db(), shown, 5, 3);
         else if (write == u"batting order")
-            result = lineup::saveBattingOrder(db(), shown, {QList<lineup::ListedRow>{{0, players[0]}}});
+            result = lineup::saveBattingOrder(db(), shown, {}, {QList<lineup::ListedRow>{{0, players[0]}}});
         else if (write == u"positions")
-            result = lineup::savePositions(db(), shown, 0, {{players[0], 1, QStringLiteral("Pit"), {}}});
+            result = lineup::savePositions(db(), shown, 0, {}, {{players[0], 1, QStringLiteral("Pit"), {}}});
         else
             result = stats::submitBattingLine(db(), shown, {players[0], QStringLiteral("Ann")}, {1, 2, 3});
         QCOMPARE(result, data::Result::refused(games::gameChangedMessage()));
-        QCOMPARE(everyRow(db()), before);
+        QCOMPARE(testing::everyRow(db()), before);
     }
 };
 

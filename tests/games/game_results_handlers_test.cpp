@@ -171,9 +171,10 @@ private slots:
         QTest::newRow("not a number") << 0 << "3"
                                       << "1.5"
                                       << "Scores must be whole numbers.";
+        // Chosen after another copy of the program deleted it: the user is
+        // told, the games are listed anew, and no game is left to save for.
         QTest::newRow("game gone") << 2 << "3"
-                                   << "2"
-                                   << "The selected Game could not be found.";
+                                   << "2" << games::gameChangedSinceListedMessage();
         QTest::newRow("team gone") << 1 << "3"
                                    << "2"
                                    << "This Team no longer exists. Nothing was saved.";
@@ -184,7 +185,8 @@ private slots:
         QFETCH(QString, our);
         QFETCH(QString, their);
         QFETCH(QString, message);
-        if (message.contains("found")) {
+        const bool gone = QByteArray(QTest::currentDataTag()) == "game gone";
+        if (gone) {
             // The game went without the popup being refilled.
             QVERIFY(Module1::db().connect());
             QCOMPARE(games::deleteGame(Module1::db(),
@@ -199,7 +201,8 @@ private slots:
             Module1::db().close();
         }
         save(game, our, their);
-        QCOMPARE(env->takeMessages(), QStringList{message});
+        QCOMPARE(env->takeMessages(),
+                 (gone ? QStringList{message, "Select a Game Date and enter all Scores."} : QStringList{message}));
         QCOMPARE(ours()->text(), our);
         QCOMPARE(theirs()->text(), their);
         click("ResultsLoadPushButton");

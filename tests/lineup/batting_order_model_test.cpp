@@ -61,6 +61,18 @@ class BattingOrderModelTest : public QObject, testing::OwnConnectionFixture {
                 out[k].append({rowOf(p), p});
         return out;
     }
+    // The game's rows as a page that reads them now holds them.
+    lineup::StoredOrder readNow() const
+    {
+        const auto order = lineup::loadBattingOrder(*db, game);
+        return order ? order->rows : lineup::StoredOrder{};
+    }
+    // A save of lists read now.
+    data::Result save(const std::array<QList<lineup::ListedRow>, kInnings>& lists,
+                      lineup::StoredOrder* stored = nullptr) const
+    {
+        return lineup::saveBattingOrder(*db, ref(), readNow(), lists, stored);
+    }
     // BOk of each playing player, in attendance order; -1 for NULL.
     QList<qint64> stored(int inning, const QList<qint64>& players) const
     {
@@ -151,7 +163,7 @@ private slots:
             lists[k] = ids.mid(0, 4);
             std::rotate(lists[k].begin(), lists[k].begin() + k % 4, lists[k].end());
         }
-        QVERIFY(lineup::saveBattingOrder(*db, ref(), listed(lists)));
+        QVERIFY(save(listed(lists)));
         QCOMPARE(stored(0, ids.mid(0, 4)), (QList<qint64>{0, 1, 2, 3}));
         QCOMPARE(stored(3, ids.mid(0, 4)), (QList<qint64>{1, 2, 3, 0}));
         QCOMPARE(stored(6, ids.mid(0, 4)), (QList<qint64>{2, 3, 0, 1}));
@@ -162,7 +174,7 @@ private slots:
         // Other games are not touched.
         const qint64 other = testing::addGame(*db, "Tigers", "2010-05-03 18:30:00");
         QVERIFY(testing::setAttendance(*db, other, ids.mid(0, 2)));
-        QVERIFY(lineup::saveBattingOrder(*db, ref(), listed(lists)));
+        QVERIFY(save(listed(lists)));
         QCOMPARE(testing::countRows(
                      *db, "select count(*) from BattingOrder where Gameid = ? and BO0 is not null", {other}),
                  0);
@@ -170,15 +182,14 @@ private slots:
 
     // The attendance saved again with Cy taken off and Dee added: the others
     // keep their order, Dee comes last. Lists loaded before that hold none of
-    // the game's rows any more: their save writes nothing and says so. When
-    // only some listed rows are gone (another tool rewrote Bob's), the rest
-    // are written by rowid and Bob by game and player.
+    // the game's rows any more: their save writes nothing and says so.
     void attendanceSavedAgain()
     {
         Lists lists;
         lists.fill({ids[2], ids[3], ids[1], ids[0]});
         const auto page = listed(lists);
-        QVERIFY(lineup::saveBattingOrder(*db, ref(), page));
+        const lineup::StoredOrder before = readNow();
+        QVERIFY(save(page));
         QVERIFY(testing::setAttendance(*db, game, {ids[0], ids[1], ids[4], ids[3]}));
         const QList<qint64> players{ids[3], ids[1], ids[0], ids[4]};
         const auto loaded = lineup::loadBattingOrder(*db, game);
@@ -189,18 +200,75 @@ private slots:
         auto stale = page;
         for (auto& list : stale)
             std::reverse(list.begin(), list.end());
-        const data::Result refused = lineup::saveBattingOrder(*db, ref(), stale);
-        QCOMPARE(refused.kind(), data::Result::Kind::Refused);
-        QCOMPARE(refused.message(), lineup::msg::rowsChanged());
+        const data::Result refused = lineup::saveBattingOrder(*db, ref(), before, stale);
+        QCOMPARE(refused, data::Result::refused(lineup::msg::rowsChanged()));
         QCOMPARE(stored(0, players), (QList<qint64>{1, 2, 3, -1}));
+    }
 
-        lists.fill({ids[4], ids[1], ids[0], ids[3]});
-        const auto current = listed(lists);
-        QVERIFY(
-            db->exec("insert into BattingOrder select * from BattingOrder where rowid = ?", {rowOf(ids[1])}));
-        QVERIFY(db->exec("delete from BattingOrder where rowid = ?", {rowOf(ids[1])}));
-        QVERIFY(lineup::saveBattingOrder(*db, ref(), current));
-        QCOMPARE(stored(0, players), (QList<qint64>{3, 1, 2, 0}));
+    // What another program may do to the game's rows between the page's read
+    // and its save: any change to a row the save writes (another row's place
+    // included, or its player no longer the player read) refuses the whole
+    // save; a player deleted with all his rows leaves the others to be saved.
+    void saveChecksEveryRowAsRead_data()
+    {
+        QTest::addColumn<QStringList>("change"); // statements; %1..%4: the four players' rowids
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("another row's place in another inning")
+            << QStringList{"update BattingOrder set BO3 = 7 where Playerid = %3"} << false;
+        QTest::newRow("a place changed and changed back")
+            << QStringList{"update BattingOrder set BO0 = 5 where Playerid = %1",
+                           "update BattingOrder set BO0 = 0 where Playerid = %1"}
+            << true;
+        QTest::newRow("a row rewritten with a new rowid")
+            << QStringList{"insert into BattingOrder select * from BattingOrder where Playerid = %2",
+                           "delete from BattingOrder where rowid = (select min(rowid) from BattingOrder"
+                           " where Playerid = %2)"}
+            << false;
+        QTest::newRow("a player renamed") << QStringList{"update Player set PlayerName = 'Bo' where rowid = %2"}
+                                          << false;
+        QTest::newRow("a player deleted, his rowid given to a new one")
+            << QStringList{"delete from Player where rowid = %2",
+                           "insert into Player(rowid, TeamName, PlayerName) values(%2, 'Tigers', 'Zed')"}
+            << false;
+        QTest::newRow("a player deleted with his rows")
+            << QStringList{"delete from Player where rowid = %3", "delete from BattingOrder where Playerid = %3"}
+            << true;
+    }
+    void saveChecksEveryRowAsRead()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(bool, saves);
+        // Saved once, and read as the page then holds it.
+        Lists lists;
+        lists.fill(ids.mid(0, 4));
+        QVERIFY(save(listed(lists)));
+        const lineup::StoredOrder page = readNow();
+        for (const QString& statement : change)
+            QVERIFY(db->exec(testing::withIds(statement, ids)));
+        const QStringList before = testing::everyRow(*db);
+
+        std::array<QList<lineup::ListedRow>, kInnings> reversed;
+        for (int k = 0; k < kInnings; ++k)
+            for (const lineup::StoredOrderRow& row : page)
+                reversed[k].prepend({row.rowId, row.playerId});
+        lineup::StoredOrder renewed;
+        const data::Result result = lineup::saveBattingOrder(*db, ref(), page, reversed, &renewed);
+        if (!saves) {
+            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(testing::everyRow(*db), before);
+            return;
+        }
+        QCOMPARE(result, data::Result::done());
+        const auto now = lineup::loadBattingOrder(*db, game);
+        QVERIFY(now);
+        QList<qint64> expected{ids[3], ids[2], ids[1], ids[0]};
+        if (QByteArray(QTest::currentDataTag()) == "a player deleted with his rows")
+            expected.removeAll(ids[2]);
+        QCOMPARE(order(*now, 0), expected);
+        QCOMPARE(order(*now, 8), expected);
+        // What the save hands back is what a new read gives, but for a row it
+        // found gone: a second save of the same lists checks against it.
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), renewed, reversed));
     }
 
     // Each row is written by its rowid: two rows of one player (a file
@@ -214,7 +282,7 @@ private slots:
         for (int k = 0; k < kInnings; ++k)
             for (const lineup::LineupPlayer& p : loaded->innings[k])
                 lists[k].prepend({p.rowId, p.playerId}); // the order turned round
-        QVERIFY(lineup::saveBattingOrder(*db, ref(), lists));
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), loaded->rows, lists));
         const auto bob =
             db->select("select BO0 from BattingOrder where Playerid = ? order by rowid", {ids[1]});
         QVERIFY(bob && bob->size() == 2);
@@ -270,7 +338,7 @@ private slots:
         Lists lists;
         lists.fill(ids.mid(0, 4));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("batting order: update failed"));
-        QCOMPARE(lineup::saveBattingOrder(*db, ref(), listed(lists)).kind(), data::Result::Kind::Failed);
+        QCOMPARE(save(listed(lists)).kind(), data::Result::Kind::Failed);
         QCOMPARE(testing::countRows(
                      *db, "select count(*) from BattingOrder where BO0 is not null or BO4 is not null"),
                  0);

@@ -245,11 +245,16 @@ private slots:
         QCOMPARE(stored(ids[0], 0), QStringLiteral("NULL"));
         QVERIFY(!Module1::db().isOpen());
 
+        // Another copy of the program deletes the game: choosing it says so
+        // and lists the games anew, without it.
+        const int games = popup("PLRGameDatePopupMenu")->count();
         QVERIFY(sql("delete from Games where rowid = ?", {game2}));
         popup("PLRGameDatePopupMenu")->setListIndex(1);
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(w->BOListBox(i)->rowCount(), 0);
-        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedSinceListedMessage()});
+        QCOMPARE(popup("PLRGameDatePopupMenu")->count(), games - 1);
+        QCOMPARE(popup("PLRGameDatePopupMenu")->listIndex(), -1);
     }
 
     // ---- Positions --------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "games/games_model.h"
+#include "lineup/lineup_messages.h"
 #include "lineup/positions_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -23,6 +24,17 @@ class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
     }
 
     games::GameRef ref() const { return testing::gameRef(*db, game); }
+    // The game's Position rows as a page that reads them now holds them.
+    lineup::StoredPositions readNow() const { return lineup::readPositionRows(*db, game).value_or(lineup::StoredPositions{}); }
+    // A player's Position rows of the game.
+    QList<qint64> rowsOf(qint64 player) const
+    {
+        QList<qint64> out;
+        for (const lineup::StoredPositionRow& row : readNow())
+            if (row.playerId == player)
+                out << row.rowId;
+        return out;
+    }
 
 private slots:
     void init()
@@ -81,14 +93,17 @@ private slots:
     void saveWritesOneInning()
     {
         setInning(ids[2], 1, 4, "1st"); // another inning, kept
-        const QList<PositionChoice> rows{{ids[2], 1, "Cat", {}},
-                                         {ids[0], 0, "", {}},
-                                         {ids[1], 5, "Out", {}},
-                                         {ids[3], 2, "Pit", {}},
+        const QList<PositionChoice> rows{{ids[2], 1, "Cat", rowsOf(ids[2])},
+                                         {ids[0], 0, "", rowsOf(ids[0])},
+                                         {ids[1], 5, "Out", rowsOf(ids[1])},
+                                         {ids[3], 2, "Pit", rowsOf(ids[3])},
                                          {999, 3, "Pit2", {}}};
         QList<bool> stored;
-        QVERIFY(lineup::savePositions(*db, ref(), 2, rows, &stored));
+        lineup::StoredPositions renewed;
+        QVERIFY(lineup::savePositions(*db, ref(), 2, readNow(), rows, &stored, &renewed));
         QCOMPARE(stored, (QList<bool>{true, true, true, true, false}));
+        // What the save hands back is what a new read gives.
+        QCOMPARE(renewed, readNow());
 
         const auto read = lineup::readStoredPositions(*db, game);
         QVERIFY(read);
@@ -110,20 +125,75 @@ private slots:
 
     void saveRefusesOrFails()
     {
-        const QList<PositionChoice> rows{
-            {ids[2], 1, "Cat", {}}, {ids[0], 2, "Pit", {}}, {ids[1], 3, "Pit2", {}}};
+        const QList<PositionChoice> rows{{ids[2], 1, "Cat", rowsOf(ids[2])},
+                                         {ids[0], 2, "Pit", rowsOf(ids[0])},
+                                         {ids[1], 3, "Pit2", rowsOf(ids[1])}};
+        const lineup::StoredPositions page = readNow();
         // No inning: nothing written.
-        QCOMPARE(lineup::savePositions(*db, ref(), -1, rows).kind(), data::Result::Kind::Refused);
-        QCOMPARE(lineup::savePositions(*db, ref(), 9, rows).kind(), data::Result::Kind::Refused);
+        QCOMPARE(lineup::savePositions(*db, ref(), -1, page, rows).kind(), data::Result::Kind::Refused);
+        QCOMPARE(lineup::savePositions(*db, ref(), 9, page, rows).kind(), data::Result::Kind::Refused);
         // A statement failing at the third row: the first two are not kept.
         QVERIFY(db->exec(QStringLiteral("create trigger refuse before update on Position"
                                         " when new.Playerid = %1 begin select raise(abort, 'refused'); end")
                              .arg(ids[1])));
         QList<bool> stored{true};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));
-        QCOMPARE(lineup::savePositions(*db, ref(), 0, rows, &stored).kind(), data::Result::Kind::Failed);
+        QCOMPARE(lineup::savePositions(*db, ref(), 0, page, rows, &stored).kind(), data::Result::Kind::Failed);
         QCOMPARE(stored, QList<bool>{true}); // untouched
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is not null"), 0);
+    }
+
+    // What another program may do to the game's Position rows between the
+    // page's read and its save of inning 1: any change to a row the save
+    // writes (another inning of a row the user left alone included, or its
+    // player no longer the player read) refuses the whole save; a player
+    // deleted with all his rows leaves the others to be saved.
+    void saveChecksEveryRowAsRead_data()
+    {
+        QTest::addColumn<QStringList>("change"); // statements; %1..%4: Ann, Bob, Cy, Ann (the second)
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("nothing") << QStringList{} << true;
+        QTest::newRow("another player put at Pit2 in inning 1")
+            << QStringList{"update Position set ING0 = 3, INGtxt0 = 'Pit2' where Playerid = %2"} << false;
+        QTest::newRow("another inning of a row") << QStringList{"update Position set INGtxt5 = 'Cat' where Playerid = %1"}
+                                                 << false;
+        QTest::newRow("a row rewritten with a new rowid")
+            << QStringList{"insert into Position select * from Position where Playerid = %3",
+                           "delete from Position where rowid = (select min(rowid) from Position where Playerid = %3)"}
+            << false;
+        QTest::newRow("a player deleted, his rowid given to a new one")
+            << QStringList{"delete from Player where rowid = %2",
+                           "insert into Player(rowid, TeamName, PlayerName) values(%2, 'Tigers', 'Zed')"}
+            << false;
+        QTest::newRow("a player deleted with his rows")
+            << QStringList{"delete from Player where rowid = %2", "delete from Position where Playerid = %2"} << true;
+    }
+    void saveChecksEveryRowAsRead()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(bool, saves);
+        const lineup::StoredPositions page = readNow();
+        QList<PositionChoice> rows;
+        for (qint64 player : {ids[2], ids[0], ids[1], ids[3]})
+            rows.append({player, 2, "Pit", rowsOf(player)});
+        rows[0] = {ids[2], 1, "Cat", rowsOf(ids[2])};
+        for (const QString& statement : change)
+            QVERIFY(db->exec(testing::withIds(statement, ids)));
+        const QStringList before = testing::everyRow(*db);
+
+        lineup::StoredPositions renewed;
+        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &renewed);
+        if (!saves) {
+            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(testing::everyRow(*db), before);
+            return;
+        }
+        QCOMPARE(result, data::Result::done());
+        QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 = 'Pit'"), 3 - (change.size() > 0));
+        // Saved again from what the save handed back: never refused.
+        rows[1].entry = 4;
+        rows[1].code = "1st";
+        QVERIFY(lineup::savePositions(*db, ref(), 0, renewed, rows));
     }
 
     // Which popup entry shows a stored pair, and whether a save keeps the

@@ -92,4 +92,34 @@ qint64 countRows(const QString& sql, const QVariantList& values)
     return connection ? countRows(db, sql, values) : -1;
 }
 
+// Every row of the nine tables, in table and rowid order.
+QStringList everyRow(data::Database& db)
+{
+    QStringList out;
+    for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
+                              "Position", "PositionSelected", "BattingStats"}) {
+        const auto columns =
+            db.select(QStringLiteral("select name from pragma_table_info(?)"), {QString::fromLatin1(table)});
+        const auto rows =
+            db.select(QStringLiteral("select rowid, * from %1 order by rowid").arg(QLatin1String(table)));
+        if (!columns || columns->isEmpty() || !rows)
+            return {QStringLiteral("cannot read ") + QLatin1String(table)};
+        for (const data::Row& r : *rows) {
+            QStringList cells{QLatin1String(table), r.text(QStringLiteral("rowid"))};
+            for (const data::Row& column : *columns)
+                cells << r.text(column.text(QStringLiteral("name")));
+            out << cells.join(u'|');
+        }
+    }
+    return out;
+}
+
+
+QString withIds(QString statement, const QList<qint64>& ids)
+{
+    for (qsizetype i = 0; i < ids.size() && i < 9; ++i)
+        statement.replace(QStringLiteral("%") + QString::number(i + 1), QString::number(ids.at(i)));
+    return statement;
+}
+
 } // namespace testing

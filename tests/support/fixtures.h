@@ -49,4 +49,12 @@ qint64 countRows(data::Database& db, const QString& sql, const QVariantList& val
 // the shared connection (Module1::db()) is left as it is.
 qint64 countRows(const QString& sql, const QVariantList& values = {});
 
+// `statement` with %1, %2, ... replaced by ids[0], ids[1], ... (up to %9):
+// what another program writes to rows of known players.
+QString withIds(QString statement, const QList<qint64>& ids);
+
+// Every row of the nine tables, in table and rowid order, each as its table,
+// rowid and every column's text: what a write that stores nothing leaves.
+QStringList everyRow(data::Database& db);
+
 } // namespace testing

@@ -26,6 +26,12 @@ inline QString countsNotShown(const QStringList& headings)
                           "fields are left empty; Submit keeps the stored counts unless you type new ones.")
         .arg(headings.join(QStringLiteral(", ")));
 }
+// "Submit" after "Load": another program changed the loaded line since.
+inline QString lineChanged()
+{
+    return QStringLiteral("The batting line of this Player was changed by another program since it was "
+                          "loaded. Choose the Game again; nothing was saved.");
+}
 inline QString saveFailed() { return QStringLiteral("Could not save the batting line to Baseball file"); }
 inline QString battingReadFailed()
 {

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 // The thirteen count fields, in the order of the counts.
@@ -176,6 +178,10 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         return;
     playerPopup->deleteAllRows();
     m_battingEntryGame.reset();
+    // The fields may still show a loaded line; a game chosen again (after a
+    // refused save, say) no longer checks it.
+    if (m_loadedLine)
+        m_loadedLine->checked = false;
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
@@ -184,8 +190,10 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     const std::optional<games::GameRef> game = gamePopup->text().isEmpty()
         ? std::nullopt
         : games::findGame(connection.db(), Module1::currentTeam(), gamePopup->text(), gamePopup->tag());
-    if (!game)
+    if (!game) {
+        gameChangedSinceListed(connection.db(), *gamePopup);
         return;
+    }
     const auto players = stats::readGamePlayers(connection.db(), game->id);
     if (!players) {
         ui::MsgBox(stats::msg::battingReadFailed());
@@ -195,25 +203,63 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     fillEntryPlayers(*playerPopup, *players);
 }
 
-void MainWindow::showStoredEntryPlayers(qint64 gameId)
+void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
 {
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
-    if (!playerPopup || !m_battingEntryGame || !followsPlayers(&*m_battingEntryGame, gameId))
+    if (!playerPopup)
         return;
-    const auto players = stats::readGamePlayers(Module1::db(), m_battingEntryGame->id);
-    if (!players)
-        return;
-    // The player chosen stays chosen while the game still lists him; the
-    // count fields keep what was typed.
-    const std::optional<qint64> chosen = chosenPlayer(*playerPopup);
-    const QString chosenName = playerPopup->text();
-    fillEntryPlayers(*playerPopup, *players);
-    const QSignalBlocker block(playerPopup);
-    for (int i = 0; chosen && i < players->size(); ++i)
-        if (players->at(i).playerId == *chosen && players->at(i).name == chosenName) {
-            playerPopup->setListIndex(i);
-            break;
+    if (m_battingEntryGame && followsPlayers(&*m_battingEntryGame, change.gameId)) {
+        if (const auto players = stats::readGamePlayers(Module1::db(), m_battingEntryGame->id)) {
+            // The player chosen stays chosen while the game still lists him;
+            // the count fields keep what was typed.
+            const std::optional<qint64> chosen = chosenPlayer(*playerPopup);
+            const QString chosenName = playerPopup->text();
+            fillEntryPlayers(*playerPopup, *players);
+            const QSignalBlocker block(playerPopup);
+            for (int i = 0; chosen && i < players->size(); ++i)
+                if (players->at(i).playerId == *chosen && players->at(i).name == chosenName) {
+                    playerPopup->setListIndex(i);
+                    break;
+                }
         }
+    }
+    if (!m_loadedLine)
+        return;
+    // The loaded line of a player deleted, or taken out of its game: its
+    // counts are nobody's now, and go, unless the user has chosen another
+    // player to type a line for.
+    const stats::LoadedLine& line = *m_loadedLine;
+    const qint64 player = line.player.playerId;
+    const bool inGame = change.gameId != line.game.id || change.playing.contains(player);
+    if (change.deletedPlayer == player || !inGame) {
+        const std::optional<qint64> chosen = chosenPlayer(*playerPopup);
+        if (!chosen || *chosen == player)
+            resetCountFields();
+        else
+            m_loadedLine.reset();
+        return;
+    }
+    // This window's attendance save gave the line a new row: it is read again
+    // while the row it replaced held what was loaded, so another program's
+    // change is never taken on unseen.
+    if (!line.checked || change.gameId != line.game.id)
+        return;
+    const auto replaced = std::find_if(
+        change.replaced.battingStats.cbegin(), change.replaced.battingStats.cend(),
+        [&](const data::Row& row) { return row.integer(QStringLiteral("RowId")) == line.stored.rowId; });
+    if (replaced == change.replaced.battingStats.cend() || stats::storedLineFrom(*replaced) != line.stored)
+        return;
+    if (const auto now = stats::loadStoredLine(Module1::db(), line.game.id, player))
+        m_loadedLine->stored = *now;
+}
+
+void MainWindow::resetCountFields()
+{
+    stats::BattingCountTexts zeros;
+    zeros.fill(QStringLiteral("0"));
+    showCounts(*this, zeros);
+    m_keptCounts = {};
+    m_loadedLine.reset();
 }
 
 // "Load": the chosen player's stored line of the chosen game; a count never
@@ -236,22 +282,30 @@ void MainWindow::BTGLoadPushButton_Action()
     }
     // A game no longer the one chosen (another copy of the program deleted
     // or replaced it) has no line to show.
-    std::optional<stats::BattingCountTexts> line = stats::BattingCountTexts{};
+    std::optional<stats::StoredLine> line = stats::StoredLine{};
     const std::optional<games::GameRef>& game = m_battingEntryGame;
     const std::optional<qint64> player = chosenPlayer(*entry.player);
+    bool read = false;
     if (game && player) {
         const data::Result same = games::requireGame(connection.db(), *game);
-        if (same)
-            line = stats::loadBattingLine(connection.db(), game->id, *player);
-        else if (same.kind() == data::Result::Kind::Failed)
+        if (same) {
+            line = stats::loadStoredLine(connection.db(), game->id, *player);
+            read = true;
+        } else if (same.kind() == data::Result::Kind::Failed) {
             line.reset();
+        }
     }
+    m_loadedLine.reset();
     if (!line) {
         clearPlayerChoice(entry);
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
-    const stats::LoadedBattingLine shown = stats::showBattingLine(*line);
+    // "Submit" for this game and player stores the line only while it is
+    // still stored as read now.
+    if (read)
+        m_loadedLine = stats::LoadedLine{*game, {*player, entry.player->text()}, *line};
+    const stats::LoadedBattingLine shown = stats::showBattingLine(line->counts);
     showCounts(*this, shown.shown);
     m_keptCounts = shown.hidden;
     if (const QStringList hidden = stats::hiddenCountHeadings(shown); !hidden.isEmpty())
@@ -280,18 +334,22 @@ void MainWindow::BTGSubmitPushButton_Action()
     data::Result result = data::Result::notFound();
     if (!game)
         result = data::Result::refused(games::gameChangedMessage());
-    else if (player)
-        result = stats::submitBattingLine(connection.db(), *game, {*player, entry.player->text()},
-                                          stats::countsToStore(typedCounts(*this), m_keptCounts));
+    else if (player) {
+        const stats::GamePlayer chosen{*player, entry.player->text()};
+        // After "Load" of this very line, it is stored only while it is as loaded.
+        const stats::LoadedLine* loaded = m_loadedLine && m_loadedLine->checked && m_loadedLine->game == *game
+                && m_loadedLine->player == chosen
+            ? &*m_loadedLine
+            : nullptr;
+        result = stats::submitBattingLine(connection.db(), *game, chosen,
+                                          stats::countsToStore(typedCounts(*this), m_keptCounts),
+                                          loaded ? &loaded->stored : nullptr);
+    }
     switch (result.kind()) {
-    case data::Result::Kind::Done: {
-        stats::BattingCountTexts zeros;
-        zeros.fill(QStringLiteral("0"));
-        showCounts(*this, zeros);
-        m_keptCounts = {};
+    case data::Result::Kind::Done:
+        resetCountFields();
         clearPlayerChoice(entry);
         break;
-    }
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());
         break;

@@ -4,6 +4,7 @@
 #include "data/numeric_text.h"
 #include "games/games_model.h"
 #include "players/player_model.h"
+#include "stats/batting/batting_messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,19 +151,66 @@ std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 game
     return out;
 }
 
-std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId, qint64 playerId)
+StoredLine storedLineFrom(const data::Row& row)
 {
-    const std::optional<data::Rows> rows =
-        db.select(QStringLiteral("select Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat, RBIstat,"
-                                 " BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat from BattingStats"
-                                 " where Gameid = ? and Playerid = ? order by rowid limit 1"),
-                  {gameId, playerId});
+    StoredLine line;
+    line.rowId = row.integer(QStringLiteral("RowId"));
+    line.counts = countTexts(row);
+    const auto& columns = battingCountColumns();
+    for (std::size_t i = 0; i < line.values.size(); ++i)
+        line.values[i] = row.stored(columns[i]);
+    return line;
+}
+
+std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint64 playerId)
+{
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select rowid as RowId, Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat,"
+                       " RBIstat, BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat from BattingStats"
+                       " where Gameid = ? and Playerid = ? order by rowid limit 1"),
+        {gameId, playerId});
     if (!rows)
         return std::nullopt;
     if (rows->isEmpty())
-        return BattingCountTexts{};
-    return countTexts(rows->first());
+        return StoredLine{};
+    return storedLineFrom(rows->first());
 }
+
+std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId, qint64 playerId)
+{
+    const std::optional<StoredLine> line = loadStoredLine(db, gameId, playerId);
+    return line ? std::optional<BattingCountTexts>(line->counts) : std::nullopt;
+}
+
+namespace {
+
+// Whether the player's line of the game is still stored as `loaded` says,
+// inside the caller's transaction; nullopt when the query failed.
+std::optional<bool> lineAsLoaded(data::Database& db, qint64 gameId, qint64 playerId, const StoredLine& loaded)
+{
+    if (loaded.rowId <= 0) {
+        // He had no row: still none.
+        const auto row = db.selectOne(
+            QStringLiteral("select count(*) as n from BattingStats where Gameid = ? and Playerid = ?"),
+            {gameId, playerId});
+        return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 0) : std::nullopt;
+    }
+    // The row read, by its rowid, still his row of the game with every count
+    // as read. Only column names are built here.
+    QStringList asRead;
+    for (const QString& column : battingCountColumns())
+        asRead << column + QStringLiteral(" is ?");
+    QVariantList values{loaded.rowId, gameId, playerId};
+    for (const QVariant& value : loaded.values)
+        values << value;
+    const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where rowid = ? and"
+                                                 " Gameid = ? and Playerid = ? and ")
+                                      + asRead.join(QStringLiteral(" and ")),
+                                  values);
+    return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 1) : std::nullopt;
+}
+
+} // namespace
 
 int countFromText(const QString& text)
 {
@@ -203,7 +251,7 @@ BattingCountsToStore countsToStore(const BattingCountTexts& typed, const KeptCou
 }
 
 data::Result submitBattingLine(data::Database& db, const games::GameRef& game, const GamePlayer& player,
-                               const BattingCountsToStore& counts)
+                               const BattingCountsToStore& counts, const StoredLine* loaded)
 {
     data::Transaction tx(db);
     if (!tx.active())
@@ -214,6 +262,13 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
                                                          games::playerChangedMessage());
         !same)
         return same;
+    if (loaded) {
+        const std::optional<bool> same = lineAsLoaded(db, game.id, player.playerId, *loaded);
+        if (!same)
+            return data::Result::failed(QStringLiteral("batting line: cannot look up the line"), db.lastError());
+        if (!*same)
+            return data::Result::refused(msg::lineChanged());
+    }
     QVariantList values;
     values.reserve(kBattingCounts + 2);
     for (const std::optional<int>& count : counts)

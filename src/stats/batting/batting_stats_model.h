@@ -7,12 +7,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <optional>
 
 namespace data {
 class Database;
+class Row;
 }
 namespace stats {
 
@@ -82,6 +84,32 @@ std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 game
 // nullopt when the database failed.
 std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId, qint64 playerId);
 
+// A player's line of a game as "Load" read it: his first BattingStats row of
+// the game and its thirteen counts, what "Submit" checks is still stored so.
+struct StoredLine {
+    qint64 rowId = 0;                                // 0: he had no row in the game
+    std::array<QVariant, kBattingCounts> values{};   // the counts as stored, invalid for NULL
+    BattingCountTexts counts;                        // the same as text, "" for NULL
+    bool operator==(const StoredLine&) const = default;
+};
+
+// The line in a row giving RowId and the thirteen count columns.
+StoredLine storedLineFrom(const data::Row& row);
+
+// loadBattingLine with the row it was read from; nullopt when the database
+// failed.
+std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint64 playerId);
+
+// The line the count fields show after "Load": whose it is, and what was
+// stored. `checked` while "Submit" for that game and player checks that the
+// line is still stored so; choosing a game again ends that.
+struct LoadedLine {
+    games::GameRef game;
+    GamePlayer player;
+    StoredLine stored;
+    bool checked = true;
+};
+
 // A typed count as a whole number: the number it begins with, so "" is 0
 // and "007" is 7.
 int countFromText(const QString& text);
@@ -124,8 +152,11 @@ BattingCountsToStore countsToStore(const BattingCountTexts& typed, const KeptCou
 // the game's team of that name (refused with games::playerChangedMessage()
 // when not). A count given as nullopt keeps each row's stored value. notFound
 // when the player has no row in the game (nothing changes), failed when a
-// statement failed.
+// statement failed. With `loaded` (the line "Load" showed for this game and
+// player) the line is stored only while the row read then is still his
+// row of the game with every count as read (and while he still has no row, when he had
+// none): refused with msg::lineChanged() when another program changed it.
 data::Result submitBattingLine(data::Database& db, const games::GameRef& game, const GamePlayer& player,
-                               const BattingCountsToStore& counts);
+                               const BattingCountsToStore& counts, const StoredLine* loaded = nullptr);
 
 } // namespace stats

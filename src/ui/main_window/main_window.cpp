@@ -7,6 +7,7 @@
 #include "ui/list_box.h"
 #include "ui/main_window/main_window_pages.h"
 #include "ui/menu_bar.h"
+#include "ui/messages.h"
 #include "ui/popup_menu.h"
 
 #include <QAction>
@@ -319,17 +320,28 @@ void MainWindow::RefillPlayerPopup()
         fillPlayers(*this, *players);
 }
 
-void MainWindow::showStoredPlayers()
+void MainWindow::showStoredPlayers(qint64 deletedPlayer)
 {
     showStoredAttendance();
-    showStoredGamePlayers(0);
+    games::RosterChange change;
+    change.deletedPlayer = deletedPlayer;
+    showStoredGamePlayers(change);
 }
 
-void MainWindow::showStoredGamePlayers(qint64 gameId)
+void MainWindow::showStoredGamePlayers(const games::RosterChange& change)
 {
-    showStoredBattingOrder(gameId);
-    showStoredPositions(gameId);
-    showStoredEntryPlayers(gameId);
+    showStoredBattingOrder(change);
+    showStoredPositions(change);
+    showStoredEntryPlayers(change);
+}
+
+bool MainWindow::gameChangedSinceListed(data::Database& db, const ui::PopupMenu& popup)
+{
+    if (!games::listedGameChanged(db, Module1::currentTeam(), popup.text(), popup.tag()))
+        return false;
+    ui::MsgBox(games::gameChangedSinceListedMessage());
+    RebuildGameList();
+    return true;
 }
 
 bool MainWindow::followsPlayers(const games::GameRef* game, qint64 gameId)
@@ -376,6 +388,7 @@ void MainWindow::resetTeamControls()
     m_battingEntryGame.reset();
     m_resultsGame.reset();
     m_keptCounts = {};
+    m_loadedLine.reset();
 }
 
 MainWindow* mainWindow()

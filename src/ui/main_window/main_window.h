@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/attendance_model.h"
 #include "games/games_model.h"
 #include "lineup/lineup_pages.h"
 #include "players/player_model.h"
@@ -67,16 +68,24 @@ public:
     // changed, the current team included) when the database could not be read.
     // Expects Module1::db() connected.
     bool loadTeam(const QString& team);
-    // After this window added or deleted a player of the team, which may
-    // touch every game: every page that shows a game's players (Game Setup's
-    // two lists, the batting order, the positions, the batting line's player
-    // popup) reads them again and shows them as stored, with the same game
-    // chosen, keeping what the user arranged there and has not saved, so
-    // that its save stores what it shows. A page whose game is no longer the
-    // game it loaded (another copy of the program changed it), or whose read
-    // fails, is left as it is, for its save to say so. Expects Module1::db()
-    // connected.
-    void showStoredPlayers();
+    // After this window added or deleted (`deletedPlayer`, 0 for none) a
+    // player of the team, which may touch every game: every page that shows
+    // a game's players (Game Setup's two lists, the batting order, the
+    // positions, the batting line's player popup) reads them again and shows
+    // them as stored, with the same game chosen, keeping what the user
+    // arranged there and has not saved, so that its save stores what it
+    // shows. A page is read again only while the rows it loaded are still
+    // stored as it loaded them, but for the deleted player's: a page whose
+    // game or rows another copy of the program changed, or whose read fails,
+    // is left as it is, for its save to say so. The batting line's count
+    // fields go back to "0" when they show the deleted player's line.
+    // Expects Module1::db() connected.
+    void showStoredPlayers(qint64 deletedPlayer = 0);
+    // Whether the game a game-date popup's item names was changed or deleted
+    // by another program since the list was read (its rowid no longer a
+    // game of the team at its date): the user is told, and the games list
+    // and popups are read anew, so that the game can be chosen as stored.
+    bool gameChangedSinceListed(data::Database& db, const ui::PopupMenu& popup);
     // Puts every control that shows something of a team back into its state
     // at creation (player card, attendance and lineup lists, position rows,
     // statistics fields and tables, results). The new-game entry keeps what
@@ -204,14 +213,18 @@ private:
     // stored as the page loaded it.
     static bool followsPlayers(const games::GameRef* game, qint64 gameId);
     // showStoredPlayers for the pages other than Game Setup's lists (which
-    // the attendance save fills itself), showing game `gameId` (any game
-    // for 0).
-    void showStoredGamePlayers(qint64 gameId);
+    // the attendance save fills itself), after `change`: for an attendance
+    // save, the pages showing its game compare what they loaded with the
+    // rows the save replaced.
+    void showStoredGamePlayers(const games::RosterChange& change);
     // showStoredPlayers for each page, in the file of its handlers.
     void showStoredAttendance();
-    void showStoredBattingOrder(qint64 gameId);
-    void showStoredPositions(qint64 gameId);
-    void showStoredEntryPlayers(qint64 gameId);
+    void showStoredBattingOrder(const games::RosterChange& change);
+    void showStoredPositions(const games::RosterChange& change);
+    void showStoredEntryPlayers(const games::RosterChange& change);
+    // The batting line's count fields back to "0", standing for nothing
+    // loaded (as after a save).
+    void resetCountFields();
     void layoutTabPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -230,6 +243,8 @@ private:
     // left empty because it could not show their counts, until the user
     // types into them or the fields are filled or reset again.
     stats::KeptCounts m_keptCounts{};
+    // The line "Load" put into the count fields, until they are reset.
+    std::optional<stats::LoadedLine> m_loadedLine;
 
     QWidget* m_tabPanel = nullptr;
     QTabBar* m_tabBar = nullptr;
