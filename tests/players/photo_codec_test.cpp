@@ -1,8 +1,8 @@
 #include "players/photo_codec.h"
+#include "support/photo_tags.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,55 +17,6 @@ QImage gradient(QSize size)
         for (int x = 0; x < size.width(); ++x)
             img.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, 128));
     return img;
-}
-
-// A picture in four colours: red top left, green top right, blue bottom left,
-// yellow bottom right; so every way of turning or mirroring it shows.
-QImage fourColours(QSize size)
-{
-    QImage img(size, QImage::Format_RGB32);
-    const int w = size.width() / 2, h = size.height() / 2;
-    QPainter g(&img);
-    g.fillRect(0, 0, w, h, Qt::red);
-    g.fillRect(w, 0, size.width() - w, h, Qt::green);
-    g.fillRect(0, h, w, size.height() - h, Qt::blue);
-    g.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
-    return img;
-}
-
-// The colours at the middles of a picture's quarters, top left, top right,
-// bottom left, bottom right, as letters: "RGBY" for fourColours().
-QString quarters(const QImage& img)
-{
-    const std::pair<QChar, QColor> colours[] = {
-        {u'R', Qt::red}, {u'G', Qt::green}, {u'B', Qt::blue}, {u'Y', Qt::yellow}};
-    QString letters;
-    for (const QPoint p : {QPoint(1, 1), QPoint(3, 1), QPoint(1, 3), QPoint(3, 3)}) {
-        const QColor c = img.pixelColor(img.width() * p.x() / 4, img.height() * p.y() / 4);
-        QChar letter = u'?';
-        for (const auto& [name, colour] : colours)
-            if (qAbs(c.red() - colour.red()) < 80 && qAbs(c.green() - colour.green()) < 80
-                && qAbs(c.blue() - colour.blue()) < 80)
-                letter = name;
-        letters += letter;
-    }
-    return letters;
-}
-
-// `jpeg` with the orientation tag a camera writes: an APP1 "Exif" segment
-// right after the start marker, holding a big-endian TIFF header and one
-// directory entry, Orientation (0x0112), one SHORT of value `orientation`.
-QByteArray withOrientation(const QByteArray& jpeg, int orientation)
-{
-    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08"
-                    "\0\x01"
-                    "\x01\x12\0\x03\0\0\0\x01",
-                    24);
-    exif += char(0);
-    exif += char(orientation);
-    exif += QByteArray(2 + 4, 0); // padding; no next directory
-    const int length = int(exif.size()) + 2;
-    return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + exif + jpeg.mid(2);
 }
 
 // The values of every quantization table in a JPEG file.
@@ -247,18 +198,18 @@ private slots:
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(fourColours(stored).save(&buffer, "jpeg", 90));
+        QVERIFY(testing::fourColours(stored).save(&buffer, "jpeg", 90));
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("photo.jpg")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(orientation ? withOrientation(jpeg, orientation) : jpeg);
+        file.write(orientation ? testing::withOrientation(jpeg, orientation) : jpeg);
         file.close();
 
         const players::DroppedPhoto r = players::takeDroppedPhoto(file.fileName());
         QCOMPARE(r.status, players::DroppedPhoto::Ok);
         QCOMPARE(r.original.size(), shown);
         QCOMPARE(r.picture.size(), shown);
-        QCOMPARE(::quarters(r.picture), quarters);
+        QCOMPARE(testing::quarters(r.picture), quarters);
         // The stored JPEG holds the pixels upright, for any reader.
         QBuffer stream(const_cast<QByteArray*>(&r.jpeg));
         QVERIFY(stream.open(QIODevice::ReadOnly));
@@ -266,7 +217,7 @@ private slots:
         reader.setAutoTransform(false);
         const QImage pixels = reader.read();
         QCOMPARE(pixels.size(), shown);
-        QCOMPARE(::quarters(pixels), quarters);
+        QCOMPARE(testing::quarters(pixels), quarters);
     }
 
     // Stored bytes that carry an orientation tag are shown as it says, cut
@@ -278,13 +229,13 @@ private slots:
         QFETCH(QSize, stored);
         QFETCH(QSize, shown);
         QFETCH(QString, quarters);
-        QByteArray jpeg = players::encodePhoto(fourColours(stored));
+        QByteArray jpeg = players::encodePhoto(testing::fourColours(stored));
         if (orientation)
-            jpeg = withOrientation(jpeg, orientation);
+            jpeg = testing::withOrientation(jpeg, orientation);
         const QImage picture = players::decodePhoto(jpeg);
         // Upright: as wide and high as the well shows the dropped photo.
         QCOMPARE(players::fittedPhotoSize(picture.size()), shown);
-        QCOMPARE(::quarters(picture), quarters);
+        QCOMPARE(testing::quarters(picture), quarters);
         QCOMPARE(players::decodePhoto(jpeg.left(jpeg.size() / 2)).size(), picture.size());
     }
 

@@ -8,6 +8,7 @@
 #include "players/player_card_ui.h"
 #include "players/player_model.h"
 #include "support/fixtures.h"
+#include "support/photo_tags.h"
 #include "support/test_env.h"
 #include "ui/form.h"
 #include "ui/image_well.h"
@@ -293,6 +294,62 @@ private slots:
         const QByteArray out = p.readAllStandardOutput();
         QVERIFY2(out.startsWith("P6\n149 112\n255\n"), out.left(20).constData());
         QCOMPARE(out.size(), 15 + 149 * 112 * 3);
+    }
+
+    // A phone stores a portrait photo lying on its side, with orientation tag
+    // 6 (turn it clockwise): drawn by fourColours() as stored, it reads "BRYG"
+    // upright. Dropped, it is stored upright, for any reader; stored with its
+    // tag by another program, it is shown upright.
+    void phonePortraitPhotoIsShownUpright_data()
+    {
+        QTest::addColumn<bool>("dropped"); // else written into Ann's row as it is
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("dropped 640 x 480")
+            << true << QSize(640, 480) << players::fittedPhotoSize(QSize(480, 640));
+        QTest::newRow("stored 112 x 84") << false << QSize(112, 84) << QSize(84, 112);
+    }
+    void phonePortraitPhotoIsShownUpright()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, shown);
+        const QString upright = QStringLiteral("BRYG");
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(testing::fourColours(stored).save(&buffer, "jpeg", 90));
+        const QByteArray tagged = testing::withOrientation(jpeg, 6);
+        if (dropped) {
+            QFile file(files.filePath(QStringLiteral("portrait.jpg")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(tagged);
+            file.close();
+            choose(rowOf(QStringLiteral("Ann")));
+            drop({file.fileName()});
+            QCOMPARE(env->takeMessages(), QStringList());
+            QCOMPARE(well()->image().size(), shown);
+            QCOMPARE(testing::quarters(well()->image()), upright);
+
+            pageButton("CNTSavePushButton")->click();
+            QCOMPARE(env->takeMessages(), QStringList());
+            QBuffer saved;
+            saved.setData(column(ids[2], QStringLiteral("CAST(PlayerPic AS BLOB)")).toByteArray());
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QImageReader reader(&saved, "jpeg");
+            reader.setAutoTransform(false); // the pixels as stored
+            const QImage pixels = reader.read();
+            QCOMPARE(pixels.size(), shown);
+            QCOMPARE(testing::quarters(pixels), upright);
+        } else {
+            QVERIFY(db().connect());
+            QVERIFY(db().exec(QStringLiteral("update Player set PlayerPic = ? where rowid = ?"),
+                              {tagged, ids[2]}));
+            db().close();
+        }
+        choose(rowOf(QStringLiteral("Ann")));
+        QCOMPARE(well()->image().size(), shown);
+        QCOMPARE(testing::quarters(well()->image()), upright);
     }
 
     void dropsThatChangeNothing()

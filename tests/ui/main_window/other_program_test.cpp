@@ -1,0 +1,493 @@
+// The file open in two copies of the program: another copy (here, another
+// connection to the file) changes a game's rows between this window's read
+// and its save. Every save refuses to write over what it did not read, and
+// following this window's own changes never takes the other copy's on
+// unseen; a coach working alone is never refused.
+
+#include "app/module1.h"
+#include "data/database.h"
+#include "games/games_model.h"
+#include "lineup/lineup_messages.h"
+#include "players/add_player_window.h"
+#include "players/delete_player_window.h"
+#include "stats/batting/batting_messages.h"
+#include "support/controls.h"
+#include "support/fixtures.h"
+#include "support/test_env.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/popup_menu.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+const QString kTeam = QStringLiteral("Riverside Tigers");
+const QString kGame1 = QStringLiteral("2026-04-11 10:00:00");
+const QString kGame2 = QStringLiteral("2026-04-18 10:00:00");
+const QString kGame3 = QStringLiteral("2026-04-25 10:00:00");
+
+using testing::choose;
+using testing::click;
+
+QStringList names(const ui::ListBox* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->rowCount(); ++i)
+        out << list->cell(i, 0);
+    return out;
+}
+
+} // namespace
+
+class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
+    Q_OBJECT
+
+    MainWindow* w = nullptr;
+    // Ann, Bo Li, Cy, Sam, Liam Carter (%1..%5 in another program's
+    // statements). Games 1 and 3: the first four, in that order; game 2:
+    // Sam, Ann, Bo Li.
+    QList<qint64> ids;
+    qint64 game1 = 0;
+    qint64 game2 = 0;
+    qint64 game3 = 0;
+
+    ui::PopupMenu* popup(const char* name) const { return w->control<ui::PopupMenu>(name); }
+    QLineEdit* field(const char* name) const { return w->control<QLineEdit>(name); }
+
+    // Another copy of the program, or sqlite3, writing to the file: %1..%5
+    // stand for the players' rowids, %g1..%g3 for the games'.
+    void otherProgram(const QStringList& statements)
+    {
+        data::Database other(db().file());
+        QVERIFY(other.connect());
+        for (QString statement : statements) {
+            statement.replace(QStringLiteral("%g1"), QString::number(game1))
+                .replace(QStringLiteral("%g2"), QString::number(game2))
+                .replace(QStringLiteral("%g3"), QString::number(game3));
+            QVERIFY2(other.exec(testing::withIds(statement, ids)), qPrintable(statement));
+        }
+    }
+    QStringList everyRow()
+    {
+        data::Database other(db().file());
+        return other.connect() ? testing::everyRow(other) : QStringList{QStringLiteral("no file")};
+    }
+    // Names of a game's players in the order of a stored column (NULLs last).
+    QStringList storedOrder(const QString& column, qint64 game)
+    {
+        data::Database other(db().file());
+        if (!other.connect())
+            return {QStringLiteral("no file")};
+        const auto rows = other.select(QStringLiteral("select p.PlayerName as n from BattingOrder t join Player p"
+                                                      " on p.rowid = t.Playerid where t.Gameid = ? order by"
+                                                      " t.%1 is null, t.%1, t.rowid")
+                                           .arg(column),
+                                       {game});
+        QStringList out;
+        for (const data::Row& r : rows.value_or(data::Rows{}))
+            out << r.text(QStringLiteral("n"));
+        return out;
+    }
+    QString stored(const QString& sql, const QVariantList& values = {})
+    {
+        data::Database other(db().file());
+        if (!other.connect())
+            return QStringLiteral("no file");
+        const auto row = other.selectOne(sql, values);
+        return row ? row->text(QStringLiteral("v")) : QStringLiteral("no row");
+    }
+    QString positionOf(const QString& player, int inning, qint64 game)
+    {
+        return stored(QStringLiteral("select INGtxt%1 as v from Position where Gameid = ? and Playerid = ?")
+                          .arg(inning),
+                      {game, ids.value(players().indexOf(player))});
+    }
+    static QStringList players() { return {"Ann", "Bo Li", "Cy", "Sam", "Liam Carter"}; }
+    void setPosition(int row, const QString& code)
+    {
+        ui::PopupMenu* p = w->PLRPopupMenu(row);
+        p->setListIndex(p->findText(code));
+    }
+    QStringList countFields() const
+    {
+        QStringList out;
+        for (const char* name : {"OutstatEditField", "OneBstatsEditField", "HRstatsEditField", "CSstatsEditField"})
+            out << field(name)->text();
+        return out;
+    }
+    void loadLine(const QString& game, const QString& player)
+    {
+        choose(w, "BTGGameDatePopupMenu", game);
+        choose(w, "BTGPlayerPopupMenu", player);
+        click(w, "BTGLoadPushButton");
+    }
+    void deletePlayer(const QString& name)
+    {
+        choose(w, "CNTPopupMenu", name);
+        click(w, "PLRDeletePushButton");
+        click(players::deletePlayerWindow(), "DeletePushButton");
+    }
+    void addPlayer(const QString& name)
+    {
+        click(w, "AddPlayerPushButton");
+        players::AddPlayerWindow* add = players::addPlayerWindow();
+        add->findChild<QLineEdit*>(QStringLiteral("NameEditField"))->setText(name);
+        click(add, "AddPushButton");
+    }
+    // Moves players between the attendance lists of the game shown there and
+    // saves it.
+    void saveAttendance(const QString& game, const QStringList& in, const QStringList& out)
+    {
+        choose(w, "PLRGameSelectionPopupMenu", game);
+        for (const auto& [names, listName, button] :
+             {std::tuple{in, "PLRMasterListBox", "PLRAddPushButton"},
+              std::tuple{out, "PLRSelectionListBox", "PLRRemovePushButton"}}) {
+            ui::ListBox* l = w->control<ui::ListBox>(listName);
+            l->clearSelection();
+            for (int i = 0; i < l->rowCount(); ++i)
+                l->topLevelItem(i)->setSelected(names.contains(l->cell(i, 0)));
+            click(w, button);
+        }
+        click(w, "PLRSelectionPushButton");
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(openDatabase());
+        ids = testing::addTeam(db(), kTeam, 6, players(), 7); // Cat, Pit, Pit2, 1st, 2nd, 3rd, SS
+        game1 = testing::addGame(db(), kTeam, kGame1);
+        game2 = testing::addGame(db(), kTeam, kGame2);
+        game3 = testing::addGame(db(), kTeam, kGame3);
+        QVERIFY(testing::setAttendance(db(), game1, ids.mid(0, 4)));
+        QVERIFY(testing::setAttendance(db(), game2, {ids[3], ids[0], ids[1]}));
+        QVERIFY(testing::setAttendance(db(), game3, ids.mid(0, 4)));
+        w = mainWindow();
+        QVERIFY(w->loadTeam(kTeam));
+        db().close();
+        Module1::Checkbit = 1; // as "Open" leaves it
+    }
+    void cleanup()
+    {
+        delete players::addPlayerWindow();
+        delete players::deletePlayerWindow();
+        delete w;
+        closeDatabase();
+    }
+
+    // Batting Order shows game 1, dragged or not; another program reverses
+    // inning 2, or gives Bo Li's player rowid to a new player (the game's
+    // rows untouched). Save writes nothing and says so; the game chosen
+    // again shows what is stored, and saves.
+    void battingOrderSaveChecksWhatItRead_data()
+    {
+        QTest::addColumn<bool>("dragged");
+        QTest::addColumn<QStringList>("change");
+        const QStringList reversed{"update BattingOrder set BO1 = 3 where Gameid = %g1 and Playerid = %1",
+                                   "update BattingOrder set BO1 = 2 where Gameid = %g1 and Playerid = %2",
+                                   "update BattingOrder set BO1 = 1 where Gameid = %g1 and Playerid = %3",
+                                   "update BattingOrder set BO1 = 0 where Gameid = %g1 and Playerid = %4"};
+        const QStringList newPlayer{"delete from Player where rowid = %2",
+                                    "insert into Player(rowid, TeamName, PlayerName) values(%2, 'Riverside Tigers',"
+                                    " 'Zoe')"};
+        QTest::newRow("inning 2 reversed, inning 1 dragged") << true << reversed;
+        QTest::newRow("inning 2 reversed, nothing dragged") << false << reversed;
+        QTest::newRow("a new player given Bo Li's rowid") << true << newPlayer;
+    }
+    void battingOrderSaveChecksWhatItRead()
+    {
+        QFETCH(bool, dragged);
+        QFETCH(QStringList, change);
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        if (dragged)
+            w->BOListBox(1)->moveRows({3}, 0); // Sam to the top
+        otherProgram(change);
+        const QStringList before = everyRow();
+        click(w, "PLRSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+        QCOMPARE(everyRow(), before);
+
+        choose(w, "PLRGameDatePopupMenu", kGame2);
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        const QStringList shown = names(w->BOListBox(2));
+        click(w, "PLRSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(storedOrder("BO1", game1), shown);
+    }
+
+    // Positions shows game 1; the coach changes Ann's inning 1; another
+    // program puts Cy (a row the coach never touched) at SS in inning 1, or
+    // gives Cy's player rowid to a new player. Save writes nothing and says
+    // so; the game chosen again shows what is stored.
+    void positionsSaveChecksWhatItRead_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::newRow("another row's position")
+            << QStringList{"update Position set ING0 = 7, INGtxt0 = 'SS' where Gameid = %g1 and Playerid = %3"};
+        QTest::newRow("a new player given Cy's rowid")
+            << QStringList{"delete from Player where rowid = %3",
+                           "insert into Player(rowid, TeamName, PlayerName) values(%3, 'Riverside Tigers', 'Zed')"};
+    }
+    void positionsSaveChecksWhatItRead()
+    {
+        QFETCH(QStringList, change);
+        choose(w, "POSGameDatePopupMenu", kGame1);
+        setPosition(0, QStringLiteral("Pit"));
+        otherProgram(change);
+        const QStringList before = everyRow();
+        click(w, "POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+        QCOMPARE(everyRow(), before);
+        QCOMPARE(w->control<ui::ListBox>("PositonsListBox")->cell(0, 1), QString()); // nothing shown as saved
+
+        choose(w, "POSGameDatePopupMenu", kGame2);
+        choose(w, "POSGameDatePopupMenu", kGame1);
+        setPosition(0, QStringLiteral("Pit"));
+        click(w, "POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(positionOf("Ann", 0, game1), QStringLiteral("Pit"));
+    }
+
+    // Another program changes a row of another inning than the one shown:
+    // choosing that inning says so rather than show it as loaded.
+    void inningChangeChecksTheRows()
+    {
+        choose(w, "POSGameDatePopupMenu", kGame1);
+        otherProgram({"update Position set ING2 = 2, INGtxt2 = 'Pit' where Gameid = %g1 and Playerid = %2"});
+        choose(w, "POSInningPopupMenu", QStringLiteral("3"));
+        QCOMPARE(testing::positionRows(*w), (QStringList{"Ann=", "Bo Li=Pit", "Cy=", "Sam="}));
+        QCOMPARE(w->control<ui::ListBox>("PositonsListBox")->cell(1, 3), QStringLiteral("Pit"));
+        click(w, "POSSavePushButton"); // the new read is what the page holds
+        QCOMPARE(env->takeMessages(), QStringList());
+
+        otherProgram({"insert into Position select * from Position where Gameid = %g1 and Playerid = %4",
+                      "delete from Position where rowid = (select min(rowid) from Position where Playerid = %4"
+                      " and Gameid = %g1)"});
+        choose(w, "POSInningPopupMenu", QStringLiteral("2"));
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+        QCOMPARE(popup("POSInningPopupMenu")->text(), QStringLiteral("3"));
+    }
+
+    // A coach alone: saves in a row on one page are never refused, each
+    // checked against what the one before stored.
+    void savesInARowAreNeverRefused()
+    {
+        choose(w, "POSGameDatePopupMenu", kGame1);
+        for (const auto& [inning, code] : {std::pair{"1", "Cat"}, std::pair{"2", "Pit"}, std::pair{"1", "SS"}}) {
+            choose(w, "POSInningPopupMenu", QString::fromLatin1(inning));
+            setPosition(2, QString::fromLatin1(code));
+            click(w, "POSSavePushButton");
+        }
+        setPosition(3, QStringLiteral("2nd")); // the same inning saved again
+        click(w, "POSSavePushButton");
+        QCOMPARE(positionOf("Sam", 0, game1), QStringLiteral("2nd"));
+        QCOMPARE(positionOf("Cy", 0, game1), QStringLiteral("SS"));
+        QCOMPARE(positionOf("Cy", 1, game1), QStringLiteral("Pit"));
+
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        for (int i = 0; i < 3; ++i) {
+            w->BOListBox(1)->moveRows({3}, 0);
+            click(w, "PLRSavePushButton");
+        }
+        QCOMPARE(storedOrder("BO0", game1), (QStringList{"Bo Li", "Cy", "Sam", "Ann"}));
+
+        for (const char* count : {"1", "2"}) {
+            loadLine(kGame1, QStringLiteral("Cy"));
+            field("HRstatsEditField")->setText(QString::fromLatin1(count));
+            click(w, "BTGSubmitPushButton");
+        }
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(stored("select HRstat as v from BattingStats where Gameid = ? and Playerid = ?", {game1, ids[2]}),
+                 QStringLiteral("2"));
+    }
+
+    // Batting Stats: Cy's line of game 1 loaded; another program sets its
+    // HR (or a count not shown: SO) to 2; the coach types 3 singles and
+    // submits: nothing is stored, and the line is still Cy's on the page. A
+    // line typed without Load is stored as typed.
+    void loadedLineIsCheckedOnSubmit_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::newRow("HR") << "HRstat";
+        QTest::newRow("SO") << "SOstat";
+        QTest::newRow("no Load") << "";
+    }
+    void loadedLineIsCheckedOnSubmit()
+    {
+        QFETCH(QString, column);
+        choose(w, "BTGGameDatePopupMenu", kGame1);
+        choose(w, "BTGPlayerPopupMenu", QStringLiteral("Cy"));
+        if (!column.isEmpty())
+            click(w, "BTGLoadPushButton");
+        otherProgram({QStringLiteral("update BattingStats set %1 = 2 where Playerid = %3")
+                          .arg(column.isEmpty() ? QStringLiteral("HRstat") : column)});
+        field("OneBstatsEditField")->setText(QStringLiteral("3"));
+        const QStringList before = everyRow();
+        click(w, "BTGSubmitPushButton");
+        const QString line = QStringLiteral("select OneBstat || '/' || HRstat as v from BattingStats where Gameid = ?"
+                                            " and Playerid = ?");
+        if (column.isEmpty()) {
+            QCOMPARE(env->takeMessages(), QStringList());
+            QCOMPARE(stored(line, {game1, ids[2]}), QStringLiteral("3/0"));
+            return;
+        }
+        QCOMPARE(env->takeMessages(), QStringList{stats::msg::lineChanged()});
+        QCOMPARE(everyRow(), before);
+        QCOMPARE(popup("BTGPlayerPopupMenu")->text(), QStringLiteral("Cy"));
+        QCOMPARE(field("OneBstatsEditField")->text(), QStringLiteral("3"));
+
+        // Loaded again, the line is stored over what it now shows.
+        click(w, "BTGLoadPushButton");
+        QCOMPARE(field("HRstatsEditField")->text(), column == "HRstat" ? QStringLiteral("2") : QStringLiteral(""));
+        field("OneBstatsEditField")->setText(QStringLiteral("3"));
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(stored(line, {game1, ids[2]}), column == "HRstat" ? QStringLiteral("3/2") : QStringLiteral("3/0"));
+    }
+
+    // A page following this window's own change takes on only that change.
+    // Batting Order and Positions show game 2 with the coach's unsaved
+    // arrangement; another program changes the game's rows; then this window
+    // adds a player, deletes one, or saves the game's attendance. Both pages
+    // stay as they are, and their saves refuse.
+    void followingTakesOnOnlyThisWindowsChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("player added") << "add";
+        QTest::newRow("player deleted") << "delete";
+        QTest::newRow("attendance saved") << "attendance";
+    }
+    void followingTakesOnOnlyThisWindowsChange()
+    {
+        QFETCH(QString, change);
+        choose(w, "PLRGameDatePopupMenu", kGame2);
+        w->BOListBox(1)->moveRows({2}, 0); // Bo Li, Sam, Ann
+        choose(w, "POSGameDatePopupMenu", kGame2);
+        setPosition(1, QStringLiteral("Cat"));
+        otherProgram({"update BattingOrder set BO0 = 2 where Gameid = %g2 and Playerid = %4",
+                      "update BattingOrder set BO0 = 1 where Gameid = %g2 and Playerid = %1",
+                      "update BattingOrder set BO0 = 0 where Gameid = %g2 and Playerid = %2",
+                      "update Position set ING0 = 1, INGtxt0 = 'Cat' where Gameid = %g2 and Playerid = %4"});
+        if (change == "add")
+            addPlayer(QStringLiteral("Kim"));
+        else if (change == "delete")
+            deletePlayer(QStringLiteral("Cy")); // not in game 2
+        else
+            saveAttendance(kGame2, {"Cy"}, {});
+        QCOMPARE(env->takeMessages(), QStringList());
+
+        QCOMPARE(names(w->BOListBox(1)), (QStringList{"Bo Li", "Sam", "Ann"}));
+        QCOMPARE(testing::positionRows(*w), (QStringList{"Sam=", "Ann=Cat", "Bo Li="}));
+        const QStringList before = everyRow();
+        click(w, "PLRSavePushButton");
+        click(w, "POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList(2, lineup::msg::rowsChanged()));
+        QCOMPARE(everyRow(), before);
+    }
+
+    // Another program moves game 3 from 10:00 to 11:30: choosing its entry
+    // on any page says the game changed and lists the games anew, where it
+    // can be chosen as stored.
+    void movedGameIsSaidToHaveChanged_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("Game Setup") << "PLRGameSelectionPopupMenu";
+        QTest::newRow("Batting Order") << "PLRGameDatePopupMenu";
+        QTest::newRow("Positions") << "POSGameDatePopupMenu";
+        QTest::newRow("Batting Stats") << "BTGGameDatePopupMenu";
+        QTest::newRow("Game Results") << "ResultsGameDatePopupMenu";
+    }
+    void movedGameIsSaidToHaveChanged()
+    {
+        QFETCH(QString, popup);
+        const QByteArray name = popup.toLatin1();
+        otherProgram({"update Games set GameDate = '2026-04-25 11:30:00' where rowid = %g3"});
+        choose(w, name.constData(), kGame3);
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedSinceListedMessage()});
+        const QStringList listed = testing::popupRows(this->popup(name.constData()));
+        QCOMPARE(listed.mid(2), QStringList{"2026-04-25 11:30:00"});
+        QCOMPARE(this->popup(name.constData())->listIndex(), -1);
+
+        choose(w, name.constData(), QStringLiteral("2026-04-25 11:30:00"));
+        QCOMPARE(env->takeMessages(), QStringList());
+        if (popup == "PLRGameSelectionPopupMenu") {
+            QCOMPARE(names(w->control<ui::ListBox>("PLRSelectionListBox")),
+                     (QStringList{"Ann", "Bo Li", "Cy", "Sam"}));
+            click(w, "PLRSelectionPushButton");
+            QCOMPARE(env->takeMessages(), QStringList());
+        }
+    }
+
+    // The line loaded on Batting Stats is Sam's; this window deletes Sam, or
+    // takes him out of game 1: the count fields go back to "0", so that no
+    // next player gets his counts. A line typed for a player still listed
+    // stays.
+    void loadedLineOfAPlayerWhoGoes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("Sam deleted") << "delete" << "Sam" << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("Sam taken out of the game") << "take out" << "Sam" << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("Cy deleted, Sam's line stays") << "delete Cy" << "Sam" << QStringList{"4", "1", "2", "1"};
+        QTest::newRow("Sam taken out of another game") << "take out of 2" << "Sam" << QStringList{"4", "1", "2", "1"};
+    }
+    void loadedLineOfAPlayerWhoGoes()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, player);
+        QFETCH(QStringList, fields);
+        otherProgram({"update BattingStats set Outstat = 4, OneBstat = 1, HRstat = 2, CSstat = 1 where Gameid = %g1"
+                      " and Playerid = %4"});
+        loadLine(kGame1, player);
+        QCOMPARE(countFields(), (QStringList{"4", "1", "2", "1"}));
+        if (change == "delete")
+            deletePlayer(QStringLiteral("Sam"));
+        else if (change == "delete Cy")
+            deletePlayer(QStringLiteral("Cy"));
+        else
+            saveAttendance(change == "take out" ? kGame1 : kGame2, {}, {"Sam"});
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(countFields(), fields);
+        if (fields.first() == "0")
+            return;
+        // Still Sam's loaded line: stored as typed, without a refusal.
+        field("HRstatsEditField")->setText(QStringLiteral("3"));
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(stored("select HRstat as v from BattingStats where Gameid = ? and Playerid = ?", {game1, ids[3]}),
+                 QStringLiteral("3"));
+    }
+
+    // This window's attendance save of the game whose line is loaded, the
+    // player still in it: the line follows to his new row and submits; had
+    // another program changed it first, the submit refuses.
+    void loadedLineFollowsThisWindowsAttendanceSave_data()
+    {
+        QTest::addColumn<bool>("changedByAnother");
+        QTest::newRow("alone") << false;
+        QTest::newRow("changed by another program first") << true;
+    }
+    void loadedLineFollowsThisWindowsAttendanceSave()
+    {
+        QFETCH(bool, changedByAnother);
+        loadLine(kGame1, QStringLiteral("Ann"));
+        if (changedByAnother)
+            otherProgram({"update BattingStats set RBIstat = 5 where Gameid = %g1 and Playerid = %1"});
+        saveAttendance(kGame1, {"Liam Carter"}, {"Cy"});
+        QCOMPARE(popup("BTGPlayerPopupMenu")->text(), QStringLiteral("Ann"));
+        field("HRstatsEditField")->setText(QStringLiteral("1"));
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(),
+                 changedByAnother ? QStringList{stats::msg::lineChanged()} : QStringList());
+        QCOMPARE(stored("select ifnull(HRstat, '') || '/' || ifnull(RBIstat, '') as v from BattingStats"
+                        " where Gameid = ? and Playerid = ?",
+                        {game1, ids[0]}),
+                 changedByAnother ? QStringLiteral("/5") : QStringLiteral("1/0"));
+    }
+};
+
+QTEST_MAIN(OtherProgramTest)
+#include "other_program_test.moc"
