@@ -214,7 +214,8 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
     ReplacedRows before;
     data::Rows* const rowsOf[] = {nullptr, &before.battingOrder, &before.positions, &before.battingStats};
     for (std::size_t t = 0; t < std::size(kRosterTables); ++t)
-        if (const data::Result saved = saveRosterTable(db, kRosterTables[t], game.id, roster, rowsOf[t]); !saved)
+        if (const data::Result saved = saveRosterTable(db, kRosterTables[t], game.id, roster, rowsOf[t]);
+            !saved)
             return saved;
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("attendance: cannot commit"), db.lastError());

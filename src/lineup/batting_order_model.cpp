@@ -34,8 +34,10 @@ StoredOrder storedOrderRows(const data::Rows& rows)
     StoredOrder out;
     out.reserve(rows.size());
     for (const data::Row& row : rows) {
-        StoredOrderRow stored{row.integer(QStringLiteral("RowId")), row.integer(QStringLiteral("Playerid")),
-                              row.text(QStringLiteral("PlayerName")), {}};
+        StoredOrderRow stored{row.integer(QStringLiteral("RowId")),
+                              row.integer(QStringLiteral("Playerid")),
+                              row.text(QStringLiteral("PlayerName")),
+                              {}};
         for (int k = 0; k < kInnings; ++k)
             stored.places[k] = row.stored(QString::fromLatin1(kPlaceColumns[k]));
         out.append(std::move(stored));
@@ -62,8 +64,8 @@ std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 game
     players.reserve(rows->size());
     for (qsizetype i = 0; i < rows->size(); ++i) {
         const StoredOrderRow& stored = order.rows.at(i);
-        players.append({stored.playerId, stored.name, rows->at(i).text(QStringLiteral("PlayerNumber")),
-                        stored.rowId});
+        players.append(
+            {stored.playerId, stored.name, rows->at(i).text(QStringLiteral("PlayerNumber")), stored.rowId});
     }
 
     QList<int> byPlace(players.size());
@@ -158,8 +160,9 @@ QString setPlacesStatement()
         loaded << QStringLiteral("%1 is ?").arg(QLatin1String(kPlaceColumns[k]));
     }
     return QStringLiteral("update BattingOrder set ") + columns.join(QStringLiteral(", "))
-        + QStringLiteral(" where rowid = ? and Gameid = ? and Playerid = ? and ifnull(cast((select p.PlayerName"
-                         " from Player p where p.rowid = BattingOrder.Playerid) as text), '') = ? and ")
+        + QStringLiteral(
+               " where rowid = ? and Gameid = ? and Playerid = ? and ifnull(cast((select p.PlayerName"
+               " from Player p where p.rowid = BattingOrder.Playerid) as text), '') = ? and ")
         + loaded.join(QStringLiteral(" and "));
 }
 
@@ -232,10 +235,12 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         // Not written: changed since the page read it, unless it went with
         // every row of its player (the player deleted).
         const std::optional<data::Row> left = db.selectOne(
-            QStringLiteral("select count(*) as n from BattingOrder where Gameid = ? and (rowid = ? or Playerid = ?)"),
+            QStringLiteral(
+                "select count(*) as n from BattingOrder where Gameid = ? and (rowid = ? or Playerid = ?)"),
             {game.id, before.rowId, before.playerId});
         if (!left)
-            return data::Result::failed(QStringLiteral("batting order: cannot look up a row"), db.lastError());
+            return data::Result::failed(QStringLiteral("batting order: cannot look up a row"),
+                                        db.lastError());
         if (left->integer(QStringLiteral("n")) > 0)
             return data::Result::refused(msg::rowsChanged());
     }

@@ -14,7 +14,7 @@ namespace data {
 class Database;
 class Row;
 using Rows = QList<Row>;
-}
+} // namespace data
 namespace games {
 struct GameRef;
 }

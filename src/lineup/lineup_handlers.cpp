@@ -92,7 +92,8 @@ void MainWindow::PLRSavePushButton_Action()
     // On failure the lists keep their order to try again.
     const ListedOrder shown = battingOrderOnPage(*this, m_battingOrder);
     StoredOrder stored;
-    const data::Result saved = saveBattingOrder(connection.db(), *game, m_battingOrder.loaded, shown, &stored);
+    const data::Result saved =
+        saveBattingOrder(connection.db(), *game, m_battingOrder.loaded, shown, &stored);
     if (saved) {
         m_battingOrder.filled = shown; // the stored order now
         m_battingOrder.loaded = std::move(stored);

@@ -25,8 +25,12 @@ StoredPositions storedPositionRows(const data::Rows& rows)
     StoredPositions out;
     out.reserve(rows.size());
     for (const data::Row& row : rows) {
-        StoredPositionRow stored{row.integer(QStringLiteral("RowId")), row.integer(QStringLiteral("Playerid")),
-                                 row.text(QStringLiteral("PlayerName")), {}, {}, {}};
+        StoredPositionRow stored{row.integer(QStringLiteral("RowId")),
+                                 row.integer(QStringLiteral("Playerid")),
+                                 row.text(QStringLiteral("PlayerName")),
+                                 {},
+                                 {},
+                                 {}};
         for (int k = 0; k < kInnings; ++k) {
             const QString entry = QString::fromLatin1(kEntryColumns[k]);
             const QString code = QString::fromLatin1(kCodeColumns[k]);
@@ -144,8 +148,8 @@ bool keepsStoredPair(const InningPosition& stored, int shownIndex, int index, co
 }
 
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
-                           const StoredPositions& loaded, const QList<PositionChoice>& rows, QList<bool>* stored,
-                           StoredPositions* renewed)
+                           const StoredPositions& loaded, const QList<PositionChoice>& rows,
+                           QList<bool>* stored, StoredPositions* renewed)
 {
     if (inning < 0 || inning >= kInnings)
         return data::Result::refused(QString());
@@ -161,9 +165,10 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     for (int k = 0; k < kInnings; ++k)
         asRead << QStringLiteral("%1 is ? and %2 is ?")
                       .arg(QLatin1String(kEntryColumns[k]), QLatin1String(kCodeColumns[k]));
-    const QString where = QStringLiteral(
-                              " where rowid = ? and Gameid = ? and Playerid = ? and ifnull(cast((select"
-                              " p.PlayerName from Player p where p.rowid = Position.Playerid) as text), '') = ? and ")
+    const QString where =
+        QStringLiteral(
+            " where rowid = ? and Gameid = ? and Playerid = ? and ifnull(cast((select"
+            " p.PlayerName from Player p where p.rowid = Position.Playerid) as text), '') = ? and ")
         + asRead.join(QStringLiteral(" and "));
     const QString entry = QString::fromLatin1(kEntryColumns[inning]);
     const QString code = QString::fromLatin1(kCodeColumns[inning]);
@@ -183,7 +188,8 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     // player (nullopt when the query failed).
     auto gameHolds = [&](qint64 rowId, qint64 playerId) -> std::optional<bool> {
         const std::optional<data::Row> left = db.selectOne(
-            QStringLiteral("select count(*) as n from Position where Gameid = ? and (rowid = ? or Playerid = ?)"),
+            QStringLiteral(
+                "select count(*) as n from Position where Gameid = ? and (rowid = ? or Playerid = ?)"),
             {game.id, rowId, playerId});
         if (!left)
             return std::nullopt;

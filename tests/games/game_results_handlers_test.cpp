@@ -201,8 +201,9 @@ private slots:
             Module1::db().close();
         }
         save(game, our, their);
-        QCOMPARE(env->takeMessages(),
-                 (gone ? QStringList{message, "Select a Game Date and enter all Scores."} : QStringList{message}));
+        QCOMPARE(
+            env->takeMessages(),
+            (gone ? QStringList{message, "Select a Game Date and enter all Scores."} : QStringList{message}));
         QCOMPARE(ours()->text(), our);
         QCOMPARE(theirs()->text(), their);
         click("ResultsLoadPushButton");

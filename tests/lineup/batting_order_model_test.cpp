@@ -224,14 +224,15 @@ private slots:
                            "delete from BattingOrder where rowid = (select min(rowid) from BattingOrder"
                            " where Playerid = %2)"}
             << false;
-        QTest::newRow("a player renamed") << QStringList{"update Player set PlayerName = 'Bo' where rowid = %2"}
-                                          << false;
+        QTest::newRow("a player renamed")
+            << QStringList{"update Player set PlayerName = 'Bo' where rowid = %2"} << false;
         QTest::newRow("a player deleted, his rowid given to a new one")
             << QStringList{"delete from Player where rowid = %2",
                            "insert into Player(rowid, TeamName, PlayerName) values(%2, 'Tigers', 'Zed')"}
             << false;
         QTest::newRow("a player deleted with his rows")
-            << QStringList{"delete from Player where rowid = %3", "delete from BattingOrder where Playerid = %3"}
+            << QStringList{"delete from Player where rowid = %3",
+                           "delete from BattingOrder where Playerid = %3"}
             << true;
     }
     void saveChecksEveryRowAsRead()

@@ -25,7 +25,10 @@ class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
 
     games::GameRef ref() const { return testing::gameRef(*db, game); }
     // The game's Position rows as a page that reads them now holds them.
-    lineup::StoredPositions readNow() const { return lineup::readPositionRows(*db, game).value_or(lineup::StoredPositions{}); }
+    lineup::StoredPositions readNow() const
+    {
+        return lineup::readPositionRows(*db, game).value_or(lineup::StoredPositions{});
+    }
     // A player's Position rows of the game.
     QList<qint64> rowsOf(qint64 player) const
     {
@@ -138,7 +141,8 @@ private slots:
                              .arg(ids[1])));
         QList<bool> stored{true};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));
-        QCOMPARE(lineup::savePositions(*db, ref(), 0, page, rows, &stored).kind(), data::Result::Kind::Failed);
+        QCOMPARE(lineup::savePositions(*db, ref(), 0, page, rows, &stored).kind(),
+                 data::Result::Kind::Failed);
         QCOMPARE(stored, QList<bool>{true}); // untouched
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is not null"), 0);
     }
@@ -155,18 +159,20 @@ private slots:
         QTest::newRow("nothing") << QStringList{} << true;
         QTest::newRow("another player put at Pit2 in inning 1")
             << QStringList{"update Position set ING0 = 3, INGtxt0 = 'Pit2' where Playerid = %2"} << false;
-        QTest::newRow("another inning of a row") << QStringList{"update Position set INGtxt5 = 'Cat' where Playerid = %1"}
-                                                 << false;
+        QTest::newRow("another inning of a row")
+            << QStringList{"update Position set INGtxt5 = 'Cat' where Playerid = %1"} << false;
         QTest::newRow("a row rewritten with a new rowid")
             << QStringList{"insert into Position select * from Position where Playerid = %3",
-                           "delete from Position where rowid = (select min(rowid) from Position where Playerid = %3)"}
+                           "delete from Position where rowid = (select min(rowid) from Position where "
+                           "Playerid = %3)"}
             << false;
         QTest::newRow("a player deleted, his rowid given to a new one")
             << QStringList{"delete from Player where rowid = %2",
                            "insert into Player(rowid, TeamName, PlayerName) values(%2, 'Tigers', 'Zed')"}
             << false;
         QTest::newRow("a player deleted with his rows")
-            << QStringList{"delete from Player where rowid = %2", "delete from Position where Playerid = %2"} << true;
+            << QStringList{"delete from Player where rowid = %2", "delete from Position where Playerid = %2"}
+            << true;
     }
     void saveChecksEveryRowAsRead()
     {
@@ -189,7 +195,8 @@ private slots:
             return;
         }
         QCOMPARE(result, data::Result::done());
-        QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 = 'Pit'"), 3 - (change.size() > 0));
+        QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 = 'Pit'"),
+                 3 - (change.size() > 0));
         // Saved again from what the save handed back: never refused.
         rows[1].entry = 4;
         rows[1].code = "1st";

@@ -114,7 +114,6 @@ QStringList everyRow(data::Database& db)
     return out;
 }
 
-
 QString withIds(QString statement, const QList<qint64>& ids)
 {
     for (qsizetype i = 0; i < ids.size() && i < 9; ++i)

@@ -265,7 +265,8 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
     if (loaded) {
         const std::optional<bool> same = lineAsLoaded(db, game.id, player.playerId, *loaded);
         if (!same)
-            return data::Result::failed(QStringLiteral("batting line: cannot look up the line"), db.lastError());
+            return data::Result::failed(QStringLiteral("batting line: cannot look up the line"),
+                                        db.lastError());
         if (!*same)
             return data::Result::refused(msg::lineChanged());
     }

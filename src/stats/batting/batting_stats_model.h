@@ -15,7 +15,7 @@
 namespace data {
 class Database;
 class Row;
-}
+} // namespace data
 namespace stats {
 
 // ---- The statistics table (BTGStatsListBox) --------------------------------
@@ -87,9 +87,9 @@ std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 game
 // A player's line of a game as "Load" read it: his first BattingStats row of
 // the game and its thirteen counts, what "Submit" checks is still stored so.
 struct StoredLine {
-    qint64 rowId = 0;                                // 0: he had no row in the game
-    std::array<QVariant, kBattingCounts> values{};   // the counts as stored, invalid for NULL
-    BattingCountTexts counts;                        // the same as text, "" for NULL
+    qint64 rowId = 0;                              // 0: he had no row in the game
+    std::array<QVariant, kBattingCounts> values{}; // the counts as stored, invalid for NULL
+    BattingCountTexts counts;                      // the same as text, "" for NULL
     bool operator==(const StoredLine&) const = default;
 };
 

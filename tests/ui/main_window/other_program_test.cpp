@@ -80,11 +80,12 @@ class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
         data::Database other(db().file());
         if (!other.connect())
             return {QStringLiteral("no file")};
-        const auto rows = other.select(QStringLiteral("select p.PlayerName as n from BattingOrder t join Player p"
-                                                      " on p.rowid = t.Playerid where t.Gameid = ? order by"
-                                                      " t.%1 is null, t.%1, t.rowid")
-                                           .arg(column),
-                                       {game});
+        const auto rows =
+            other.select(QStringLiteral("select p.PlayerName as n from BattingOrder t join Player p"
+                                        " on p.rowid = t.Playerid where t.Gameid = ? order by"
+                                        " t.%1 is null, t.%1, t.rowid")
+                             .arg(column),
+                         {game});
         QStringList out;
         for (const data::Row& r : rows.value_or(data::Rows{}))
             out << r.text(QStringLiteral("n"));
@@ -113,7 +114,8 @@ class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
     QStringList countFields() const
     {
         QStringList out;
-        for (const char* name : {"OutstatEditField", "OneBstatsEditField", "HRstatsEditField", "CSstatsEditField"})
+        for (const char* name :
+             {"OutstatEditField", "OneBstatsEditField", "HRstatsEditField", "CSstatsEditField"})
             out << field(name)->text();
         return out;
     }
@@ -189,9 +191,10 @@ private slots:
                                    "update BattingOrder set BO1 = 2 where Gameid = %g1 and Playerid = %2",
                                    "update BattingOrder set BO1 = 1 where Gameid = %g1 and Playerid = %3",
                                    "update BattingOrder set BO1 = 0 where Gameid = %g1 and Playerid = %4"};
-        const QStringList newPlayer{"delete from Player where rowid = %2",
-                                    "insert into Player(rowid, TeamName, PlayerName) values(%2, 'Riverside Tigers',"
-                                    " 'Zoe')"};
+        const QStringList newPlayer{
+            "delete from Player where rowid = %2",
+            "insert into Player(rowid, TeamName, PlayerName) values(%2, 'Riverside Tigers',"
+            " 'Zoe')"};
         QTest::newRow("inning 2 reversed, inning 1 dragged") << true << reversed;
         QTest::newRow("inning 2 reversed, nothing dragged") << false << reversed;
         QTest::newRow("a new player given Bo Li's rowid") << true << newPlayer;
@@ -224,11 +227,11 @@ private slots:
     void positionsSaveChecksWhatItRead_data()
     {
         QTest::addColumn<QStringList>("change");
-        QTest::newRow("another row's position")
-            << QStringList{"update Position set ING0 = 7, INGtxt0 = 'SS' where Gameid = %g1 and Playerid = %3"};
-        QTest::newRow("a new player given Cy's rowid")
-            << QStringList{"delete from Player where rowid = %3",
-                           "insert into Player(rowid, TeamName, PlayerName) values(%3, 'Riverside Tigers', 'Zed')"};
+        QTest::newRow("another row's position") << QStringList{
+            "update Position set ING0 = 7, INGtxt0 = 'SS' where Gameid = %g1 and Playerid = %3"};
+        QTest::newRow("a new player given Cy's rowid") << QStringList{
+            "delete from Player where rowid = %3",
+            "insert into Player(rowid, TeamName, PlayerName) values(%3, 'Riverside Tigers', 'Zed')"};
     }
     void positionsSaveChecksWhatItRead()
     {
@@ -262,9 +265,10 @@ private slots:
         click(w, "POSSavePushButton"); // the new read is what the page holds
         QCOMPARE(env->takeMessages(), QStringList());
 
-        otherProgram({"insert into Position select * from Position where Gameid = %g1 and Playerid = %4",
-                      "delete from Position where rowid = (select min(rowid) from Position where Playerid = %4"
-                      " and Gameid = %g1)"});
+        otherProgram(
+            {"insert into Position select * from Position where Gameid = %g1 and Playerid = %4",
+             "delete from Position where rowid = (select min(rowid) from Position where Playerid = %4"
+             " and Gameid = %g1)"});
         choose(w, "POSInningPopupMenu", QStringLiteral("2"));
         QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
         QCOMPARE(popup("POSInningPopupMenu")->text(), QStringLiteral("3"));
@@ -275,7 +279,8 @@ private slots:
     void savesInARowAreNeverRefused()
     {
         choose(w, "POSGameDatePopupMenu", kGame1);
-        for (const auto& [inning, code] : {std::pair{"1", "Cat"}, std::pair{"2", "Pit"}, std::pair{"1", "SS"}}) {
+        for (const auto& [inning, code] :
+             {std::pair{"1", "Cat"}, std::pair{"2", "Pit"}, std::pair{"1", "SS"}}) {
             choose(w, "POSInningPopupMenu", QString::fromLatin1(inning));
             setPosition(2, QString::fromLatin1(code));
             click(w, "POSSavePushButton");
@@ -299,8 +304,9 @@ private slots:
             click(w, "BTGSubmitPushButton");
         }
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(stored("select HRstat as v from BattingStats where Gameid = ? and Playerid = ?", {game1, ids[2]}),
-                 QStringLiteral("2"));
+        QCOMPARE(
+            stored("select HRstat as v from BattingStats where Gameid = ? and Playerid = ?", {game1, ids[2]}),
+            QStringLiteral("2"));
     }
 
     // Batting Stats: Cy's line of game 1 loaded; another program sets its
@@ -326,8 +332,9 @@ private slots:
         field("OneBstatsEditField")->setText(QStringLiteral("3"));
         const QStringList before = everyRow();
         click(w, "BTGSubmitPushButton");
-        const QString line = QStringLiteral("select OneBstat || '/' || HRstat as v from BattingStats where Gameid = ?"
-                                            " and Playerid = ?");
+        const QString line =
+            QStringLiteral("select OneBstat || '/' || HRstat as v from BattingStats where Gameid = ?"
+                           " and Playerid = ?");
         if (column.isEmpty()) {
             QCOMPARE(env->takeMessages(), QStringList());
             QCOMPARE(stored(line, {game1, ids[2]}), QStringLiteral("3/0"));
@@ -340,11 +347,13 @@ private slots:
 
         // Loaded again, the line is stored over what it now shows.
         click(w, "BTGLoadPushButton");
-        QCOMPARE(field("HRstatsEditField")->text(), column == "HRstat" ? QStringLiteral("2") : QStringLiteral(""));
+        QCOMPARE(field("HRstatsEditField")->text(),
+                 column == "HRstat" ? QStringLiteral("2") : QStringLiteral(""));
         field("OneBstatsEditField")->setText(QStringLiteral("3"));
         click(w, "BTGSubmitPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(stored(line, {game1, ids[2]}), column == "HRstat" ? QStringLiteral("3/2") : QStringLiteral("3/0"));
+        QCOMPARE(stored(line, {game1, ids[2]}),
+                 column == "HRstat" ? QStringLiteral("3/2") : QStringLiteral("3/0"));
     }
 
     // A page following this window's own change takes on only that change.
@@ -429,18 +438,23 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("player");
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("Sam deleted") << "delete" << "Sam" << QStringList{"0", "0", "0", "0"};
-        QTest::newRow("Sam taken out of the game") << "take out" << "Sam" << QStringList{"0", "0", "0", "0"};
-        QTest::newRow("Cy deleted, Sam's line stays") << "delete Cy" << "Sam" << QStringList{"4", "1", "2", "1"};
-        QTest::newRow("Sam taken out of another game") << "take out of 2" << "Sam" << QStringList{"4", "1", "2", "1"};
+        QTest::newRow("Sam deleted") << "delete"
+                                     << "Sam" << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("Sam taken out of the game") << "take out"
+                                                   << "Sam" << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("Cy deleted, Sam's line stays") << "delete Cy"
+                                                      << "Sam" << QStringList{"4", "1", "2", "1"};
+        QTest::newRow("Sam taken out of another game") << "take out of 2"
+                                                       << "Sam" << QStringList{"4", "1", "2", "1"};
     }
     void loadedLineOfAPlayerWhoGoes()
     {
         QFETCH(QString, change);
         QFETCH(QString, player);
         QFETCH(QStringList, fields);
-        otherProgram({"update BattingStats set Outstat = 4, OneBstat = 1, HRstat = 2, CSstat = 1 where Gameid = %g1"
-                      " and Playerid = %4"});
+        otherProgram(
+            {"update BattingStats set Outstat = 4, OneBstat = 1, HRstat = 2, CSstat = 1 where Gameid = %g1"
+             " and Playerid = %4"});
         loadLine(kGame1, player);
         QCOMPARE(countFields(), (QStringList{"4", "1", "2", "1"}));
         if (change == "delete")
@@ -457,8 +471,9 @@ private slots:
         field("HRstatsEditField")->setText(QStringLiteral("3"));
         click(w, "BTGSubmitPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(stored("select HRstat as v from BattingStats where Gameid = ? and Playerid = ?", {game1, ids[3]}),
-                 QStringLiteral("3"));
+        QCOMPARE(
+            stored("select HRstat as v from BattingStats where Gameid = ? and Playerid = ?", {game1, ids[3]}),
+            QStringLiteral("3"));
     }
 
     // This window's attendance save of the game whose line is loaded, the
