@@ -103,14 +103,13 @@ namespace {
 // per-player tables. The game's rows are found with one pass over the table
 // (it has no index); every other statement goes by rowid.
 struct RosterTable {
-    const char* gameRows;  // the game's rows, oldest first
+    const char* gameRows;  // the game's rows, oldest first (RowId, Playerid; the others whole)
     const char* copyRow;   // a copy of one row, appended
     const char* newRow;    // an empty row for a player
     const char* removeRow; // one row, by rowid
 };
 const RosterTable kRosterTables[] = {
-    {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from Attendance t"
-     " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
+    {"select rowid as RowId, Playerid from Attendance where Gameid = ? order by rowid",
      "insert into Attendance select * from Attendance where rowid = ?",
      "insert into Attendance(Gameid, Playerid) values(?, ?)", "delete from Attendance where rowid = ?"},
     {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from BattingOrder t"
