@@ -41,6 +41,14 @@ QStringList positionRows(const MainWindow& window)
     return out;
 }
 
+QStringList listNames(const ui::ListBox* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->rowCount(); ++i)
+        out << list->cell(i, 0);
+    return out;
+}
+
 QStringList popupRows(const ui::PopupMenu* popup)
 {
     QStringList out;

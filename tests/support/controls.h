@@ -5,8 +5,9 @@
 class MainWindow;
 class QWidget;
 namespace ui {
+class ListBox;
 class PopupMenu;
-}
+} // namespace ui
 
 // Working a window's controls the way a user does, for the tests.
 namespace testing {
@@ -22,6 +23,10 @@ void choose(const QWidget* root, const char* popup, const QString& text);
 // The rows of the "Positions" page that are shown, as "name=code" (the
 // player's label and what his position popup shows).
 QStringList positionRows(const MainWindow& window);
+
+// The texts of a list's first column (the players' names of the attendance
+// and batting order lists), in row order.
+QStringList listNames(const ui::ListBox* list);
 
 // The texts of a popup's rows, in order.
 QStringList popupRows(const ui::PopupMenu* popup);

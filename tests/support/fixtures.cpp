@@ -121,4 +121,20 @@ QString withIds(QString statement, const QList<qint64>& ids)
     return statement;
 }
 
+QStringList storedOrder(data::Database& db, const QString& table, const QString& column, qint64 game)
+{
+    // Only the tests' own table and column names are put into the statement.
+    const auto rows = db.select(QStringLiteral("select p.PlayerName as n from %1 t join Player p on p.rowid ="
+                                               " t.Playerid where t.Gameid = ? order by t.%2 is null, t.%2,"
+                                               " t.rowid")
+                                    .arg(table, column),
+                                {game});
+    if (!rows)
+        return {QStringLiteral("cannot read ") + table};
+    QStringList out;
+    for (const data::Row& r : *rows)
+        out << r.text(QStringLiteral("n"));
+    return out;
+}
+
 } // namespace testing

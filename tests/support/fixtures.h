@@ -49,6 +49,10 @@ qint64 countRows(data::Database& db, const QString& sql, const QVariantList& val
 // the shared connection (Module1::db()) is left as it is.
 qint64 countRows(const QString& sql, const QVariantList& values = {});
 
+// The names of game `game`'s players in the order of `column` of their rows
+// in `table` (rows without a value last, then in table order).
+QStringList storedOrder(data::Database& db, const QString& table, const QString& column, qint64 game);
+
 // `statement` with %1, %2, ... replaced by ids[0], ids[1], ... (up to %9):
 // what another program writes to rows of known players.
 QString withIds(QString statement, const QList<qint64>& ids);

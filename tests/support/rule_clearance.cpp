@@ -129,7 +129,8 @@ QStringList ruleClearanceFaults(const QImage& image, double dotsPerPoint, const 
                 const std::optional<Gap> gap = paper.shortfall(rule, step, clearance, skip);
                 if (!gap)
                     continue;
-                const char* side = isVertical ? (step < 0 ? "left of" : "right of") : (step < 0 ? "above" : "below");
+                const char* side =
+                    isVertical ? (step < 0 ? "left of" : "right of") : (step < 0 ? "above" : "below");
                 faults << QStringLiteral("%1 pt of paper %2 the %3 rule at %4 (from %5 to %6), at %7")
                               .arg(gap->points, 0, 'f', 2)
                               .arg(QString::fromLatin1(side))

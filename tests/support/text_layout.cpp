@@ -93,14 +93,16 @@ QStringList textLayoutFaults(const QList<print::DrawOp>& ops, QSizeF page)
             // Neither the advance nor the ink reaches the rule, and the ink
             // keeps a point of paper to it.
             const auto near = [&](const QRectF& box, double w) {
-                return vertical
-                    ? overlap(box.left(), box.right(), x1 - w, x1 + w) && overlap(box.top(), box.bottom(), y1, y2)
-                    : overlap(box.top(), box.bottom(), y1 - w, y1 + w) && overlap(box.left(), box.right(), x1, x2);
+                return vertical ? overlap(box.left(), box.right(), x1 - w, x1 + w)
+                        && overlap(box.top(), box.bottom(), y1, y2)
+                                : overlap(box.top(), box.bottom(), y1 - w, y1 + w)
+                        && overlap(box.left(), box.right(), x1, x2);
             };
             if (near(t.box, kRuleHalfWidth))
                 faults << name(t) + QStringLiteral(" touches %1").arg(line->describe());
             else if (near(t.ink, kRuleHalfWidth + kPaper / t.op->scale))
-                faults << name(t) + QStringLiteral(" keeps less than a point of paper to %1").arg(line->describe());
+                faults << name(t)
+                        + QStringLiteral(" keeps less than a point of paper to %1").arg(line->describe());
         }
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const PlacedText& u = texts.at(j);

@@ -30,14 +30,7 @@ const QString kGame3 = QStringLiteral("2026-04-25 10:00:00");
 
 using testing::choose;
 using testing::click;
-
-QStringList names(const ui::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->rowCount(); ++i)
-        out << list->cell(i, 0);
-    return out;
-}
+using testing::listNames;
 
 } // namespace
 
@@ -74,22 +67,11 @@ class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
         data::Database other(db().file());
         return other.connect() ? testing::everyRow(other) : QStringList{QStringLiteral("no file")};
     }
-    // Names of a game's players in the order of a stored column (NULLs last).
     QStringList storedOrder(const QString& column, qint64 game)
     {
         data::Database other(db().file());
-        if (!other.connect())
-            return {QStringLiteral("no file")};
-        const auto rows =
-            other.select(QStringLiteral("select p.PlayerName as n from BattingOrder t join Player p"
-                                        " on p.rowid = t.Playerid where t.Gameid = ? order by"
-                                        " t.%1 is null, t.%1, t.rowid")
-                             .arg(column),
-                         {game});
-        QStringList out;
-        for (const data::Row& r : rows.value_or(data::Rows{}))
-            out << r.text(QStringLiteral("n"));
-        return out;
+        return other.connect() ? testing::storedOrder(other, QStringLiteral("BattingOrder"), column, game)
+                               : QStringList{QStringLiteral("no file")};
     }
     QString stored(const QString& sql, const QVariantList& values = {})
     {
@@ -214,7 +196,7 @@ private slots:
 
         choose(w, "PLRGameDatePopupMenu", kGame2);
         choose(w, "PLRGameDatePopupMenu", kGame1);
-        const QStringList shown = names(w->BOListBox(2));
+        const QStringList shown = listNames(w->BOListBox(2));
         click(w, "PLRSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(storedOrder("BO1", game1), shown);
@@ -387,7 +369,7 @@ private slots:
             saveAttendance(kGame2, {"Cy"}, {});
         QCOMPARE(env->takeMessages(), QStringList());
 
-        QCOMPARE(names(w->BOListBox(1)), (QStringList{"Bo Li", "Sam", "Ann"}));
+        QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Bo Li", "Sam", "Ann"}));
         QCOMPARE(testing::positionRows(*w), (QStringList{"Sam=", "Ann=Cat", "Bo Li="}));
         const QStringList before = everyRow();
         click(w, "PLRSavePushButton");
@@ -422,7 +404,7 @@ private slots:
         choose(w, name.constData(), QStringLiteral("2026-04-25 11:30:00"));
         QCOMPARE(env->takeMessages(), QStringList());
         if (popup == "PLRGameSelectionPopupMenu") {
-            QCOMPARE(names(w->control<ui::ListBox>("PLRSelectionListBox")),
+            QCOMPARE(listNames(w->control<ui::ListBox>("PLRSelectionListBox")),
                      (QStringList{"Ann", "Bo Li", "Cy", "Sam"}));
             click(w, "PLRSelectionPushButton");
             QCOMPARE(env->takeMessages(), QStringList());

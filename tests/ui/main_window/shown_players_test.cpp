@@ -29,14 +29,7 @@ const QString kGame2 = QStringLiteral("2026-04-18 10:00:00");
 
 using testing::choose;
 using testing::click;
-
-QStringList names(const ui::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->rowCount(); ++i)
-        out << list->cell(i, 0);
-    return out;
-}
+using testing::listNames;
 
 } // namespace
 
@@ -66,21 +59,13 @@ class ShownPlayersTest : public QObject, testing::SharedConnectionFixture {
         for (int i = 0; i < l->rowCount(); ++i)
             l->topLevelItem(i)->setSelected(players.contains(l->cell(i, 0)));
     }
-    // Names of a game's players in the order of a stored column (NULLs last).
     QStringList storedOrder(const QString& table, const QString& column, qint64 game)
     {
-        QStringList out;
         data::Database& db = Module1::db();
         if (!db.connect())
             return {QStringLiteral("no file")};
-        const auto rows = db.select(QStringLiteral("select p.PlayerName as n from %1 t join Player p on "
-                                                   "p.rowid = t.Playerid where t.Gameid = ? order by "
-                                                   "t.%2 is null, t.%2, t.rowid")
-                                        .arg(table, column),
-                                    {game});
+        const QStringList out = testing::storedOrder(db, table, column, game);
         db.close();
-        for (const data::Row& r : rows.value_or(data::Rows{}))
-            out << r.text(QStringLiteral("n"));
         return out;
     }
     QString storedText(const QString& sql, const QVariantList& values)
@@ -128,7 +113,7 @@ private slots:
     void attendanceSavedWhileTheOrderIsArranged()
     {
         choose(w, "PLRGameDatePopupMenu", kGame1);
-        QCOMPARE(names(w->BOListBox(1)), (QStringList{"Ann", "Bo Li", "Cy", "Sam"}));
+        QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Ann", "Bo Li", "Cy", "Sam"}));
         w->BOListBox(1)->moveRows({3}, 0);
 
         choose(w, "PLRGameSelectionPopupMenu", kGame1);
@@ -137,8 +122,8 @@ private slots:
         click(w, "PLRSelectionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
 
-        QCOMPARE(names(w->BOListBox(1)), (QStringList{"Sam", "Ann", "Bo Li", "Cy", "Liam Carter"}));
-        QCOMPARE(names(w->BOListBox(2)), (QStringList{"Ann", "Bo Li", "Cy", "Sam", "Liam Carter"}));
+        QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Sam", "Ann", "Bo Li", "Cy", "Liam Carter"}));
+        QCOMPARE(listNames(w->BOListBox(2)), (QStringList{"Ann", "Bo Li", "Cy", "Sam", "Liam Carter"}));
         QCOMPARE(popup("PLRGameDatePopupMenu")->text(), kGame1);
         click(w, "PLRSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList());
@@ -152,7 +137,7 @@ private slots:
         select("PLRSelectionListBox", {"Ann"});
         click(w, "PLRRemovePushButton");
         click(w, "PLRSelectionPushButton");
-        QCOMPARE(names(w->BOListBox(1)), (QStringList{"Bo Li", "Cy", "Sam", "Liam Carter"}));
+        QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Bo Li", "Cy", "Sam", "Liam Carter"}));
         click(w, "PLRSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList());
     }
@@ -200,7 +185,7 @@ private slots:
     {
         QFETCH(QString, entry);
         choose(w, "PLRGameSelectionPopupMenu", kGame2);
-        QCOMPARE(names(list("PLRSelectionListBox")), (QStringList{"Sam", "Ann", "Bo Li"}));
+        QCOMPARE(listNames(list("PLRSelectionListBox")), (QStringList{"Sam", "Ann", "Bo Li"}));
         select("PLRMasterListBox", {"Cy"});
         click(w, "PLRAddPushButton");
         choose(w, "PLRGameDatePopupMenu", kGame2);
@@ -214,9 +199,9 @@ private slots:
         deletePlayer(QStringLiteral("Sam"));
         QCOMPARE(env->takeMessages(), QStringList());
 
-        QCOMPARE(names(list("PLRSelectionListBox")), (QStringList{"Ann", "Bo Li", "Cy"}));
-        QCOMPARE(names(list("PLRMasterListBox")), (QStringList{"Liam Carter"}));
-        QCOMPARE(names(w->BOListBox(1)), (QStringList{"Bo Li", "Ann"}));
+        QCOMPARE(listNames(list("PLRSelectionListBox")), (QStringList{"Ann", "Bo Li", "Cy"}));
+        QCOMPARE(listNames(list("PLRMasterListBox")), (QStringList{"Liam Carter"}));
+        QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Bo Li", "Ann"}));
         QCOMPARE(testing::popupRows(popup("BTGPlayerPopupMenu")), (QStringList{"Ann", "Bo Li"}));
         QCOMPARE(popup("BTGPlayerPopupMenu")->text(), entry == "Sam" ? QString() : entry);
         QCOMPARE(popup("BTGGameDatePopupMenu")->text(), kGame2);
@@ -246,8 +231,8 @@ private slots:
         add->findChild<QLineEdit*>(QStringLiteral("NameEditField"))->setText(QStringLiteral("Kim"));
         click(add, "AddPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(names(list("PLRSelectionListBox")), (QStringList{"Ann", "Bo Li", "Sam"}));
-        QCOMPARE(names(list("PLRMasterListBox")), (QStringList{"Liam Carter", "Cy", "Kim"}));
+        QCOMPARE(listNames(list("PLRSelectionListBox")), (QStringList{"Ann", "Bo Li", "Sam"}));
+        QCOMPARE(listNames(list("PLRMasterListBox")), (QStringList{"Liam Carter", "Cy", "Kim"}));
         select("PLRMasterListBox", {"Kim"});
         click(w, "PLRAddPushButton");
         click(w, "PLRSelectionPushButton");
