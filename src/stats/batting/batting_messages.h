@@ -30,7 +30,7 @@ inline QString countsNotShown(const QStringList& headings)
 inline QString lineChanged()
 {
     return QStringLiteral("The batting line of this Player was changed by another program since it was "
-                          "loaded. Choose the Game again; nothing was saved.");
+                          "loaded. Load it again, or choose the Game again; nothing was saved.");
 }
 inline QString saveFailed() { return QStringLiteral("Could not save the batting line to Baseball file"); }
 inline QString battingReadFailed()
