@@ -5,6 +5,7 @@
 // unseen; a coach working alone is never refused.
 
 #include "app/module1.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "games/games_model.h"
 #include "lineup/lineup_messages.h"
@@ -38,6 +39,9 @@ class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
     Q_OBJECT
 
     MainWindow* w = nullptr;
+    // Another copy of the program: a connection of its own to the file (one
+    // for the whole test function, as one program keeps its own).
+    data::Database other;
     // Ann, Bo Li, Cy, Sam, Liam Carter (%1..%5 in another program's
     // statements). Games 1 and 3: the first four, in that order; game 2:
     // Sam, Ann, Bo Li.
@@ -50,11 +54,12 @@ class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
     QLineEdit* field(const char* name) const { return w->control<QLineEdit>(name); }
 
     // Another copy of the program, or sqlite3, writing to the file: %1..%5
-    // stand for the players' rowids, %g1..%g3 for the games'.
+    // stand for the players' rowids, %g1..%g3 for the games'. It connects
+    // for each write or read and closes again, as the program does.
     void otherProgram(const QStringList& statements)
     {
-        data::Database other(db().file());
-        QVERIFY(other.connect());
+        data::Connection connection(other);
+        QVERIFY(connection);
         for (QString statement : statements) {
             statement.replace(QStringLiteral("%g1"), QString::number(game1))
                 .replace(QStringLiteral("%g2"), QString::number(game2))
@@ -64,19 +69,19 @@ class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
     }
     QStringList everyRow()
     {
-        data::Database other(db().file());
-        return other.connect() ? testing::everyRow(other) : QStringList{QStringLiteral("no file")};
+        data::Connection connection(other);
+        return connection ? testing::everyRow(other) : QStringList{QStringLiteral("no file")};
     }
     QStringList storedOrder(const QString& column, qint64 game)
     {
-        data::Database other(db().file());
-        return other.connect() ? testing::storedOrder(other, QStringLiteral("BattingOrder"), column, game)
-                               : QStringList{QStringLiteral("no file")};
+        data::Connection connection(other);
+        return connection ? testing::storedOrder(other, QStringLiteral("BattingOrder"), column, game)
+                          : QStringList{QStringLiteral("no file")};
     }
     QString stored(const QString& sql, const QVariantList& values = {})
     {
-        data::Database other(db().file());
-        if (!other.connect())
+        data::Connection connection(other);
+        if (!connection)
             return QStringLiteral("no file");
         const auto row = other.selectOne(sql, values);
         return row ? row->text(QStringLiteral("v")) : QStringLiteral("no row");
@@ -148,6 +153,7 @@ private slots:
         QVERIFY(testing::setAttendance(db(), game1, ids.mid(0, 4)));
         QVERIFY(testing::setAttendance(db(), game2, {ids[3], ids[0], ids[1]}));
         QVERIFY(testing::setAttendance(db(), game3, ids.mid(0, 4)));
+        other.setFile(db().file());
         w = mainWindow();
         QVERIFY(w->loadTeam(kTeam));
         db().close();
