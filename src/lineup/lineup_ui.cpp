@@ -243,11 +243,7 @@ void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games
         if (inning < 0) {
             clearPositionSelections(window, page);
         } else {
-            QHash<qint64, InningPositions> stored;
-            for (const PlayerPositions& player : game.players)
-                if (!stored.contains(player.playerId))
-                    stored.insert(player.playerId, player.innings);
-            showInning(window, page, stored, inning);
+            showInning(window, page, positionsByPlayer(game.rows), inning);
         }
         selectShownInning(window, page);
     }

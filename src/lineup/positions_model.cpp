@@ -77,14 +77,6 @@ bool samePositionRows(const StoredPositions& a, const StoredPositions& b)
     });
 }
 
-std::optional<QHash<qint64, InningPositions>> readStoredPositions(data::Database& db, qint64 gameId)
-{
-    const auto rows = readPositionRows(db, gameId);
-    if (!rows)
-        return std::nullopt;
-    return positionsByPlayer(*rows);
-}
-
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
                                                           StoredPositions* read)
 {

@@ -89,9 +89,6 @@ struct GamePositions {
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
                                                           StoredPositions* rows = nullptr);
 
-// The stored positions of the game by Playerid (each player's first Position
-// row), in one query; nullopt when it failed.
-std::optional<QHash<qint64, InningPositions>> readStoredPositions(data::Database& db, qint64 gameId);
 
 // The team's innings, its positions in use and the game's players with their
 // positions: four queries in all. nullopt when one failed.

@@ -108,12 +108,13 @@ private slots:
         // What the save hands back is what a new read gives.
         QCOMPARE(renewed, readNow());
 
-        const auto read = lineup::readStoredPositions(*db, game);
-        QVERIFY(read);
-        QCOMPARE(read->value(ids[2])[2], (lineup::InningPosition{1, "Cat"}));
-        QCOMPARE(read->value(ids[2])[1], (lineup::InningPosition{4, "1st"}));
-        QCOMPARE(read->value(ids[3])[2], (lineup::InningPosition{2, "Pit"}));
-        QCOMPARE(read->value(ids[0])[2], lineup::InningPosition{});
+        const auto rowsRead = lineup::readPositionRows(*db, game);
+        QVERIFY(rowsRead);
+        const auto read = lineup::positionsByPlayer(*rowsRead);
+        QCOMPARE(read.value(ids[2])[2], (lineup::InningPosition{1, "Cat"}));
+        QCOMPARE(read.value(ids[2])[1], (lineup::InningPosition{4, "1st"}));
+        QCOMPARE(read.value(ids[3])[2], (lineup::InningPosition{2, "Pit"}));
+        QCOMPARE(read.value(ids[0])[2], lineup::InningPosition{});
         QCOMPARE(
             testing::countRows(*db,
                                "select count(*) from Position where Gameid = ? and typeof(INGtxt2) = 'text'"

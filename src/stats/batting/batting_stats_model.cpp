@@ -176,12 +176,6 @@ std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint
     return storedLineFrom(rows->first());
 }
 
-std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId, qint64 playerId)
-{
-    const std::optional<StoredLine> line = loadStoredLine(db, gameId, playerId);
-    return line ? std::optional<BattingCountTexts>(line->counts) : std::nullopt;
-}
-
 namespace {
 
 // Whether the player's line of the game is still stored as `loaded` says,

@@ -79,11 +79,6 @@ struct GamePlayer {
 // (the order of the attendance save). nullopt when the database failed.
 std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId);
 
-// The stored line of a player in a game: each count as text, "" when never
-// submitted; all thirteen "" when the player has no row in the game.
-// nullopt when the database failed.
-std::optional<BattingCountTexts> loadBattingLine(data::Database& db, qint64 gameId, qint64 playerId);
-
 // A player's line of a game as "Load" read it: his first BattingStats row of
 // the game and its thirteen counts, what "Submit" checks is still stored so.
 struct StoredLine {
@@ -96,7 +91,9 @@ struct StoredLine {
 // The line in a row giving RowId and the thirteen count columns.
 StoredLine storedLineFrom(const data::Row& row);
 
-// loadBattingLine with the row it was read from; nullopt when the database
+// The stored line of a player in a game, with the row it was read from:
+// each count as text, "" when never submitted; all thirteen "" (and rowid
+// 0) when the player has no row in the game. nullopt when the database
 // failed.
 std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint64 playerId);
 

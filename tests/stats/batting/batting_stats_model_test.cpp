@@ -158,16 +158,17 @@ private slots:
         // The other Ann of the same game is not touched.
         QCOMPARE(stored(game1, ann), QStringLiteral("- - - - - - - - - - - - -"));
 
-        auto loaded = stats::loadBattingLine(*db, game1, ann2);
-        QVERIFY(loaded);
+        const auto line = stats::loadStoredLine(*db, game1, ann2);
+        QVERIFY(line);
+        const BattingCountTexts* loaded = &line->counts;
         QCOMPARE(*loaded, texts("7 1 0 2 0 0 0 0 0 0 0 999 0"));
         // Loaded and submitted again, the line stays as it was.
         submit(game1, ann2, QStringList(loaded->begin(), loaded->end()).join(' '));
         QCOMPARE(stored(game1, ann2), QStringLiteral("7 1 0 2 0 0 0 0 0 0 0 999 0"));
 
         // Never submitted, or no line in that game at all: thirteen empty fields.
-        QCOMPARE(*stats::loadBattingLine(*db, game1, ann), BattingCountTexts{});
-        QCOMPARE(*stats::loadBattingLine(*db, game2, bob), BattingCountTexts{});
+        QCOMPARE(stats::loadStoredLine(*db, game1, ann)->counts, BattingCountTexts{});
+        QCOMPARE(stats::loadStoredLine(*db, game2, bob)->counts, BattingCountTexts{});
     }
 
     // Another copy of the program deleted the player the popup lists, and
@@ -322,7 +323,7 @@ private slots:
         QVERIFY(!stats::readSeasonBatting(bare, "Tigers"));
         QVERIFY(!stats::readGameBatting(bare, game1));
         QVERIFY(!stats::readGamePlayers(bare, game1));
-        QVERIFY(!stats::loadBattingLine(bare, game1, ann));
+        QVERIFY(!stats::loadStoredLine(bare, game1, ann));
         QCOMPARE(stats::submitBattingLine(bare, testing::gameRef(*db, game1), {ann, "Ann"}, {}).kind(),
                  data::Result::Kind::Failed);
     }
