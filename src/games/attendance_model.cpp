@@ -103,20 +103,21 @@ namespace {
 // per-player tables. The game's rows are found with one pass over the table
 // (it has no index); every other statement goes by rowid.
 struct RosterTable {
-    const char* gameRows;  // the game's rows, oldest first (RowId, Playerid; the others whole)
-    const char* copyRow;   // a copy of one row, appended
-    const char* newRow;    // an empty row for a player
-    const char* removeRow; // one row, by rowid
+    const char* gameRows;     // the game's rows, oldest first (RowId, Playerid; the others whole)
+    const char* copyRow;      // a copy of one row, appended
+    const char* newRow;       // an empty row for a player
+    const char* removeRow;    // one row, by rowid
+    bool rowPerPlace = false; // a row for each time the list names a player (Attendance)
 };
 const RosterTable kRosterTables[] = {
     {"select rowid as RowId, Playerid from Attendance where Gameid = ? order by rowid",
      "insert into Attendance select * from Attendance where rowid = ?",
-     "insert into Attendance(Gameid, Playerid) values(?, ?)", "delete from Attendance where rowid = ?"},
-    {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from BattingOrder t"
+     "insert into Attendance(Gameid, Playerid) values(?, ?)", "delete from Attendance where rowid = ?", true},
+    {"select t.rowid as RowId, t.*, p.rowid as PlayerRow, p.PlayerName as PlayerName from BattingOrder t"
      " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
      "insert into BattingOrder select * from BattingOrder where rowid = ?",
      "insert into BattingOrder(Gameid, Playerid) values(?, ?)", "delete from BattingOrder where rowid = ?"},
-    {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from Position t"
+    {"select t.rowid as RowId, t.*, p.rowid as PlayerRow, p.PlayerName as PlayerName from Position t"
      " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
      "insert into Position select * from Position where rowid = ?",
      "insert into Position(Gameid, Playerid) values(?, ?)", "delete from Position where rowid = ?"},
@@ -126,9 +127,26 @@ const RosterTable kRosterTables[] = {
      "insert into BattingStats(Gameid, Playerid) values(?, ?)", "delete from BattingStats where rowid = ?"},
 };
 
+// The player a row of the game names: its Playerid, when it is stored as a
+// whole number (NULL, a fraction or a text names no player).
+std::optional<qint64> rowPlayer(const data::Row& row)
+{
+    const QVariant id = row.value(QStringLiteral("Playerid"));
+    const int type = id.isNull() ? QMetaType::UnknownType : id.typeId();
+    if (type != QMetaType::LongLong && type != QMetaType::Int)
+        return std::nullopt;
+    return id.toLongLong();
+}
+
 // Rewrites one table's rows of the game: new rows after every existing row
-// of the table, in list order (a copy of the player's first old row, or an
-// empty one), then the old rows removed.
+// of the table, in list order, then the old rows removed. The k-th time the
+// list names a player, he takes a copy of his k-th old row: a player listed
+// as often as he has rows (once, in normal use; twice in some older files)
+// keeps each of them as it was. A player with no old row gets one empty row,
+// in Attendance one for each time he is listed. Attendance keeps no row
+// the list no longer names; in the other tables, the rows of a player
+// listed fewer times than he has rows (a line entered twice) follow his
+// last place in the list, so that no line of a player still playing is lost.
 data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint64 gameId,
                              const QList<qint64>& roster, data::Rows* replaced)
 {
@@ -136,26 +154,51 @@ data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint6
     if (!old)
         return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"),
                                     db.lastError());
-    QHash<qint64, qint64> kept; // player -> his first row
+    QHash<qint64, QList<qint64>> rowsOf; // player -> his rows, oldest first
     QList<qint64> oldRows;
     oldRows.reserve(old->size());
     for (const data::Row& r : *old) {
         const qint64 row = r.integer(QStringLiteral("RowId"));
         oldRows.append(row);
-        if (!r.isNull(QStringLiteral("Playerid")) && !kept.contains(r.integer(QStringLiteral("Playerid"))))
-            kept.insert(r.integer(QStringLiteral("Playerid")), row);
+        if (const std::optional<qint64> player = rowPlayer(r))
+            rowsOf[*player].append(row);
     }
     std::optional<data::Statement> copyRow = db.prepare(QString::fromLatin1(table.copyRow));
     std::optional<data::Statement> newRow = db.prepare(QString::fromLatin1(table.newRow));
     std::optional<data::Statement> removeRow = db.prepare(QString::fromLatin1(table.removeRow));
     if (!copyRow || !newRow || !removeRow)
         return data::Result::failed(QStringLiteral("attendance: cannot prepare"), db.lastError());
+    data::Statement* failing = nullptr;
+    auto copy = [&](qint64 row) {
+        const bool ok = copyRow->exec({row});
+        failing = ok ? nullptr : &*copyRow;
+        return ok;
+    };
+    auto add = [&](qint64 player) {
+        const bool ok = newRow->exec({gameId, player});
+        failing = ok ? nullptr : &*newRow;
+        return ok;
+    };
+
+    QHash<qint64, int> places; // player -> the times the list names him
+    for (qint64 player : roster)
+        ++places[player];
+    QHash<qint64, int> written; // player -> the rows written for him so far
     for (qint64 player : roster) {
-        const auto it = kept.constFind(player);
-        const bool copies = it != kept.cend();
-        data::Statement& add = copies ? *copyRow : *newRow;
-        if (!add.exec(copies ? QVariantList{it.value()} : QVariantList{gameId, player}))
-            return data::Result::failed(QStringLiteral("attendance: cannot add a row"), add.lastError());
+        const QList<qint64> own = rowsOf.value(player);
+        int& done = written[player];
+        const bool lastPlace = --places[player] == 0;
+        bool ok = true;
+        if (done < own.size()) {
+            ok = copy(own.at(done++));
+            while (ok && lastPlace && !table.rowPerPlace && done < own.size())
+                ok = copy(own.at(done++));
+        } else if (table.rowPerPlace || done == 0) {
+            ok = add(player);
+            ++done;
+        }
+        if (!ok)
+            return data::Result::failed(QStringLiteral("attendance: cannot add a row"), failing->lastError());
     }
     for (qint64 row : std::as_const(oldRows))
         if (!removeRow->exec({row}))
@@ -198,13 +241,16 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
     QList<qint64> roster;
     roster.reserve(playing.size());
     for (const PlayerEntry& player : playing) {
+        // A player of the team now must bear the name shown (a NULL name
+        // reads as the empty one); a row shown without a name whose rowid
+        // still names no player of the team (his player deleted, or another
+        // team's) gets no rows. A name shown for a player gone, or a player
+        // now where the lists showed none, is another program's change.
         const auto row = teamPlayers.constFind(player.id);
-        const bool same = row != teamPlayers.cend() && *row == player.name;
-        if (!same && !player.name.isEmpty())
+        const bool ofTeam = row != teamPlayers.cend();
+        if (ofTeam ? *row != player.name : !player.name.isEmpty())
             return data::Result::refused(playerChangedMessage());
-        // A row shown without a name was no player of the team when the
-        // lists were loaded (unless he bears an empty name): he gets no rows.
-        if (same) {
+        if (ofTeam) {
             roster.append(player.id);
             kept.append(player);
         }

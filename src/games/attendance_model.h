@@ -82,16 +82,18 @@ struct RosterChange {
 // Stores `playing` (in list order, each player as the lists showed him) as
 // the game's roster rows in Attendance, BattingOrder, Position and
 // BattingStats, in one transaction. A player who was already playing keeps
-// his batting order, positions and batting line; a player taken off loses
-// his rows; a player added gets new, empty ones; an entry shown without a
-// name (no player of the team when the lists were loaded) gets none, unless
-// it is a player of the team whose name is empty. Each
-// table ends with the game's rows in list order. Other games are not
-// touched. Refused, with nothing written, when the game is no longer the one
-// the lists were loaded for (requireGame), when a named entry is no longer
-// that player of the game's team (his rowid with his name, as the lists
-// show him: another copy of the program deleted him, perhaps giving his
-// rowid to another player; playerChangedMessage()), or when the team's
+// his batting order, positions and batting line (every row of his, when an
+// older file holds two: the k-th time the list names him takes his k-th
+// row); a player taken off loses his rows; a player added gets new, empty
+// ones; an entry shown without a name (no player of the team when the lists
+// were loaded) gets none, unless it is a player of the team whose name is
+// empty. Each table ends with the game's rows in list order. Other games are
+// not touched. Refused, with nothing written, when the game is no longer the
+// one the lists were loaded for (requireGame), when an entry is no longer as
+// the lists show him (a named entry no longer that player of the game's
+// team: another copy of the program deleted or renamed him, perhaps giving
+// his rowid to another player; an entry without a name whose rowid is now a
+// named player of the team; playerChangedMessage()), or when the team's
 // MainSetup row is gone (data::teamGoneMessage()). The game's rows are found
 // with one pass per table; every write goes by rowid. When done, `stored`
 // (when given) receives the game's attendance as loadAttendance would now

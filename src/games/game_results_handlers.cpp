@@ -76,7 +76,7 @@ void MainWindow::ResultsGameDatePopupMenu_Change()
 {
     m_resultsGame.reset();
     auto* popup = control<ui::PopupMenu>("ResultsGameDatePopupMenu");
-    if (!popup || popup->text().isEmpty())
+    if (!popup || popup->listIndex() < 0)
         return;
     data::Connection connection(Module1::db());
     if (!connection) {
@@ -99,7 +99,7 @@ void MainWindow::ResultsSavePushButton_Action()
     auto* theirField = control<QLineEdit>("ResultsThemScoreEditField");
     if (!popup || !ourField || !theirField)
         return;
-    if (popup->text().isEmpty() || ourField->text().trimmed().isEmpty()
+    if (popup->listIndex() < 0 || ourField->text().trimmed().isEmpty()
         || theirField->text().trimmed().isEmpty()) {
         ui::MsgBox(games::msg::selectGameAndScores());
         return;
@@ -139,6 +139,7 @@ void MainWindow::ResultsSavePushButton_Action()
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(saved.message()); // the game changed, or the team is gone
+        popup->reloadOnSameChoice(); // the game chosen again reads it anew
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());

@@ -227,7 +227,7 @@ void MainWindow::PLRSelectionPushButton_Action()
         ui::MsgBox(games::msg::noConnectionAttendanceSave());
         return;
     }
-    if (popup->text().isEmpty()) {
+    if (popup->listIndex() < 0) {
         ui::MsgBox(games::msg::selectGameForPlayers());
         return;
     }
@@ -254,9 +254,10 @@ void MainWindow::PLRSelectionPushButton_Action()
         for (const games::PlayerEntry& p : std::as_const(stored.playing))
             change.playing.append(p.id);
         showStoredGamePlayers(change);
-    } else if (saved.kind() == data::Result::Kind::Refused)
+    } else if (saved.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
-    else
+        popup->reloadOnSameChoice(); // the game chosen again reads it anew
+    } else
         ui::MsgBox(games::msg::saveFailed());
 }
 

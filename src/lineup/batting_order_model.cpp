@@ -29,6 +29,26 @@ struct Place {
 
 } // namespace
 
+RowPlayer RowPlayer::from(const data::Row& row)
+{
+    return {row.stored(QStringLiteral("Playerid")), !row.isNull(QStringLiteral("PlayerRow")),
+            row.stored(QStringLiteral("PlayerName"))};
+}
+
+QString rowPlayerCondition(const char* table)
+{
+    // The Player row is looked up as the page's read joined it (p.rowid =
+    // Playerid); `is` compares NULL with NULL.
+    return QStringLiteral("Playerid is ? and exists(select 1 from Player p where p.rowid = %1.Playerid) = ?"
+                          " and (select p.PlayerName from Player p where p.rowid = %1.Playerid) is ?")
+        .arg(QLatin1String(table));
+}
+
+void bindRowPlayer(QVariantList& values, const RowPlayer& player)
+{
+    values << player.id << qint64(player.known ? 1 : 0) << player.name;
+}
+
 StoredOrder storedOrderRows(const data::Rows& rows)
 {
     StoredOrder out;
@@ -37,7 +57,8 @@ StoredOrder storedOrderRows(const data::Rows& rows)
         StoredOrderRow stored{row.integer(QStringLiteral("RowId")),
                               row.integer(QStringLiteral("Playerid")),
                               row.text(QStringLiteral("PlayerName")),
-                              {}};
+                              {},
+                              RowPlayer::from(row)};
         for (int k = 0; k < kInnings; ++k)
             stored.places[k] = row.stored(QString::fromLatin1(kPlaceColumns[k]));
         out.append(std::move(stored));
@@ -47,14 +68,14 @@ StoredOrder storedOrderRows(const data::Rows& rows)
 
 std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select b.rowid as RowId, b.Playerid as Playerid, p.PlayerName as PlayerName,"
-                       " p.PlayerNumber as PlayerNumber,"
-                       " b.BO0 as BO0, b.BO1 as BO1, b.BO2 as BO2, b.BO3 as BO3, b.BO4 as BO4,"
-                       " b.BO5 as BO5, b.BO6 as BO6, b.BO7 as BO7, b.BO8 as BO8"
-                       " from BattingOrder b left join Player p on p.rowid = b.Playerid"
-                       " where b.Gameid = ? order by b.rowid"),
-        {gameId});
+    const std::optional<data::Rows> rows =
+        db.select(QStringLiteral("select b.rowid as RowId, b.Playerid as Playerid, p.rowid as PlayerRow,"
+                                 " p.PlayerName as PlayerName, p.PlayerNumber as PlayerNumber,"
+                                 " b.BO0 as BO0, b.BO1 as BO1, b.BO2 as BO2, b.BO3 as BO3, b.BO4 as BO4,"
+                                 " b.BO5 as BO5, b.BO6 as BO6, b.BO7 as BO7, b.BO8 as BO8"
+                                 " from BattingOrder b left join Player p on p.rowid = b.Playerid"
+                                 " where b.Gameid = ? order by b.rowid"),
+                  {gameId});
     if (!rows)
         return std::nullopt;
 
@@ -148,9 +169,9 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 namespace {
 
 // "update BattingOrder set BO0 = coalesce(?, BO0), ..., BO8 = coalesce(?, BO8)
-// where rowid = ? and Gameid = ? and Playerid = ? and <its player's name> = ?
-// and BO0 is ? ... and BO8 is ?": a NULL value keeps a column as it is, and
-// the row is written only while it holds what the page read.
+// where rowid = ? and Gameid = ? and <its player as read> and BO0 is ? ...
+// and BO8 is ?": a NULL value keeps a column as it is, and the row is written
+// only while it holds what the page read.
 QString setPlacesStatement()
 {
     QStringList columns;
@@ -160,10 +181,8 @@ QString setPlacesStatement()
         loaded << QStringLiteral("%1 is ?").arg(QLatin1String(kPlaceColumns[k]));
     }
     return QStringLiteral("update BattingOrder set ") + columns.join(QStringLiteral(", "))
-        + QStringLiteral(
-               " where rowid = ? and Gameid = ? and Playerid = ? and ifnull(cast((select p.PlayerName"
-               " from Player p where p.rowid = BattingOrder.Playerid) as text), '') = ? and ")
-        + loaded.join(QStringLiteral(" and "));
+        + QStringLiteral(" where rowid = ? and Gameid = ? and ") + rowPlayerCondition("BattingOrder")
+        + QStringLiteral(" and ") + loaded.join(QStringLiteral(" and "));
 }
 
 // A listed row with its place in each list (NULL where a list does not hold it).
@@ -220,7 +239,8 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
             return data::Result::refused(msg::rowsChanged()); // not a row the page read
         const StoredOrderRow& before = loaded.at(*at);
         QVariantList values = row.places;
-        values << before.rowId << game.id << before.playerId << before.name;
+        values << before.rowId << game.id;
+        bindRowPlayer(values, before.player);
         for (const QVariant& place : before.places)
             values << place;
         if (!update->exec(values))

@@ -37,18 +37,41 @@ struct LineupPlayer {
     bool operator==(const LineupPlayer&) const = default;
 };
 
+// The player of a game's row (BattingOrder, Position) exactly as a page read
+// it, for a save to check that the row still names him. A file kept for
+// seasons holds rows whose Player row is gone, players without a name and
+// ids that are no whole number: each is compared as read, NULL with NULL.
+struct RowPlayer {
+    QVariant id;        // Playerid as stored, invalid for NULL
+    bool known = false; // a Player row had that rowid
+    QVariant name;      // his PlayerName as stored, invalid for NULL or no Player row
+    bool operator==(const RowPlayer&) const = default;
+
+    // From a row giving Playerid, PlayerRow (the Player row's rowid, NULL
+    // when there is none) and PlayerName.
+    static RowPlayer from(const data::Row& row);
+};
+
+// The condition that a row of `table` (BattingOrder or Position, a constant)
+// still names the player as read: three placeholders, bound by
+// bindRowPlayer in this order.
+QString rowPlayerCondition(const char* table);
+void bindRowPlayer(QVariantList& values, const RowPlayer& player);
+
 // A BattingOrder row of a game as a page read it, every field its save
 // checks is still stored so before it writes the row.
 struct StoredOrderRow {
     qint64 rowId = 0;
-    qint64 playerId = 0;
+    qint64 playerId = 0;                   // Playerid as a number, 0 when none
     QString name;                          // the PlayerName of his Player row, "" when none
     std::array<QVariant, kInnings> places; // BO0..BO8 as stored, invalid for NULL
+    RowPlayer player;                      // his id and name as stored
     bool operator==(const StoredOrderRow&) const = default;
 };
 using StoredOrder = QList<StoredOrderRow>; // a game's rows, in table order
 
-// The rows of a query giving RowId, Playerid, PlayerName and BO0..BO8.
+// The rows of a query giving RowId, Playerid, PlayerRow, PlayerName and
+// BO0..BO8.
 StoredOrder storedOrderRows(const data::Rows& rows);
 
 // The game's players in the batting order of each inning: innings[k] is the
@@ -94,8 +117,9 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 // row is written by its rowid, all its columns in one update (a column whose
 // list does not hold the row keeps its value), and only while it still holds
 // what `loaded` says it held when the page read it (its game, its player
-// with his name, all nine places): another program may have changed it, or
-// deleted it and given its rowid to another row. Rows without a player id
+// with his name, all nine places, each as read, NULL and a missing player
+// included): another program may have changed it, or deleted it and given
+// its rowid to another row. Rows without a player id
 // are skipped, and so is a row that is gone together with every row of its
 // player in the game (another program deleted the player): the others are
 // written. One transaction, all or nothing, which first checks that the

@@ -26,9 +26,11 @@ void MainWindow::PLRGameDatePopupMenu_Change()
     if (!popup)
         return;
     data::Connection connection(Module1::db());
+    // Whatever fails, the game chosen again tries once more.
     if (!connection) {
         ui::Beep();
         ui::MsgBox(msg::noConnectionBattingLoad());
+        popup->reloadOnSameChoice();
         return;
     }
     const auto game = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
@@ -39,6 +41,7 @@ void MainWindow::PLRGameDatePopupMenu_Change()
     const auto order = loadBattingOrder(connection.db(), game->id);
     if (!order) {
         ui::MsgBox(msg::readFailed());
+        popup->reloadOnSameChoice();
         return;
     }
     showBattingOrder(*this, m_battingOrder, *game, *order);
@@ -97,9 +100,11 @@ void MainWindow::PLRSavePushButton_Action()
     if (saved) {
         m_battingOrder.filled = shown; // the stored order now
         m_battingOrder.loaded = std::move(stored);
-    } else if (saved.kind() == data::Result::Kind::Refused)
+    } else if (saved.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(saved.message());
-    else
+        // What the message asks: the game chosen again reads it anew.
+        popup->reloadOnSameChoice();
+    } else
         ui::MsgBox(msg::battingOrderNotSaved());
 }
 

@@ -65,6 +65,15 @@ inline QString rowsChanged()
                           "this page showed them. Choose the Game again; nothing was saved.");
 }
 
+// Positions page: another inning chosen after another program changed the
+// game or replaced its rows (nothing was being saved).
+inline QString inningNotShown()
+{
+    return QStringLiteral("This Game or its players were changed by another program since this page showed "
+                          "them, so another inning cannot be shown. Choose the Game again to show it as it "
+                          "is stored now.");
+}
+
 // Both pages and the printouts.
 inline QString readFailed() { return QStringLiteral("Could not read Baseball file"); }
 inline QString selectDateToPrint() { return QStringLiteral("Please select a Date to Print"); }

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QSet>
 
 #include <algorithm>
 
@@ -226,14 +227,22 @@ void showGamePositions(MainWindow& window, PositionsPage& page, const games::Gam
 void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games::GameRef& ref,
                             const GamePositions& game)
 {
-    // The positions chosen and not saved, by player.
-    QHash<qint64, int> chosen;
+    // The positions chosen and not saved, by player and the time he is
+    // listed (a player listed twice has a row, and a choice, each time).
+    const auto listings = [](const PositionsPage& p) {
+        QList<QPair<qint64, int>> out;
+        QHash<qint64, int> times;
+        for (const PositionRow& row : p.rows)
+            out.append({row.playerId, times[row.playerId]++});
+        return out;
+    };
+    QHash<QPair<qint64, int>, int> chosen;
+    const QList<QPair<qint64, int>> before = listings(page);
     for (int i = 0; i < page.rows.size(); ++i) {
         const PositionRow& row = page.rows.at(i);
         const ui::PopupMenu* popup = window.PLRPopupMenu(i);
-        if (popup && row.playerId > 0 && popup->listIndex() != row.shownIndex
-            && !chosen.contains(row.playerId))
-            chosen.insert(row.playerId, popup->listIndex());
+        if (popup && row.playerId > 0 && popup->listIndex() != row.shownIndex)
+            chosen.insert(before.at(i), popup->listIndex());
     }
     const int inning = page.inning;
 
@@ -243,12 +252,13 @@ void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games
         if (inning < 0) {
             clearPositionSelections(window, page);
         } else {
-            showInning(window, page, positionsByPlayer(game.rows), inning);
+            showInning(window, page, game.rows, inning);
         }
         selectShownInning(window, page);
     }
+    const QList<QPair<qint64, int>> after = listings(page);
     for (int i = 0; i < page.rows.size(); ++i) {
-        const auto it = chosen.constFind(page.rows.at(i).playerId);
+        const auto it = chosen.constFind(after.at(i));
         if (ui::PopupMenu* popup = window.PLRPopupMenu(i); popup && it != chosen.cend())
             popup->setListIndex(*it);
     }
@@ -281,18 +291,36 @@ QList<PositionChoice> positionChoices(const MainWindow& window, const PositionsP
     return choices;
 }
 
-void showInning(MainWindow& window, PositionsPage& page, const QHash<qint64, InningPositions>& stored,
-                int inning)
+namespace {
+
+// The Position row each shown row was read from (its first rowid), null
+// when it has none in `stored`.
+QList<const StoredPositionRow*> ownRows(const PositionsPage& page, const StoredPositions& stored)
+{
+    QHash<qint64, const StoredPositionRow*> byRowId;
+    byRowId.reserve(stored.size());
+    for (const StoredPositionRow& row : stored)
+        byRowId.insert(row.rowId, &row);
+    QList<const StoredPositionRow*> out;
+    out.reserve(page.rows.size());
+    for (const PositionRow& row : page.rows)
+        out << (row.rowIds.isEmpty() ? nullptr : byRowId.value(row.rowIds.first()));
+    return out;
+}
+
+} // namespace
+
+void showInning(MainWindow& window, PositionsPage& page, const StoredPositions& stored, int inning)
 {
     if (inning < 0 || inning >= kInnings)
         return;
+    const QList<const StoredPositionRow*> own = ownRows(page, stored);
     for (int i = 0; i < page.rows.size(); ++i) {
         ui::PopupMenu* popup = window.PLRPopupMenu(i);
         if (!popup)
             break;
-        PositionRow& row = page.rows[i];
-        const auto it = stored.constFind(row.playerId);
-        showStored(*popup, row, it == stored.cend() ? InningPosition{} : (*it)[inning], popupItems(*popup));
+        showStored(*popup, page.rows[i], own.at(i) ? own.at(i)->innings[inning] : InningPosition{},
+                   popupItems(*popup));
     }
     page.inning = inning;
 }
@@ -301,20 +329,24 @@ void showStoredPositionRows(MainWindow& window, PositionsPage& page, const Store
                             int inning)
 {
     page.loaded = stored;
+    // A row gone since (another program deleted its player with all his
+    // rows) is no longer one of the rows a save checks.
+    QSet<qint64> rowIds;
+    rowIds.reserve(stored.size());
+    for (const StoredPositionRow& row : stored)
+        rowIds.insert(row.rowId);
+    for (PositionRow& row : page.rows)
+        row.rowIds.removeIf([&rowIds](qint64 id) { return !rowIds.contains(id); });
     if (auto* grid = window.control<ui::ListBox>("PositonsListBox")) {
-        QHash<qint64, const StoredPositionRow*> byRowId;
-        for (const StoredPositionRow& row : stored)
-            byRowId.insert(row.rowId, &row);
+        const QList<const StoredPositionRow*> own = ownRows(page, stored);
         const int innings = std::min(grid->columnCount() - 1, kInnings);
         for (int i = 0; i < page.rows.size() && i < grid->rowCount(); ++i) {
-            const QList<qint64>& rowIds = page.rows.at(i).rowIds;
-            const StoredPositionRow* row = rowIds.isEmpty() ? nullptr : byRowId.value(rowIds.first());
             for (int k = 0; k < innings; ++k)
-                grid->setCell(i, k + 1, row ? row->innings[k].code : QString());
+                grid->setCell(i, k + 1, own.at(i) ? own.at(i)->innings[k].code : QString());
         }
         grid->viewport()->update();
     }
-    showInning(window, page, positionsByPlayer(stored), inning);
+    showInning(window, page, stored, inning);
 }
 
 void clearPositionSelections(MainWindow& window, PositionsPage& page)

@@ -75,10 +75,10 @@ void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games
 void selectShownInning(MainWindow& window, const PositionsPage& page);
 // Each shown row's player and what its popup shows.
 QList<PositionChoice> positionChoices(const MainWindow& window, const PositionsPage& page);
-// Sets each shown row's popup to the stored entry of inning `inning` (0..8),
-// no selection when the player has none stored; that inning is then shown.
-void showInning(MainWindow& window, PositionsPage& page, const QHash<qint64, InningPositions>& stored,
-                int inning);
+// Sets each shown row's popup to the entry of inning `inning` (0..8) stored
+// in its own Position row (the first of its rowids) in `stored`, no
+// selection when it has none; that inning is then shown.
+void showInning(MainWindow& window, PositionsPage& page, const StoredPositions& stored, int inning);
 // After a new read of the game's Position rows (`stored`, the same rows the
 // page loaded): the page holds them as loaded, the grid shows their codes,
 // and each row's popup the entry of inning `inning` (0..8).

@@ -18,14 +18,16 @@ using namespace lineup;
 namespace {
 
 // Fills the page with the game a game-date popup names. Whatever fails, the
-// page is left showing no game, so nothing of another game can be saved.
-void loadPositionsPage(MainWindow& window, PositionsPage& page, const ui::PopupMenu& popup)
+// page is left showing no game, so nothing of another game can be saved,
+// and the game chosen again tries once more.
+void loadPositionsPage(MainWindow& window, PositionsPage& page, ui::PopupMenu& popup)
 {
     hidePositionRows(window, page);
     data::Connection connection(Module1::db());
     if (!connection) {
         clearPositionGrid(window);
         ui::MsgBox(msg::noConnectionPositionsLoad());
+        popup.reloadOnSameChoice();
         return;
     }
     const QString team = Module1::currentTeam();
@@ -39,6 +41,7 @@ void loadPositionsPage(MainWindow& window, PositionsPage& page, const ui::PopupM
     if (!positions) {
         clearPositionGrid(window);
         ui::MsgBox(msg::readFailed());
+        popup.reloadOnSameChoice();
         return;
     }
     showGamePositions(window, page, *game, *positions);
@@ -112,21 +115,30 @@ void MainWindow::POSInningPopupMenu_Change()
         return;
     }
     // Another copy of the program may have replaced the game, or its rows,
-    // meanwhile: the rows are shown again only while they are those the page
-    // loaded, and the page then holds what it read now.
+    // meanwhile: the rows are shown again only where a save of them would
+    // not be refused for it, and the page then holds what it read now (the
+    // positions another copy stored included).
     const data::Result same = games::requireGame(connection.db(), *game);
     const auto stored = same ? readPositionRows(connection.db(), game->id) : std::nullopt;
-    if (!stored) {
+    if (!stored && same.kind() != data::Result::Kind::Refused) {
         selectShownInning(*this, m_positions);
-        ui::MsgBox(same.kind() == data::Result::Kind::Refused ? same.message() : msg::readFailed());
+        ui::MsgBox(msg::readFailed());
         return;
     }
-    if (!samePositionRows(m_positions.loaded, *stored)) {
+    if (!stored || positionRowsChanged(m_positions.loaded, *stored, positionChoices(*this, m_positions))) {
         selectShownInning(*this, m_positions);
-        ui::MsgBox(msg::rowsChanged());
+        ui::MsgBox(msg::inningNotShown());
+        reloadPositionsOnSameGame();
         return;
     }
     showStoredPositionRows(*this, m_positions, *stored, inning);
+}
+
+void MainWindow::reloadPositionsOnSameGame()
+{
+    for (const char* name : {"POSGameDatePopupMenu", "PositionGameLoadPopupMenu"})
+        if (auto* popup = control<ui::PopupMenu>(name))
+            popup->reloadOnSameChoice();
 }
 
 void MainWindow::POSSavePushButton_Action()
@@ -146,6 +158,8 @@ void MainWindow::POSSavePushButton_Action()
         const bool unread =
             !game && games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
         ui::MsgBox(unread ? msg::positionsNotRead() : msg::selectGameForPositions());
+        if (unread)
+            reloadPositionsOnSameGame();
         return;
     }
     const int inning = m_positions.inning;
@@ -160,7 +174,12 @@ void MainWindow::POSSavePushButton_Action()
         savePositions(connection.db(), *game, inning, m_positions.loaded, choices, &stored, &renewed);
     if (!saved) {
         // The grid keeps what is stored.
-        ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::positionsNotSaved());
+        if (saved.kind() == data::Result::Kind::Refused) {
+            ui::MsgBox(saved.message());
+            reloadPositionsOnSameGame();
+        } else {
+            ui::MsgBox(msg::positionsNotSaved());
+        }
         return;
     }
     m_positions.loaded = std::move(renewed);

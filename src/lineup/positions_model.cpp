@@ -30,7 +30,8 @@ StoredPositions storedPositionRows(const data::Rows& rows)
                                  row.text(QStringLiteral("PlayerName")),
                                  {},
                                  {},
-                                 {}};
+                                 {},
+                                 RowPlayer::from(row)};
         for (int k = 0; k < kInnings; ++k) {
             const QString entry = QString::fromLatin1(kEntryColumns[k]);
             const QString code = QString::fromLatin1(kCodeColumns[k]);
@@ -46,7 +47,8 @@ StoredPositions storedPositionRows(const data::Rows& rows)
 std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameId)
 {
     const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select s.rowid as RowId, s.Playerid as Playerid, p.PlayerName as PlayerName,"
+        QStringLiteral("select s.rowid as RowId, s.Playerid as Playerid, p.rowid as PlayerRow,"
+                       " p.PlayerName as PlayerName,"
                        " s.ING0 as ING0, s.INGtxt0 as INGtxt0, s.ING1 as ING1, s.INGtxt1 as INGtxt1,"
                        " s.ING2 as ING2, s.INGtxt2 as INGtxt2, s.ING3 as ING3, s.INGtxt3 as INGtxt3,"
                        " s.ING4 as ING4, s.INGtxt4 as INGtxt4, s.ING5 as ING5, s.INGtxt5 as INGtxt5,"
@@ -60,23 +62,6 @@ std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameI
     return storedPositionRows(*rows);
 }
 
-QHash<qint64, InningPositions> positionsByPlayer(const StoredPositions& rows)
-{
-    QHash<qint64, InningPositions> out;
-    out.reserve(rows.size());
-    for (const StoredPositionRow& row : rows)
-        if (!out.contains(row.playerId)) // the first row of a player gives his positions
-            out.insert(row.playerId, row.innings);
-    return out;
-}
-
-bool samePositionRows(const StoredPositions& a, const StoredPositions& b)
-{
-    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const auto& x, const auto& y) {
-        return x.rowId == y.rowId && x.playerId == y.playerId && x.name == y.name;
-    });
-}
-
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
                                                           StoredPositions* read)
 {
@@ -86,21 +71,29 @@ std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qi
     const auto rows = readPositionRows(db, gameId);
     if (!rows)
         return std::nullopt;
-    // Each player's rowids, and the positions of his first row.
-    QHash<qint64, PlayerPositions> stored;
-    stored.reserve(rows->size());
-    for (const StoredPositionRow& row : *rows) {
-        PlayerPositions& player = stored[row.playerId];
-        if (player.rowIds.isEmpty())
-            player.innings = row.innings;
-        player.rowIds << row.rowId;
-    }
+    // Each player's rows, in table order, and how often he is listed.
+    QHash<qint64, QList<qsizetype>> rowsOf;
+    rowsOf.reserve(rows->size());
+    for (qsizetype i = 0; i < rows->size(); ++i)
+        rowsOf[rows->at(i).playerId].append(i);
+    QHash<qint64, int> listed;
+    listed.reserve(roster->size());
+    for (const games::PlayerEntry& entry : *roster)
+        ++listed[entry.id];
 
+    QHash<qint64, int> taken; // how many times each player was listed so far
     QList<PlayerPositions> players;
     players.reserve(roster->size());
     for (const games::PlayerEntry& entry : *roster) {
-        const PlayerPositions rowsOf = stored.value(entry.id);
-        players.append({entry.id, entry.name, rowsOf.innings, rowsOf.rowIds});
+        PlayerPositions player{entry.id, entry.name, {}, {}};
+        const QList<qsizetype> own = rowsOf.value(entry.id);
+        const int time = taken[entry.id]++;
+        const bool last = time + 1 == listed.value(entry.id);
+        for (qsizetype k = time; k < own.size() && (k == time || last); ++k)
+            player.rowIds << rows->at(own.at(k)).rowId;
+        if (time < own.size())
+            player.innings = rows->at(own.at(time)).innings;
+        players.append(std::move(player));
     }
     if (read)
         *read = std::move(*rows);
@@ -157,11 +150,8 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     for (int k = 0; k < kInnings; ++k)
         asRead << QStringLiteral("%1 is ? and %2 is ?")
                       .arg(QLatin1String(kEntryColumns[k]), QLatin1String(kCodeColumns[k]));
-    const QString where =
-        QStringLiteral(
-            " where rowid = ? and Gameid = ? and Playerid = ? and ifnull(cast((select"
-            " p.PlayerName from Player p where p.rowid = Position.Playerid) as text), '') = ? and ")
-        + asRead.join(QStringLiteral(" and "));
+    const QString where = QStringLiteral(" where rowid = ? and Gameid = ? and ")
+        + rowPlayerCondition("Position") + QStringLiteral(" and ") + asRead.join(QStringLiteral(" and "));
     const QString entry = QString::fromLatin1(kEntryColumns[inning]);
     const QString code = QString::fromLatin1(kCodeColumns[inning]);
     std::optional<data::Statement> set =
@@ -171,21 +161,23 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     if (!set || !keep)
         return data::Result::failed(QStringLiteral("positions: cannot prepare"), db.lastError());
     QHash<qint64, qsizetype> loadedRow;
+    QHash<qint64, qint64> loadedOf; // each player's rows as read
     loadedRow.reserve(loaded.size());
-    for (qsizetype i = 0; i < loaded.size(); ++i)
+    for (qsizetype i = 0; i < loaded.size(); ++i) {
         loadedRow.insert(loaded.at(i).rowId, i);
+        ++loadedOf[loaded.at(i).playerId];
+    }
 
-    // Whether the game holds a row with that rowid or of that player: a row
-    // not written because it is not as read, rather than gone with its
-    // player (nullopt when the query failed).
-    auto gameHolds = [&](qint64 rowId, qint64 playerId) -> std::optional<bool> {
+    // How many rows of the game have that rowid or that player (nullopt when
+    // the query failed).
+    auto gameHolds = [&](qint64 rowId, qint64 playerId) -> std::optional<qint64> {
         const std::optional<data::Row> left = db.selectOne(
             QStringLiteral(
                 "select count(*) as n from Position where Gameid = ? and (rowid = ? or Playerid = ?)"),
             {game.id, rowId, playerId});
         if (!left)
             return std::nullopt;
-        return left->integer(QStringLiteral("n")) > 0;
+        return left->integer(QStringLiteral("n"));
     };
     auto lookUpFailed = [&] {
         return data::Result::failed(QStringLiteral("positions: cannot look up a row"), db.lastError());
@@ -200,12 +192,13 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         if (row.playerId <= 0)
             continue;
         if (row.rowIds.isEmpty()) {
-            // He had no Position row when the page read the game: one given
-            // to him since was not read.
-            const std::optional<bool> holds = gameHolds(0, row.playerId);
+            // No Position row was read for this row of his (he had none, or
+            // fewer than the times he is listed): one given to him since
+            // was not read.
+            const std::optional<qint64> holds = gameHolds(0, row.playerId);
             if (!holds)
                 return lookUpFailed();
-            if (*holds)
+            if (*holds > loadedOf.value(row.playerId))
                 return data::Result::refused(msg::rowsChanged());
             continue;
         }
@@ -220,7 +213,8 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
             QVariantList values;
             if (!row.keepStored)
                 values << chosen.entry << chosen.code;
-            values << before.rowId << game.id << before.playerId << before.name;
+            values << before.rowId << game.id;
+            bindRowPlayer(values, before.player);
             for (int k = 0; k < kInnings; ++k)
                 values << before.entries[k] << before.codes[k];
             data::Statement& update = row.keepStored ? *keep : *set;
@@ -237,10 +231,10 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
                 }
                 continue;
             }
-            const std::optional<bool> holds = gameHolds(rowId, row.playerId);
+            const std::optional<qint64> holds = gameHolds(rowId, row.playerId);
             if (!holds)
                 return lookUpFailed();
-            if (*holds)
+            if (*holds > 0)
                 return data::Result::refused(msg::rowsChanged());
         }
     }
@@ -255,6 +249,50 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     if (renewed)
         *renewed = std::move(now);
     return data::Result::done();
+}
+
+bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
+                         const QList<PositionChoice>& rows)
+{
+    QHash<qint64, const StoredPositionRow*> loadedRow;
+    QHash<qint64, qint64> loadedOf;
+    loadedRow.reserve(loaded.size());
+    for (const StoredPositionRow& row : loaded) {
+        loadedRow.insert(row.rowId, &row);
+        ++loadedOf[row.playerId];
+    }
+    QHash<qint64, const StoredPositionRow*> nowRow;
+    QHash<qint64, qint64> nowOf;
+    nowRow.reserve(now.size());
+    for (const StoredPositionRow& row : now) {
+        nowRow.insert(row.rowId, &row);
+        ++nowOf[row.playerId];
+    }
+    qsizetype listed = 0;
+    bool found = false;
+    for (const PositionChoice& row : rows) {
+        if (row.playerId <= 0)
+            continue;
+        if (row.rowIds.isEmpty()) {
+            if (nowOf.value(row.playerId) > loadedOf.value(row.playerId))
+                return true;
+            continue;
+        }
+        for (qint64 rowId : row.rowIds) {
+            ++listed;
+            const StoredPositionRow* before = loadedRow.value(rowId);
+            if (!before || before->playerId != row.playerId)
+                return true;
+            if (const StoredPositionRow* after = nowRow.value(rowId)) {
+                if (after->player != before->player)
+                    return true;
+                found = true;
+            } else if (nowOf.value(row.playerId) > 0) {
+                return true; // gone while its player keeps rows
+            }
+        }
+    }
+    return listed > 0 && !found;
 }
 
 std::optional<QString> duplicatePosition(const QList<PositionChoice>& rows)

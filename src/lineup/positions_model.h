@@ -46,31 +46,25 @@ struct StoredPositionRow {
     std::array<QVariant, kInnings> entries; // ING0..ING8 as stored, invalid for NULL
     std::array<QVariant, kInnings> codes;   // INGtxt0..INGtxt8 as stored, invalid for NULL
     InningPositions innings;                // the same, as the page shows them
+    RowPlayer player;                       // his id and name as stored
     bool operator==(const StoredPositionRow&) const = default;
 };
 using StoredPositions = QList<StoredPositionRow>; // a game's rows, in table order
 
-// The rows of a query giving RowId, Playerid, PlayerName, ING0..ING8 and
-// INGtxt0..INGtxt8.
+// The rows of a query giving RowId, Playerid, PlayerRow, PlayerName,
+// ING0..ING8 and INGtxt0..INGtxt8.
 StoredPositions storedPositionRows(const data::Rows& rows);
 
 // The Position rows of game `gameId` with their players' names, in one
 // query; nullopt when it failed.
 std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameId);
 
-// The positions of each player in `rows` (his first row), by Playerid.
-QHash<qint64, InningPositions> positionsByPlayer(const StoredPositions& rows);
-
-// Whether two reads hold the same rows (rowid, player and name, in order),
-// whatever positions they hold.
-bool samePositionRows(const StoredPositions& a, const StoredPositions& b);
-
 // A playing player of a game with his stored positions.
 struct PlayerPositions {
     qint64 playerId = 0;     // the Playerid of his attendance row
     QString name;            // "" when his Player row is gone
-    InningPositions innings; // all "" / 0 when he has no Position row
-    QList<qint64> rowIds;    // the rowids of his Position rows of the game
+    InningPositions innings; // those of his first row, all "" / 0 when he has none
+    QList<qint64> rowIds;    // the rowids of his Position rows of the game (below)
 };
 
 // Everything the Positions page shows of a game.
@@ -82,13 +76,14 @@ struct GamePositions {
 };
 
 // The game's playing players in attendance order (games::readRoster), each
-// with the positions of his first Position row of the game (matched by
-// Playerid) and the rowids of all his rows of the game. Two queries. nullopt
-// when a query failed. Expects `db` connected.
+// with his Position rows of the game (matched by Playerid) and the positions
+// of the first of them. A player listed n times takes his rows one by one,
+// in table order, each as its own: the k-th time he is listed, his k-th row;
+// the last time, also the rows left over; a time past his rows, none. Two
+// queries. nullopt when a query failed. Expects `db` connected.
 // When `rows` is given it receives the game's Position rows as read.
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
                                                           StoredPositions* rows = nullptr);
-
 
 // The team's innings, its positions in use and the game's players with their
 // positions: four queries in all. nullopt when one failed.
@@ -121,22 +116,34 @@ struct PositionChoice {
 // `rows` for `game`, in one transaction: all rows or none. Each row's
 // Position rows are written by their rowids, and only while each still holds
 // what `loaded` says it held when the page read it (its game, its player
-// with his name, the entry and the code of every inning): another program
-// may have changed it, or deleted it and given its rowid to another row. A
-// row without a player, and the pair of a row that keeps it, are not
-// written; nor is a row whose Position rows are gone together with every
-// row of its player in the game (another program deleted the player).
-// `stored`, when given, receives one flag per row: whether a Position row of
-// his was written. Refuses (nothing written) an inning outside 0..8; with
-// games::gameChangedMessage() when the game no longer is `game`; and with
-// msg::rowsChanged() when a row was changed since it was read, is gone while
-// its player has rows in the game, or when rowids were loaded and none of
-// them is still a row of the game. Failed when a statement failed (nothing
-// written). When done, `renewed` (when given) receives `loaded` as the rows
-// are now stored, for the next save to check.
+// with his name, the entry and the code of every inning, each as read, NULL
+// and a missing player included): another program may have changed it, or
+// deleted it and given its rowid to another row. A row without a player,
+// and the pair of a row that keeps it, are not written; nor is a row whose
+// Position rows are gone together with every row of its player in the game
+// (another program deleted the player). `stored`, when given, receives one
+// flag per row: whether a Position row of his was written. Refuses (nothing
+// written) an inning outside 0..8; with games::gameChangedMessage() when the
+// game no longer is `game`; and with msg::rowsChanged() when a row was
+// changed since it was read, is gone while its player has rows in the game,
+// when a player holds more rows of the game than were read, or when rowids
+// were loaded and none of them is still a row of the game. Failed when a
+// statement failed (nothing written). When done, `renewed` (when given)
+// receives `loaded` as the rows are now stored, for the next save to check.
+// (positionRowsChanged tells the same refusals, the positions apart, from a
+// new read.)
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
                            QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr);
+
+// Whether a save of `rows` would be refused because the game's Position
+// rows themselves changed between the read of `loaded` and the read of
+// `now`, whatever positions they hold: the refusals of savePositions apart
+// from a changed position (a row of a shown player replaced, named for
+// another player or renamed; gone while its player keeps rows; a row given
+// to a player since; none of the rows shown left).
+bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
+                         const QList<PositionChoice>& rows);
 
 // The duplicate check of a saved inning: the code of the lowest row whose
 // entry another row also holds, rows on "Out", on no entry or without a

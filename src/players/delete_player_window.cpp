@@ -8,6 +8,7 @@
 #include "ui/form.h"
 #include "ui/main_window/main_window.h"
 #include "ui/messages.h"
+#include "ui/popup_menu.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -87,9 +88,11 @@ void DeletePlayerWindow::DeletePushButton_Action()
     }
     // Refused: the card stays as it is, and so does the row the other
     // program wrote.
-    if (deleted.kind() == data::Result::Kind::Refused)
+    if (deleted.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(deleted.message());
-    else if (!deleted)
+        if (auto* popup = mainWindow()->control<ui::PopupMenu>("CNTPopupMenu"))
+            popup->reloadOnSameChoice(); // the player chosen again shows him as stored
+    } else if (!deleted)
         ui::MsgBox(msg::deleteFailed());
     hide();
 }

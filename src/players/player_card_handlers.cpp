@@ -47,8 +47,10 @@ void MainWindow::CNTPopupMenu_Change()
 
 void MainWindow::CNTSavePushButton_Action()
 {
+    // An empty label with no player loaded (the card emptied); a player
+    // stored without a name shows an empty label too, and his card saves.
     auto* label = ui::control<QLabel>(this, QStringLiteral("CNTStaticText"));
-    if (!label || label->text().isEmpty()) {
+    if (!label || (label->text().isEmpty() && loadedPlayer(this) <= 0)) {
         ui::MsgBox(msg::nameBlank());
         return;
     }
@@ -82,8 +84,12 @@ void MainWindow::CNTSavePushButton_Action()
         }
     }
     // The card keeps what was typed. Refused: the row no longer holds the
-    // card as loaded, and is left as the other program wrote it.
+    // card as loaded, and is left as the other program wrote it; the player
+    // chosen again shows it so.
     ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::saveFailed());
+    if (saved.kind() == data::Result::Kind::Refused)
+        if (auto* popup = control<ui::PopupMenu>("CNTPopupMenu"))
+            popup->reloadOnSameChoice();
 }
 
 void MainWindow::AddPlayerPushButton_Action()
@@ -95,8 +101,10 @@ void MainWindow::AddPlayerPushButton_Action()
 void MainWindow::PLRDeletePushButton_Action()
 {
     auto* label = ui::control<QLabel>(this, QStringLiteral("CNTStaticText"));
-    // An empty label, or a name that is no longer the chosen player's.
-    if (!label || label->text().isEmpty() || loadedPlayer(this) <= 0) {
+    // No player loaded: an emptied card, or a name that is no longer the
+    // chosen player's. A player stored without a name is loaded, with an
+    // empty label, and can be deleted.
+    if (!label || loadedPlayer(this) <= 0) {
         ui::MsgBox(msg::noPlayerToDelete());
         return;
     }
@@ -112,7 +120,7 @@ void MainWindow::PLRImageWell_Open()
 void MainWindow::PLRImageWell_DropObject(QWidget& sender, const QMimeData& data, Qt::DropAction)
 {
     auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
-    if (!popup || popup->text().isEmpty()) {
+    if (!popup || popup->listIndex() < 0) { // a player without a name is chosen too
         ui::MsgBox(msg::noPlayerForPhoto());
         return;
     }

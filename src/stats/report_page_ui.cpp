@@ -26,14 +26,14 @@ void chooseReport(const MainWindow& window, const ReportPage& page, Report click
 
 std::optional<qint64> chosenGame(const ui::PopupMenu& popup)
 {
-    if (popup.text().isEmpty())
+    if (popup.listIndex() < 0)
         return std::nullopt;
     return games::FindGameId(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
 }
 
 std::optional<print::GameHeader> chosenGameHeader(const ui::PopupMenu& popup)
 {
-    if (popup.text().isEmpty())
+    if (popup.listIndex() < 0)
         return std::nullopt;
     return games::readGameHeader(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
 }
@@ -46,7 +46,7 @@ std::optional<ReportScope> statsScope(const MainWindow& window, const ReportPage
         return std::nullopt;
     if (season->isChecked())
         return ReportScope{};
-    if (popup->text().isEmpty()) {
+    if (popup->listIndex() < 0) {
         table.deleteAllRows();
         ui::MsgBox(msg::selectDateToView());
         return std::nullopt;

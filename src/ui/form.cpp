@@ -619,6 +619,8 @@ void bindAction(QWidget* control, Event event, std::function<void()> fn)
         QObject::connect(b, &QAbstractButton::clicked, b, [fn](bool) { fn(); });
     } else if (auto* p = qobject_cast<QComboBox*>(control)) {
         QObject::connect(p, &QComboBox::currentIndexChanged, p, [fn](int) { fn(); });
+        if (auto* popup = qobject_cast<PopupMenu*>(p))
+            QObject::connect(popup, &PopupMenu::chosenAgain, popup, fn);
     } else if (auto* e = qobject_cast<QLineEdit*>(control); e && event == Event::TextChange) {
         QObject::connect(e, &QLineEdit::textChanged, e, [fn](const QString&) { fn(); });
     } else {

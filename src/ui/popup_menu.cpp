@@ -17,7 +17,18 @@ PopupMenu::PopupMenu(QWidget* parent)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
+    // A new row chosen (by the user or by code) ends the wait for the same
+    // one; `activated` follows the index change when the user chose.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { m_reloadOnSameChoice = false; });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!m_reloadOnSameChoice || index < 0 || index != currentIndex() || signalsBlocked())
+            return;
+        m_reloadOnSameChoice = false;
+        Q_EMIT chosenAgain();
+    });
 }
+
+void PopupMenu::reloadOnSameChoice() { m_reloadOnSameChoice = currentIndex() >= 0; }
 
 void PopupMenu::addRow(const QString& text, const QVariant& tag)
 {
@@ -33,6 +44,7 @@ void PopupMenu::addRow(const QString& text, const QVariant& tag)
 
 void PopupMenu::deleteAllRows()
 {
+    m_reloadOnSameChoice = false;
     QSignalBlocker block(this);
     clear();
     setCurrentIndex(-1);
@@ -135,6 +147,7 @@ bool PopupMenu::holds(const QStringList& texts, const QVariantList& tags) const
 
 void PopupMenu::refill(const QStringList& texts, const QVariantList& tags)
 {
+    m_reloadOnSameChoice = false;
     QSignalBlocker block(this);
     // A popup that holds these rows already keeps them.
     if (holds(texts, tags)) {

@@ -10,6 +10,10 @@ namespace ui {
 // A popup menu. "Nothing selected" is index -1 with text "". Each row may
 // carry a tag beside its visible text (a game's or player's rowid).
 // Its Change event is currentIndexChanged; code that refills it blocks it.
+// Choosing the row already chosen raises no Change, so that a mis-click keeps
+// what the user arranged on the page, except once after a refusal that asks
+// for the row to be chosen again (reloadOnSameChoice): then Change runs
+// (signal chosenAgain, bound with Change).
 // The chosen row's text (a player's name) is drawn as ui::fitText fits it,
 // and shown whole as the tool tip when it is drawn shortened.
 class PopupMenu : public QComboBox {
@@ -30,10 +34,20 @@ public:
     // Replaces all rows without raising Change and ends with nothing selected.
     void refill(const QStringList& texts, const QVariantList& tags = {});
 
+    // The next time the user chooses the row that is chosen now, Change runs
+    // as if he had chosen another: what a refusal's "choose the Game again"
+    // needs. Ends with any change of the chosen row, and after that one run.
+    void reloadOnSameChoice();
+    bool reloadsOnSameChoice() const { return m_reloadOnSameChoice; }
+
     // The chosen row's text as it is drawn: whole, or shortened with "…".
     QString shownText() const;
     // The width in pixels the style leaves that text.
     int textRoom() const;
+
+Q_SIGNALS:
+    // The user chose the chosen row again after reloadOnSameChoice().
+    void chosenAgain();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +56,8 @@ protected:
 private:
     bool holds(const QStringList& texts, const QVariantList& tags) const;
     FittedText fitted() const;
+
+    bool m_reloadOnSameChoice = false;
 };
 
 } // namespace ui

@@ -272,6 +272,115 @@ private slots:
         QCOMPARE(kept.notPlaying, entries(wantNot));
     }
 
+    // "Save" of the lists as loaded for a game of an older file: Player 1
+    // plays between Players 0 and 2, with rows as `stored` makes them; then
+    // another program changes something or not (`change`). Each
+    // statement's placeholders are the game and Player 1, or Player 1
+    // alone. Nothing changed since the load: the lists are stored, every
+    // row of a player shown kept as it was (`dropped`: Player 1's rows go,
+    // he is no player of the team; "nobody": a row whose Playerid is no
+    // whole number goes). Something changed: refused, nothing written.
+    void saveComparesAsRead_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("expected"); // "kept", "dropped", "nobody" or "refused"
+        const QString again =
+            QStringLiteral("insert into %1 select * from %1 where Gameid = :game and Playerid = :player");
+        // clang-format off
+        QTest::newRow("as the program stores it") << "" << "" << "kept";
+        QTest::newRow("name NULL") << "update Player set PlayerName = NULL where rowid = :player" << "" << "kept";
+        QTest::newRow("name empty") << "update Player set PlayerName = '' where rowid = :player" << "" << "kept";
+        QTest::newRow("player deleted long ago") << "delete from Player where rowid = :player" << "" << "dropped";
+        QTest::newRow("listed twice")
+            << QStringList{again.arg("Attendance"), again.arg("BattingOrder"), again.arg("Position"),
+                           again.arg("BattingStats")}.join("; ")
+            << "" << "kept";
+        QTest::newRow("listed twice, one line") << again.arg("Attendance") << "" << "kept";
+        QTest::newRow("listed once, two lines") << again.arg("BattingStats") << "" << "kept";
+        QTest::newRow("a line of no whole player id, before his")
+            << "insert into BattingStats(rowid, Gameid, Playerid) values(-1, :game, :player - 0.5)" << ""
+            << "nobody";
+        QTest::newRow("game stored oddly")
+            << "update Games set GameDate = '2026-4-1 6:00', Opponent = NULL, Location = NULL, HomeVisitor = "
+               "NULL where rowid = :game"
+            << "" << "kept";
+        QTest::newRow("deleted since") << "" << "delete from Player where rowid = :player" << "refused";
+        QTest::newRow("name NULL, named since")
+            << "update Player set PlayerName = NULL where rowid = :player"
+            << "update Player set PlayerName = 'Bo' where rowid = :player" << "refused";
+        QTest::newRow("deleted long ago, rowid to a new player since")
+            << "delete from Player where rowid = :player"
+            << "insert into Player(rowid, TeamName, PlayerName) values(:player, 'Eagles', 'Newcomer')" << "refused";
+        // clang-format on
+    }
+    void saveComparesAsRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, change);
+        QFETCH(QString, expected);
+        const qint64 subject = ids[1];
+        auto run = [&](const QString& statements) {
+            for (const QString& statement : statements.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+                QVERIFY(testing::execFor(db(), statement, game1, subject));
+        };
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown({ids[0], subject, ids[2]})));
+        run(stored);
+        // Each row of the later pages marked by its own rowid.
+        for (const QString& t : kRosterTables.mid(1))
+            QVERIFY(db().exec(
+                QStringLiteral("update %1 set %2 = rowid where Gameid = ?").arg(t, payloadColumn(t)),
+                {game1}));
+        // The game's rows as "table player:mark", Playerid as stored.
+        auto rowsNow = [&] {
+            QStringList all;
+            for (const QString& t : kRosterTables) {
+                const auto rows =
+                    db().select(QStringLiteral("select Playerid, %1 as v from %2 where Gameid = ?")
+                                    .arg(payloadColumn(t), t),
+                                {game1});
+                for (const data::Row& r : rows.value_or(data::Rows{}))
+                    all << QStringLiteral("%1 %2:%3")
+                               .arg(t, r.text(QStringLiteral("Playerid")), r.text(QStringLiteral("v")));
+            }
+            all.sort();
+            return all;
+        };
+        const QStringList before = rowsNow();
+
+        // The game as its popup item finds it, and the lists as loaded for it.
+        const auto listed = games::listGames(db(), QStringLiteral("Eagles"));
+        QVERIFY(listed);
+        const auto game = std::find_if(listed->games.cbegin(), listed->games.cend(),
+                                       [&](const games::GameRef& g) { return g.id == game1; });
+        QVERIFY(game != listed->games.cend());
+        const auto loaded = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QVERIFY(loaded);
+
+        run(change);
+        const QStringList changed = testing::everyRow(db());
+        games::GameAttendance now;
+        const data::Result saved = games::saveAttendance(db(), *game, loaded->playing, &now);
+        if (expected == QLatin1String("refused")) {
+            QCOMPARE(saved, data::Result::refused(games::playerChangedMessage()));
+            QCOMPARE(testing::everyRow(db()), changed);
+            return;
+        }
+        QCOMPARE(saved, data::Result::done());
+        QStringList want = before;
+        want.removeIf([&](const QString& r) {
+            const QString player = r.section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0);
+            return expected == QLatin1String("dropped") ? player == QString::number(subject)
+                : expected == QLatin1String("nobody")   ? player.contains(QLatin1Char('.'))
+                                                        : false;
+        });
+        QCOMPARE(rowsNow(), want);
+        // The lists show what a new load reads.
+        const auto reread = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
+        QCOMPARE(now.playing, reread->playing);
+        QCOMPARE(now.notPlaying, reread->notPlaying);
+    }
+
     void failedSaveStoresNothing()
     {
         QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown({ids[0], ids[1]})));

@@ -312,6 +312,94 @@ private slots:
         QCOMPARE(testing::replaceGame(db(), id, shown, QStringLiteral("Lions")), id);
         QCOMPARE(games::requireGame(db(), *found), Result::refused(games::gameChangedMessage()));
     }
+
+    // Games as an older file may hold them (`stored`, run on two games
+    // alike), chosen from the games list or a game-date popup, then
+    // changed by another program or not (`change`): the popup's item finds
+    // the game as listed, and the edit window's save, the delete and every
+    // save that re-checks the game are done while nothing changed, refused
+    // when something did. Each statement's one placeholder is the game.
+    void oddGamesCompareAsRead_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("same");
+        // clang-format off
+        QTest::newRow("as the program stores it") << "" << "" << true;
+        QTest::newRow("date NULL") << "GameDate = NULL" << "" << true;
+        QTest::newRow("date empty") << "GameDate = ''" << "" << true;
+        QTest::newRow("date a number") << "GameDate = 20100501" << "" << true;
+        QTest::newRow("date a fraction") << "GameDate = 2010.5" << "" << true;
+        QTest::newRow("date without seconds") << "GameDate = '2010-05-01 18:30'" << "" << true;
+        QTest::newRow("date not zero-padded") << "GameDate = '2010-5-1 9:00'" << "" << true;
+        QTest::newRow("date with blanks") << "GameDate = ' 2010-05-01 18:30:00 '" << "" << true;
+        QTest::newRow("date as bytes") << "GameDate = x'3230313021'" << "" << true;
+        QTest::newRow("opponent, location, home or visitor NULL")
+            << "Opponent = NULL, Location = NULL, HomeVisitor = NULL" << "" << true;
+        QTest::newRow("opponent, location, home or visitor empty")
+            << "Opponent = '', Location = '', HomeVisitor = ''" << "" << true;
+        QTest::newRow("opponent a number") << "Opponent = 7" << "" << true;
+        QTest::newRow("date NULL, set since")
+            << "GameDate = NULL" << "GameDate = '2010-05-01 18:30:00'" << false;
+        QTest::newRow("date odd, changed since")
+            << "GameDate = '2010-5-1 9:00'" << "GameDate = '2010-5-1 9:30'" << false;
+        QTest::newRow("opponent NULL, named since") << "Opponent = NULL" << "Opponent = 'Lions'" << false;
+        QTest::newRow("home or visitor NULL, set since")
+            << "HomeVisitor = NULL" << "HomeVisitor = 'Home'" << false;
+        // clang-format on
+    }
+    void oddGamesCompareAsRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, change);
+        QFETCH(bool, same);
+        const QString eagles = QStringLiteral("Eagles");
+        qint64 edited = 0, deleted = 0;
+        QCOMPARE(games::addGame(db(), eagles, game(2010, 5, 1, 18, 30), &edited), Result::done());
+        QCOMPARE(games::addGame(db(), eagles, game(2010, 5, 1, 18, 30), &deleted), Result::done());
+        for (qint64 id : {edited, deleted})
+            if (!stored.isEmpty())
+                QVERIFY(db().exec(QStringLiteral("update Games set %1 where rowid = ?").arg(stored), {id}));
+
+        // Listed: each game's popup item finds it as the list holds it.
+        const auto listed = games::listGames(db(), eagles);
+        QVERIFY(listed);
+        QCOMPARE(listed->games.size(), 2);
+        QHash<qint64, games::GameRef> shown;
+        for (qsizetype i = 0; i < listed->games.size(); ++i) {
+            const games::GameRef& g = listed->games.at(i);
+            QCOMPARE(listed->popupTexts.at(i), g.dateText);
+            QCOMPARE(listed->ids.at(i).toLongLong(), g.id);
+            QCOMPARE(games::findGame(db(), eagles, listed->popupTexts.at(i), listed->ids.at(i)), g);
+            QVERIFY(!games::listedGameChanged(db(), eagles, listed->popupTexts.at(i), listed->ids.at(i)));
+            QCOMPARE(games::requireGame(db(), g), Result::done());
+            shown.insert(g.id, g);
+        }
+        // "Edit" opens the window on the game listed.
+        const games::LoadedGame loaded = games::loadListedGame(db(), shown.value(edited));
+        QCOMPARE(loaded.result, Result::done());
+
+        if (!change.isEmpty())
+            for (qint64 id : {edited, deleted})
+                QVERIFY(db().exec(QStringLiteral("update Games set %1 where rowid = ?").arg(change), {id}));
+        const QStringList before = testing::everyRow(db());
+        const Result expected = same ? Result::done() : Result::refused(games::gameChangedMessage());
+        QCOMPARE(games::requireGame(db(), shown.value(edited)), expected);
+        QCOMPARE(games::loadListedGame(db(), shown.value(edited)).result, expected);
+        QCOMPARE(games::listedGameChanged(db(), eagles, shown.value(edited).dateText, edited),
+                 change.startsWith(QStringLiteral("GameDate")));
+        QCOMPARE(
+            games::updateGame(db(), eagles, loaded.game, game(2011, 6, 2, 10, 0, QStringLiteral("Moved"))),
+            expected);
+        QCOMPARE(games::deleteGame(db(), shown.value(deleted)), expected);
+        if (!same) {
+            QCOMPARE(testing::everyRow(db()), before);
+            return;
+        }
+        QCOMPARE(games::loadGame(db(), edited)->dateText, QStringLiteral("2011-06-02 10:00:00"));
+        QCOMPARE(games::loadGame(db(), edited)->opponent, QStringLiteral("Moved"));
+        QVERIFY(!games::loadGame(db(), deleted));
+    }
 };
 
 QTEST_GUILESS_MAIN(GamesModelTest)

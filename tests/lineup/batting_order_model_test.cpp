@@ -272,6 +272,91 @@ private slots:
         QVERIFY(lineup::saveBattingOrder(*db, ref(), renewed, reversed));
     }
 
+    // A file kept for seasons: rows whose player is gone, players without a
+    // name, a player listed twice, odd values in the compared columns. A save
+    // of what was read stores, and keeps every value it does not write; a
+    // change by another program since refuses.
+    void oddRowsAreCheckedAsRead_data()
+    {
+        // Statements; %1..%4: the four players' rowids; %g: the game.
+        QTest::addColumn<QStringList>("file");   // the file as the page reads it
+        QTest::addColumn<QStringList>("change"); // another program, after the read
+        QTest::addColumn<bool>("saves");
+        const QString gone = "delete from Player where rowid = %2";
+        const QString noName = "update Player set PlayerName = NULL where rowid = %2";
+        const QString twice = "insert into BattingOrder(Gameid, Playerid, BO3) values(%g, %2, 1)";
+        const QString odd = "update BattingOrder set BO1 = '3x', BO2 = 2.5, BO3 = x'00ff', BO4 = '',"
+                            " BO5 = 99999999999 where Playerid = %1";
+
+        QTest::newRow("a player's row gone") << QStringList{gone} << QStringList{} << true;
+        QTest::newRow("a name NULL") << QStringList{noName} << QStringList{} << true;
+        QTest::newRow("a name empty")
+            << QStringList{"update Player set PlayerName = '' where rowid = %2"} << QStringList{} << true;
+        QTest::newRow("a name stored as bytes")
+            << QStringList{"update Player set PlayerName = x'426f62' where rowid = %2"} << QStringList{}
+            << true;
+        QTest::newRow("a player listed twice") << QStringList{twice} << QStringList{} << true;
+        QTest::newRow("odd values in every column") << QStringList{odd} << QStringList{} << true;
+        QTest::newRow("a player id that is no whole number")
+            << QStringList{"update BattingOrder set Playerid = %2 + 0.5 where Playerid = %2"} << QStringList{}
+            << true;
+
+        QTest::newRow("a new player given a missing player's id")
+            << QStringList{gone} << QStringList{"insert into Player(rowid, TeamName) values(%2, 'Tigers')"}
+            << false;
+        QTest::newRow("a missing name given")
+            << QStringList{noName} << QStringList{"update Player set PlayerName = 'Bob' where rowid = %2"}
+            << false;
+        QTest::newRow("an empty name made NULL")
+            << QStringList{"update Player set PlayerName = '' where rowid = %2"} << QStringList{noName}
+            << false;
+        QTest::newRow("the second row of a player listed twice changed")
+            << QStringList{twice}
+            << QStringList{"update BattingOrder set BO3 = 2 where rowid = (select max(rowid) from "
+                           "BattingOrder)"}
+            << false;
+        QTest::newRow("an odd value changed")
+            << QStringList{odd} << QStringList{"update BattingOrder set BO1 = '3y' where Playerid = %1"}
+            << false;
+    }
+    void oddRowsAreCheckedAsRead()
+    {
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, change);
+        QFETCH(bool, saves);
+        const auto run = [this](const QStringList& statements) {
+            for (QString statement : statements)
+                QVERIFY2(db->exec(testing::withIds(statement.replace("%g", QString::number(game)), ids)),
+                         qPrintable(statement));
+        };
+        run(file);
+        const auto loaded = lineup::loadBattingOrder(*db, game);
+        QVERIFY(loaded);
+        // Inning 1 turned round; the others left out, so they keep their values.
+        std::array<QList<lineup::ListedRow>, kInnings> lists;
+        for (const lineup::LineupPlayer& p : loaded->innings[0])
+            lists[0].prepend({p.rowId, p.playerId});
+        run(change);
+        const QStringList before = testing::everyRow(*db);
+
+        lineup::StoredOrder renewed;
+        const data::Result result = lineup::saveBattingOrder(*db, ref(), loaded->rows, lists, &renewed);
+        if (!saves) {
+            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(testing::everyRow(*db), before);
+            return;
+        }
+        QCOMPARE(result, data::Result::done());
+        QCOMPARE(renewed, readNow()); // every other column kept as it was read
+        const auto now = lineup::loadBattingOrder(*db, game);
+        QVERIFY(now);
+        QCOMPARE(now->innings[0].size(), lists[0].size());
+        for (qsizetype i = 0; i < lists[0].size(); ++i)
+            QCOMPARE(now->innings[0].at(i).rowId, lists[0].at(i).rowId);
+        // Saved again from what the save handed back: never refused.
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), renewed, lists));
+    }
+
     // Each row is written by its rowid: two rows of one player (a file
     // from an older installation) each get their own place.
     void saveWritesEachRow()

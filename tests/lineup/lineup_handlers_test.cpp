@@ -504,7 +504,9 @@ private slots:
         click("PLRSavePushButton");
         click("POSSavePushButton");
         popup("POSInningPopupMenu")->setListIndex(1);
-        QCOMPARE(env->takeMessages(), QStringList(3, games::gameChangedMessage()));
+        QCOMPARE(env->takeMessages(),
+                 (QStringList{games::gameChangedMessage(), games::gameChangedMessage(),
+                              lineup::msg::inningNotShown()}));
         QCOMPARE(popup("POSInningPopupMenu")->listIndex(), 0);
         QCOMPARE(rows().first(), QStringLiteral("Bob=Cat"));
         QCOMPARE(testing::countRows("select count(*) from BattingOrder where BO0 is not null"), 0);
@@ -629,6 +631,15 @@ private slots:
         QCOMPARE(grid()->rowCount(), 0);
         click("POSSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList{lineup::msg::positionsNotRead()});
+        // What the message says: the game chosen again (the one the popup
+        // shows) is read, and the Save stores.
+        testing::choose(w, "POSGameDatePopupMenu", popup("POSGameDatePopupMenu")->text());
+        QVERIFY(grid()->rowCount() > 0);
+        choosePosition(0, "Cat");
+        click("POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(testing::countRows("select count(*) from Position where INGtxt0 = 'Cat'"), 1);
+        QVERIFY(sql("update Position set ING0 = NULL, INGtxt0 = NULL"));
 
         QVERIFY(sql("update MainSetup set NumInnings = 0"));
         popup("POSGameDatePopupMenu")->setListIndex(0);

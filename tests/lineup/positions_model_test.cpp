@@ -110,7 +110,9 @@ private slots:
 
         const auto rowsRead = lineup::readPositionRows(*db, game);
         QVERIFY(rowsRead);
-        const auto read = lineup::positionsByPlayer(*rowsRead);
+        QHash<qint64, lineup::InningPositions> read; // each player's positions (he has one row)
+        for (const lineup::StoredPositionRow& row : *rowsRead)
+            read.insert(row.playerId, row.innings);
         QCOMPARE(read.value(ids[2])[2], (lineup::InningPosition{1, "Cat"}));
         QCOMPARE(read.value(ids[2])[1], (lineup::InningPosition{4, "1st"}));
         QCOMPARE(read.value(ids[3])[2], (lineup::InningPosition{2, "Pit"}));
@@ -202,6 +204,102 @@ private slots:
         rows[1].entry = 4;
         rows[1].code = "1st";
         QVERIFY(lineup::savePositions(*db, ref(), 0, renewed, rows));
+    }
+
+    // A file kept for seasons: rows whose player is gone, players without a
+    // name, a player listed twice, odd values in the compared columns. A save
+    // of what was read stores; a change by another program since refuses;
+    // another inning is shown exactly where a save would not be refused for
+    // the rows themselves (a changed position is read anew instead).
+    void oddRowsAreCheckedAsRead_data()
+    {
+        // Statements; %1..%4: Ann, Bob, Cy, Ann (the second); %g: the game.
+        QTest::addColumn<QStringList>("file");   // the file as the page reads it
+        QTest::addColumn<QStringList>("change"); // another program, after the read
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<bool>("shown"); // another inning may be shown
+        const QString gone = "delete from Player where rowid = %2";
+        const QString noName = "update Player set PlayerName = NULL where rowid = %2";
+        const QStringList twice{"insert into Attendance(Gameid, Playerid) values(%g, %2)",
+                                "insert into Position(Gameid, Playerid, INGtxt3) values(%g, %2, 'Out')"};
+        const QString odd = "update Position set ING1 = '3x', INGtxt1 = 5, ING2 = 2.5, INGtxt2 = x'00ff',"
+                            " ING3 = '', INGtxt3 = '', ING4 = 99999999999 where Playerid = %1";
+
+        QTest::newRow("a player's row gone") << QStringList{gone} << QStringList{} << true << true;
+        QTest::newRow("a name NULL") << QStringList{noName} << QStringList{} << true << true;
+        QTest::newRow("a name empty") << QStringList{"update Player set PlayerName = '' where rowid = %2"}
+                                      << QStringList{} << true << true;
+        QTest::newRow("a name stored as bytes")
+            << QStringList{"update Player set PlayerName = x'426f62' where rowid = %2"} << QStringList{}
+            << true << true;
+        QTest::newRow("a player listed twice") << twice << QStringList{} << true << true;
+        QTest::newRow("a player listed twice with one row")
+            << QStringList{twice.first()} << QStringList{} << true << true;
+        QTest::newRow("odd values in every column") << QStringList{odd} << QStringList{} << true << true;
+
+        QTest::newRow("a new player given a missing player's id")
+            << QStringList{gone} << QStringList{"insert into Player(rowid, TeamName) values(%2, 'Tigers')"}
+            << false << false;
+        QTest::newRow("a missing name given")
+            << QStringList{noName} << QStringList{"update Player set PlayerName = 'Bob' where rowid = %2"}
+            << false << false;
+        QTest::newRow("an empty name made NULL")
+            << QStringList{"update Player set PlayerName = '' where rowid = %2"} << QStringList{noName}
+            << false << false;
+        QTest::newRow("the second row of a player listed twice changed")
+            << twice
+            << QStringList{"update Position set INGtxt4 = 'Cat' where rowid = (select max(rowid) from "
+                           "Position)"}
+            << false << true;
+        QTest::newRow("a row given to a player listed twice with one row")
+            << QStringList{twice.first()} << QStringList{twice.last()} << false << false;
+        QTest::newRow("an odd value changed")
+            << QStringList{odd} << QStringList{"update Position set ING1 = '3y' where Playerid = %1"} << false
+            << true;
+        QTest::newRow("a NULL position given a value")
+            << QStringList{} << QStringList{"update Position set ING8 = 0 where Playerid = %1"} << false
+            << true;
+        QTest::newRow("a player deleted with his rows")
+            << QStringList{} << QStringList{gone, "delete from Position where Playerid = %2"} << true << true;
+        QTest::newRow("a row gone while its player keeps one")
+            << twice << QStringList{"delete from Position where rowid = (select max(rowid) from Position)"}
+            << false << false;
+    }
+    void oddRowsAreCheckedAsRead()
+    {
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, change);
+        QFETCH(bool, saves);
+        QFETCH(bool, shown);
+        const auto run = [this](const QStringList& statements) {
+            for (QString statement : statements)
+                QVERIFY2(db->exec(testing::withIds(statement.replace("%g", QString::number(game)), ids)),
+                         qPrintable(statement));
+        };
+        run(file);
+        lineup::StoredPositions page;
+        const auto players = lineup::readPlayerPositions(*db, game, &page);
+        QVERIFY(players);
+        QList<PositionChoice> rows;
+        for (const lineup::PlayerPositions& player : *players)
+            rows.append({player.playerId, 2, "Pit", player.rowIds});
+        run(change);
+        const QStringList before = testing::everyRow(*db);
+
+        QCOMPARE(!lineup::positionRowsChanged(page, readNow(), rows), shown);
+        lineup::StoredPositions renewed;
+        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &renewed);
+        if (!saves) {
+            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(testing::everyRow(*db), before);
+            return;
+        }
+        QCOMPARE(result, data::Result::done());
+        QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 is not 'Pit'"), 0);
+        if (change.isEmpty())
+            QCOMPARE(renewed, readNow()); // every other column kept as it was read
+        // Saved again from what the save handed back: never refused.
+        QVERIFY(lineup::savePositions(*db, ref(), 1, renewed, rows));
     }
 
     // Which popup entry shows a stored pair, and whether a save keeps the

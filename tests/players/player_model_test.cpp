@@ -180,6 +180,70 @@ private slots:
                  0);
     }
 
+    // A player's row as an older file may hold it (`stored`), chosen in the
+    // player popup, then changed by another program or not (`change`):
+    // "Save Changes" of his card and "Delete" of him (the two Sams alike,
+    // one saved, the other deleted) are done while nothing they read has
+    // changed. Each statement's placeholder is the player.
+    void oddPlayersCompareAsRead_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("cardSaved");
+        QTest::addColumn<bool>("deleted");
+        const QString set = QStringLiteral("update Player set %1 where rowid = ?");
+        // clang-format off
+        QTest::newRow("as the program stores him") << "" << "" << true << true;
+        QTest::newRow("name NULL") << set.arg("PlayerName = NULL") << "" << true << true;
+        QTest::newRow("name empty") << set.arg("PlayerName = ''") << "" << true << true;
+        QTest::newRow("name as bytes") << set.arg("PlayerName = x'53616d'") << "" << true << true;
+        QTest::newRow("fields NULL, empty, numbers, bytes")
+            << set.arg("PlayerNumber = 12, Zip = 2010.5, City = '', EMail = x'41', Address = NULL") << ""
+            << true << true;
+        QTest::newRow("photo a number") << set.arg("PlayerPic = 12345") << "" << true << true;
+        QTest::newRow("name NULL, named since")
+            << set.arg("PlayerName = NULL") << set.arg("PlayerName = 'Bo'") << false << false;
+        QTest::newRow("name empty, deleted since")
+            << set.arg("PlayerName = ''") << "delete from Player where rowid = ?" << false << false;
+        QTest::newRow("field NULL, set since")
+            << "" << set.arg("CellPhone = '555-0101'") << false << true;
+        QTest::newRow("field a number, changed since")
+            << set.arg("PlayerNumber = 12") << set.arg("PlayerNumber = 13") << false << true;
+        // clang-format on
+    }
+    void oddPlayersCompareAsRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, change);
+        QFETCH(bool, cardSaved);
+        QFETCH(bool, deleted);
+        const QString team = QStringLiteral("O'Brien's Bears");
+        const qint64 saved = ids[0], doomed = ids[2];
+        for (qint64 id : {saved, doomed})
+            if (!stored.isEmpty())
+                QVERIFY(db().exec(stored, {id}));
+        // Both listed, chosen, their cards loaded.
+        const auto listed = players::listPlayers(db(), team);
+        QVERIFY(listed);
+        QCOMPARE(listed->ids, (QVariantList{saved, ids[1], doomed}));
+        const players::PlayerCard savedCard = players::loadCard(db(), saved).card;
+        const players::PlayerCard doomedCard = players::loadCard(db(), doomed).card;
+        QCOMPARE(savedCard.name, listed->names.first());
+
+        for (qint64 id : {saved, doomed})
+            if (!change.isEmpty())
+                QVERIFY(db().exec(change, {id}));
+        players::PlayerCard typed = savedCard;
+        typed.fields[5] = QStringLiteral("555-0199");
+        QCOMPARE(players::saveCard(db(), savedCard, typed),
+                 cardSaved ? Result::done() : Result::refused(players::playerChangedMessage()));
+        QCOMPARE(players::loadCard(db(), saved).card.fields[5] == typed.fields[5], cardSaved);
+        QCOMPARE(players::deletePlayer(db(), {doomed, doomedCard.teamName, doomedCard.name}),
+                 deleted ? Result::done() : Result::refused(players::playerChangedMessage()));
+        QCOMPARE(players::loadCard(db(), doomed).result.kind() == Result::Kind::NotFound,
+                 deleted || change.startsWith(QStringLiteral("delete")));
+    }
+
     void saveFailureChangesNothing()
     {
         const players::PlayerCard loaded = players::loadCard(db(), ids[1]).card;

@@ -29,7 +29,10 @@ void choose(const QWidget* root, const char* popup, const QString& text)
     QVERIFY2(p, popup);
     const int row = p->findText(text);
     QVERIFY2(row >= 0, qPrintable(QStringLiteral("%1 has no row %2").arg(QLatin1String(popup), text)));
+    // As a click on the row of the open list: Change when it is another
+    // row, and `activated` in any case.
     p->setListIndex(row);
+    Q_EMIT p->activated(row);
 }
 
 QStringList positionRows(const MainWindow& window)

@@ -17,7 +17,8 @@ namespace testing {
 void click(const QWidget* root, const char* button);
 
 // Chooses the row whose text is `text` in the popup `popup` below `root`, as
-// the user does (its Change handler runs); fails the test when there is none.
+// the user does (its Change handler runs when it is not the row chosen
+// already); fails the test when there is none.
 void choose(const QWidget* root, const char* popup, const QString& text);
 
 // The rows of the "Positions" page that are shown, as "name=code" (the

@@ -6,6 +6,7 @@
 #include "games/attendance_model.h"
 #include "games/games_model.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace data {
@@ -74,6 +75,19 @@ qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText, const
     if (!game || !games::deleteGame(db, gameRef(db, id)))
         return -1;
     return addGame(db, game->team, dateText, opponent);
+}
+
+bool execFor(data::Database& db, const QString& statement, qint64 game, qint64 player)
+{
+    static const QRegularExpression name(QStringLiteral(":(game|player)\\b"));
+    QVariantList values;
+    for (auto it = name.globalMatch(statement); it.hasNext();)
+        values << (it.next().captured(1) == QLatin1String("game") ? game : player);
+    if (!db.exec(QString(statement).replace(name, QStringLiteral("?")), values)) {
+        qWarning("%s: %s", qPrintable(statement), qPrintable(db.lastError()));
+        return false;
+    }
+    return true;
 }
 
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values)

@@ -43,6 +43,10 @@ games::GameRef gameRef(data::Database& db, qint64 id);
 qint64 replaceGame(data::Database& db, qint64 id, const QString& dateText,
                    const QString& opponent = QStringLiteral("Bears"));
 
+// Runs `statement`, what another program writes, with each ":game" bound
+// to `game` and each ":player" to `player`; false when it failed.
+bool execFor(data::Database& db, const QString& statement, qint64 game, qint64 player);
+
 // The single number a query gives ("select count(*) ..."), -1 when it failed.
 qint64 countRows(data::Database& db, const QString& sql, const QVariantList& values = {});
 // The same on the program's database file, through a connection of its own:

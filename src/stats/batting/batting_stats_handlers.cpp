@@ -70,7 +70,9 @@ EntryPopups chosenEntry(const MainWindow& w)
     auto* player = w.control<ui::PopupMenu>("BTGPlayerPopupMenu");
     if (!game || !player)
         return {};
-    if (game->text().isEmpty() || player->text().isEmpty()) {
+    // By the choice, not its text: a game stored without a date, or a
+    // player without a name, is listed with an empty text.
+    if (game->listIndex() < 0 || player->listIndex() < 0) {
         ui::MsgBox(stats::msg::selectGameAndPlayer());
         return {};
     }
@@ -178,6 +180,7 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         return;
     playerPopup->deleteAllRows();
     m_battingEntryGame.reset();
+    m_entryPlayers.clear();
     // The fields may still show a loaded line; a game chosen again (after a
     // refused save, say) no longer checks it.
     if (m_loadedLine)
@@ -187,7 +190,7 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         ui::MsgBox(stats::msg::noConnection());
         return;
     }
-    const std::optional<games::GameRef> game = gamePopup->text().isEmpty()
+    const std::optional<games::GameRef> game = gamePopup->listIndex() < 0
         ? std::nullopt
         : games::findGame(connection.db(), Module1::currentTeam(), gamePopup->text(), gamePopup->tag());
     if (!game) {
@@ -200,7 +203,20 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         return;
     }
     m_battingEntryGame = game;
+    m_entryPlayers = *players;
     fillEntryPlayers(*playerPopup, *players);
+}
+
+std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
+{
+    auto* popup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
+    const std::optional<qint64> id = popup ? chosenPlayer(*popup) : std::nullopt;
+    if (!id)
+        return std::nullopt;
+    const int index = popup->listIndex();
+    if (index < m_entryPlayers.size() && m_entryPlayers.at(index).playerId == *id)
+        return m_entryPlayers.at(index);
+    return stats::GamePlayer{*id, popup->text()};
 }
 
 void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
@@ -212,12 +228,12 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
         if (const auto players = stats::readGamePlayers(Module1::db(), m_battingEntryGame->id)) {
             // The player chosen stays chosen while the game still lists him;
             // the count fields keep what was typed.
-            const std::optional<qint64> chosen = chosenPlayer(*playerPopup);
-            const QString chosenName = playerPopup->text();
+            const std::optional<stats::GamePlayer> chosen = chosenEntryPlayer();
+            m_entryPlayers = *players;
             fillEntryPlayers(*playerPopup, *players);
             const QSignalBlocker block(playerPopup);
             for (int i = 0; chosen && i < players->size(); ++i)
-                if (players->at(i).playerId == *chosen && players->at(i).name == chosenName) {
+                if (players->at(i) == *chosen) {
                     playerPopup->setListIndex(i);
                     break;
                 }
@@ -284,12 +300,12 @@ void MainWindow::BTGLoadPushButton_Action()
     // or replaced it) has no line to show.
     std::optional<stats::StoredLine> line = stats::StoredLine{};
     const std::optional<games::GameRef>& game = m_battingEntryGame;
-    const std::optional<qint64> player = chosenPlayer(*entry.player);
+    const std::optional<stats::GamePlayer> player = chosenEntryPlayer();
     bool read = false;
     if (game && player) {
         const data::Result same = games::requireGame(connection.db(), *game);
         if (same) {
-            line = stats::loadStoredLine(connection.db(), game->id, *player);
+            line = stats::loadStoredLine(connection.db(), game->id, player->playerId);
             read = true;
         } else if (same.kind() == data::Result::Kind::Failed) {
             line.reset();
@@ -304,7 +320,7 @@ void MainWindow::BTGLoadPushButton_Action()
     // "Submit" for this game and player stores the line only while it is
     // still stored as read now.
     if (read)
-        m_loadedLine = stats::LoadedLine{*game, {*player, entry.player->text()}, *line};
+        m_loadedLine = stats::LoadedLine{*game, *player, *line};
     const stats::LoadedBattingLine shown = stats::showBattingLine(line->counts);
     showCounts(*this, shown.shown);
     m_keptCounts = shown.hidden;
@@ -330,12 +346,12 @@ void MainWindow::BTGSubmitPushButton_Action()
         return;
     }
     const std::optional<games::GameRef>& game = m_battingEntryGame;
-    const std::optional<qint64> player = chosenPlayer(*entry.player);
+    const std::optional<stats::GamePlayer> player = chosenEntryPlayer();
     data::Result result = data::Result::notFound();
     if (!game)
         result = data::Result::refused(games::gameChangedMessage());
     else if (player) {
-        const stats::GamePlayer chosen{*player, entry.player->text()};
+        const stats::GamePlayer& chosen = *player;
         // After "Load" of this very line, it is stored only while it is as loaded.
         const stats::LoadedLine* loaded = m_loadedLine && m_loadedLine->checked && m_loadedLine->game == *game
                 && m_loadedLine->player == chosen
@@ -352,9 +368,11 @@ void MainWindow::BTGSubmitPushButton_Action()
         break;
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());
+        entry.game->reloadOnSameChoice();
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(result.message());
+        entry.game->reloadOnSameChoice(); // the game chosen again reads it anew
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(stats::msg::saveFailed());

@@ -137,17 +137,20 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
 
 std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows =
-        db.select(QStringLiteral("select b.Playerid as Playerid, p.PlayerName as PlayerName"
-                                 " from BattingStats b left join Player p on p.rowid = b.Playerid"
-                                 " where b.Gameid = ? and b.Playerid is not null order by b.rowid"),
-                  {gameId});
+    // A player of another team is no player of this game: his name is not
+    // shown, and the save checks he is still none (as a player deleted).
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select b.Playerid as Playerid, p.rowid as PlayerRow, p.PlayerName as PlayerName"
+                       " from BattingStats b left join Player p on p.rowid = b.Playerid"
+                       " and p.TeamName = (select TeamName from Games where rowid = ?)"
+                       " where b.Gameid = ? and typeof(b.Playerid) = 'integer' order by b.rowid"),
+        {gameId, gameId});
     if (!rows)
         return std::nullopt;
     QList<GamePlayer> out;
     out.reserve(rows->size());
     for (const data::Row& row : *rows)
-        out.append({row.integer(kPlayerid), row.text(kPlayerName)});
+        out.append({row.integer(kPlayerid), row.text(kPlayerName), row.isNull(QStringLiteral("PlayerRow"))});
     return out;
 }
 
@@ -204,6 +207,26 @@ std::optional<bool> lineAsLoaded(data::Database& db, qint64 gameId, qint64 playe
     return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 1) : std::nullopt;
 }
 
+// Whether the player is still as the player popup lists him, inside the
+// caller's transaction: the player of the game's team of that name, or,
+// listed as missing, still no player of the team (a line of a player
+// deleted long ago is his line still; one whose rowid another program has
+// given to a player since is not).
+data::Result requireGamePlayer(data::Database& db, const games::GameRef& game, const GamePlayer& player)
+{
+    if (!player.missing)
+        return players::requirePlayer(db, {player.playerId, game.team, player.name},
+                                      games::playerChangedMessage());
+    const auto row =
+        db.selectOne(QStringLiteral("select count(*) as n from Player where rowid = ? and TeamName = ?"),
+                     {player.playerId, game.team});
+    if (!row)
+        return data::Result::failed(QStringLiteral("batting line: cannot look up the player"),
+                                    db.lastError());
+    return row->integer(QStringLiteral("n")) == 0 ? data::Result::done()
+                                                  : data::Result::refused(games::playerChangedMessage());
+}
+
 } // namespace
 
 int countFromText(const QString& text)
@@ -252,9 +275,7 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
         return data::Result::failed(QStringLiteral("batting line: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
-    if (const data::Result same = players::requirePlayer(db, {player.playerId, game.team, player.name},
-                                                         games::playerChangedMessage());
-        !same)
+    if (const data::Result same = requireGamePlayer(db, game, player); !same)
         return same;
     if (loaded) {
         const std::optional<bool> same = lineAsLoaded(db, game.id, player.playerId, *loaded);

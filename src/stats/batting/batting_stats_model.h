@@ -68,15 +68,21 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
 using BattingCountTexts = std::array<QString, kBattingCounts>;
 
 // A player of the game as the player popup lists him: the name shown, the
-// player's rowid kept beside it, so two players of one name stay apart.
+// player's rowid kept beside it, so two players of one name stay apart, and
+// whether that rowid named no player of the game's team when it was read (a
+// file kept for seasons holds lines of players deleted since).
 struct GamePlayer {
     qint64 playerId = 0;
-    QString name; // "" when the player no longer exists
+    QString name;         // "" when the player no longer exists
+    bool missing = false; // no Player row of the game's team had that rowid
     bool operator==(const GamePlayer&) const = default;
 };
 
 // The players with a BattingStats row in the game, in the order of the rows
-// (the order of the attendance save). nullopt when the database failed.
+// (the order of the attendance save), a player with two rows twice. A row
+// whose Playerid names no player of the game's team gives a missing player
+// without a name; a row whose Playerid is no whole number (or NULL) names
+// nobody and is not listed. nullopt when the database failed.
 std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId);
 
 // A player's line of a game as "Load" read it: his first BattingStats row of
@@ -145,9 +151,10 @@ BattingCountsToStore countsToStore(const BattingCountTexts& typed, const KeptCou
 // normal use; every one of them when an older file holds several), all at
 // once, in one transaction that first checks the game is still the one the
 // page found (games::requireGame: refused with its message, nothing stored,
-// when not) and the player still the one the player popup lists, a player of
-// the game's team of that name (refused with games::playerChangedMessage()
-// when not). A count given as nullopt keeps each row's stored value. notFound
+// when not) and the player still the one the player popup lists: a player of
+// the game's team of that name, or, listed as missing, still no player of
+// the team (refused with games::playerChangedMessage() when not; a NULL name
+// and an empty one are the same name). A count given as nullopt keeps each row's stored value. notFound
 // when the player has no row in the game (nothing changes), failed when a
 // statement failed. With `loaded` (the line "Load" showed for this game and
 // player) the line is stored only while the row read then is still his

@@ -386,6 +386,7 @@ void MainWindow::resetTeamControls()
     m_listedGames.clear();
     m_attendanceGame = {};
     m_battingEntryGame.reset();
+    m_entryPlayers.clear();
     m_resultsGame.reset();
     m_keptCounts = {};
     m_loadedLine.reset();

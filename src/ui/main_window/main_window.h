@@ -222,6 +222,12 @@ private:
     void showStoredBattingOrder(const games::RosterChange& change);
     void showStoredPositions(const games::RosterChange& change);
     void showStoredEntryPlayers(const games::RosterChange& change);
+    // After a refusal on the Positions page: the game chosen again in either
+    // of its game popups reads it anew.
+    void reloadPositionsOnSameGame();
+    // The player chosen in the batting-line entry's player popup, as it was
+    // listed; nullopt when none is.
+    std::optional<stats::GamePlayer> chosenEntryPlayer() const;
     // The batting line's count fields back to "0", standing for nothing
     // loaded (as after a save).
     void resetCountFields();
@@ -234,6 +240,9 @@ private:
     // it was found when it was chosen; nullopt while the popup lists none.
     // "Load" reads and "Submit" writes that game only.
     std::optional<games::GameRef> m_battingEntryGame;
+    // The players that popup lists, item by item, as they were read: a
+    // player whose Player row was gone is submitted as one.
+    QList<stats::GamePlayer> m_entryPlayers;
     // The game chosen on the "Game Results" page, as it was found when it
     // was chosen; nullopt while none is (or it could not be found). "Save"
     // stores the score of that game only.

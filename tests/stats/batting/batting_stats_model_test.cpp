@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "stats/batting/batting_average_summary.h"
+#include "stats/batting/batting_messages.h"
 #include "stats/batting/batting_stats_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -142,6 +143,15 @@ private slots:
         QCOMPARE(*players, (QList<stats::GamePlayer>{{bob, "Bob"}, {ann, "Ann"}, {ann2, "Ann"}}));
         const auto none = stats::readGamePlayers(*db, emptyGame);
         QVERIFY(none && none->isEmpty());
+
+        // Lines of an older file: a player deleted since, another team's
+        // player, a player entered twice, and ids that name nobody.
+        QVERIFY(db->exec("delete from Player where rowid = ?", {cy}));
+        const QVariantList odd{cy, lionAnn, bob, QVariant(), 2.5, QStringLiteral("2x")};
+        for (const QVariant& id : odd)
+            QVERIFY(db->exec("insert into BattingStats(Gameid, Playerid) values(?, ?)", {game2, id}));
+        QCOMPARE(*stats::readGamePlayers(*db, game2),
+                 (QList<stats::GamePlayer>{{ann, "Ann"}, {cy, "", true}, {lionAnn, "", true}, {bob, "Bob"}}));
     }
 
     void submitAndLoadRoundTrip()
@@ -195,6 +205,104 @@ private slots:
         QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game1), shown, line),
                  data::Result::refused(games::playerChangedMessage()));
         QCOMPARE(stored(game1, ann2), QStringLiteral("- - - - - - - - - - - - -"));
+    }
+
+    // "Submit" after "Load" of the second Ann's line of game 1, her counts
+    // and her player row as an older file may hold them (`held`, written
+    // before "Load"), and what another program did between "Load" and
+    // "Submit" (`change`). Typed: SB 9; a count its field cannot show is
+    // kept as stored.
+    void submitAfterLoadComparesAsRead_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("refusal"); // empty: stored
+        const QString playerChanged = games::playerChangedMessage();
+        const QString lineChanged = stats::msg::lineChanged();
+        const QString line = "update BattingStats set %1 where Gameid = :game and Playerid = :player";
+        // clang-format off
+        QTest::newRow("never submitted") << "" << "" << "";
+        QTest::newRow("counts as text")
+            << line.arg("Outstat = '3x', OneBstat = '', TwoBstat = ' 7'") << "" << "";
+        QTest::newRow("fractions") << line.arg("HRstat = 5.5, Rstat = -0.25") << "" << "";
+        QTest::newRow("huge counts")
+            << line.arg("RBIstat = 9223372036854775807, BBstat = 1e300, HBPstat = 123456789") << "" << "";
+        QTest::newRow("bytes") << line.arg("SFstat = x'00ff'") << "" << "";
+        QTest::newRow("name NULL") << "update Player set PlayerName = NULL where rowid = :player" << "" << "";
+        QTest::newRow("name empty") << "update Player set PlayerName = '' where rowid = :player" << "" << "";
+        QTest::newRow("player deleted long ago") << "delete from Player where rowid = :player" << "" << "";
+        QTest::newRow("another team's player")
+            << "update Player set TeamName = 'Lions' where rowid = :player" << "" << "";
+        QTest::newRow("entered twice")
+            << "insert into BattingStats(Gameid, Playerid, Outstat, CSstat) values(:game, :player, 4, 'x')" << ""
+            << "";
+        QTest::newRow("a NULL count set since") << "" << line.arg("Outstat = 0") << lineChanged;
+        QTest::newRow("a text count changed since")
+            << line.arg("Outstat = '3x'") << line.arg("Outstat = '3y'") << lineChanged;
+        QTest::newRow("a fraction changed since")
+            << line.arg("HRstat = 5.5") << line.arg("HRstat = 5.25") << lineChanged;
+        QTest::newRow("deleted since") << "" << "delete from Player where rowid = :player" << playerChanged;
+        QTest::newRow("name NULL, named since")
+            << "update Player set PlayerName = NULL where rowid = :player"
+            << "update Player set PlayerName = 'Bo' where rowid = :player" << playerChanged;
+        QTest::newRow("deleted long ago, rowid to a new player since")
+            << "delete from Player where rowid = :player"
+            << "insert into Player(rowid, TeamName, PlayerName) values(:player, 'Tigers', '')" << playerChanged;
+        QTest::newRow("another team's player, moved to the team since")
+            << "update Player set TeamName = 'Lions' where rowid = :player"
+            << "update Player set TeamName = 'Tigers' where rowid = :player" << playerChanged;
+        // clang-format on
+    }
+    void submitAfterLoadComparesAsRead()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, change);
+        QFETCH(QString, refusal);
+        auto run = [this](const QString& statement) {
+            if (!statement.isEmpty())
+                QVERIFY(testing::execFor(*db, statement, game1, ann2));
+        };
+        run(held);
+
+        // Chosen in the player popup, then loaded.
+        const auto players = stats::readGamePlayers(*db, game1);
+        QVERIFY(players);
+        const auto chosen = std::find_if(players->cbegin(), players->cend(),
+                                         [this](const stats::GamePlayer& p) { return p.playerId == ann2; });
+        QVERIFY(chosen != players->cend());
+        const auto loaded = stats::loadStoredLine(*db, game1, ann2);
+        QVERIFY(loaded && loaded->rowId > 0);
+        const stats::LoadedBattingLine shown = stats::showBattingLine(loaded->counts);
+        BattingCountTexts typed = shown.shown;
+        typed[stats::SB] = "9";
+        stats::KeptCounts kept = shown.hidden;
+        kept[stats::SB] = false;
+
+        run(change);
+        const QString before = stored(game1, ann2);
+        const data::Result result = stats::submitBattingLine(*db, testing::gameRef(*db, game1), *chosen,
+                                                             stats::countsToStore(typed, kept), &*loaded);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(result, data::Result::refused(refusal));
+            QCOMPARE(stored(game1, ann2), before);
+            return;
+        }
+        QCOMPARE(result, data::Result::done());
+        // A count shown is stored as typed (0 for an empty field), one its
+        // field could not show stays exactly as stored, SB is 9 in each of
+        // her lines.
+        const auto now = stats::loadStoredLine(*db, game1, ann2);
+        QVERIFY(now);
+        for (std::size_t i = 0; i < now->values.size(); ++i)
+            QCOMPARE(now->values[i],
+                     i == stats::SB ? QVariant(qint64(9))
+                         : kept[i]  ? loaded->values[i]
+                                    : QVariant(qint64(stats::countFromText(typed[i]))));
+        QCOMPARE(testing::countRows(*db,
+                                    "select count(*) from BattingStats where Gameid = ? and Playerid = ?"
+                                    " and SBstat is 9",
+                                    {game1, ann2}),
+                 held.startsWith("insert") ? 2 : 1);
     }
 
     void submitWithoutOrWithSeveralLines()

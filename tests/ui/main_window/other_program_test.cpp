@@ -11,6 +11,7 @@
 #include "lineup/lineup_messages.h"
 #include "players/add_player_window.h"
 #include "players/delete_player_window.h"
+#include "players/player_model.h"
 #include "stats/batting/batting_messages.h"
 #include "support/controls.h"
 #include "support/fixtures.h"
@@ -258,7 +259,7 @@ private slots:
              "delete from Position where rowid = (select min(rowid) from Position where Playerid = %4"
              " and Gameid = %g1)"});
         choose(w, "POSInningPopupMenu", QStringLiteral("2"));
-        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::inningNotShown()});
         QCOMPARE(popup("POSInningPopupMenu")->text(), QStringLiteral("3"));
     }
 
@@ -489,6 +490,70 @@ private slots:
                         " where Gameid = ? and Playerid = ?",
                         {game1, ids[0]}),
                  changedByAnother ? QStringLiteral("/5") : QStringLiteral("1/0"));
+    }
+    // Every other refusal that asks for the game (or player) to be chosen
+    // again: choosing the one its popup already shows reads it anew, and
+    // the action then stores. Before a refusal that choice changes nothing.
+    void refusalThenSameChoiceReadsAnew_data()
+    {
+        QTest::addColumn<QString>("popupName");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("change"); // another program's statement
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Game Setup's players") << "PLRGameSelectionPopupMenu" << kGame1
+                                              << "update Player set PlayerName = 'Anne' where rowid = %1"
+                                              << "PLRSelectionPushButton" << games::playerChangedMessage();
+        QTest::newRow("Game Results")
+            << "ResultsGameDatePopupMenu" << kGame1 << "update Games set Opponent = 'Owls' where rowid = %g1"
+            << "ResultsSavePushButton" << games::gameChangedMessage();
+        QTest::newRow("Batting Stats after Load")
+            << "BTGGameDatePopupMenu" << kGame1 << "update BattingStats set HRstat = 2 where Playerid = %3"
+            << "BTGSubmitPushButton" << stats::msg::lineChanged();
+        QTest::newRow("Player Information") << "CNTPopupMenu"
+                                            << "Cy"
+                                            << "update Player set City = 'Elm' where rowid = %3"
+                                            << "CNTSavePushButton" << players::playerChangedMessage();
+    }
+    void refusalThenSameChoiceReadsAnew()
+    {
+        QFETCH(QString, popupName);
+        QFETCH(QString, choice);
+        QFETCH(QString, change);
+        QFETCH(QString, button);
+        QFETCH(QString, refusal);
+        const QByteArray name = popupName.toLatin1();
+        const QByteArray action = button.toLatin1();
+        // What each page needs filled in before its action.
+        const auto prepare = [&] {
+            if (popupName == "ResultsGameDatePopupMenu") {
+                field("ResultsOurScoreEditField")->setText(QStringLiteral("4"));
+                field("ResultsThemScoreEditField")->setText(QStringLiteral("2"));
+            } else if (popupName == "BTGGameDatePopupMenu") {
+                choose(w, "BTGPlayerPopupMenu", QStringLiteral("Cy"));
+                click(w, "BTGLoadPushButton");
+                field("OneBstatsEditField")->setText(QStringLiteral("3"));
+            } else if (popupName == "CNTPopupMenu") {
+                field("CNTZipEditField")->setText(QStringLiteral("12345"));
+            }
+        };
+        choose(w, name.constData(), choice);
+        choose(w, name.constData(), choice); // nothing to read anew yet
+        prepare();
+        otherProgram({change});
+        const QStringList before = everyRow();
+        click(w, action.constData());
+        QCOMPARE(env->takeMessages(), QStringList{refusal});
+        QCOMPARE(everyRow(), before);
+
+        choose(w, name.constData(), choice);
+        QCOMPARE(env->takeMessages(), QStringList());
+        if (popupName == "BTGGameDatePopupMenu") // the game's players listed anew
+            QCOMPARE(popup("BTGPlayerPopupMenu")->listIndex(), -1);
+        prepare();
+        click(w, action.constData());
+        QCOMPARE(env->takeMessages(), QStringList());
+        QVERIFY(everyRow() != before);
     }
 };
 
