@@ -254,20 +254,25 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
 bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
                          const QList<PositionChoice>& rows)
 {
-    QHash<qint64, const StoredPositionRow*> loadedRow;
-    QHash<qint64, qint64> loadedOf;
-    loadedRow.reserve(loaded.size());
-    for (const StoredPositionRow& row : loaded) {
-        loadedRow.insert(row.rowId, &row);
-        ++loadedOf[row.playerId];
-    }
-    QHash<qint64, const StoredPositionRow*> nowRow;
-    QHash<qint64, qint64> nowOf;
-    nowRow.reserve(now.size());
-    for (const StoredPositionRow& row : now) {
-        nowRow.insert(row.rowId, &row);
-        ++nowOf[row.playerId];
-    }
+    // Each read's rows by rowid, and how many rows each player has in it.
+    struct Index {
+        QHash<qint64, const StoredPositionRow*> byRowId;
+        QHash<qint64, qint64> rowsOf;
+        explicit Index(const StoredPositions& rows)
+        {
+            byRowId.reserve(rows.size());
+            for (const StoredPositionRow& row : rows) {
+                byRowId.insert(row.rowId, &row);
+                ++rowsOf[row.playerId];
+            }
+        }
+    };
+    const Index read(loaded);
+    const Index stored(now);
+    const auto& loadedRow = read.byRowId;
+    const auto& loadedOf = read.rowsOf;
+    const auto& nowRow = stored.byRowId;
+    const auto& nowOf = stored.rowsOf;
     qsizetype listed = 0;
     bool found = false;
     for (const PositionChoice& row : rows) {

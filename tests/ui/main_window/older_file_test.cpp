@@ -14,6 +14,7 @@
 #include "players/delete_player_window.h"
 #include "support/controls.h"
 #include "support/fixtures.h"
+#include "support/other_program.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -39,7 +40,7 @@ class OlderFileTest : public QObject, testing::SharedConnectionFixture {
 
     MainWindow* w = nullptr;
     // Another copy of the program, a connection of its own to the file.
-    data::Database other;
+    testing::OtherProgram other;
     // Ann, Max, Max, Nil, Emp, Cy (%1..%6). Game 1 lists Ann, both Max, Nil,
     // Emp, Cy and Cy again; the first Max was deleted the old way, which
     // left the second Max's rows without a Player row; Nil has no name, Emp
@@ -52,30 +53,25 @@ class OlderFileTest : public QObject, testing::SharedConnectionFixture {
 
     void otherProgram(const QStringList& statements)
     {
-        data::Connection connection(other);
-        QVERIFY(connection);
-        for (QString statement : statements) {
-            statement.replace(QStringLiteral("%g1"), QString::number(game1));
-            QVERIFY2(other.exec(testing::withIds(statement, ids)), qPrintable(statement));
-        }
+        const QString failed = other.run(statements, ids, {{"%g1", game1}});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
-    QStringList everyRow()
-    {
-        data::Connection connection(other);
-        return connection ? testing::everyRow(other) : QStringList{QStringLiteral("no file")};
-    }
+    QStringList everyRow() { return other.everyRow(); }
     qint64 count(const QString& sql, const QVariantList& values)
     {
-        data::Connection connection(other);
-        return connection ? testing::countRows(other, sql, values) : -1;
+        return other.read([&](data::Database& db) { return testing::countRows(db, sql, values); },
+                          qint64(-1));
     }
     // A column of game 1's rows of `table`, in table order ("-" for NULL).
     QStringList column(const QString& table, const QString& name)
     {
-        data::Connection connection(other);
-        const auto rows = other.select(
-            QStringLiteral("select %1 as v from %2 where Gameid = ? order by rowid").arg(name, table),
-            {game1});
+        const auto rows = other.read(
+            [&](data::Database& db) {
+                return db.select(
+                    QStringLiteral("select %1 as v from %2 where Gameid = ? order by rowid").arg(name, table),
+                    {game1});
+            },
+            std::optional<data::Rows>());
         QStringList out;
         for (const data::Row& row : rows.value_or(data::Rows{}))
             out << (row.isNull(QStringLiteral("v")) ? QStringLiteral("-") : row.text(QStringLiteral("v")));

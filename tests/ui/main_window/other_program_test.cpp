@@ -15,6 +15,7 @@
 #include "stats/batting/batting_messages.h"
 #include "support/controls.h"
 #include "support/fixtures.h"
+#include "support/other_program.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
@@ -42,7 +43,7 @@ class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
     MainWindow* w = nullptr;
     // Another copy of the program: a connection of its own to the file (one
     // for the whole test function, as one program keeps its own).
-    data::Database other;
+    testing::OtherProgram other;
     // Ann, Bo Li, Cy, Sam, Liam Carter (%1..%5 in another program's
     // statements). Games 1 and 3: the first four, in that order; game 2:
     // Sam, Ann, Bo Li.
@@ -55,37 +56,29 @@ class OtherProgramTest : public QObject, testing::SharedConnectionFixture {
     QLineEdit* field(const char* name) const { return w->control<QLineEdit>(name); }
 
     // Another copy of the program, or sqlite3, writing to the file: %1..%5
-    // stand for the players' rowids, %g1..%g3 for the games'. It connects
-    // for each write or read and closes again, as the program does.
+    // stand for the players' rowids, %g1..%g3 for the games'.
     void otherProgram(const QStringList& statements)
     {
-        data::Connection connection(other);
-        QVERIFY(connection);
-        for (QString statement : statements) {
-            statement.replace(QStringLiteral("%g1"), QString::number(game1))
-                .replace(QStringLiteral("%g2"), QString::number(game2))
-                .replace(QStringLiteral("%g3"), QString::number(game3));
-            QVERIFY2(other.exec(testing::withIds(statement, ids)), qPrintable(statement));
-        }
+        const QString failed = other.run(statements, ids, {{"%g1", game1}, {"%g2", game2}, {"%g3", game3}});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
-    QStringList everyRow()
-    {
-        data::Connection connection(other);
-        return connection ? testing::everyRow(other) : QStringList{QStringLiteral("no file")};
-    }
+    QStringList everyRow() { return other.everyRow(); }
     QStringList storedOrder(const QString& column, qint64 game)
     {
-        data::Connection connection(other);
-        return connection ? testing::storedOrder(other, QStringLiteral("BattingOrder"), column, game)
-                          : QStringList{QStringLiteral("no file")};
+        return other.read(
+            [&](data::Database& db) {
+                return testing::storedOrder(db, QStringLiteral("BattingOrder"), column, game);
+            },
+            QStringList{QStringLiteral("no file")});
     }
     QString stored(const QString& sql, const QVariantList& values = {})
     {
-        data::Connection connection(other);
-        if (!connection)
-            return QStringLiteral("no file");
-        const auto row = other.selectOne(sql, values);
-        return row ? row->text(QStringLiteral("v")) : QStringLiteral("no row");
+        return other.read(
+            [&](data::Database& db) {
+                const auto row = db.selectOne(sql, values);
+                return row ? row->text(QStringLiteral("v")) : QStringLiteral("no row");
+            },
+            QStringLiteral("no file"));
     }
     QString positionOf(const QString& player, int inning, qint64 game)
     {
