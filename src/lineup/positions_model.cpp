@@ -18,6 +18,21 @@ const char* const kEntryColumns[kInnings] = {"ING0", "ING1", "ING2", "ING3", "IN
 const char* const kCodeColumns[kInnings] = {"INGtxt0", "INGtxt1", "INGtxt2", "INGtxt3", "INGtxt4",
                                             "INGtxt5", "INGtxt6", "INGtxt7", "INGtxt8"};
 
+// A read of a game's Position rows: each row's index by its rowid, and how
+// many rows each player has in it.
+struct RowIndex {
+    QHash<qint64, qsizetype> byRowId;
+    QHash<qint64, qint64> rowsOf;
+    explicit RowIndex(const StoredPositions& rows)
+    {
+        byRowId.reserve(rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            byRowId.insert(rows.at(i).rowId, i);
+            ++rowsOf[rows.at(i).playerId];
+        }
+    }
+};
+
 } // namespace
 
 StoredPositions storedPositionRows(const data::Rows& rows)
@@ -160,13 +175,7 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         db.prepare(QStringLiteral("update Position set %1 = %1").arg(entry) + where);
     if (!set || !keep)
         return data::Result::failed(QStringLiteral("positions: cannot prepare"), db.lastError());
-    QHash<qint64, qsizetype> loadedRow;
-    QHash<qint64, qint64> loadedOf; // each player's rows as read
-    loadedRow.reserve(loaded.size());
-    for (qsizetype i = 0; i < loaded.size(); ++i) {
-        loadedRow.insert(loaded.at(i).rowId, i);
-        ++loadedOf[loaded.at(i).playerId];
-    }
+    const RowIndex read(loaded);
 
     // How many rows of the game have that rowid or that player (nullopt when
     // the query failed).
@@ -198,7 +207,7 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
             const std::optional<qint64> holds = gameHolds(0, row.playerId);
             if (!holds)
                 return lookUpFailed();
-            if (*holds > loadedOf.value(row.playerId))
+            if (*holds > read.rowsOf.value(row.playerId))
                 return data::Result::refused(msg::rowsChanged());
             continue;
         }
@@ -206,8 +215,8 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         const InningPosition chosen{row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
         for (qint64 rowId : row.rowIds) {
             ++listed;
-            const auto at = loadedRow.constFind(rowId);
-            if (at == loadedRow.cend() || loaded.at(*at).playerId != row.playerId)
+            const auto at = read.byRowId.constFind(rowId);
+            if (at == read.byRowId.cend() || loaded.at(*at).playerId != row.playerId)
                 return data::Result::refused(msg::rowsChanged()); // not a row the page read
             const StoredPositionRow& before = loaded.at(*at);
             QVariantList values;
@@ -254,45 +263,28 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
 bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
                          const QList<PositionChoice>& rows)
 {
-    // Each read's rows by rowid, and how many rows each player has in it.
-    struct Index {
-        QHash<qint64, const StoredPositionRow*> byRowId;
-        QHash<qint64, qint64> rowsOf;
-        explicit Index(const StoredPositions& rows)
-        {
-            byRowId.reserve(rows.size());
-            for (const StoredPositionRow& row : rows) {
-                byRowId.insert(row.rowId, &row);
-                ++rowsOf[row.playerId];
-            }
-        }
-    };
-    const Index read(loaded);
-    const Index stored(now);
-    const auto& loadedRow = read.byRowId;
-    const auto& loadedOf = read.rowsOf;
-    const auto& nowRow = stored.byRowId;
-    const auto& nowOf = stored.rowsOf;
+    const RowIndex read(loaded);
+    const RowIndex stored(now);
     qsizetype listed = 0;
     bool found = false;
     for (const PositionChoice& row : rows) {
         if (row.playerId <= 0)
             continue;
         if (row.rowIds.isEmpty()) {
-            if (nowOf.value(row.playerId) > loadedOf.value(row.playerId))
+            if (stored.rowsOf.value(row.playerId) > read.rowsOf.value(row.playerId))
                 return true;
             continue;
         }
         for (qint64 rowId : row.rowIds) {
             ++listed;
-            const StoredPositionRow* before = loadedRow.value(rowId);
-            if (!before || before->playerId != row.playerId)
+            const auto before = read.byRowId.constFind(rowId);
+            if (before == read.byRowId.cend() || loaded.at(*before).playerId != row.playerId)
                 return true;
-            if (const StoredPositionRow* after = nowRow.value(rowId)) {
-                if (after->player != before->player)
+            if (const auto after = stored.byRowId.constFind(rowId); after != stored.byRowId.cend()) {
+                if (now.at(*after).player != loaded.at(*before).player)
                     return true;
                 found = true;
-            } else if (nowOf.value(row.playerId) > 0) {
+            } else if (stored.rowsOf.value(row.playerId) > 0) {
                 return true; // gone while its player keeps rows
             }
         }

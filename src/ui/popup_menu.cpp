@@ -21,7 +21,7 @@ PopupMenu::PopupMenu(QWidget* parent)
     // one; `activated` follows the index change when the user chose.
     connect(this, &QComboBox::currentIndexChanged, this, [this] { m_reloadOnSameChoice = false; });
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!m_reloadOnSameChoice || index < 0 || index != currentIndex() || signalsBlocked())
+        if (!m_reloadOnSameChoice || index < 0 || index != currentIndex())
             return;
         m_reloadOnSameChoice = false;
         Q_EMIT chosenAgain();

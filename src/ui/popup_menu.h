@@ -38,7 +38,6 @@ public:
     // as if he had chosen another: what a refusal's "choose the Game again"
     // needs. Ends with any change of the chosen row, and after that one run.
     void reloadOnSameChoice();
-    bool reloadsOnSameChoice() const { return m_reloadOnSameChoice; }
 
     // The chosen row's text as it is drawn: whole, or shortened with "…".
     QString shownText() const;
