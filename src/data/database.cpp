@@ -300,9 +300,12 @@ bool Statement::exec(const QVariantList& values)
     for (int i = 0; i < values.size(); ++i)
         m_query->bindValue(i, values.at(i));
     m_rowsAffected = -1;
+    m_lastInsertId = -1;
     if (!m_query->exec())
         return false;
     m_rowsAffected = m_query->numRowsAffected();
+    if (const QVariant id = m_query->lastInsertId(); id.isValid())
+        m_lastInsertId = id.toLongLong();
     // Reset, still prepared: nothing of it stays pending when the write commits.
     m_query->finish();
     return true;

@@ -115,6 +115,8 @@ public:
     bool exec(const QVariantList& values);
     // Rows changed by the last run of an update or delete.
     int rowsAffected() const;
+    // The rowid of the row the last run of an insert added; -1 when none.
+    qint64 lastInsertId() const { return m_lastInsertId; }
     QString lastError() const;
 
 private:
@@ -122,6 +124,7 @@ private:
     explicit Statement(std::unique_ptr<QSqlQuery> query);
     std::unique_ptr<QSqlQuery> m_query;
     int m_rowsAffected = -1;
+    qint64 m_lastInsertId = -1;
 };
 
 // Runs the statements of one write together: rolls back unless committed.

@@ -13,8 +13,83 @@ QStringList attendanceListRow(const PlayerEntry& player)
 {
     QStringList cells(attendanceList::kColumnCount);
     cells[attendanceList::kName] = player.name;
-    cells[attendanceList::kPlayerId] = QString::number(player.id);
+    if (player.id > 0)
+        cells[attendanceList::kPlayerId] = QString::number(player.id);
+    if (player.listing > 0)
+        cells[attendanceList::kListing] = QString::number(player.listing);
     return cells;
+}
+
+std::optional<PlayerEntry> attendanceListEntry(const QStringList& cells)
+{
+    const auto cell = [&cells](int column) {
+        return column < cells.size() ? rowIdFromText(cells.at(column)) : std::nullopt;
+    };
+    const std::optional<qint64> id = cell(attendanceList::kPlayerId);
+    const std::optional<qint64> listing = cell(attendanceList::kListing);
+    if (!id && !listing)
+        return std::nullopt;
+    return PlayerEntry{id.value_or(0), cells.value(attendanceList::kName), listing.value_or(0)};
+}
+
+namespace {
+
+// A stored Playerid as a key that tells its type apart, as SQL compares it:
+// the whole number 5, the fraction 5.5 and the text '5x' are three players;
+// every NULL is one.
+QString playerKey(const QVariant& id)
+{
+    if (!id.isValid() || id.isNull())
+        return QStringLiteral("n");
+    switch (id.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return QLatin1Char('i') + QString::number(id.toLongLong());
+    case QMetaType::Double:
+        return QLatin1Char('r') + QString::number(id.toDouble(), 'g', 17);
+    case QMetaType::QByteArray:
+        return QLatin1Char('b') + QString::fromLatin1(id.toByteArray().toHex());
+    default:
+        return QLatin1Char('t') + id.toString();
+    }
+}
+
+// The player rowid a stored Playerid names: a whole number, else none.
+qint64 wholePlayerId(const QVariant& id)
+{
+    const QString key = playerKey(id);
+    return key.startsWith(QLatin1Char('i')) ? id.toLongLong() : 0;
+}
+
+// The game's Attendance rows, each with the player of `team` it names.
+std::optional<QList<Listing>> readListings(data::Database& db, const QString& team, qint64 gameId)
+{
+    const auto rows =
+        db.select(QStringLiteral("select a.rowid as RowId, a.Playerid as Playerid, p.rowid as PlayerRow, "
+                                 "p.PlayerName as PlayerName from Attendance a "
+                                 "left join Player p on p.rowid = a.Playerid and p.TeamName = ? "
+                                 "where a.Gameid = ? order by a.rowid"),
+                  {team, gameId});
+    if (!rows)
+        return std::nullopt;
+    QList<Listing> out;
+    out.reserve(rows->size());
+    for (const data::Row& r : *rows) {
+        const bool ofTeam = !r.isNull(QStringLiteral("PlayerRow"));
+        out.append({r.integer(QStringLiteral("RowId")), r.stored(QStringLiteral("Playerid")), ofTeam,
+                    ofTeam ? r.text(QStringLiteral("PlayerName")) : QString()});
+    }
+    return out;
+}
+
+PlayerEntry listingEntry(const Listing& l) { return {wholePlayerId(l.playerId), l.name, l.row}; }
+
+} // namespace
+
+bool Listing::operator==(const Listing& other) const
+{
+    return row == other.row && playerKey(playerId) == playerKey(other.playerId) && ofTeam == other.ofTeam
+        && name == other.name;
 }
 
 std::optional<QList<PlayerEntry>> readRoster(data::Database& db, qint64 gameId)
@@ -35,8 +110,8 @@ std::optional<QList<PlayerEntry>> readRoster(data::Database& db, qint64 gameId)
 
 std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId)
 {
-    auto playing = readRoster(db, gameId);
-    if (!playing)
+    auto listings = readListings(db, team, gameId);
+    if (!listings)
         return std::nullopt;
     const auto players = db.select(
         QStringLiteral("select rowid, PlayerName, rowid in "
@@ -47,19 +122,31 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
         return std::nullopt;
 
     GameAttendance out;
-    QSet<qint64> teamPlayers;
-    for (const data::Row& r : *players) {
-        const qint64 id = r.integer(QStringLiteral("rowid"));
-        teamPlayers.insert(id);
+    for (const data::Row& r : *players)
         if (r.integer(QStringLiteral("Plays")) == 0)
-            out.notPlaying.append({id, r.text(QStringLiteral("PlayerName"))});
-    }
-    out.playing = std::move(*playing);
-    // A rowid that now names another team's player is no player of this game.
-    for (PlayerEntry& p : out.playing)
-        if (!teamPlayers.contains(p.id))
-            p.name.clear();
+            out.notPlaying.append({r.integer(QStringLiteral("rowid")), r.text(QStringLiteral("PlayerName"))});
+    out.playing.reserve(listings->size());
+    for (const Listing& l : std::as_const(*listings))
+        out.playing.append(listingEntry(l));
+    out.listings = std::move(*listings);
     return out;
+}
+
+bool listingsFollow(const QList<Listing>& loaded, const QList<Listing>& now, qint64 deletedPlayer)
+{
+    qsizetype n = 0;
+    for (const Listing& l : loaded) {
+        if (deletedPlayer != 0 && wholePlayerId(l.playerId) == deletedPlayer)
+            continue;
+        if (n == now.size())
+            return false;
+        const Listing& o = now.at(n++);
+        const bool added = deletedPlayer == 0 && !l.ofTeam && o.ofTeam;
+        if (o.row != l.row || playerKey(o.playerId) != playerKey(l.playerId)
+            || (!added && (o.ofTeam != l.ofTeam || o.name != l.name)))
+            return false;
+    }
+    return n == now.size();
 }
 
 GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendance& shown)
@@ -86,6 +173,7 @@ GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendanc
     };
 
     GameAttendance out;
+    out.listings = stored.listings;
     for (const PlayerEntry& p : shown.playing)
         if (take(p))
             out.playing.append(p);
@@ -103,16 +191,16 @@ namespace {
 // per-player tables. The game's rows are found with one pass over the table
 // (it has no index); every other statement goes by rowid.
 struct RosterTable {
-    const char* gameRows;     // the game's rows, oldest first (RowId, Playerid; the others whole)
-    const char* copyRow;      // a copy of one row, appended
-    const char* newRow;       // an empty row for a player
-    const char* removeRow;    // one row, by rowid
-    bool rowPerPlace = false; // a row for each time the list names a player (Attendance)
+    const char* gameRows;  // the game's rows, oldest first (RowId, Playerid; the others whole)
+    const char* copyRow;   // a copy of one row, appended
+    const char* newRow;    // an empty row for a player
+    const char* removeRow; // one row, by rowid
 };
-const RosterTable kRosterTables[] = {
-    {"select rowid as RowId, Playerid from Attendance where Gameid = ? order by rowid",
-     "insert into Attendance select * from Attendance where rowid = ?",
-     "insert into Attendance(Gameid, Playerid) values(?, ?)", "delete from Attendance where rowid = ?", true},
+const RosterTable kAttendanceTable = {
+    "select rowid as RowId, Playerid from Attendance where Gameid = ? order by rowid",
+    "insert into Attendance select * from Attendance where rowid = ?",
+    "insert into Attendance(Gameid, Playerid) values(?, ?)", "delete from Attendance where rowid = ?"};
+const RosterTable kPlayerTables[] = {
     {"select t.rowid as RowId, t.*, p.rowid as PlayerRow, p.PlayerName as PlayerName from BattingOrder t"
      " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
      "insert into BattingOrder select * from BattingOrder where rowid = ?",
@@ -127,91 +215,153 @@ const RosterTable kRosterTables[] = {
      "insert into BattingStats(Gameid, Playerid) values(?, ?)", "delete from BattingStats where rowid = ?"},
 };
 
-// The player a row of the game names: its Playerid, when it is stored as a
-// whole number (NULL, a fraction or a text names no player).
-std::optional<qint64> rowPlayer(const data::Row& row)
+// One entry of the list as the save stores it: a listing of the game (its
+// index in the game's listings), or a player added.
+struct Place {
+    int listing = -1;  // index into the listings; -1: added
+    qint64 player = 0; // the player added
+};
+
+// The prepared statements of one table's rewrite.
+class TableWriter {
+public:
+    TableWriter(data::Database& db, const RosterTable& table, qint64 gameId)
+        : m_gameId(gameId)
+        , m_copy(db.prepare(QString::fromLatin1(table.copyRow)))
+        , m_add(db.prepare(QString::fromLatin1(table.newRow)))
+        , m_remove(db.prepare(QString::fromLatin1(table.removeRow)))
+    {
+    }
+    bool ready() const { return m_copy && m_add && m_remove; }
+    // Each gives the new row's rowid, 0 when the statement failed.
+    qint64 copy(qint64 row) { return run(*m_copy, {row}); }
+    qint64 add(qint64 player) { return run(*m_add, {m_gameId, player}); }
+    bool remove(qint64 row) { return run(*m_remove, {row}) != 0; }
+    QString lastError() const { return m_failing ? m_failing->lastError() : QString(); }
+
+private:
+    qint64 run(data::Statement& statement, const QVariantList& values)
+    {
+        if (!statement.exec(values)) {
+            m_failing = &statement;
+            return 0;
+        }
+        return std::max<qint64>(statement.lastInsertId(), 1);
+    }
+    qint64 m_gameId;
+    std::optional<data::Statement> m_copy;
+    std::optional<data::Statement> m_add;
+    std::optional<data::Statement> m_remove;
+    data::Statement* m_failing = nullptr;
+};
+
+data::Result writeFailed(const TableWriter& writer)
 {
-    const QVariant id = row.value(QStringLiteral("Playerid"));
-    const int type = id.isNull() ? QMetaType::UnknownType : id.typeId();
-    if (type != QMetaType::LongLong && type != QMetaType::Int)
-        return std::nullopt;
-    return id.toLongLong();
+    return data::Result::failed(QStringLiteral("attendance: cannot write a row"), writer.lastError());
 }
 
-// Rewrites one table's rows of the game: new rows after every existing row
-// of the table, in list order, then the old rows removed. The k-th time the
-// list names a player, he takes a copy of his k-th old row: a player listed
-// as often as he has rows (once, in normal use; twice in some older files)
-// keeps each of them as it was. A player with no old row gets one empty row,
-// in Attendance one for each time he is listed. Attendance keeps no row
-// the list no longer names; in the other tables, the rows of a player
-// listed fewer times than he has rows (a line entered twice) follow his
-// last place in the list, so that no line of a player still playing is lost.
+// Rewrites one of BattingOrder, Position and BattingStats for the game: the
+// rows each place of the list owns, copied in list order after every row of
+// the table, then the rows of the game's listings (kept or taken out) and
+// those an added player took removed. The k-th listing of a player owns his
+// k-th row, the last one the rows after it too; a player added takes the rows
+// that name him and no listing, or a new empty row.
 data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint64 gameId,
-                             const QList<qint64>& roster, data::Rows* replaced)
+                             const QList<Listing>& listings, const QList<Place>& places, data::Rows* replaced)
 {
     auto old = db.select(QString::fromLatin1(table.gameRows), {gameId});
     if (!old)
         return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"),
                                     db.lastError());
-    QHash<qint64, QList<qint64>> rowsOf; // player -> his rows, oldest first
-    QList<qint64> oldRows;
-    oldRows.reserve(old->size());
-    for (const data::Row& r : *old) {
-        const qint64 row = r.integer(QStringLiteral("RowId"));
-        oldRows.append(row);
-        if (const std::optional<qint64> player = rowPlayer(r))
-            rowsOf[*player].append(row);
-    }
-    std::optional<data::Statement> copyRow = db.prepare(QString::fromLatin1(table.copyRow));
-    std::optional<data::Statement> newRow = db.prepare(QString::fromLatin1(table.newRow));
-    std::optional<data::Statement> removeRow = db.prepare(QString::fromLatin1(table.removeRow));
-    if (!copyRow || !newRow || !removeRow)
-        return data::Result::failed(QStringLiteral("attendance: cannot prepare"), db.lastError());
-    data::Statement* failing = nullptr;
-    auto copy = [&](qint64 row) {
-        const bool ok = copyRow->exec({row});
-        failing = ok ? nullptr : &*copyRow;
-        return ok;
-    };
-    auto add = [&](qint64 player) {
-        const bool ok = newRow->exec({gameId, player});
-        failing = ok ? nullptr : &*newRow;
-        return ok;
-    };
+    QHash<QString, QList<qint64>> rowsOf; // player -> his rows, oldest first
+    for (const data::Row& r : *old)
+        rowsOf[playerKey(r.stored(QStringLiteral("Playerid")))].append(r.integer(QStringLiteral("RowId")));
 
-    QHash<qint64, int> places; // player -> the times the list names him
-    for (qint64 player : roster)
-        ++places[player];
-    QHash<qint64, int> written; // player -> the rows written for him so far
-    for (qint64 player : roster) {
-        const QList<qint64> own = rowsOf.value(player);
-        int& done = written[player];
-        const bool lastPlace = --places[player] == 0;
-        bool ok = true;
-        if (done < own.size()) {
-            ok = copy(own.at(done++));
-            while (ok && lastPlace && !table.rowPerPlace && done < own.size())
-                ok = copy(own.at(done++));
-        } else if (table.rowPerPlace || done == 0) {
-            ok = add(player);
-            ++done;
-        }
-        if (!ok)
-            return data::Result::failed(QStringLiteral("attendance: cannot add a row"), failing->lastError());
+    // The rows each listing owns.
+    QList<QList<qint64>> owned(listings.size());
+    QHash<QString, int> listingsOf; // player -> his listings so far
+    QHash<QString, int> lastListing;
+    for (int i = 0; i < listings.size(); ++i) {
+        const QString key = playerKey(listings.at(i).playerId);
+        const int k = listingsOf[key]++;
+        if (const QList<qint64>& rows = rowsOf.value(key); k < rows.size())
+            owned[i].append(rows.at(k));
+        lastListing[key] = i;
     }
-    for (qint64 row : std::as_const(oldRows))
-        if (!removeRow->exec({row}))
-            return data::Result::failed(QStringLiteral("attendance: cannot remove an old row"),
-                                        removeRow->lastError());
+    for (auto it = lastListing.cbegin(); it != lastListing.cend(); ++it) {
+        const QList<qint64>& rows = rowsOf.value(it.key());
+        owned[it.value()].append(rows.mid(listingsOf.value(it.key())));
+    }
+
+    TableWriter writer(db, table, gameId);
+    if (!writer.ready())
+        return data::Result::failed(QStringLiteral("attendance: cannot prepare"), db.lastError());
+    QList<qint64> removed;
+    for (const QList<qint64>& rows : std::as_const(owned))
+        removed.append(rows);
+    for (const Place& place : places) {
+        QList<qint64> rows;
+        if (place.listing >= 0) {
+            rows = owned.at(place.listing);
+        } else {
+            // A player added takes the rows that name him and no listing.
+            const QString key = playerKey(place.player);
+            if (!listingsOf.contains(key)) {
+                rows = rowsOf.take(key);
+                removed.append(rows);
+            }
+            if (rows.isEmpty() && !writer.add(place.player))
+                return writeFailed(writer);
+        }
+        for (qint64 row : std::as_const(rows))
+            if (!writer.copy(row))
+                return writeFailed(writer);
+    }
+    for (qint64 row : std::as_const(removed))
+        if (!writer.remove(row))
+            return writeFailed(writer);
     if (replaced)
         *replaced = std::move(*old);
     return data::Result::done();
 }
+
+// The entries of the list matched with the game's listings: an entry with a
+// listing is that one (nullopt when the game has no such listing, or it is
+// shown twice); one without takes the first listing of its player that no
+// entry shows, if any.
+std::optional<QList<Place>> matchListings(const QList<Listing>& listings, const QList<PlayerEntry>& playing)
+{
+    QList<Place> places(playing.size());
+    QList<bool> shown(listings.size(), false);
+    for (int e = 0; e < playing.size(); ++e) {
+        if (playing.at(e).listing == 0)
+            continue;
+        const auto it = std::find_if(listings.cbegin(), listings.cend(),
+                                     [&](const Listing& l) { return l.row == playing.at(e).listing; });
+        const int i = int(it - listings.cbegin());
+        if (it == listings.cend() || shown.at(i))
+            return std::nullopt;
+        shown[i] = true;
+        places[e].listing = i;
+    }
+    for (int e = 0; e < playing.size(); ++e) {
+        if (playing.at(e).listing != 0)
+            continue;
+        places[e].player = playing.at(e).id;
+        for (int i = 0; i < listings.size(); ++i)
+            if (!shown.at(i) && playing.at(e).id > 0
+                && wholePlayerId(listings.at(i).playerId) == playing.at(e).id) {
+                shown[i] = true;
+                places[e].listing = i;
+                break;
+            }
+    }
+    return places;
+}
 } // namespace
 
 data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing,
-                            GameAttendance* stored, ReplacedRows* replaced)
+                            GameAttendance* stored, ReplacedRows* replaced, const QList<Listing>* loaded)
 {
     data::Transaction tx(db);
     if (!tx.active())
@@ -223,13 +373,17 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
         return same;
     if (const data::Result team = data::requireTeam(db, game.team); !team)
         return team;
-    // Each player shown must still be that player of the team: a rowid freed
-    // by a delete can be given to a new player, of this team or another.
     const auto players =
         db.select(QStringLiteral("select rowid, PlayerName from Player where TeamName = ? order by rowid"),
                   {game.team});
-    if (!players)
+    const auto listings = readListings(db, game.team, game.id);
+    if (!players || !listings)
         return data::Result::failed(QStringLiteral("attendance: cannot read the players"), db.lastError());
+    // The game's players must be those the lists were loaded with: another
+    // program may have saved them anew, or deleted a player and given his
+    // rowid to a new one, of this team or another.
+    if (loaded && *loaded != *listings)
+        return data::Result::refused(playerChangedMessage());
     QList<PlayerEntry> team;
     QHash<qint64, QString> teamPlayers;
     team.reserve(players->size());
@@ -237,40 +391,72 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
         team.append({r.integer(QStringLiteral("rowid")), r.text(QStringLiteral("PlayerName"))});
         teamPlayers.insert(team.last().id, team.last().name);
     }
-    QList<PlayerEntry> kept;
-    QList<qint64> roster;
-    roster.reserve(playing.size());
-    for (const PlayerEntry& player : playing) {
-        // A player of the team now must bear the name shown (a NULL name
-        // reads as the empty one); a row shown without a name whose rowid
-        // still names no player of the team (his player deleted, or another
-        // team's) gets no rows. A name shown for a player gone, or a player
-        // now where the lists showed none, is another program's change.
-        const auto row = teamPlayers.constFind(player.id);
-        const bool ofTeam = row != teamPlayers.cend();
-        if (ofTeam ? *row != player.name : !player.name.isEmpty())
-            return data::Result::refused(playerChangedMessage());
-        if (ofTeam) {
-            roster.append(player.id);
-            kept.append(player);
+    const std::optional<QList<Place>> matched = matchListings(*listings, playing);
+    if (!matched)
+        return data::Result::refused(playerChangedMessage());
+    QList<Place> places;
+    for (int e = 0; e < playing.size(); ++e) {
+        const PlayerEntry& entry = playing.at(e);
+        const Place& place = matched->at(e);
+        if (place.listing >= 0) {
+            // A listing shows the player it names now (a NULL name reads as
+            // the empty one); one that names no player of the team shows none.
+            if (listings->at(place.listing).name != entry.name)
+                return data::Result::refused(playerChangedMessage());
+        } else {
+            // A player added must still be that player of the team. An entry
+            // without a name and without a listing has no player to store.
+            const auto row = teamPlayers.constFind(entry.id);
+            const bool ofTeam = row != teamPlayers.cend();
+            if (ofTeam ? *row != entry.name : !entry.name.isEmpty())
+                return data::Result::refused(playerChangedMessage());
+            if (!ofTeam)
+                continue;
         }
+        places.append(place);
     }
 
+    // Attendance: each place one row, a copy of its listing's or a new one.
+    TableWriter attendance(db, kAttendanceTable, game.id);
+    if (!attendance.ready())
+        return data::Result::failed(QStringLiteral("attendance: cannot prepare"), db.lastError());
+    QList<Listing> now;
+    now.reserve(places.size());
+    for (const Place& place : std::as_const(places)) {
+        Listing l = place.listing >= 0 ? listings->at(place.listing)
+                                       : Listing{0, place.player, true, teamPlayers.value(place.player)};
+        l.row = place.listing >= 0 ? attendance.copy(listings->at(place.listing).row)
+                                   : attendance.add(place.player);
+        if (!l.row)
+            return writeFailed(attendance);
+        now.append(l);
+    }
+    for (const Listing& l : std::as_const(*listings))
+        if (!attendance.remove(l.row))
+            return writeFailed(attendance);
+
     ReplacedRows before;
-    data::Rows* const rowsOf[] = {nullptr, &before.battingOrder, &before.positions, &before.battingStats};
-    for (std::size_t t = 0; t < std::size(kRosterTables); ++t)
-        if (const data::Result saved = saveRosterTable(db, kRosterTables[t], game.id, roster, rowsOf[t]);
+    data::Rows* const rowsOf[] = {&before.battingOrder, &before.positions, &before.battingStats};
+    for (std::size_t t = 0; t < std::size(kPlayerTables); ++t)
+        if (const data::Result saved =
+                saveRosterTable(db, kPlayerTables[t], game.id, *listings, places, rowsOf[t]);
             !saved)
             return saved;
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("attendance: cannot commit"), db.lastError());
     if (stored) {
-        const QSet<qint64> plays(roster.cbegin(), roster.cend());
-        stored->playing = kept;
+        QSet<qint64> plays;
+        for (const Listing& l : std::as_const(now))
+            if (const qint64 id = wholePlayerId(l.playerId))
+                plays.insert(id);
+        stored->playing.clear();
+        for (const Listing& l : std::as_const(now))
+            stored->playing.append(listingEntry(l));
         stored->notPlaying.clear();
         for (const PlayerEntry& p : std::as_const(team))
             if (!plays.contains(p.id))
                 stored->notPlaying.append(p);
+        stored->listings = std::move(now);
     }
     if (replaced)
         *replaced = std::move(before);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -13,21 +14,40 @@ namespace games {
 
 struct GameRef;
 
-// A player as the attendance lists show him: name, and rowid kept beside it.
+// A player as the attendance lists show him: name, and rowid kept beside it,
+// and for a player of the game, which of its Attendance rows lists him (a
+// player listed twice in an older file has two listings, each its own).
 struct PlayerEntry {
     qint64 id = 0;
-    QString name; // "" when the player no longer exists
+    QString name;       // "" when the player no longer exists
+    qint64 listing = 0; // the Attendance rowid of his listing as read; 0: none
     bool operator==(const PlayerEntry&) const = default;
 };
 
 // The two attendance lists of the Game Setup page, "PLRMasterListBox" (not
 // playing) and "PLRSelectionListBox" (playing): one row per player, the name
-// shown and the player's rowid in a hidden column.
+// shown, the player's rowid and his listing in hidden columns.
 namespace attendanceList {
 inline constexpr int kName = 0;
-inline constexpr int kPlayerId = 1; // hidden: the Player rowid
-inline constexpr int kColumnCount = 2;
+inline constexpr int kPlayerId = 1; // hidden: the Player rowid, "" when the listing names none
+inline constexpr int kListing = 2;  // hidden: the listing's Attendance rowid, "" when none
+inline constexpr int kColumnCount = 3;
 } // namespace attendanceList
+
+// A list row's entry, read back from its cells (attendanceListRow); nullopt
+// when the row names neither a player nor a listing.
+std::optional<PlayerEntry> attendanceListEntry(const QStringList& cells);
+
+// One Attendance row of a game as it was read: what a save of the game's
+// players checks is still stored so. Its Playerid is kept as stored (NULL, a
+// fraction or a text an older program wrote included), and compares as read.
+struct Listing {
+    qint64 row = 0;      // the Attendance rowid
+    QVariant playerId;   // Playerid as stored, invalid for NULL
+    bool ofTeam = false; // a player of the game's team had that rowid
+    QString name;        // that player's name ("" for NULL), "" when none
+    bool operator==(const Listing& other) const;
+};
 
 // A player's row in either attendance list, columns as attendanceList.
 QStringList attendanceListRow(const PlayerEntry& player);
@@ -40,21 +60,32 @@ std::optional<QList<PlayerEntry>> readRoster(data::Database& db, qint64 gameId);
 struct GameAttendance {
     QList<PlayerEntry> playing;    // in the order of the last save
     QList<PlayerEntry> notPlaying; // the team's other players, in table order
+    QList<Listing> listings;       // the game's Attendance rows, in table order
 };
 
 // The players of game `gameId` and the other players of `team`. Players are
 // told apart by their rowids, so equal names and any number of players work.
-// A roster row whose player is no longer a player of `team` shows with an
-// empty name, as one whose player is gone.
+// Each Attendance row of the game is one playing entry, with its rowid as
+// its listing: a row whose Playerid names no player of `team` (his player
+// gone, another team's, or no whole number at all) shows with an empty name
+// and, when it is no whole number, without a player id, never as another
+// player's row. "Not playing" lists every player of the team no row names.
 std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId);
+
+// Whether `now` (a game's listings as read after this window added or deleted
+// a player) is `loaded` but for that change: the listings of the player
+// deleted (`deletedPlayer`, 0 for none) gone, and a listing that named no
+// player of the team perhaps naming the player added. Any other difference
+// is another program's change.
+bool listingsFollow(const QList<Listing>& loaded, const QList<Listing>& now, qint64 deletedPlayer);
 
 // The lists `shown` (as the page shows them, perhaps rearranged and not yet
 // saved) brought up to `stored` (as loadAttendance reads them now), keeping
 // the user's arrangement: an entry the page shows stays in its list and
-// place while `stored` still has it (the same rowid with the same name, once
-// for each time it is stored); the page's other entries go (a player deleted
-// or renamed since); an entry of `stored` that the page does not show comes
-// last in the list `stored` puts it in, in `stored`'s order.
+// place while `stored` still has it (the same rowid, name and listing); the
+// page's other entries go (a player deleted or renamed since); an entry of
+// `stored` that the page does not show comes last in the list `stored` puts
+// it in, in `stored`'s order. `stored`'s listings are kept.
 GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendance& shown);
 
 // The rows of a game that an attendance save replaced, as they were stored
@@ -79,27 +110,35 @@ struct RosterChange {
     QList<qint64> playing;    // the attendance save: the players of the game now
 };
 
-// Stores `playing` (in list order, each player as the lists showed him) as
-// the game's roster rows in Attendance, BattingOrder, Position and
-// BattingStats, in one transaction. A player who was already playing keeps
-// his batting order, positions and batting line (every row of his, when an
-// older file holds two: the k-th time the list names him takes his k-th
-// row); a player taken off loses his rows; a player added gets new, empty
-// ones; an entry shown without a name (no player of the team when the lists
-// were loaded) gets none, unless it is a player of the team whose name is
-// empty. Each table ends with the game's rows in list order. Other games are
-// not touched. Refused, with nothing written, when the game is no longer the
-// one the lists were loaded for (requireGame), when an entry is no longer as
-// the lists show him (a named entry no longer that player of the game's
-// team: another copy of the program deleted or renamed him, perhaps giving
-// his rowid to another player; an entry without a name whose rowid is now a
-// named player of the team; playerChangedMessage()), or when the team's
-// MainSetup row is gone (data::teamGoneMessage()). The game's rows are found
-// with one pass per table; every write goes by rowid. When done, `stored`
-// (when given) receives the game's attendance as loadAttendance would now
-// read it, without reading it again, and `replaced` (when given) the rows
-// the save replaced.
+// Stores `playing` (in list order, each entry as the lists showed it) as the
+// game's players, in Attendance, BattingOrder, Position and BattingStats, in
+// one transaction. Only the listings the user took out lose their rows, and
+// only the players he added get new ones; every other row of the game stays
+// as stored, whoever it names. An entry with a listing is that Attendance
+// row; one without takes the first listing of its player not shown, if any
+// (so a list built from player ids alone keeps each player's rows), and is
+// otherwise added: a player of the team gets one new row in each table, or
+// the rows of the game that name him and no listing. The k-th listing of a
+// player owns his k-th row of each other table, the last one also the rows
+// after it; a listing kept keeps its rows, a listing taken out loses them.
+// Rows that name no listed player (an older "Delete" left some) stay. Each
+// table then holds the kept rows and those added in list order, after the
+// rows that stay; other games are not touched.
+// Refused, with nothing written, when the game is no longer the one the
+// lists were loaded for (requireGame), when the team's MainSetup row is gone
+// (data::teamGoneMessage()), or with playerChangedMessage() when another
+// program changed the game's players: with `loaded` (the listings the lists
+// were loaded with), when the game's Attendance rows are no longer exactly
+// those, each with its Playerid and player as read; without it, when a
+// listing shown no longer names the player shown; and when a player added is
+// no longer that player of the team. A listing whose Playerid names no
+// player of the team never makes it refuse while it stays so. The game's
+// rows are found with one pass per table; every write goes by rowid. When
+// done, `stored` (when given) receives the game's attendance as
+// loadAttendance would now read it, without reading it again, and `replaced`
+// (when given) the game's rows of the other tables as they were before.
 data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing,
-                            GameAttendance* stored = nullptr, ReplacedRows* replaced = nullptr);
+                            GameAttendance* stored = nullptr, ReplacedRows* replaced = nullptr,
+                            const QList<Listing>* loaded = nullptr);
 
 } // namespace games

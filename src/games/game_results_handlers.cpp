@@ -131,6 +131,7 @@ void MainWindow::ResultsSavePushButton_Action()
         // game instead of storing the reset fields over the score just saved.
         const QSignalBlocker quiet(popup);
         popup->setListIndex(-1);
+        popup->endReloadOnSameChoice();
         m_resultsGame.reset();
         break;
     }

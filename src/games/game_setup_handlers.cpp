@@ -31,6 +31,7 @@ namespace {
 // Hidden columns, as the games core defines the lists: the attendance lists
 // keep a player's rowid, the games list a game's sort key and its rowid.
 constexpr int kPlayerIdColumn = games::attendanceList::kPlayerId;
+constexpr int kListingColumn = games::attendanceList::kListing;
 constexpr int kGameKeyColumn = games::gamesList::kSortKey;
 constexpr int kGameIdColumn = games::gamesList::kGameId;
 
@@ -51,16 +52,19 @@ void moveSelectedRows(ui::ListBox* from, ui::ListBox* to)
     to->viewport()->update();
 }
 
-// The texts in `column` of the list rows a drag carries (an item view's own
+// What tells an attendance list's row apart: its player and its listing.
+QString rowKey(const QString& player, const QString& listing) { return player + QLatin1Char('/') + listing; }
+
+// The keys of the attendance list rows a drag carries (an item view's own
 // drag format); empty for anything else, plain text included.
-QSet<QString> draggedRowCells(const QMimeData& data, int column)
+QSet<QString> draggedRowKeys(const QMimeData& data)
 {
-    QSet<QString> out;
     const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
     if (!data.hasFormat(format))
-        return out;
+        return {};
     QByteArray encoded = data.data(format);
     QDataStream stream(&encoded, QIODevice::ReadOnly);
+    QMap<int, QStringList> rows;
     while (!stream.atEnd()) {
         int row = 0;
         int col = 0;
@@ -68,20 +72,27 @@ QSet<QString> draggedRowCells(const QMimeData& data, int column)
         stream >> row >> col >> roles;
         if (stream.status() != QDataStream::Ok)
             break;
-        if (col == column)
-            out.insert(roles.value(Qt::DisplayRole).toString());
+        QStringList& cells = rows[row];
+        cells.resize(games::attendanceList::kColumnCount);
+        if (col >= 0 && col < cells.size())
+            cells[col] = roles.value(Qt::DisplayRole).toString();
     }
+    QSet<QString> out;
+    for (const QStringList& cells : std::as_const(rows))
+        if (games::attendanceListEntry(cells))
+            out.insert(rowKey(cells.at(kPlayerIdColumn), cells.at(kListingColumn)));
     return out;
 }
 
-// The players a list shows, each with the rowid kept beside his name.
+// The players a list shows, each with the rowid and listing kept beside his
+// name.
 QList<games::PlayerEntry> listedPlayers(const ui::ListBox& list)
 {
     QList<games::PlayerEntry> players;
     players.reserve(list.rowCount());
     for (int i = 0; i < list.rowCount(); ++i)
-        if (const auto id = games::rowIdFromText(list.cell(i, kPlayerIdColumn)))
-            players.append({*id, list.cell(i, games::attendanceList::kName)});
+        if (const auto entry = games::attendanceListEntry(list.rowCells(i)))
+            players.append(*entry);
     return players;
 }
 
@@ -154,15 +165,13 @@ void MainWindow::PLRSelectionListBox_DropObject(QWidget&, const QMimeData& data,
     // a row without a player id could not be stored.
     auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
     auto* playing = control<ui::ListBox>("PLRSelectionListBox");
-    const QSet<QString> ids = draggedRowCells(data, kPlayerIdColumn);
-    if (!notPlaying || !playing || ids.isEmpty())
+    const QSet<QString> keys = draggedRowKeys(data);
+    if (!notPlaying || !playing || keys.isEmpty())
         return;
     notPlaying->clearSelection();
-    for (int i = 0; i < notPlaying->rowCount(); ++i) {
-        const QString id = notPlaying->cell(i, kPlayerIdColumn);
-        if (!id.isEmpty() && ids.contains(id))
+    for (int i = 0; i < notPlaying->rowCount(); ++i)
+        if (keys.contains(rowKey(notPlaying->cell(i, kPlayerIdColumn), notPlaying->cell(i, kListingColumn))))
             notPlaying->topLevelItem(i)->setSelected(true);
-    }
     moveSelectedRows(notPlaying, playing);
 }
 
@@ -195,6 +204,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
     m_attendanceGame = {};
+    m_attendanceLoaded.clear();
 
     data::Connection connection(Module1::db());
     if (!connection) {
@@ -207,6 +217,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
         if (const auto attendance = games::loadAttendance(db, team, game->id)) {
             fillAttendanceLists(*notPlaying, *playing, *attendance);
             m_attendanceGame = *game;
+            m_attendanceLoaded = attendance->listings;
         } else {
             ui::MsgBox(games::msg::readFailed());
         }
@@ -244,15 +255,17 @@ void MainWindow::PLRSelectionPushButton_Action()
     games::GameAttendance stored;
     games::RosterChange change;
     change.gameId = m_attendanceGame.id;
-    const data::Result saved =
-        games::saveAttendance(connection.db(), m_attendanceGame, shown, &stored, &change.replaced);
+    const data::Result saved = games::saveAttendance(connection.db(), m_attendanceGame, shown, &stored,
+                                                     &change.replaced, &m_attendanceLoaded);
     if (saved) {
+        m_attendanceLoaded = stored.listings;
         // The lists show what is stored (a row without a player is not), the
         // other pages the game's players as saved.
         fillAttendanceLists(*notPlaying, *playing,
-                            games::keepArrangement(stored, {shown, listedPlayers(*notPlaying)}));
+                            games::keepArrangement(stored, {shown, listedPlayers(*notPlaying), {}}));
         for (const games::PlayerEntry& p : std::as_const(stored.playing))
             change.playing.append(p.id);
+        popup->endReloadOnSameChoice(); // the lists show what is stored
         showStoredGamePlayers(change);
     } else if (saved.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
@@ -261,18 +274,24 @@ void MainWindow::PLRSelectionPushButton_Action()
         ui::MsgBox(games::msg::saveFailed());
 }
 
-void MainWindow::showStoredAttendance()
+void MainWindow::showStoredAttendance(qint64 deletedPlayer)
 {
     auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
     auto* playing = control<ui::ListBox>("PLRSelectionListBox");
     if (!notPlaying || !playing || !followsPlayers(&m_attendanceGame, 0))
         return;
     const auto stored = games::loadAttendance(Module1::db(), m_attendanceGame.team, m_attendanceGame.id);
-    if (!stored)
+    // Only this window's change is taken on: when another program changed
+    // the game's players first, the lists stay as they are, for their save
+    // to say so.
+    if (!stored || !games::listingsFollow(m_attendanceLoaded, stored->listings, deletedPlayer))
         return;
+    m_attendanceLoaded = stored->listings;
     fillAttendanceLists(
         *notPlaying, *playing,
-        games::keepArrangement(*stored, {listedPlayers(*playing), listedPlayers(*notPlaying)}));
+        games::keepArrangement(*stored, {listedPlayers(*playing), listedPlayers(*notPlaying), {}}));
+    if (auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu"))
+        popup->endReloadOnSameChoice(); // the lists show what is stored
 }
 
 bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,

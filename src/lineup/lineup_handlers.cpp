@@ -66,6 +66,8 @@ void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
     const GameBattingOrder shown =
         keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder));
     showBattingOrder(*this, m_battingOrder, game, shown, &*stored);
+    if (auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu"))
+        popup->endReloadOnSameChoice(); // the page holds what is stored
 }
 
 bool MainWindow::BOListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
@@ -100,6 +102,9 @@ void MainWindow::PLRSavePushButton_Action()
     if (saved) {
         m_battingOrder.filled = shown; // the stored order now
         m_battingOrder.loaded = std::move(stored);
+        // Nothing is left to repair: the game chosen again keeps what the
+        // user arranges next.
+        popup->endReloadOnSameChoice();
     } else if (saved.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(saved.message());
         // What the message asks: the game chosen again reads it anew.

@@ -45,6 +45,7 @@ void loadPositionsPage(MainWindow& window, PositionsPage& page, ui::PopupMenu& p
         return;
     }
     showGamePositions(window, page, *game, *positions);
+    window.reloadPositionsOnSameGame(false); // read anew in either popup
     // The page has rows for the first players only: say who is left out.
     QStringList notShown;
     for (qsizetype i = kPositionRows; i < positions->players.size(); ++i)
@@ -80,8 +81,10 @@ void MainWindow::showStoredPositions(const games::RosterChange& change)
     // Only this window's change is taken on (as on the Batting Order page).
     const StoredPositions& before =
         change.gameId ? storedPositionRows(change.replaced.positions) : positions->rows;
-    if (rowsStillAsLoaded(m_positions.loaded, before, change.deletedPlayer))
+    if (rowsStillAsLoaded(m_positions.loaded, before, change.deletedPlayer)) {
         showGamePositionsAgain(*this, m_positions, game, *positions);
+        reloadPositionsOnSameGame(false);
+    }
 }
 
 bool MainWindow::PositonsListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row,
@@ -132,13 +135,14 @@ void MainWindow::POSInningPopupMenu_Change()
         return;
     }
     showStoredPositionRows(*this, m_positions, *stored, inning);
+    reloadPositionsOnSameGame(false); // the page holds what it read now
 }
 
-void MainWindow::reloadPositionsOnSameGame()
+void MainWindow::reloadPositionsOnSameGame(bool reload)
 {
     for (const char* name : {"POSGameDatePopupMenu", "PositionGameLoadPopupMenu"})
         if (auto* popup = control<ui::PopupMenu>(name))
-            popup->reloadOnSameChoice();
+            reload ? popup->reloadOnSameChoice() : popup->endReloadOnSameChoice();
 }
 
 void MainWindow::POSSavePushButton_Action()
@@ -183,6 +187,7 @@ void MainWindow::POSSavePushButton_Action()
         return;
     }
     m_positions.loaded = std::move(renewed);
+    reloadPositionsOnSameGame(false); // nothing is left to repair
     showSavedInning(*this, m_positions, inning, choices, stored);
     if (const auto code = duplicatePosition(choices))
         ui::MsgBox(msg::duplicatePosition(*code));

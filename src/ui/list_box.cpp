@@ -182,8 +182,12 @@ void ListBox::setColumnCountWidths(int columns, const QString& widths)
 void ListBox::setHeadings(const QStringList& headings)
 {
     setHeaderHidden(headings.isEmpty());
-    if (!headings.isEmpty())
-        setHeaderLabels(headings);
+    // A column without a heading (a hidden one) has an empty one, not its number.
+    QStringList all = headings;
+    while (!all.isEmpty() && all.size() < columnCount())
+        all.append(QString());
+    if (!all.isEmpty())
+        setHeaderLabels(all);
 }
 
 void ListBox::setColumnAlignment(int column, Qt::Alignment alignment)

@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -18,10 +19,16 @@ PopupMenu::PopupMenu(QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
     // A new row chosen (by the user or by code) ends the wait for the same
-    // one; `activated` follows the index change when the user chose.
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { m_reloadOnSameChoice = false; });
+    // one; `activated` follows the index change when the user chose. Its
+    // Change may ask for the same row again (a read that failed): that is
+    // for the next choice, not for this one's `activated`.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        m_reloadOnSameChoice = false;
+        m_changedInChoice = !m_choosingByCode;
+    });
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!m_reloadOnSameChoice || index < 0 || index != currentIndex())
+        const bool changed = std::exchange(m_changedInChoice, false);
+        if (changed || !m_reloadOnSameChoice || index < 0 || index != currentIndex())
             return;
         m_reloadOnSameChoice = false;
         Q_EMIT chosenAgain();
@@ -29,6 +36,24 @@ PopupMenu::PopupMenu(QWidget* parent)
 }
 
 void PopupMenu::reloadOnSameChoice() { m_reloadOnSameChoice = currentIndex() >= 0; }
+
+void PopupMenu::showPopup()
+{
+    m_changedInChoice = false;
+    QComboBox::showPopup();
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent* event)
+{
+    m_changedInChoice = false;
+    QComboBox::keyPressEvent(event);
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* event)
+{
+    m_changedInChoice = false;
+    QComboBox::wheelEvent(event);
+}
 
 void PopupMenu::addRow(const QString& text, const QVariant& tag)
 {
@@ -50,7 +75,13 @@ void PopupMenu::deleteAllRows()
     setCurrentIndex(-1);
 }
 
-void PopupMenu::setListIndex(int index) { setCurrentIndex(index >= 0 && index < count() ? index : -1); }
+void PopupMenu::setListIndex(int index)
+{
+    // Code's choice: no user's `activated` follows it.
+    const bool wasChoosing = std::exchange(m_choosingByCode, true);
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    m_choosingByCode = wasChoosing;
+}
 
 QString PopupMenu::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 

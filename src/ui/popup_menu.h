@@ -37,7 +37,13 @@ public:
     // The next time the user chooses the row that is chosen now, Change runs
     // as if he had chosen another: what a refusal's "choose the Game again"
     // needs. Ends with any change of the chosen row, and after that one run.
+    // The choice that raised the refusal (a failed read in its own Change)
+    // is not that next time: one click reads once.
     void reloadOnSameChoice();
+    // Ends that wait: what the refusal left is repaired (a save stored, the
+    // page was read anew), so the row chosen again keeps what the user has
+    // arranged since.
+    void endReloadOnSameChoice() { m_reloadOnSameChoice = false; }
 
     // The chosen row's text as it is drawn: whole, or shortened with "…".
     QString shownText() const;
@@ -51,12 +57,20 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    // Where a user's choice begins: the list opened, a key, the wheel.
+    void showPopup() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool holds(const QStringList& texts, const QVariantList& tags) const;
     FittedText fitted() const;
 
     bool m_reloadOnSameChoice = false;
+    // The chosen row changed since the user's choice began: the `activated`
+    // that ends this choice follows a Change, and is no choice of the same row.
+    bool m_changedInChoice = false;
+    bool m_choosingByCode = false; // inside setListIndex
 };
 
 } // namespace ui

@@ -52,6 +52,14 @@ QList<PlayerEntry> entries(const QString& text)
     return out;
 }
 
+// The entries without their listings: the players the lists show.
+QList<PlayerEntry> players(QList<PlayerEntry> list)
+{
+    for (PlayerEntry& p : list)
+        p.listing = 0;
+    return list;
+}
+
 } // namespace
 
 class AttendanceModelTest : public QObject, testing::SharedConnectionFixture {
@@ -160,30 +168,34 @@ private slots:
         }
     }
 
-    void goneAttendeeShownButNotStoredAgain()
+    void goneAttendeeShownAndKept()
     {
         QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown({ids[0], ids[1]})));
         const QList<PlayerEntry> before = shown({ids[0], ids[1], ids[2]});
         QVERIFY(db().exec(QStringLiteral("delete from Player where rowid = ?"), {ids[1]}));
         const auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
-        QCOMPARE(a->playing, (QList<PlayerEntry>{{ids[0], QStringLiteral("Player 0")}, {ids[1], QString()}}));
+        QCOMPARE(players(a->playing),
+                 (QList<PlayerEntry>{{ids[0], QStringLiteral("Player 0")}, {ids[1], QString()}}));
         QCOMPARE(a->notPlaying.size(), 22);
 
         // Lists loaded before he was deleted name him: nothing is saved.
         QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), before),
                  data::Result::refused(games::playerChangedMessage()));
         QCOMPARE(rowsOf(db(), QStringLiteral("BattingStats"), game1, QStringLiteral("Playerid")).size(), 2);
-        // Lists loaded since show him without a name: he gets no rows. The
-        // save tells what is stored as a new read would.
+        // Lists loaded since show him without a name: his rows stay as they
+        // are, whatever else changes. The save tells what is stored as a new
+        // read would.
         games::GameAttendance stored;
         QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), a->playing + shown({ids[2]}),
-                                      &stored));
+                                      &stored, nullptr, &a->listings));
         for (const QString& t : kRosterTables)
             QCOMPARE(rowsOf(db(), t, game1, QStringLiteral("Playerid")),
-                     (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[2])}));
+                     (QStringList{QStringLiteral("%1:%1").arg(ids[0]), QStringLiteral("%1:%1").arg(ids[1]),
+                                  QStringLiteral("%1:%1").arg(ids[2])}));
         const auto now = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
         QCOMPARE(stored.playing, now->playing);
         QCOMPARE(stored.notPlaying, now->notPlaying);
+        QCOMPARE(stored.listings, now->listings);
         QCOMPARE(stored.notPlaying.size(), 21);
     }
 
@@ -222,7 +234,7 @@ private slots:
     }
 
     // A roster row whose rowid now names another team's player shows
-    // without a name, as a gone player's, and is not stored again.
+    // without a name, as a gone player's, and stays as it is.
     void rosterRowOfAnotherTeamsPlayerShowsNoName()
     {
         const qint64 other =
@@ -230,10 +242,11 @@ private slots:
         QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(?, ?)"),
                           {game1, other}));
         const auto a = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
-        QCOMPARE(a->playing, (QList<PlayerEntry>{{other, QString()}}));
-        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), a->playing));
+        QCOMPARE(players(a->playing), (QList<PlayerEntry>{{other, QString()}}));
+        QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), a->playing, nullptr, nullptr,
+                                      &a->listings));
         QCOMPARE(rowsOf(db(), QStringLiteral("Attendance"), game1, QStringLiteral("Playerid")),
-                 QStringList());
+                 QStringList{QStringLiteral("%1:%1").arg(other)});
     }
 
     // The lists brought up to what is stored after a change made elsewhere
@@ -267,7 +280,7 @@ private slots:
         QFETCH(QString, wantPlaying);
         QFETCH(QString, wantNot);
         const games::GameAttendance kept = games::keepArrangement(
-            {entries(storedPlaying), entries(storedNot)}, {entries(shownPlaying), entries(shownNot)});
+            {entries(storedPlaying), entries(storedNot), {}}, {entries(shownPlaying), entries(shownNot), {}});
         QCOMPARE(kept.playing, entries(wantPlaying));
         QCOMPARE(kept.notPlaying, entries(wantNot));
     }
@@ -276,22 +289,22 @@ private slots:
     // plays between Players 0 and 2, with rows as `stored` makes them; then
     // another program changes something or not (`change`). Each
     // statement's placeholders are the game and Player 1, or Player 1
-    // alone. Nothing changed since the load: the lists are stored, every
-    // row of a player shown kept as it was (`dropped`: Player 1's rows go,
-    // he is no player of the team; "nobody": a row whose Playerid is no
-    // whole number goes). Something changed: refused, nothing written.
+    // alone. Nothing changed since the load: the lists are stored and every
+    // row of the game kept as it was, whoever it names (a player gone, no
+    // whole number, NULL), and saved again the same. Something changed:
+    // refused, nothing written.
     void saveComparesAsRead_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("expected"); // "kept", "dropped", "nobody" or "refused"
+        QTest::addColumn<QString>("expected"); // "kept" or "refused"
         const QString again =
             QStringLiteral("insert into %1 select * from %1 where Gameid = :game and Playerid = :player");
         // clang-format off
         QTest::newRow("as the program stores it") << "" << "" << "kept";
         QTest::newRow("name NULL") << "update Player set PlayerName = NULL where rowid = :player" << "" << "kept";
         QTest::newRow("name empty") << "update Player set PlayerName = '' where rowid = :player" << "" << "kept";
-        QTest::newRow("player deleted long ago") << "delete from Player where rowid = :player" << "" << "dropped";
+        QTest::newRow("player deleted long ago") << "delete from Player where rowid = :player" << "" << "kept";
         QTest::newRow("listed twice")
             << QStringList{again.arg("Attendance"), again.arg("BattingOrder"), again.arg("Position"),
                            again.arg("BattingStats")}.join("; ")
@@ -300,7 +313,15 @@ private slots:
         QTest::newRow("listed once, two lines") << again.arg("BattingStats") << "" << "kept";
         QTest::newRow("a line of no whole player id, before his")
             << "insert into BattingStats(rowid, Gameid, Playerid) values(-1, :game, :player - 0.5)" << ""
-            << "nobody";
+            << "kept";
+        QTest::newRow("listed as no whole player id")
+            << "insert into Attendance(Gameid, Playerid) values(:game, :player + 0.5)" << "" << "kept";
+        QTest::newRow("listed as NULL") << "insert into Attendance(Gameid, Playerid) values(:game, NULL)" << ""
+                                        << "kept";
+        QTest::newRow("rows of a player deleted long ago, not listed")
+            << "insert into BattingStats(Gameid, Playerid) values(:game, :player + 1000); "
+               "insert into Position(Gameid, Playerid) values(:game, :player + 1000)"
+            << "" << "kept";
         QTest::newRow("game stored oddly")
             << "update Games set GameDate = '2026-4-1 6:00', Opponent = NULL, Location = NULL, HomeVisitor = "
                "NULL where rowid = :game"
@@ -360,25 +381,23 @@ private slots:
         run(change);
         const QStringList changed = testing::everyRow(db());
         games::GameAttendance now;
-        const data::Result saved = games::saveAttendance(db(), *game, loaded->playing, &now);
+        const data::Result saved =
+            games::saveAttendance(db(), *game, loaded->playing, &now, nullptr, &loaded->listings);
         if (expected == QLatin1String("refused")) {
             QCOMPARE(saved, data::Result::refused(games::playerChangedMessage()));
             QCOMPARE(testing::everyRow(db()), changed);
             return;
         }
         QCOMPARE(saved, data::Result::done());
-        QStringList want = before;
-        want.removeIf([&](const QString& r) {
-            const QString player = r.section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0);
-            return expected == QLatin1String("dropped") ? player == QString::number(subject)
-                : expected == QLatin1String("nobody")   ? player.contains(QLatin1Char('.'))
-                                                        : false;
-        });
-        QCOMPARE(rowsNow(), want);
-        // The lists show what a new load reads.
+        QCOMPARE(rowsNow(), before);
+        // The lists show what a new load reads, and a second save stores.
         const auto reread = games::loadAttendance(db(), QStringLiteral("Eagles"), game1);
         QCOMPARE(now.playing, reread->playing);
         QCOMPARE(now.notPlaying, reread->notPlaying);
+        QCOMPARE(now.listings, reread->listings);
+        QCOMPARE(games::saveAttendance(db(), *game, now.playing, nullptr, nullptr, &now.listings),
+                 data::Result::done());
+        QCOMPARE(rowsNow(), before);
     }
 
     void failedSaveStoresNothing()

@@ -31,7 +31,7 @@ void choose(const QWidget* root, const char* popup, const QString& text)
     QVERIFY2(row >= 0, qPrintable(QStringLiteral("%1 has no row %2").arg(QLatin1String(popup), text)));
     // As a click on the row of the open list: Change when it is another
     // row, and `activated` in any case.
-    p->setListIndex(row);
+    p->QComboBox::setCurrentIndex(row);
     Q_EMIT p->activated(row);
 }
 

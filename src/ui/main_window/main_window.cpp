@@ -322,7 +322,7 @@ void MainWindow::RefillPlayerPopup()
 
 void MainWindow::showStoredPlayers(qint64 deletedPlayer)
 {
-    showStoredAttendance();
+    showStoredAttendance(deletedPlayer);
     games::RosterChange change;
     change.deletedPlayer = deletedPlayer;
     showStoredGamePlayers(change);
@@ -385,6 +385,7 @@ void MainWindow::resetTeamControls()
     m_positions = {};
     m_listedGames.clear();
     m_attendanceGame = {};
+    m_attendanceLoaded.clear();
     m_battingEntryGame.reset();
     m_entryPlayers.clear();
     m_resultsGame.reset();

@@ -86,6 +86,10 @@ public:
     // game of the team at its date): the user is told, and the games list
     // and popups are read anew, so that the game can be chosen as stored.
     bool gameChangedSinceListed(data::Database& db, const ui::PopupMenu& popup);
+    // After a refusal on the Positions page: the game chosen again in either
+    // of its game popups reads it anew (`reload`), or, once the page holds
+    // what is stored again, keeps what the user arranges (!`reload`).
+    void reloadPositionsOnSameGame(bool reload = true);
     // Puts every control that shows something of a team back into its state
     // at creation (player card, attendance and lineup lists, position rows,
     // statistics fields and tables, results). The new-game entry keeps what
@@ -218,13 +222,10 @@ private:
     // rows the save replaced.
     void showStoredGamePlayers(const games::RosterChange& change);
     // showStoredPlayers for each page, in the file of its handlers.
-    void showStoredAttendance();
+    void showStoredAttendance(qint64 deletedPlayer);
     void showStoredBattingOrder(const games::RosterChange& change);
     void showStoredPositions(const games::RosterChange& change);
     void showStoredEntryPlayers(const games::RosterChange& change);
-    // After a refusal on the Positions page: the game chosen again in either
-    // of its game popups reads it anew.
-    void reloadPositionsOnSameGame();
     // The player chosen in the batting-line entry's player popup, as it was
     // listed; nullopt when none is.
     std::optional<stats::GamePlayer> chosenEntryPlayer() const;
@@ -269,6 +270,9 @@ private:
     // The game whose players the attendance lists show; id 0 while they show
     // no game's (none chosen yet, or its players could not be read).
     games::GameRef m_attendanceGame;
+    // The game's Attendance rows as the lists were loaded with them: what
+    // their save checks is still stored so.
+    QList<games::Listing> m_attendanceLoaded;
     // What the "Batting Order" and "Positions" pages show, as they loaded it
     // (src/lineup/lineup_handlers.cpp, positions_handlers.cpp).
     lineup::BattingOrderPage m_battingOrder;

@@ -199,8 +199,8 @@ void MainWindowControlsTest::geometryAndText_data()
     QTest::newRow("home/visitor") << "HVPopupMenu" << -1 << QRect(158, 154, 80, 20) << 11 << "Home|Visitor";
     QTest::newRow("submit") << "GamePushButton" << -1 << QRect(162, 232, 69, 20) << 12 << "Submit";
     QTest::newRow("not playing") << "PLRMasterListBox" << -1 << QRect(134, 338, 144, 280) << 11
-                                 << "Not Playing|";
-    QTest::newRow("playing") << "PLRSelectionListBox" << -1 << QRect(361, 338, 150, 280) << 11 << "Playing|";
+                                 << "Not Playing||";
+    QTest::newRow("playing") << "PLRSelectionListBox" << -1 << QRect(361, 338, 150, 280) << 11 << "Playing||";
     QTest::newRow("note") << "StaticText98" << -1 << QRect(98, 616, 565, 20) << 10
                           << "*Note:  The Playing Order is not the Batting Order.  Use the Batting Order Tab "
                              "to Drag-n-Drop the correct Order.";

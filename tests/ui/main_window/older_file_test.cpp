@@ -82,7 +82,7 @@ class OlderFileTest : public QObject, testing::SharedConnectionFixture {
     {
         ui::PopupMenu* p = popup(name);
         QVERIFY(row < p->count());
-        p->setListIndex(row);
+        p->QComboBox::setCurrentIndex(row);
         Q_EMIT p->activated(row);
     }
     void setPositions(const QStringList& codes)
