@@ -7,6 +7,7 @@
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/database.h"
+#include "data/paths.h"
 #include "games/games_model.h"
 #include "lineup/lineup_messages.h"
 #include "players/add_player_window.h"
@@ -14,6 +15,7 @@
 #include "players/player_model.h"
 #include "stats/batting/batting_messages.h"
 #include "support/controls.h"
+#include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/other_program.h"
 #include "support/test_env.h"
@@ -547,6 +549,129 @@ private slots:
         click(w, action.constData());
         QCOMPARE(env->takeMessages(), QStringList());
         QVERIFY(everyRow() != before);
+    }
+
+    // A refusal that a later save (or "Load") resolved leaves nothing to
+    // repair: the coach's next unsaved change stays when he chooses the game
+    // the popup shows, on every page whose refusal asked for that choice.
+    void resolvedRefusalKeepsLaterWork_data()
+    {
+        QTest::addColumn<QString>("popupName");
+        QTest::addColumn<QStringList>("change"); // another program's change, then its undoing
+        QTest::addColumn<QString>("refusal");
+        const QString order =
+            QStringLiteral("update BattingOrder set BO8 = %1 where Gameid = %g1 and Playerid = %2");
+        const QString position =
+            QStringLiteral("update Position set INGtxt5 = %1 where Gameid = %g1 and Playerid = %2");
+        QTest::newRow("Batting Order")
+            << "PLRGameDatePopupMenu" << QStringList{order.arg("1"), order.arg("NULL")}
+            << lineup::msg::rowsChanged();
+        QTest::newRow("Positions") << "POSGameDatePopupMenu"
+                                   << QStringList{position.arg("'SS'"), position.arg("NULL")}
+                                   << lineup::msg::rowsChanged();
+        QTest::newRow("Positions, its game list")
+            << "PositionGameLoadPopupMenu" << QStringList{position.arg("'SS'"), position.arg("NULL")}
+            << lineup::msg::rowsChanged();
+        QTest::newRow("Game Setup's players")
+            << "PLRGameSelectionPopupMenu"
+            << QStringList{"update Player set PlayerName = 'Anne' where rowid = %1",
+                           "update Player set PlayerName = 'Ann' where rowid = %1"}
+            << games::playerChangedMessage();
+        QTest::newRow("Batting Stats, Load then Submit")
+            << "BTGGameDatePopupMenu"
+            << QStringList{"update BattingStats set HRstat = 2 where Gameid = %g1 and Playerid = %3",
+                           "update BattingStats set HRstat = NULL where Gameid = %g1 and Playerid = %3"}
+            << stats::msg::lineChanged();
+    }
+    void resolvedRefusalKeepsLaterWork()
+    {
+        QFETCH(QString, popupName);
+        QFETCH(QStringList, change);
+        QFETCH(QString, refusal);
+        const QByteArray name = popupName.toLatin1();
+        ui::ListBox* playing = w->control<ui::ListBox>("PLRSelectionListBox");
+        // Each page's save, and an unsaved change of the coach's with how to
+        // see that it is still there.
+        const char* save = "PLRSavePushButton";
+        std::function<void()> arrange = [&] { w->BOListBox(1)->moveRows({3}, 0); };
+        std::function<QStringList()> shown = [&] { return listNames(w->BOListBox(1)); };
+        if (popupName.startsWith("POS") || popupName.startsWith("Position")) {
+            save = "POSSavePushButton";
+            arrange = [&] { setPosition(0, w->PLRPopupMenu(0)->text() == "Cat" ? "SS" : "Cat"); };
+            shown = [&] { return testing::positionRows(*w); };
+        } else if (popupName == "PLRGameSelectionPopupMenu") {
+            save = "PLRSelectionPushButton";
+            arrange = [&] { // a player moved into the game, or out of it when all play
+                ui::ListBox* notPlaying = w->control<ui::ListBox>("PLRMasterListBox");
+                ui::ListBox* from = notPlaying->rowCount() > 0 ? notPlaying : playing;
+                from->clearSelection();
+                from->topLevelItem(0)->setSelected(true);
+                click(w, from == notPlaying ? "PLRAddPushButton" : "PLRRemovePushButton");
+            };
+            shown = [&] { return listNames(playing); };
+        } else if (popupName == "BTGGameDatePopupMenu") {
+            save = "BTGSubmitPushButton";
+            arrange = [&] {
+                choose(w, "BTGPlayerPopupMenu", QStringLiteral("Cy"));
+                field("HRstatsEditField")->setText(QStringLiteral("4"));
+            };
+            shown = [&] { return QStringList{popup("BTGPlayerPopupMenu")->text()} + countFields(); };
+        }
+        if (popupName == "PositionGameLoadPopupMenu") // the page saves the game both show
+            choose(w, "POSGameDatePopupMenu", kGame1);
+        choose(w, name.constData(), kGame1);
+        if (popupName == "BTGGameDatePopupMenu") {
+            choose(w, "BTGPlayerPopupMenu", QStringLiteral("Cy"));
+            click(w, "BTGLoadPushButton");
+        }
+        arrange();
+        otherProgram({change.at(0)});
+        click(w, save);
+        QCOMPARE(env->takeMessages(), QStringList{refusal});
+
+        // The other program puts its change back; the save stores (after
+        // "Load", as the batting line's message offers).
+        otherProgram({change.at(1)});
+        if (popupName == "BTGGameDatePopupMenu")
+            click(w, "BTGLoadPushButton");
+        click(w, save);
+        QCOMPARE(env->takeMessages(), QStringList());
+
+        arrange();
+        const QStringList arranged = shown();
+        choose(w, name.constData(), kGame1);
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(shown(), arranged);
+    }
+
+    // One click on a game while another program holds the file: one read,
+    // one message; the same game chosen once the file is free reads it.
+    void failedClickShowsOneMessage_data()
+    {
+        QTest::addColumn<QString>("popupName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Batting Order") << "PLRGameDatePopupMenu" << lineup::msg::noConnectionBattingLoad();
+        QTest::newRow("Positions") << "POSGameDatePopupMenu" << lineup::msg::noConnectionPositionsLoad();
+        QTest::newRow("Positions, its game list")
+            << "PositionGameLoadPopupMenu" << lineup::msg::noConnectionPositionsLoad();
+    }
+    void failedClickShowsOneMessage()
+    {
+        QFETCH(QString, popupName);
+        QFETCH(QString, message);
+        const QByteArray name = popupName.toLatin1();
+        {
+            testing::FileLock lock(data::Paths::databaseFile());
+            QVERIFY(lock.locked());
+            choose(w, name.constData(), kGame2);
+            QCOMPARE(env->takeMessages(), QStringList{message});
+        }
+        choose(w, name.constData(), kGame2);
+        QCOMPARE(env->takeMessages(), QStringList());
+        if (popupName == "PLRGameDatePopupMenu")
+            QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Sam", "Ann", "Bo Li"}));
+        else
+            QCOMPARE(testing::positionRows(*w), (QStringList{"Sam=", "Ann=", "Bo Li="}));
     }
 };
 
