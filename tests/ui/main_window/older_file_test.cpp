@@ -10,6 +10,7 @@
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/database.h"
+#include "games/games_model.h"
 #include "lineup/lineup_messages.h"
 #include "players/delete_player_window.h"
 #include "support/controls.h"
@@ -84,6 +85,28 @@ class OlderFileTest : public QObject, testing::SharedConnectionFixture {
         QVERIFY(row < p->count());
         p->QComboBox::setCurrentIndex(row);
         Q_EMIT p->activated(row);
+    }
+    // Every row of the file without its rowid, sorted: what stays as stored
+    // when a save writes a game's rows anew in list order.
+    QStringList contents()
+    {
+        QStringList out;
+        for (const QString& row : everyRow()) {
+            QStringList cells = row.split(u'|');
+            cells.removeAt(1);
+            out << cells.join(u'|');
+        }
+        out.sort();
+        return out;
+    }
+    ui::ListBox* list(const char* name) const { return w->control<ui::ListBox>(name); }
+    // Takes row `row` of "Playing" out of the game shown on Game Setup.
+    void takeOut(int row)
+    {
+        ui::ListBox* playing = list("PLRSelectionListBox");
+        playing->clearSelection();
+        playing->topLevelItem(row)->setSelected(true);
+        click(w, "PLRRemovePushButton");
     }
     void setPositions(const QStringList& codes)
     {
@@ -305,8 +328,8 @@ private slots:
         QCOMPARE(column("Position", "INGtxt2").first(), QStringLiteral("1st"));
     }
     // A batting line of each odd player, loaded and submitted: stored, as a
-    // line typed without "Load" is; his lines of the game alike when he is
-    // listed twice.
+    // line typed without "Load" is; only the second listing's line when the
+    // second listing of the player listed twice is chosen.
     void battingLineOfAnOddPlayer_data()
     {
         QTest::addColumn<int>("row"); // in the player popup: Ann, Max, Nil, Emp, Cy, Cy
@@ -332,8 +355,137 @@ private slots:
             QCOMPARE(
                 count("select count(*) from BattingStats where Gameid = ? and Playerid = ? and HRstat is ?",
                       {game1, ids[player], load ? 2 : 3}),
-                row == 5 ? 2 : 1);
+                1);
         }
+    }
+
+    // The players' Save of game 1 as it is listed, pressed twice: every row
+    // of the game stays as stored, whoever it names: the missing Max's rows
+    // (the line just submitted for him included), the line of a player
+    // deleted long ago that no list shows, and a listing whose Playerid is
+    // no whole number, which shows without a name, never as another player.
+    void playersSaveKeepsEveryRow()
+    {
+        otherProgram({"insert into Attendance(Gameid, Playerid) values(%g1, %1 + 0.5)",
+                      "insert into BattingStats(Gameid, Playerid, HRstat) values(%g1, 999, 7)"});
+        choose(w, "BTGGameDatePopupMenu", kGame1);
+        chooseRow("BTGPlayerPopupMenu", 1); // the missing Max
+        w->control<QLineEdit>("HRstatsEditField")->setText(QStringLiteral("4"));
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        const QStringList before = contents();
+
+        choose(w, "PLRGameSelectionPopupMenu", kGame1);
+        QCOMPARE(listNames(list("PLRSelectionListBox")), (QStringList{"Ann", "", "", "", "Cy", "Cy", ""}));
+        QCOMPARE(listNames(list("PLRMasterListBox")), QStringList());
+        click(w, "PLRSelectionPushButton");
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(contents(), before);
+        QCOMPARE(count("select count(*) from BattingStats where Gameid = ? and Playerid = ? and HRstat = 4",
+                       {game1, ids[2]}),
+                 1);
+
+        // A player taken out and another added: only their rows change.
+        takeOut(0);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(count("select count(*) from Attendance where Gameid = ? and Playerid = ?", {game1, ids[0]}),
+                 0);
+        QCOMPARE(count("select count(*) from Position where Gameid = ? and Playerid = ?", {game1, ids[0]}),
+                 0);
+        QCOMPARE(
+            count("select count(*) from Attendance where Gameid = ? and Playerid = ?", {game1, ids[0] + 0.5}),
+            1);
+        QCOMPARE(count("select count(*) from BattingStats where Gameid = ? and Playerid in (?, 999)",
+                       {game1, ids[2]}),
+                 2);
+    }
+
+    // Taking one listing of the player listed twice out of the game takes
+    // that listing's rows out of every table and keeps the other's: every
+    // page then lists him once, with the line, order and position left.
+    void listingTakenOut_data()
+    {
+        QTest::addColumn<int>("row");      // in "Playing": Ann, Max, Nil, Emp, Cy, Cy
+        QTest::addColumn<QString>("left"); // the listing left: "1" or "2"
+        QTest::newRow("the first") << 4 << "2";
+        QTest::newRow("the second") << 5 << "1";
+    }
+    void listingTakenOut()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, left);
+        // Each of Cy's listings marked in every table: 1, Cat for the first; 2, Pit for the second.
+        const QString first =
+            QStringLiteral(" where rowid = (select min(rowid) from %1 where Gameid = %g1 and Playerid = %6)");
+        const QString second = QString(first).replace(QLatin1String("min("), QLatin1String("max("));
+        otherProgram({"update BattingOrder set BO0 = 1" + first.arg("BattingOrder"),
+                      "update BattingOrder set BO0 = 2" + second.arg("BattingOrder"),
+                      "update Position set ING0 = 1, INGtxt0 = 'Cat'" + first.arg("Position"),
+                      "update Position set ING0 = 2, INGtxt0 = 'Pit'" + second.arg("Position"),
+                      "update BattingStats set HRstat = 1" + first.arg("BattingStats"),
+                      "update BattingStats set HRstat = 2" + second.arg("BattingStats")});
+        const QString code = left == "1" ? QStringLiteral("Cat") : QStringLiteral("Pit");
+
+        choose(w, "PLRGameSelectionPopupMenu", kGame1);
+        takeOut(row);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        const QVariantList cy{game1, ids[5]};
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+            QCOMPARE(count(QStringLiteral("select count(*) from %1 where Gameid = ? and Playerid = ?")
+                               .arg(QLatin1String(table)),
+                           cy),
+                     1);
+        QCOMPARE(count("select BO0 from BattingOrder where Gameid = ? and Playerid = ?", cy),
+                 left.toLongLong());
+        QCOMPARE(count("select HRstat from BattingStats where Gameid = ? and Playerid = ?", cy),
+                 left.toLongLong());
+        QCOMPARE(count("select count(*) from Position where Gameid = ? and Playerid = ? and INGtxt0 = ?",
+                       cy + QVariantList{code}),
+                 1);
+
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        QCOMPARE(listNames(w->BOListBox(1)).count(QStringLiteral("Cy")), 1);
+        choose(w, "POSGameDatePopupMenu", kGame1);
+        QCOMPARE(testing::positionRows(*w).last(), QStringLiteral("Cy=") + code);
+        QCOMPARE(testing::positionRows(*w).size(), 5);
+        choose(w, "BTGGameDatePopupMenu", kGame1);
+        QCOMPARE(testing::popupRows(popup("BTGPlayerPopupMenu")).count(QStringLiteral("Cy")), 1);
+    }
+
+    // Another program changes the game's players between the read and the
+    // players' Save: refused, nothing written; the game chosen again reads
+    // them anew, and the Save stores.
+    void playersSaveRefusesAnotherProgram_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::newRow("a listing added")
+            << QStringList{"insert into Attendance(Gameid, Playerid) values(%g1, %1)"};
+        QTest::newRow("a listing taken out") << QStringList{
+            "delete from Attendance where rowid = (select max(rowid) from Attendance where Gameid = %g1)"};
+        QTest::newRow("a name given to the player without one")
+            << QStringList{"update Player set PlayerName = 'Nils' where rowid = %4"};
+        QTest::newRow("a new player given the missing Max's rowid") << QStringList{
+            "insert into Player(rowid, TeamName, PlayerName) values(%3, 'Hillside Hawks', 'Zed')"};
+    }
+    void playersSaveRefusesAnotherProgram()
+    {
+        QFETCH(QStringList, change);
+        choose(w, "PLRGameSelectionPopupMenu", kGame1);
+        takeOut(0);
+        otherProgram(change);
+        const QStringList before = everyRow();
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{games::playerChangedMessage()});
+        QCOMPARE(everyRow(), before);
+
+        choose(w, "PLRGameSelectionPopupMenu", kGame1);
+        takeOut(0);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QVERIFY(everyRow() != before);
     }
 
     // The card of a player stored without a name: chosen, saved and deleted
