@@ -88,7 +88,8 @@ void clearPlayerChoice(const EntryPopups& entry)
 }
 
 // Lists a game's players in the entry's player popup, nothing chosen; each
-// item carries the player's rowid.
+// item carries the player's rowid. A player listed twice is two items: which
+// listing an item is, m_entryPlayers says, at the same index.
 void fillEntryPlayers(ui::PopupMenu& popup, const QList<stats::GamePlayer>& players)
 {
     QStringList names;
@@ -221,13 +222,17 @@ std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
 
 void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
 {
+    auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
-    if (!playerPopup)
+    if (!gamePopup || !playerPopup)
         return;
+    bool playersRead = false;
     if (m_battingEntryGame && followsPlayers(&*m_battingEntryGame, change.gameId)) {
         if (const auto players = stats::readGamePlayers(Module1::db(), m_battingEntryGame->id)) {
-            // The player chosen stays chosen while the game still lists him;
-            // the count fields keep what was typed.
+            playersRead = true;
+            // The listing chosen (the player, his name and which of his
+            // listings) stays chosen while the game still lists it; the
+            // count fields keep what was typed.
             const std::optional<stats::GamePlayer> chosen = chosenEntryPlayer();
             m_entryPlayers = *players;
             fillEntryPlayers(*playerPopup, *players);
@@ -239,6 +244,16 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
                 }
         }
     }
+    // The player popup lists the game as stored: a refusal that asked for
+    // the game to be chosen again has nothing left to repair, unless a line
+    // loaded for this game is still checked and was not read anew below.
+    const auto endWait = [&] {
+        if (playersRead)
+            gamePopup->endReloadOnSameChoice();
+    };
+    if (!m_loadedLine || !m_loadedLine->checked || !m_battingEntryGame
+        || m_loadedLine->game != *m_battingEntryGame)
+        endWait();
     if (!m_loadedLine)
         return;
     // The loaded line of a player deleted, or taken out of its game: its
@@ -253,6 +268,7 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
             resetCountFields();
         else
             m_loadedLine.reset();
+        endWait();
         return;
     }
     // This window's attendance save gave the line a new row: it is read again
@@ -265,8 +281,10 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
         [&](const data::Row& row) { return row.integer(QStringLiteral("RowId")) == line.stored.rowId; });
     if (replaced == change.replaced.battingStats.cend() || stats::storedLineFrom(*replaced) != line.stored)
         return;
-    if (const auto now = stats::loadStoredLine(Module1::db(), line.game.id, player))
+    if (const auto now = stats::loadStoredLine(Module1::db(), line.game.id, player, line.player.listing)) {
         m_loadedLine->stored = *now;
+        endWait();
+    }
 }
 
 void MainWindow::resetCountFields()
@@ -278,7 +296,8 @@ void MainWindow::resetCountFields()
     m_loadedLine.reset();
 }
 
-// "Load": the chosen player's stored line of the chosen game; a count never
+// "Load": the stored line of the chosen listing of a player in the chosen
+// game (a player listed twice has a line for each listing); a count never
 // submitted, or a line that is not found, shows as an empty field. A count
 // its three-digit field cannot show whole shows as an empty field too, kept
 // as stored until the user types into it, and the user is told which. A
@@ -305,7 +324,7 @@ void MainWindow::BTGLoadPushButton_Action()
     if (game && player) {
         const data::Result same = games::requireGame(connection.db(), *game);
         if (same) {
-            line = stats::loadStoredLine(connection.db(), game->id, player->playerId);
+            line = stats::loadStoredLine(connection.db(), game->id, player->playerId, player->listing);
             read = true;
         } else if (same.kind() == data::Result::Kind::Failed) {
             line.reset();
@@ -317,10 +336,13 @@ void MainWindow::BTGLoadPushButton_Action()
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
-    // "Submit" for this game and player stores the line only while it is
-    // still stored as read now.
-    if (read)
+    // "Submit" for this game and listing stores the line only while it is
+    // still stored as read now. The game chosen again after a refusal then
+    // keeps what is typed next: the page holds what is stored.
+    if (read) {
         m_loadedLine = stats::LoadedLine{*game, *player, *line};
+        entry.game->endReloadOnSameChoice();
+    }
     const stats::LoadedBattingLine shown = stats::showBattingLine(line->counts);
     showCounts(*this, shown.shown);
     m_keptCounts = shown.hidden;
@@ -328,12 +350,14 @@ void MainWindow::BTGLoadPushButton_Action()
         ui::MsgBox(stats::msg::countsNotShown(hidden));
 }
 
-// "Submit": stores the typed line as the chosen player's line of the chosen
-// game, while that game is still the one found when it was chosen (every
-// field of it) and the player still the one the popup lists. A field "Load"
-// left empty because it could not show its count keeps the stored count of
-// the line written, whichever it is, unless a new one was typed there. Only
-// a save that stored the line resets the fields and the player choice;
+// "Submit": stores the typed line as the line of the chosen listing of a
+// player in the chosen game (his own row for that listing; a player listed
+// twice keeps his other line), while that game is still the one found when
+// it was chosen (every field of it) and the player still the one the popup
+// lists. A field "Load" left empty because it could not show its count keeps
+// the stored count of the line written, whichever it is, unless a new one
+// was typed there. Only a save that stored the line resets the fields and
+// the player choice, and ends any wait for the game to be chosen again;
 // otherwise the user is told and keeps both.
 void MainWindow::BTGSubmitPushButton_Action()
 {
@@ -352,7 +376,8 @@ void MainWindow::BTGSubmitPushButton_Action()
         result = data::Result::refused(games::gameChangedMessage());
     else if (player) {
         const stats::GamePlayer& chosen = *player;
-        // After "Load" of this very line, it is stored only while it is as loaded.
+        // After "Load" of this very line (game and listing), it is stored
+        // only while it is as loaded.
         const stats::LoadedLine* loaded = m_loadedLine && m_loadedLine->checked && m_loadedLine->game == *game
                 && m_loadedLine->player == chosen
             ? &*m_loadedLine
@@ -365,6 +390,7 @@ void MainWindow::BTGSubmitPushButton_Action()
     case data::Result::Kind::Done:
         resetCountFields();
         clearPlayerChoice(entry);
+        entry.game->endReloadOnSameChoice(); // nothing is left to repair
         break;
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());

@@ -6,6 +6,8 @@
 #include "players/player_model.h"
 #include "stats/batting/batting_messages.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,19 +112,25 @@ std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QSt
 
 std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 gameId)
 {
-    // Each attendance row with its player and the player's first line of the game.
+    // Each attendance row with its player and his line of the same number:
+    // both sides numbered per player in rowid order, joined on player and
+    // number.
     const std::optional<data::Rows> rows = db.select(
         QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName,"
                        " b.Outstat as Outstat, b.OneBstat as OneBstat, b.TwoBstat as TwoBstat,"
                        " b.ThreeBstat as ThreeBstat, b.HRstat as HRstat, b.Rstat as Rstat,"
                        " b.RBIstat as RBIstat, b.BBstat as BBstat, b.HBPstat as HBPstat,"
                        " b.SFstat as SFstat, b.SOstat as SOstat, b.SBstat as SBstat, b.CSstat as CSstat"
-                       " from Attendance a"
+                       " from (select rowid as RowId, Playerid,"
+                       "       row_number() over (partition by Playerid order by rowid) as Listing"
+                       "       from Attendance where Gameid = ?) a"
                        " left join Player p on p.rowid = a.Playerid"
-                       " left join (select Playerid, min(rowid) as first from BattingStats"
-                       "            where Gameid = ? group by Playerid) f on f.Playerid = a.Playerid"
-                       " left join BattingStats b on b.rowid = f.first"
-                       " where a.Gameid = ? order by a.rowid"),
+                       " left join (select Playerid, Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat,"
+                       "            RBIstat, BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat,"
+                       "            row_number() over (partition by Playerid order by rowid) as Listing"
+                       "            from BattingStats where Gameid = ?) b"
+                       " on b.Playerid = a.Playerid and b.Listing = a.Listing"
+                       " order by a.RowId"),
         {gameId, gameId});
     if (!rows)
         return std::nullopt;
@@ -149,8 +157,11 @@ std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 game
         return std::nullopt;
     QList<GamePlayer> out;
     out.reserve(rows->size());
-    for (const data::Row& row : *rows)
-        out.append({row.integer(kPlayerid), row.text(kPlayerName), row.isNull(QStringLiteral("PlayerRow"))});
+    QHash<qint64, int> listed; // player -> his rows listed so far
+    for (const data::Row& row : *rows) {
+        const qint64 id = row.integer(kPlayerid);
+        out.append({id, row.text(kPlayerName), row.isNull(QStringLiteral("PlayerRow")), listed[id]++});
+    }
     return out;
 }
 
@@ -165,13 +176,24 @@ StoredLine storedLineFrom(const data::Row& row)
     return line;
 }
 
-std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint64 playerId)
+namespace {
+
+// The rowid of a listing's row: the player's row of that number in the
+// game, in rowid order (NULL when he has fewer rows). Binds the game, the
+// player and the listing.
+const QString kListingRow = QStringLiteral("(select rowid from BattingStats where Gameid = ? and Playerid = ?"
+                                           " order by rowid limit 1 offset ?)");
+
+} // namespace
+
+std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint64 playerId, int listing)
 {
     const std::optional<data::Rows> rows = db.select(
         QStringLiteral("select rowid as RowId, Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat,"
                        " RBIstat, BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat from BattingStats"
-                       " where Gameid = ? and Playerid = ? order by rowid limit 1"),
-        {gameId, playerId});
+                       " where rowid = ")
+            + kListingRow,
+        {gameId, playerId, std::max(listing, 0)});
     if (!rows)
         return std::nullopt;
     if (rows->isEmpty())
@@ -181,28 +203,34 @@ std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint
 
 namespace {
 
-// Whether the player's line of the game is still stored as `loaded` says,
-// inside the caller's transaction; nullopt when the query failed.
-std::optional<bool> lineAsLoaded(data::Database& db, qint64 gameId, qint64 playerId, const StoredLine& loaded)
+// Whether the line of the player's listing in the game is still stored as
+// `loaded` says, inside the caller's transaction; nullopt when the query
+// failed.
+std::optional<bool> lineAsLoaded(data::Database& db, qint64 gameId, const GamePlayer& player,
+                                 const StoredLine& loaded)
 {
+    const int listing = std::max(player.listing, 0);
     if (loaded.rowId <= 0) {
-        // He had no row: still none.
+        // The listing had no row: still none (he has no more rows than
+        // listings before it).
         const auto row = db.selectOne(
             QStringLiteral("select count(*) as n from BattingStats where Gameid = ? and Playerid = ?"),
-            {gameId, playerId});
-        return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 0) : std::nullopt;
+            {gameId, player.playerId});
+        return row ? std::optional<bool>(row->integer(QStringLiteral("n")) <= listing) : std::nullopt;
     }
-    // The row read, by its rowid, still his row of the game with every count
-    // as read. Only column names are built here.
+    // The row read, by its rowid, still the listing's row of the game with
+    // every count as read. Only column names are built here.
     QStringList asRead;
     for (const QString& column : battingCountColumns())
         asRead << column + QStringLiteral(" is ?");
-    QVariantList values{loaded.rowId, gameId, playerId};
+    QVariantList values{loaded.rowId, gameId, player.playerId};
     for (const QVariant& value : loaded.values)
         values << value;
+    values << gameId << player.playerId << listing;
     const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where rowid = ? and"
                                                  " Gameid = ? and Playerid = ? and ")
-                                      + asRead.join(QStringLiteral(" and ")),
+                                      + asRead.join(QStringLiteral(" and ")) + QStringLiteral(" and rowid = ")
+                                      + kListingRow,
                                   values);
     return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 1) : std::nullopt;
 }
@@ -278,7 +306,7 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
     if (const data::Result same = requireGamePlayer(db, game, player); !same)
         return same;
     if (loaded) {
-        const std::optional<bool> same = lineAsLoaded(db, game.id, player.playerId, *loaded);
+        const std::optional<bool> same = lineAsLoaded(db, game.id, player, *loaded);
         if (!same)
             return data::Result::failed(QStringLiteral("batting line: cannot look up the line"),
                                         db.lastError());
@@ -286,13 +314,13 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
             return data::Result::refused(msg::lineChanged());
     }
     QVariantList values;
-    values.reserve(kBattingCounts + 2);
+    values.reserve(kBattingCounts + 3);
     for (const std::optional<int>& count : counts)
         values.append(count ? QVariant(*count) : QVariant(QMetaType(QMetaType::Int)));
-    values << game.id << player.playerId;
-    // One statement for all the player's lines of the game: a file of an
-    // older installation may hold more than one, and they are kept alike.
-    // A count given as NULL keeps what each row holds.
+    values << game.id << player.playerId << std::max(player.listing, 0);
+    // The listing's own row alone: a file of an older installation may list
+    // a player twice, with a line of his own for each listing. A count given
+    // as NULL keeps what the row holds.
     if (!db.exec(QStringLiteral("update BattingStats set Outstat = ifnull(?, Outstat),"
                                 " OneBstat = ifnull(?, OneBstat), TwoBstat = ifnull(?, TwoBstat),"
                                 " ThreeBstat = ifnull(?, ThreeBstat), HRstat = ifnull(?, HRstat),"
@@ -300,7 +328,8 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
                                 " BBstat = ifnull(?, BBstat), HBPstat = ifnull(?, HBPstat),"
                                 " SFstat = ifnull(?, SFstat), SOstat = ifnull(?, SOstat),"
                                 " SBstat = ifnull(?, SBstat), CSstat = ifnull(?, CSstat)"
-                                " where Gameid = ? and Playerid = ?"),
+                                " where rowid = ")
+                     + kListingRow,
                  values))
         return data::Result::failed(QStringLiteral("batting line: update failed"), db.lastError());
     const std::optional<data::Row> changed = db.selectOne(QStringLiteral("select changes() as changed"));

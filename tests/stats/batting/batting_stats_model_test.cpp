@@ -147,11 +147,13 @@ private slots:
         // Lines of an older file: a player deleted since, another team's
         // player, a player entered twice, and ids that name nobody.
         QVERIFY(db->exec("delete from Player where rowid = ?", {cy}));
-        const QVariantList odd{cy, lionAnn, bob, QVariant(), 2.5, QStringLiteral("2x")};
+        const QVariantList odd{cy, lionAnn, bob, QVariant(), 2.5, QStringLiteral("2x"), ann};
         for (const QVariant& id : odd)
             QVERIFY(db->exec("insert into BattingStats(Gameid, Playerid) values(?, ?)", {game2, id}));
-        QCOMPARE(*stats::readGamePlayers(*db, game2),
-                 (QList<stats::GamePlayer>{{ann, "Ann"}, {cy, "", true}, {lionAnn, "", true}, {bob, "Bob"}}));
+        QCOMPARE(
+            *stats::readGamePlayers(*db, game2),
+            (QList<stats::GamePlayer>{
+                {ann, "Ann"}, {cy, "", true}, {lionAnn, "", true}, {bob, "Bob"}, {ann, "Ann", false, 1}}));
     }
 
     void submitAndLoadRoundTrip()
@@ -289,8 +291,8 @@ private slots:
         }
         QCOMPARE(result, data::Result::done());
         // A count shown is stored as typed (0 for an empty field), one its
-        // field could not show stays exactly as stored, SB is 9 in each of
-        // her lines.
+        // field could not show stays exactly as stored, SB is 9 in the line
+        // loaded alone (her first, when she has two).
         const auto now = stats::loadStoredLine(*db, game1, ann2);
         QVERIFY(now);
         for (std::size_t i = 0; i < now->values.size(); ++i)
@@ -302,7 +304,7 @@ private slots:
                                     "select count(*) from BattingStats where Gameid = ? and Playerid = ?"
                                     " and SBstat is 9",
                                     {game1, ann2}),
-                 held.startsWith("insert") ? 2 : 1);
+                 1);
     }
 
     void submitWithoutOrWithSeveralLines()
@@ -317,11 +319,33 @@ private slots:
                  before);
 
         // A player with two lines in one game (a file of an older
-        // installation): both get the line.
+        // installation): each listing reads and writes its own line.
         QVERIFY(
             db->exec("insert into BattingStats(Gameid, Playerid, Outstat) values(?, ?, 4)", {game2, ann}));
-        submit(game2, ann, "1 1 1 1 1 1 1 1 1 1 1 1 1");
-        QCOMPARE(stored(game2, ann), QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 1 | 1 1 1 1 1 1 1 1 1 1 1 1 1"));
+        stats::GamePlayer second = listed(ann);
+        second.listing = 1;
+        QCOMPARE(stats::loadStoredLine(*db, game2, ann, 1)->counts, texts("4"));
+        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game2), second, line),
+                 data::Result::done());
+        QCOMPARE(stored(game2, ann), QStringLiteral("- - - - - - - - - - - - - | 1 1 1 1 1 1 1 1 1 1 1 1 1"));
+
+        // A listing past his lines has none: nothing to load, nothing
+        // written; loaded so, it is refused once another program gave him
+        // a line for it.
+        stats::GamePlayer third = listed(ann);
+        third.listing = 2;
+        const auto none = stats::loadStoredLine(*db, game2, ann, 2);
+        QVERIFY(none);
+        QCOMPARE(*none, stats::StoredLine{});
+        const QString both = stored(game2, ann);
+        const games::GameRef game = testing::gameRef(*db, game2);
+        QCOMPARE(stats::submitBattingLine(*db, game, third, line), data::Result::notFound());
+        QCOMPARE(stats::submitBattingLine(*db, game, third, line, &*none), data::Result::notFound());
+        QCOMPARE(stored(game2, ann), both);
+        QVERIFY(db->exec("insert into BattingStats(Gameid, Playerid) values(?, ?)", {game2, ann}));
+        QCOMPARE(stats::submitBattingLine(*db, game, third, line, &*none),
+                 data::Result::refused(stats::msg::lineChanged()));
+        QCOMPARE(stored(game2, ann), both + QStringLiteral(" | - - - - - - - - - - - - -"));
     }
 
     // Counts stored by another tool may be any 64-bit value: sums and
