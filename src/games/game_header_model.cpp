@@ -11,10 +11,10 @@ std::optional<print::GameHeader> readGameHeader(data::Database& db, const QStrin
     const std::optional<GameRef> found = findGame(db, team, dateText, tag);
     if (!found)
         return std::nullopt;
-    const std::optional<QDateTime> when = data::parseGameDateText(found->dateText);
-    if (!when)
-        return std::nullopt;
-    return print::GameHeader{found->id, *when, found->location, found->opponent, found->homeVisitor};
+    // A game stored without a date (an older file holds some) is printed all
+    // the same, its date and time left empty.
+    const QDateTime when = data::parseGameDateText(found->dateText).value_or(QDateTime());
+    return print::GameHeader{found->id, when, found->location, found->opponent, found->homeVisitor};
 }
 
 } // namespace games

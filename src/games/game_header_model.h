@@ -18,10 +18,10 @@ namespace games {
 // with a rowid `tag` by that rowid alone, while that row is the team's game
 // at the item's date text, and never by its date text; an item without a
 // tag by its date text, the first game of `team` stored at it); the date and
-// time are those the text names, and location, opponent and home or visitor
-// come from the game's row. nullopt when the text is no game date, no game
-// of `team` matches, or the database failed: the caller then prints
-// nothing. Expects `db` connected.
+// time are those the game's text names (invalid, printed empty, for a game
+// stored without a date), and location, opponent and home or visitor come
+// from the game's row. nullopt when no game of `team` matches, or the
+// database failed: the caller then prints nothing. Expects `db` connected.
 std::optional<print::GameHeader> readGameHeader(data::Database& db, const QString& team,
                                                 const QString& dateText, const QVariant& tag = {});
 

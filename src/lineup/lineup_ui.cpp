@@ -366,8 +366,12 @@ void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
     auto* grid = window.control<ui::ListBox>("PositonsListBox");
     if (!grid || inning < 0 || inning >= kInnings)
         return;
+    // A row stored while it had no Position row holds the one the save made.
+    const QList<qint64> made = madeRowIds(choices, stored, page.loaded);
     for (int i = 0; i < choices.size() && i < stored.size() && i < page.rows.size(); ++i) {
         const PositionChoice& choice = choices.at(i);
+        if (made.at(i) > 0 && page.rows[i].rowIds.isEmpty())
+            page.rows[i].rowIds << made.at(i);
         if (!stored.at(i) || choice.keepStored)
             continue;
         if (i < grid->rowCount())

@@ -86,9 +86,12 @@ void showStoredPositionRows(MainWindow& window, PositionsPage& page, const Store
                             int inning);
 // Clears the selection of every shown row's popup: no inning is shown.
 void clearPositionSelections(MainWindow& window, PositionsPage& page);
-// After a save: puts what was stored into the inning's grid column (row i
-// gets choice i's code where stored[i] says its row was there to be
-// updated), and the rows' popups then show what is stored.
+// After a save, with the page's record already holding the rows as saved:
+// puts what was stored into the inning's grid column (row i gets choice i's
+// code where stored[i] says its row was there to be updated, or made), and
+// the rows' popups then show what is stored. A row that had no Position row
+// and was stored holds the row the save made for it from then on
+// (madeRowIds, from the record).
 void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
                      const QList<PositionChoice>& choices, const QList<bool>& stored);
 

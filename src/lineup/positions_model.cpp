@@ -6,6 +6,8 @@
 #include "games/games_model.h"
 #include "lineup/lineup_messages.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace lineup {
@@ -17,6 +19,18 @@ const char* const kEntryColumns[kInnings] = {"ING0", "ING1", "ING2", "ING3", "IN
                                              "ING5", "ING6", "ING7", "ING8"};
 const char* const kCodeColumns[kInnings] = {"INGtxt0", "INGtxt1", "INGtxt2", "INGtxt3", "INGtxt4",
                                             "INGtxt5", "INGtxt6", "INGtxt7", "INGtxt8"};
+
+// The Position rows of a game as a page reads them (storedPositionRows),
+// before their where clause.
+const QString kPositionRowColumns =
+    QStringLiteral("select s.rowid as RowId, s.Playerid as Playerid, p.rowid as PlayerRow,"
+                   " p.PlayerName as PlayerName,"
+                   " s.ING0 as ING0, s.INGtxt0 as INGtxt0, s.ING1 as ING1, s.INGtxt1 as INGtxt1,"
+                   " s.ING2 as ING2, s.INGtxt2 as INGtxt2, s.ING3 as ING3, s.INGtxt3 as INGtxt3,"
+                   " s.ING4 as ING4, s.INGtxt4 as INGtxt4, s.ING5 as ING5, s.INGtxt5 as INGtxt5,"
+                   " s.ING6 as ING6, s.INGtxt6 as INGtxt6, s.ING7 as ING7, s.INGtxt7 as INGtxt7,"
+                   " s.ING8 as ING8, s.INGtxt8 as INGtxt8"
+                   " from Position s left join Player p on p.rowid = s.Playerid");
 
 // A read of a game's Position rows: each row's index by its rowid, and how
 // many rows each player has in it.
@@ -32,6 +46,28 @@ struct RowIndex {
         }
     }
 };
+
+// Adds a Position row of `playerId` to game `gameId`, holding `chosen` (when
+// given) in inning `inning` (0..8) and NULL in every other column; the row
+// as stored, read back by its rowid, or nullopt when a statement failed.
+std::optional<StoredPositionRow> addPositionRow(data::Database& db, qint64 gameId, qint64 playerId,
+                                                int inning, const std::optional<InningPosition>& chosen)
+{
+    if (!db.exec(QStringLiteral("insert into Position(Gameid, Playerid) values(?, ?)"), {gameId, playerId}))
+        return std::nullopt;
+    const qint64 rowId = db.lastInsertId();
+    // The column names are the inning's, which the caller checked to lie in 0..8.
+    if (chosen
+        && !db.exec(QStringLiteral("update Position set %1 = ?, %2 = ? where rowid = ?")
+                        .arg(QLatin1String(kEntryColumns[inning]), QLatin1String(kCodeColumns[inning])),
+                    {chosen->entry, chosen->code, rowId}))
+        return std::nullopt;
+    const std::optional<data::Rows> rows =
+        db.select(kPositionRowColumns + QStringLiteral(" where s.rowid = ?"), {rowId});
+    if (!rows || rows->size() != 1)
+        return std::nullopt;
+    return storedPositionRows(*rows).first();
+}
 
 } // namespace
 
@@ -61,17 +97,8 @@ StoredPositions storedPositionRows(const data::Rows& rows)
 
 std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select s.rowid as RowId, s.Playerid as Playerid, p.rowid as PlayerRow,"
-                       " p.PlayerName as PlayerName,"
-                       " s.ING0 as ING0, s.INGtxt0 as INGtxt0, s.ING1 as ING1, s.INGtxt1 as INGtxt1,"
-                       " s.ING2 as ING2, s.INGtxt2 as INGtxt2, s.ING3 as ING3, s.INGtxt3 as INGtxt3,"
-                       " s.ING4 as ING4, s.INGtxt4 as INGtxt4, s.ING5 as ING5, s.INGtxt5 as INGtxt5,"
-                       " s.ING6 as ING6, s.INGtxt6 as INGtxt6, s.ING7 as ING7, s.INGtxt7 as INGtxt7,"
-                       " s.ING8 as ING8, s.INGtxt8 as INGtxt8"
-                       " from Position s left join Player p on p.rowid = s.Playerid"
-                       " where s.Gameid = ? order by s.rowid"),
-        {gameId});
+    const std::optional<data::Rows> rows =
+        db.select(kPositionRowColumns + QStringLiteral(" where s.Gameid = ? order by s.rowid"), {gameId});
     if (!rows)
         return std::nullopt;
     return storedPositionRows(*rows);
@@ -188,9 +215,32 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
             return std::nullopt;
         return left->integer(QStringLiteral("n"));
     };
+    // How many Position rows of the game the player holds, and how many
+    // times the game lists him (nullopt when the query failed).
+    struct Listing {
+        qint64 rows = 0;
+        qint64 listed = 0;
+    };
+    auto listingOf = [&](qint64 playerId) -> std::optional<Listing> {
+        const std::optional<data::Row> counts = db.selectOne(
+            QStringLiteral("select (select count(*) from Position where Gameid = ? and Playerid = ?) as n,"
+                           " (select count(*) from Attendance where Gameid = ? and Playerid = ?) as listed"),
+            {game.id, playerId, game.id, playerId});
+        if (!counts)
+            return std::nullopt;
+        return Listing{counts->integer(QStringLiteral("n")), counts->integer(QStringLiteral("listed"))};
+    };
     auto lookUpFailed = [&] {
         return data::Result::failed(QStringLiteral("positions: cannot look up a row"), db.lastError());
     };
+    // The rows of each player that the page's rows hold, those this save
+    // made for a row of his that had none, and his rows without one that
+    // have nothing to write so far.
+    QHash<qint64, qint64> held;
+    for (const PositionChoice& row : rows)
+        held[row.playerId] += row.rowIds.size();
+    QHash<qint64, qint64> made;
+    QHash<qint64, QList<qsizetype>> waiting;
 
     StoredPositions now = loaded;
     QList<bool> written(rows.size(), false);
@@ -200,19 +250,53 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         const PositionChoice& row = rows.at(i);
         if (row.playerId <= 0)
             continue;
+        // No entry is stored as 0 and empty text, as an entry is: never NULL.
+        const InningPosition chosen{row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
         if (row.rowIds.isEmpty()) {
             // No Position row was read for this row of his (he had none, or
             // fewer than the times he is listed): one given to him since
             // was not read.
-            const std::optional<qint64> holds = gameHolds(0, row.playerId);
-            if (!holds)
+            const qint64 rowsRead = read.rowsOf.value(row.playerId) + made.value(row.playerId);
+            if (row.keepStored || chosen.entry <= 0) {
+                const std::optional<qint64> holds = gameHolds(0, row.playerId);
+                if (!holds)
+                    return lookUpFailed();
+                if (*holds > rowsRead)
+                    return data::Result::refused(msg::rowsChanged());
+                waiting[row.playerId].append(i);
+                continue;
+            }
+            const std::optional<Listing> counts = listingOf(row.playerId);
+            if (!counts)
                 return lookUpFailed();
-            if (*holds > read.rowsOf.value(row.playerId))
+            if (counts->rows > rowsRead)
                 return data::Result::refused(msg::rowsChanged());
+            if (counts->listed == 0)
+                continue; // another program took him out of the game: no row to make
+            // The position chosen is stored in a row made for this row of
+            // his, as the attendance save makes one for a player added. His
+            // k-th row is the one of the k-th time he is listed: his earlier
+            // rows without one get theirs first, holding nothing. Only while
+            // the game still lists him that often, and `rows` hold every row
+            // of his that was read (a row an earlier save made among them).
+            QList<qsizetype> toMake = waiting.take(row.playerId);
+            toMake.append(i);
+            if (counts->listed < counts->rows + toMake.size()
+                || read.rowsOf.value(row.playerId) > held.value(row.playerId))
+                return data::Result::refused(msg::rowsChanged());
+            for (qsizetype k : std::as_const(toMake)) {
+                const std::optional<StoredPositionRow> added =
+                    addPositionRow(db, game.id, row.playerId, inning,
+                                   k == i ? std::optional<InningPosition>(chosen) : std::nullopt);
+                if (!added)
+                    return data::Result::failed(QStringLiteral("positions: cannot add a row"),
+                                                db.lastError());
+                now.append(*added);
+                ++made[row.playerId];
+                written[k] = true;
+            }
             continue;
         }
-        // No entry is stored as 0 and empty text, as an entry is: never NULL.
-        const InningPosition chosen{row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
         for (qint64 rowId : row.rowIds) {
             ++listed;
             const auto at = read.byRowId.constFind(rowId);
@@ -258,6 +342,29 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     if (renewed)
         *renewed = std::move(now);
     return data::Result::done();
+}
+
+QList<qint64> madeRowIds(const QList<PositionChoice>& rows, const QList<bool>& stored,
+                         const StoredPositions& renewed)
+{
+    QSet<qint64> held;
+    for (const PositionChoice& row : rows)
+        for (qint64 rowId : row.rowIds)
+            held.insert(rowId);
+    QList<qint64> made(rows.size(), 0);
+    for (qsizetype i = 0; i < rows.size() && i < stored.size(); ++i) {
+        const PositionChoice& row = rows.at(i);
+        if (!stored.at(i) || !row.rowIds.isEmpty() || row.playerId <= 0)
+            continue;
+        for (const StoredPositionRow& candidate : renewed) {
+            if (candidate.playerId == row.playerId && !held.contains(candidate.rowId)) {
+                made[i] = candidate.rowId;
+                held.insert(candidate.rowId);
+                break;
+            }
+        }
+    }
+    return made;
 }
 
 bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,

@@ -121,20 +121,37 @@ struct PositionChoice {
 // deleted it and given its rowid to another row. A row without a player,
 // and the pair of a row that keeps it, are not written; nor is a row whose
 // Position rows are gone together with every row of its player in the game
-// (another program deleted the player). `stored`, when given, receives one
-// flag per row: whether a Position row of his was written. Refuses (nothing
-// written) an inning outside 0..8; with games::gameChangedMessage() when the
-// game no longer is `game`; and with msg::rowsChanged() when a row was
-// changed since it was read, is gone while its player has rows in the game,
-// when a player holds more rows of the game than were read, or when rowids
-// were loaded and none of them is still a row of the game. Failed when a
+// (another program deleted the player). A row without Position rows (its
+// player listed more often than he has rows: an older file) that has an
+// entry to write gets a row made for it (insert, then the inning written by
+// its rowid), and so does each earlier row of its player without one,
+// holding nothing, so that his k-th row stays that of the k-th time he is
+// listed; none is made when the game no longer lists the player. `stored`,
+// when given, receives one flag per row: whether a Position row of his was
+// written or made. Refuses (nothing written) an inning outside 0..8; with
+// games::gameChangedMessage() when the game no longer is `game`; and with
+// msg::rowsChanged() when a row was changed since it was read, is gone
+// while its player has rows in the game, when a player holds more rows of
+// the game than were read (and made by this save), when rowids were loaded
+// and none of them is still a row of the game, and, for rows to be made,
+// when the game lists their player less often than he would have rows or
+// `rows` do not hold every row of his that `loaded` holds. Failed when a
 // statement failed (nothing written). When done, `renewed` (when given)
-// receives `loaded` as the rows are now stored, for the next save to check.
+// receives `loaded` as the rows are now stored, the rows made appended in
+// the order of `rows`, for the next save to check (and madeRowIds).
 // (positionRowsChanged tells the same refusals, the positions apart, from a
 // new read.)
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
                            QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr);
+
+// After savePositions stored `rows` (`stored` and `renewed` as it gave
+// them): for each row, the rowid of the Position row the save made for it,
+// 0 when it made none. A row stored without rowids holds its player's first
+// row in `renewed` that no row of `rows` holds; from then on it is that
+// row's, for the next save and inning shown.
+QList<qint64> madeRowIds(const QList<PositionChoice>& rows, const QList<bool>& stored,
+                         const StoredPositions& renewed);
 
 // Whether a save of `rows` would be refused because the game's Position
 // rows themselves changed between the read of `loaded` and the read of

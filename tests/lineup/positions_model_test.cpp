@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using lineup::PositionChoice;
 
 class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
@@ -287,8 +289,9 @@ private slots:
         const QStringList before = testing::everyRow(*db);
 
         QCOMPARE(!lineup::positionRowsChanged(page, readNow(), rows), shown);
+        QList<bool> stored;
         lineup::StoredPositions renewed;
-        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &renewed);
+        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, &stored, &renewed);
         if (!saves) {
             QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
             QCOMPARE(testing::everyRow(*db), before);
@@ -298,8 +301,125 @@ private slots:
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 is not 'Pit'"), 0);
         if (change.isEmpty())
             QCOMPARE(renewed, readNow()); // every other column kept as it was read
-        // Saved again from what the save handed back: never refused.
+        // Saved again from what the save handed back, each row holding the
+        // row made for it if any: never refused.
+        const QList<qint64> made = lineup::madeRowIds(rows, stored, renewed);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (made.at(i) > 0)
+                rows[i].rowIds = {made.at(i)};
         QVERIFY(lineup::savePositions(*db, ref(), 1, renewed, rows));
+    }
+
+    // Bob listed once or twice more than he has rows (an older file): a
+    // position chosen for such a listing is stored in a row made for it,
+    // and for each earlier one of his without a row in an empty row, so
+    // that his k-th row stays his k-th listing's; nothing chosen makes no
+    // row. Another program taking him out of the game leaves nothing to
+    // make; one listing of his fewer refuses. Saved again with the rows
+    // made given to their listings, the save writes them; with the
+    // listings as they were read, it refuses rather than make them twice.
+    void listingWithoutARow_data()
+    {
+        QTest::addColumn<QList<int>>("entries"); // chosen for Bob's listings without a row
+        QTest::addColumn<QString>("change");     // by another program after the read; %g: the game
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<QStringList>("bob");   // INGtxt0 of Bob's rows in table order ("-": NULL)
+        QTest::addColumn<QStringList>("shown"); // inning 1 of each of Bob's listings, as read now
+        QTest::newRow("nothing chosen")
+            << QList<int>{0} << "" << true << QStringList{"Cat"} << QStringList{"Cat", ""};
+        QTest::newRow("chosen") << QList<int>{2} << "" << true << QStringList{"Cat", "Pit"}
+                                << QStringList{"Cat", "Pit"};
+        QTest::newRow("listed thrice, chosen for the last only")
+            << QList<int>{0, 2} << "" << true << QStringList{"Cat", "-", "Pit"}
+            << QStringList{"Cat", "", "Pit"};
+        QTest::newRow("listed thrice, chosen for both")
+            << QList<int>{3, 2} << "" << true << QStringList{"Cat", "Pit2", "Pit"}
+            << QStringList{"Cat", "Pit2", "Pit"};
+        QTest::newRow("taken out of the game with his rows")
+            << QList<int>{2}
+            << "delete from Attendance where Gameid = %g and Playerid = %2;"
+               "delete from Position where Gameid = %g and Playerid = %2"
+            << true << QStringList{} << QStringList{};
+        QTest::newRow("listed once fewer")
+            << QList<int>{2}
+            << "delete from Attendance where rowid = (select max(rowid) from Attendance where Playerid = %2)"
+            << false << QStringList{} << QStringList{};
+    }
+    void listingWithoutARow()
+    {
+        QFETCH(QList<int>, entries);
+        QFETCH(QString, change);
+        QFETCH(bool, saves);
+        QFETCH(QStringList, bob);
+        QFETCH(QStringList, shown);
+        const auto run = [this](const QString& statements) {
+            for (QString statement : statements.split(';', Qt::SkipEmptyParts))
+                QVERIFY2(db->exec(testing::withIds(statement.replace("%g", QString::number(game)), ids)),
+                         qPrintable(statement));
+        };
+        for (qsizetype k = 0; k < entries.size(); ++k)
+            run("insert into Attendance(Gameid, Playerid) values(%g, %2)");
+        const QStringList codes{"", "Cat", "Pit", "Pit2"};
+        const auto bobsRows = [&] {
+            QStringList out;
+            const auto rows =
+                db->select("select INGtxt0 as v from Position where Playerid = ? order by rowid", {ids[1]});
+            for (const data::Row& row : rows.value_or(data::Rows{}))
+                out << (row.isNull("v") ? QStringLiteral("-") : row.text("v"));
+            return out;
+        };
+        lineup::StoredPositions page;
+        const auto players = lineup::readPlayerPositions(*db, game, &page);
+        QVERIFY(players);
+        QList<PositionChoice> rows;
+        qsizetype rowless = 0;
+        for (const lineup::PlayerPositions& player : *players) {
+            const int entry = player.rowIds.isEmpty() ? entries.value(rowless++) : 1;
+            rows.append({player.playerId, entry, codes.at(entry), player.rowIds});
+        }
+        QCOMPARE(rowless, entries.size());
+        run(change);
+        const QStringList before = testing::everyRow(*db);
+
+        QList<bool> stored;
+        lineup::StoredPositions renewed;
+        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, &stored, &renewed);
+        if (!saves) {
+            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(testing::everyRow(*db), before);
+            return;
+        }
+        QCOMPARE(result, data::Result::done());
+        QCOMPARE(bobsRows(), bob);
+        if (change.isEmpty())
+            QCOMPARE(renewed, readNow()); // the rows made as stored, for the next save
+
+        QStringList read;
+        const auto now = lineup::readPlayerPositions(*db, game);
+        QVERIFY(now);
+        for (const lineup::PlayerPositions& player : *now)
+            if (player.playerId == ids[1])
+                read << player.innings[0].code;
+        QCOMPARE(read, shown);
+
+        // Again, with the listings as read: they would be made twice.
+        const QList<qint64> made = lineup::madeRowIds(rows, stored, renewed);
+        if (std::any_of(made.cbegin(), made.cend(), [](qint64 id) { return id > 0; })) {
+            QCOMPARE(lineup::savePositions(*db, ref(), 1, renewed, rows),
+                     data::Result::refused(lineup::msg::rowsChanged()));
+        }
+        // Each holding the row made for it: written there, none made again.
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (made.at(i) > 0)
+                rows[i].rowIds = {made.at(i)};
+        for (PositionChoice& row : rows) {
+            if (row.entry > 0) {
+                row.entry = 4;
+                row.code = "1st";
+            }
+        }
+        QVERIFY(lineup::savePositions(*db, ref(), 0, renewed, rows));
+        QCOMPARE(bobsRows().size(), bob.size());
     }
 
     // Which popup entry shows a stored pair, and whether a save keeps the
