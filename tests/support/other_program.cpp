@@ -25,4 +25,18 @@ QStringList OtherProgram::everyRow()
                 QStringList{QStringLiteral("no file")});
 }
 
+QStringList OtherProgram::column(const QString& sql, const QVariantList& values)
+{
+    return read(
+        [&](data::Database& db) {
+            QStringList out;
+            const auto rows = db.select(sql, values);
+            for (const data::Row& row : rows.value_or(data::Rows{}))
+                out << (row.isNull(QStringLiteral("v")) ? QStringLiteral("-")
+                                                        : row.text(QStringLiteral("v")));
+            return out;
+        },
+        QStringList{QStringLiteral("no file")});
+}
+
 } // namespace testing

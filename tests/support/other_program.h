@@ -25,6 +25,9 @@ public:
                 const QList<QPair<QString, qint64>>& names = {});
     // Every row of the file (testing::everyRow).
     QStringList everyRow();
+    // The column named "v" of each row `sql` gives with `values` bound, as
+    // text ("-" for NULL); {"no file"} when the file cannot be opened.
+    QStringList column(const QString& sql, const QVariantList& values);
     // What `read(db)` gives on a connection of its own; `failed` when the
     // file cannot be opened.
     template <class T, class Read> T read(Read read, T failed)

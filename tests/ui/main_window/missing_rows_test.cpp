@@ -54,19 +54,10 @@ class MissingRowsTest : public QObject, testing::SharedConnectionFixture {
     // for NULL).
     QStringList positions(qint64 player, const QString& column)
     {
-        const auto rows = other.read(
-            [&](data::Database& db) {
-                return db.select(
-                    QStringLiteral("select %1 as v from Position where Gameid = ? and Playerid = ?"
-                                   " order by rowid")
-                        .arg(column),
-                    {game1, player});
-            },
-            std::optional<data::Rows>());
-        QStringList out;
-        for (const data::Row& row : rows.value_or(data::Rows{}))
-            out << (row.isNull(QStringLiteral("v")) ? QStringLiteral("-") : row.text(QStringLiteral("v")));
-        return out;
+        return other.column(QStringLiteral("select %1 as v from Position where Gameid = ? and Playerid = ?"
+                                           " order by rowid")
+                                .arg(column),
+                            {game1, player});
     }
     // Chooses the game with rowid `game` in a game-date popup, as the user does.
     void chooseGame(const char* name, qint64 game)

@@ -66,17 +66,9 @@ class OlderFileTest : public QObject, testing::SharedConnectionFixture {
     // A column of game 1's rows of `table`, in table order ("-" for NULL).
     QStringList column(const QString& table, const QString& name)
     {
-        const auto rows = other.read(
-            [&](data::Database& db) {
-                return db.select(
-                    QStringLiteral("select %1 as v from %2 where Gameid = ? order by rowid").arg(name, table),
-                    {game1});
-            },
-            std::optional<data::Rows>());
-        QStringList out;
-        for (const data::Row& row : rows.value_or(data::Rows{}))
-            out << (row.isNull(QStringLiteral("v")) ? QStringLiteral("-") : row.text(QStringLiteral("v")));
-        return out;
+        return other.column(
+            QStringLiteral("select %1 as v from %2 where Gameid = ? order by rowid").arg(name, table),
+            {game1});
     }
     // Chooses row `row` of a popup as the user does (names may be empty).
     void chooseRow(const char* name, int row)
