@@ -233,20 +233,22 @@ public:
     {
     }
     bool ready() const { return m_copy && m_add && m_remove; }
-    // Each gives the new row's rowid, 0 when the statement failed.
-    qint64 copy(qint64 row) { return run(*m_copy, {row}); }
-    qint64 add(qint64 player) { return run(*m_add, {m_gameId, player}); }
-    bool remove(qint64 row) { return run(*m_remove, {row}) != 0; }
+    // Each insert gives the new row's rowid, 0 when the statement failed.
+    qint64 copy(qint64 row) { return insert(*m_copy, {row}); }
+    qint64 add(qint64 player) { return insert(*m_add, {m_gameId, player}); }
+    bool remove(qint64 row) { return run(*m_remove, {row}); }
     QString lastError() const { return m_failing ? m_failing->lastError() : QString(); }
 
 private:
-    qint64 run(data::Statement& statement, const QVariantList& values)
+    bool run(data::Statement& statement, const QVariantList& values)
     {
-        if (!statement.exec(values)) {
-            m_failing = &statement;
-            return 0;
-        }
-        return std::max<qint64>(statement.lastInsertId(), 1);
+        const bool ok = statement.exec(values);
+        m_failing = ok ? nullptr : &statement;
+        return ok;
+    }
+    qint64 insert(data::Statement& statement, const QVariantList& values)
+    {
+        return run(statement, values) ? statement.lastInsertId() : 0;
     }
     qint64 m_gameId;
     std::optional<data::Statement> m_copy;
