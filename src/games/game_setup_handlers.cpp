@@ -160,9 +160,9 @@ bool MainWindow::PLRSelectionListBox_CellBackgroundPaint(ui::ListBox&, QPainter&
 
 void MainWindow::PLRSelectionListBox_DropObject(QWidget&, const QMimeData& data, Qt::DropAction)
 {
-    // Players dragged out of "Not Playing" move with their ids, as ">>" moves
-    // them; anything else dropped here (text from elsewhere) is ignored, since
-    // a row without a player id could not be stored.
+    // Rows dragged out of "Not Playing" move with their player and listing,
+    // as ">>" moves them; anything else dropped here (text from elsewhere) is
+    // ignored, since a row naming neither could not be stored.
     auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
     auto* playing = control<ui::ListBox>("PLRSelectionListBox");
     const QSet<QString> keys = draggedRowKeys(data);
