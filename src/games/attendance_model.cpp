@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/team_guard.h"
 #include "games/games_model.h"
+#include "games/listing_pairing.h"
 
 #include <QHash>
 #include <QSet>
@@ -33,33 +34,6 @@ std::optional<PlayerEntry> attendanceListEntry(const QStringList& cells)
 }
 
 namespace {
-
-// A stored Playerid as a key that tells its type apart, as SQL compares it:
-// the whole number 5, the fraction 5.5 and the text '5x' are three players;
-// every NULL is one.
-QString playerKey(const QVariant& id)
-{
-    if (!id.isValid() || id.isNull())
-        return QStringLiteral("n");
-    switch (id.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return QLatin1Char('i') + QString::number(id.toLongLong());
-    case QMetaType::Double:
-        return QLatin1Char('r') + QString::number(id.toDouble(), 'g', 17);
-    case QMetaType::QByteArray:
-        return QLatin1Char('b') + QString::fromLatin1(id.toByteArray().toHex());
-    default:
-        return QLatin1Char('t') + id.toString();
-    }
-}
-
-// The player rowid a stored Playerid names: a whole number, else none.
-qint64 wholePlayerId(const QVariant& id)
-{
-    const QString key = playerKey(id);
-    return key.startsWith(QLatin1Char('i')) ? id.toLongLong() : 0;
-}
 
 // The game's Attendance rows, each with the player of `team` it names.
 std::optional<QList<Listing>> readListings(data::Database& db, const QString& team, qint64 gameId)
@@ -92,22 +66,6 @@ bool Listing::operator==(const Listing& other) const
         && name == other.name;
 }
 
-std::optional<QList<PlayerEntry>> readRoster(data::Database& db, qint64 gameId)
-{
-    const auto rows = db.select(
-        QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a "
-                       "left join Player p on p.rowid = a.Playerid "
-                       "where a.Gameid = ? order by a.rowid"),
-        {gameId});
-    if (!rows)
-        return std::nullopt;
-    QList<PlayerEntry> roster;
-    roster.reserve(rows->size());
-    for (const data::Row& r : *rows)
-        roster.append({r.integer(QStringLiteral("Playerid")), r.text(QStringLiteral("PlayerName"))});
-    return roster;
-}
-
 std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& team, qint64 gameId)
 {
     auto listings = readListings(db, team, gameId);
@@ -132,7 +90,8 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
     return out;
 }
 
-bool listingsFollow(const QList<Listing>& loaded, const QList<Listing>& now, qint64 deletedPlayer)
+bool listingsFollow(const QList<Listing>& loaded, const QList<Listing>& now, qint64 deletedPlayer,
+                    qint64 addedPlayer)
 {
     qsizetype n = 0;
     for (const Listing& l : loaded) {
@@ -141,7 +100,8 @@ bool listingsFollow(const QList<Listing>& loaded, const QList<Listing>& now, qin
         if (n == now.size())
             return false;
         const Listing& o = now.at(n++);
-        const bool added = deletedPlayer == 0 && !l.ofTeam && o.ofTeam;
+        const bool added =
+            addedPlayer != 0 && !l.ofTeam && o.ofTeam && wholePlayerId(o.playerId) == addedPlayer;
         if (o.row != l.row || playerKey(o.playerId) != playerKey(l.playerId)
             || (!added && (o.ofTeam != l.ofTeam || o.name != l.name)))
             return false;
@@ -222,39 +182,80 @@ struct Place {
     qint64 player = 0; // the player added
 };
 
-// The prepared statements of one table's rewrite.
+// One row of a game as a save puts it in its place: a row kept (its rowid)
+// or a new empty row for a player.
+struct Slot {
+    qint64 row = 0;  // 0: a new row
+    QVariant player; // the new row's Playerid, as stored
+};
+
+// The statements of one table's rewrite, each prepared when first needed:
+// a save that changes little runs few.
 class TableWriter {
 public:
     TableWriter(data::Database& db, const RosterTable& table, qint64 gameId)
-        : m_gameId(gameId)
-        , m_copy(db.prepare(QString::fromLatin1(table.copyRow)))
-        , m_add(db.prepare(QString::fromLatin1(table.newRow)))
-        , m_remove(db.prepare(QString::fromLatin1(table.removeRow)))
+        : m_db(db)
+        , m_table(table)
+        , m_gameId(gameId)
     {
     }
-    bool ready() const { return m_copy && m_add && m_remove; }
     // Each insert gives the new row's rowid, 0 when the statement failed.
-    qint64 copy(qint64 row) { return insert(*m_copy, {row}); }
-    qint64 add(qint64 player) { return insert(*m_add, {m_gameId, player}); }
-    bool remove(qint64 row) { return run(*m_remove, {row}); }
-    QString lastError() const { return m_failing ? m_failing->lastError() : QString(); }
+    qint64 copy(qint64 row) { return insert(m_copy, m_table.copyRow, {row}); }
+    qint64 add(const QVariant& player) { return insert(m_add, m_table.newRow, {m_gameId, player}); }
+    bool remove(qint64 row) { return run(m_remove, m_table.removeRow, {row}); }
+    QString lastError() const { return m_error; }
+
+    // Puts the game's rows of the table in the order of `slots`: the longest
+    // run of slots from the first that are rows already in rowid order stays
+    // where it is; every later slot is appended in turn, a copy of its row or
+    // a new one; then the rows copied and `removed` are deleted. Rows of the
+    // game in neither stay as they are. Gives each slot's rowid now, nullopt
+    // when a statement failed.
+    std::optional<QList<qint64>> putInOrder(const QList<Slot>& slots, const QList<qint64>& removed)
+    {
+        QList<qint64> now;
+        now.reserve(slots.size());
+        qint64 last = 0;
+        while (now.size() < slots.size() && slots.at(now.size()).row > last)
+            now.append(last = slots.at(now.size()).row);
+        QList<qint64> copied;
+        for (qsizetype i = now.size(); i < slots.size(); ++i) {
+            const Slot& slot = slots.at(i);
+            const qint64 row = slot.row ? copy(slot.row) : add(slot.player);
+            if (!row)
+                return std::nullopt;
+            if (slot.row)
+                copied.append(slot.row);
+            now.append(row);
+        }
+        for (const QList<qint64>* rows : {static_cast<const QList<qint64>*>(&copied), &removed})
+            for (qint64 row : *rows)
+                if (!remove(row))
+                    return std::nullopt;
+        return now;
+    }
 
 private:
-    bool run(data::Statement& statement, const QVariantList& values)
+    bool run(std::optional<data::Statement>& statement, const char* sql, const QVariantList& values)
     {
-        const bool ok = statement.exec(values);
-        m_failing = ok ? nullptr : &statement;
+        if (!statement)
+            statement = m_db.prepare(QString::fromLatin1(sql));
+        const bool ok = statement && statement->exec(values);
+        if (!ok)
+            m_error = statement ? statement->lastError() : m_db.lastError();
         return ok;
     }
-    qint64 insert(data::Statement& statement, const QVariantList& values)
+    qint64 insert(std::optional<data::Statement>& statement, const char* sql, const QVariantList& values)
     {
-        return run(statement, values) ? statement.lastInsertId() : 0;
+        return run(statement, sql, values) ? statement->lastInsertId() : 0;
     }
+    data::Database& m_db;
+    const RosterTable& m_table;
     qint64 m_gameId;
     std::optional<data::Statement> m_copy;
     std::optional<data::Statement> m_add;
     std::optional<data::Statement> m_remove;
-    data::Statement* m_failing = nullptr;
+    QString m_error;
 };
 
 data::Result writeFailed(const TableWriter& writer)
@@ -262,66 +263,147 @@ data::Result writeFailed(const TableWriter& writer)
     return data::Result::failed(QStringLiteral("attendance: cannot write a row"), writer.lastError());
 }
 
-// Rewrites one of BattingOrder, Position and BattingStats for the game: the
-// rows each place of the list owns, copied in list order after every row of
-// the table, then the rows of the game's listings (kept or taken out) and
-// those an added player took removed. The k-th listing of a player owns his
-// k-th row, the last one the rows after it too; a player added takes the rows
-// that name him and no listing, or a new empty row.
+// Rewrites one of BattingOrder, Position and BattingStats for the game, its
+// rows paired with the listings by pairRows. Each listing kept keeps its own
+// row wherever it now stands; the rows past a player's last listing go with
+// his last listing in the list. A player's listing kept without a row takes
+// the row of one of his listings taken out, as far as they had rows; the
+// other rows of listings taken out are removed. A player added takes the
+// rows that name him and no listing, or a new empty row. A player's listing
+// without a row that stands before one of his with rows gets an empty row,
+// so that his k-th row stays his k-th listing's. The rows are copied in list
+// order after every row of the table, then the rows they were copied from,
+// and those removed, are deleted; rows that name no listed player stay.
+// `kept` receives, for each row kept with its own listing, its rowid before
+// and after; a row given to another listing is not in it.
 data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint64 gameId,
-                             const QList<Listing>& listings, const QList<Place>& places, data::Rows* replaced)
+                             const QList<Listing>& listings, const QList<Place>& places, data::Rows* replaced,
+                             QHash<qint64, qint64>* kept)
 {
     auto old = db.select(QString::fromLatin1(table.gameRows), {gameId});
     if (!old)
         return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"),
                                     db.lastError());
-    QHash<QString, QList<qint64>> rowsOf; // player -> his rows, oldest first
-    for (const data::Row& r : *old)
-        rowsOf[playerKey(r.stored(QStringLiteral("Playerid")))].append(r.integer(QStringLiteral("RowId")));
+    QList<QVariant> rowPlayers;
+    QList<qint64> rowIds;
+    rowPlayers.reserve(old->size());
+    rowIds.reserve(old->size());
+    for (const data::Row& r : *old) {
+        rowPlayers.append(r.stored(QStringLiteral("Playerid")));
+        rowIds.append(r.integer(QStringLiteral("RowId")));
+    }
+    QList<QVariant> listingPlayers;
+    listingPlayers.reserve(listings.size());
+    for (const Listing& l : listings)
+        listingPlayers.append(l.playerId);
+    const RowPairing pairing = pairRows(listingPlayers, rowPlayers);
 
-    // The rows each listing owns.
-    QList<QList<qint64>> owned(listings.size());
-    QHash<QString, int> listingsOf; // player -> his listings so far
-    QHash<QString, int> lastListing;
+    // What each place takes: its listing's own row (the first it owns), or a
+    // row of the player's listings taken out; the player's last place also
+    // the rows past his last listing.
+    struct Taken {
+        QList<int> rows;     // indices into the game's rows
+        QList<bool> ownRows; // per row: it stays with the listing that owned it
+        QString key;         // the player
+    };
+    QList<Taken> taken(places.size());
+    QList<bool> placed(listings.size(), false);
+    QHash<QString, int> lastPlace;
+    for (int p = 0; p < places.size(); ++p) {
+        const Place& place = places.at(p);
+        taken[p].key =
+            playerKey(place.listing >= 0 ? listings.at(place.listing).playerId : QVariant(place.player));
+        lastPlace[taken.at(p).key] = p;
+        if (place.listing >= 0) {
+            placed[place.listing] = true;
+            if (const QList<int>& own = pairing.ofListing.at(place.listing); !own.isEmpty()) {
+                taken[p].rows.append(own.first());
+                taken[p].ownRows.append(true);
+            }
+        }
+    }
+    // The rows of listings taken out, and those past a player's last listing.
+    QHash<QString, QList<int>> freed;
+    QHash<QString, int> past; // the player's listing owning rows past his last one
     for (int i = 0; i < listings.size(); ++i) {
-        const QString key = playerKey(listings.at(i).playerId);
-        const int k = listingsOf[key]++;
-        if (const QList<qint64>& rows = rowsOf.value(key); k < rows.size())
-            owned[i].append(rows.at(k));
-        lastListing[key] = i;
+        const QList<int>& own = pairing.ofListing.at(i);
+        const QString key = playerKey(listingPlayers.at(i));
+        if (!placed.at(i) && !own.isEmpty())
+            freed[key].append(own.first());
+        if (own.size() > 1)
+            past.insert(key, i);
     }
-    for (auto it = lastListing.cbegin(); it != lastListing.cend(); ++it) {
-        const QList<qint64>& rows = rowsOf.value(it.key());
-        owned[it.value()].append(rows.mid(listingsOf.value(it.key())));
+    for (int p = 0; p < places.size(); ++p) {
+        Taken& t = taken[p];
+        const int listing = places.at(p).listing;
+        if (t.rows.isEmpty() && listing >= 0) {
+            if (auto it = freed.find(t.key); it != freed.end() && !it->isEmpty()) {
+                t.rows.append(it->takeFirst());
+                t.ownRows.append(false);
+            }
+        }
+        if (lastPlace.value(t.key) == p && past.contains(t.key)) {
+            const int owner = past.value(t.key);
+            const QList<int> rows = pairing.ofListing.at(owner).mid(1);
+            t.rows.append(rows);
+            t.ownRows.append(QList<bool>(rows.size(), owner == listing));
+        }
     }
+    // A player added takes the rows that name him and no listing (all his
+    // rows, as no listing names him), with his first place.
+    QHash<QString, QList<int>> unlisted;
+    for (int r = 0; r < rowIds.size(); ++r)
+        if (pairing.listingOfRow.at(r) < 0)
+            unlisted[playerKey(rowPlayers.at(r))].append(r);
+    for (int p = 0; p < places.size(); ++p)
+        if (places.at(p).listing < 0 && taken.at(p).rows.isEmpty()) {
+            const QList<int> rows = unlisted.take(taken.at(p).key);
+            taken[p].rows = rows;
+            taken[p].ownRows = QList<bool>(rows.size(), false);
+        }
+    // Whether a later place of the same player has rows: then this one, if it
+    // has none, needs an empty row of its own.
+    QHash<QString, int> lastWithRows;
+    for (int p = 0; p < places.size(); ++p)
+        if (!taken.at(p).rows.isEmpty())
+            lastWithRows[taken.at(p).key] = p;
+
+    QList<Slot> slots;
+    QList<bool> own; // per slot: a row that stays with its own listing
+    QSet<qint64> placedRows;
+    for (int p = 0; p < places.size(); ++p) {
+        const Taken& t = taken.at(p);
+        const Place& place = places.at(p);
+        if (t.rows.isEmpty()) {
+            // An added player's new row; a kept listing's empty row only
+            // where a later listing of his has rows.
+            if (place.listing < 0 || lastWithRows.value(t.key, -1) > p) {
+                slots.append(Slot{
+                    0, place.listing >= 0 ? listings.at(place.listing).playerId : QVariant(place.player)});
+                own.append(false);
+            }
+            continue;
+        }
+        for (int i = 0; i < t.rows.size(); ++i) {
+            slots.append(Slot{rowIds.at(t.rows.at(i)), {}});
+            own.append(t.ownRows.at(i));
+            placedRows.insert(rowIds.at(t.rows.at(i)));
+        }
+    }
+    // The rows of listings no slot holds go.
+    QList<qint64> removed;
+    for (int r = 0; r < rowIds.size(); ++r)
+        if (pairing.listingOfRow.at(r) >= 0 && !placedRows.contains(rowIds.at(r)))
+            removed.append(rowIds.at(r));
 
     TableWriter writer(db, table, gameId);
-    if (!writer.ready())
-        return data::Result::failed(QStringLiteral("attendance: cannot prepare"), db.lastError());
-    QList<qint64> removed;
-    for (const QList<qint64>& rows : std::as_const(owned))
-        removed.append(rows);
-    for (const Place& place : places) {
-        QList<qint64> rows;
-        if (place.listing >= 0) {
-            rows = owned.at(place.listing);
-        } else {
-            // A player added takes the rows that name him and no listing.
-            const QString key = playerKey(place.player);
-            if (!listingsOf.contains(key)) {
-                rows = rowsOf.take(key);
-                removed.append(rows);
-            }
-            if (rows.isEmpty() && !writer.add(place.player))
-                return writeFailed(writer);
-        }
-        for (qint64 row : std::as_const(rows))
-            if (!writer.copy(row))
-                return writeFailed(writer);
-    }
-    for (qint64 row : std::as_const(removed))
-        if (!writer.remove(row))
-            return writeFailed(writer);
+    const std::optional<QList<qint64>> now = writer.putInOrder(slots, removed);
+    if (!now)
+        return writeFailed(writer);
+    if (kept)
+        for (int i = 0; i < slots.size(); ++i)
+            if (own.at(i))
+                kept->insert(slots.at(i).row, now->at(i));
     if (replaced)
         *replaced = std::move(*old);
     return data::Result::done();
@@ -418,30 +500,43 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
         places.append(place);
     }
 
-    // Attendance: each place one row, a copy of its listing's or a new one.
-    TableWriter attendance(db, kAttendanceTable, game.id);
-    if (!attendance.ready())
-        return data::Result::failed(QStringLiteral("attendance: cannot prepare"), db.lastError());
-    QList<Listing> now;
-    now.reserve(places.size());
-    for (const Place& place : std::as_const(places)) {
-        Listing l = place.listing >= 0 ? listings->at(place.listing)
-                                       : Listing{0, place.player, true, teamPlayers.value(place.player)};
-        l.row = place.listing >= 0 ? attendance.copy(listings->at(place.listing).row)
-                                   : attendance.add(place.player);
-        if (!l.row)
-            return writeFailed(attendance);
-        now.append(l);
-    }
-    for (const Listing& l : std::as_const(*listings))
-        if (!attendance.remove(l.row))
-            return writeFailed(attendance);
-
+    // Attendance: each place one row, its listing's or a new one.
     ReplacedRows before;
+    QList<Slot> slots;
+    QList<Listing> now;
+    slots.reserve(places.size());
+    now.reserve(places.size());
+    QSet<qint64> keptListings;
+    for (const Place& place : std::as_const(places)) {
+        if (place.listing >= 0) {
+            slots.append(Slot{listings->at(place.listing).row, {}});
+            now.append(listings->at(place.listing));
+            keptListings.insert(now.last().row);
+        } else {
+            slots.append(Slot{0, place.player});
+            now.append(Listing{0, place.player, true, teamPlayers.value(place.player)});
+        }
+    }
+    QList<qint64> takenOut;
+    for (const Listing& l : std::as_const(*listings))
+        if (!keptListings.contains(l.row))
+            takenOut.append(l.row);
+    TableWriter attendance(db, kAttendanceTable, game.id);
+    const std::optional<QList<qint64>> rows = attendance.putInOrder(slots, takenOut);
+    if (!rows)
+        return writeFailed(attendance);
+    for (int i = 0; i < slots.size(); ++i) {
+        now[i].row = rows->at(i);
+        if (slots.at(i).row)
+            before.kept.listings.insert(slots.at(i).row, rows->at(i));
+    }
+
     data::Rows* const rowsOf[] = {&before.battingOrder, &before.positions, &before.battingStats};
+    QHash<qint64, qint64>* const keptOf[] = {&before.kept.battingOrder, &before.kept.positions,
+                                             &before.kept.battingStats};
     for (std::size_t t = 0; t < std::size(kPlayerTables); ++t)
         if (const data::Result saved =
-                saveRosterTable(db, kPlayerTables[t], game.id, *listings, places, rowsOf[t]);
+                saveRosterTable(db, kPlayerTables[t], game.id, *listings, places, rowsOf[t], keptOf[t]);
             !saved)
             return saved;
     if (!tx.commit())

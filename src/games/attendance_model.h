@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/result.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,11 +53,6 @@ struct Listing {
 // A player's row in either attendance list, columns as attendanceList.
 QStringList attendanceListRow(const PlayerEntry& player);
 
-// The roster of game `gameId`: its Attendance rows in table order (the order
-// of the last attendance save), each with its player's name found by rowid.
-// nullopt when the query failed. Expects `db` connected.
-std::optional<QList<PlayerEntry>> readRoster(data::Database& db, qint64 gameId);
-
 struct GameAttendance {
     QList<PlayerEntry> playing;    // in the order of the last save
     QList<PlayerEntry> notPlaying; // the team's other players, in table order
@@ -75,9 +71,12 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
 // Whether `now` (a game's listings as read after this window added or deleted
 // a player) is `loaded` but for that change: the listings of the player
 // deleted (`deletedPlayer`, 0 for none) gone, and a listing that named no
-// player of the team perhaps naming the player added. Any other difference
-// is another program's change.
-bool listingsFollow(const QList<Listing>& loaded, const QList<Listing>& now, qint64 deletedPlayer);
+// player of the team perhaps naming the player added (`addedPlayer`: an
+// older file may list his rowid already). Any other difference, a player
+// another program added under such a listing included, is another
+// program's change.
+bool listingsFollow(const QList<Listing>& loaded, const QList<Listing>& now, qint64 deletedPlayer,
+                    qint64 addedPlayer = 0);
 
 // The lists `shown` (as the page shows them, perhaps rearranged and not yet
 // saved) brought up to `stored` (as loadAttendance reads them now), keeping
@@ -94,10 +93,25 @@ GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendanc
 // PlayerName, in table order. The pages that loaded the game's rows compare
 // them with what they loaded, to tell this window's save from a change made
 // by another program before it.
+// Where each row the save kept with its own listing now stands: its rowid
+// before the save -> its rowid after. The save leaves a row where it is
+// while the rows before it keep their order (then it maps to itself), and
+// writes the others anew, in list order, with new rowids. A row taken out
+// with its listing, or given to another listing of its player (its own
+// taken out), has no entry; nor has a row of no listing, left as it was.
+// Pages follow a listing, and the rows they loaded, by these.
+struct KeptRows {
+    QHash<qint64, qint64> listings; // Attendance
+    QHash<qint64, qint64> battingOrder;
+    QHash<qint64, qint64> positions;
+    QHash<qint64, qint64> battingStats;
+};
+
 struct ReplacedRows {
     data::Rows battingOrder;
     data::Rows positions;
     data::Rows battingStats;
+    KeptRows kept; // where each row kept now stands
 };
 
 // A change of who plays that this window stored: the attendance of one game
@@ -118,12 +132,20 @@ struct RosterChange {
 // row; one without takes the first listing of its player not shown, if any
 // (so a list built from player ids alone keeps each player's rows), and is
 // otherwise added: a player of the team gets one new row in each table, or
-// the rows of the game that name him and no listing. The k-th listing of a
-// player owns his k-th row of each other table, the last one also the rows
-// after it; a listing kept keeps its rows, a listing taken out loses them.
-// Rows that name no listed player (an older "Delete" left some) stay. Each
-// table then holds the kept rows and those added in list order, after the
-// rows that stay; other games are not touched.
+// the rows of the game that name him and no listing. The game's rows belong
+// to its listings as pairRows (games/listing_pairing.h) pairs them. A
+// listing kept keeps its own row of each table wherever it now stands, and
+// the rows past a player's last listing go with his last listing in the
+// list. A player who stays listed keeps a row for each listing left, as far
+// as he had rows: a listing kept without a row takes the row of one of his
+// listings taken out; only the rest of their rows go. A listing without a
+// row that stands before one of its player's with a row gets an empty row,
+// so that the pairing still gives each listing its own. Rows that name no
+// listed player (an older "Delete" left some) stay. Each table then holds
+// the game's listed rows in list order: the rows from the first up to the
+// first one out of order stay where they are, the others are written anew
+// after them (so a save that takes a player out and puts one in deletes one
+// row and adds one in each table); other games are not touched.
 // Refused, with nothing written, when the game is no longer the one the
 // lists were loaded for (requireGame), when the team's MainSetup row is gone
 // (data::teamGoneMessage()), or with playerChangedMessage() when another
@@ -136,7 +158,8 @@ struct RosterChange {
 // rows are found with one pass per table; every write goes by rowid. When
 // done, `stored` (when given) receives the game's attendance as
 // loadAttendance would now read it, without reading it again, and `replaced`
-// (when given) the game's rows of the other tables as they were before.
+// (when given) the game's rows of the other tables as they were before, with
+// where each row kept now stands.
 data::Result saveAttendance(data::Database& db, const GameRef& game, const QList<PlayerEntry>& playing,
                             GameAttendance* stored = nullptr, ReplacedRows* replaced = nullptr,
                             const QList<Listing>* loaded = nullptr);

@@ -78,7 +78,8 @@ void AddPlayerWindow::AddPushButton_Action()
         ui::MsgBox(msg::cannotConnect());
         return;
     }
-    const data::Result added = addPlayer(connection.db(), team, name);
+    qint64 newId = 0;
+    const data::Result added = addPlayer(connection.db(), team, name, &newId);
     if (!added) {
         // The window stays, with the name typed.
         ui::MsgBox(added.kind() == data::Result::Kind::Refused ? added.message() : msg::addFailed());
@@ -90,7 +91,7 @@ void AddPlayerWindow::AddPushButton_Action()
         main->RefillPlayerPopup();
         ClearPlayerCard(main);
         setWellPicture(main, app::DRDP());
-        main->showStoredPlayers(); // "Not Playing" lists him
+        main->showStoredPlayers(0, newId); // "Not Playing" lists him
     }
 }
 

@@ -514,14 +514,15 @@ private slots:
         QVERIFY(!Module1::db().isOpen());
     }
 
-    // Another copy of the program replaces every row the pages loaded: the
+    // Another copy of the program replaces the rows the pages loaded: the
     // game deleted and added again with the same fields (and rowid), or its
-    // attendance saved again. Neither Save writes, and both say why.
+    // attendance saved again in another order. Neither Save writes, and both
+    // say why.
     void replacedRowsAreNotWritten_data()
     {
         QTest::addColumn<bool>("gameAddedAgain");
         QTest::newRow("game deleted and added again") << true;
-        QTest::newRow("attendance saved again") << false;
+        QTest::newRow("attendance saved again in another order") << false;
     }
     void replacedRowsAreNotWritten()
     {
@@ -529,7 +530,7 @@ private slots:
         data::Database& db = Module1::db();
         // Game 1's rows after game 2's, so game 2's new rows get new rowids.
         QVERIFY(db.connect());
-        QVERIFY(testing::setAttendance(db, game1, ids.mid(0, 4)));
+        QVERIFY(testing::setAttendance(db, game1, {ids[3], ids[2], ids[1], ids[0]}));
         db.close();
         popup("PLRGameDatePopupMenu")->setListIndex(1);
         popup("POSGameDatePopupMenu")->setListIndex(1);
@@ -541,7 +542,7 @@ private slots:
             QVERIFY(games::deleteGame(db, testing::gameRef(db, game2)));
             QCOMPARE(testing::addGame(db, kTeam, "2010-05-02 18:30:00"), game2);
         }
-        QVERIFY(testing::setAttendance(db, game2, {ids[1], ids[2]}));
+        QVERIFY(testing::setAttendance(db, game2, {ids[2], ids[1]}));
         db.close();
 
         click("PLRSavePushButton");

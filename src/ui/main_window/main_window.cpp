@@ -320,9 +320,9 @@ void MainWindow::RefillPlayerPopup()
         fillPlayers(*this, *players);
 }
 
-void MainWindow::showStoredPlayers(qint64 deletedPlayer)
+void MainWindow::showStoredPlayers(qint64 deletedPlayer, qint64 addedPlayer)
 {
-    showStoredAttendance(deletedPlayer);
+    showStoredAttendance(deletedPlayer, addedPlayer);
     games::RosterChange change;
     change.deletedPlayer = deletedPlayer;
     showStoredGamePlayers(change);
@@ -391,6 +391,7 @@ void MainWindow::resetTeamControls()
     m_resultsGame.reset();
     m_keptCounts = {};
     m_loadedLine.reset();
+    m_entryRepair = stats::EntryRepair::Nothing;
 }
 
 MainWindow* mainWindow()
