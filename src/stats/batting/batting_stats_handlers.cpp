@@ -87,9 +87,9 @@ void clearPlayerChoice(const EntryPopups& entry)
     entry.player->setListIndex(-1);
 }
 
-// Lists a game's players in the entry's player popup, nothing chosen; each
-// item carries the player's rowid. A player listed twice is two items: which
-// listing an item is, m_entryPlayers says, at the same index.
+// Lists a game's lines in the entry's player popup, nothing chosen; each
+// item carries the player's rowid. A player with two lines is two items:
+// which row an item is, m_entryPlayers says, at the same index.
 void fillEntryPlayers(ui::PopupMenu& popup, const QList<stats::GamePlayer>& players)
 {
     QStringList names;
@@ -114,6 +114,28 @@ void fillStatsTable(ui::ListBox& list, const QList<stats::BattingRow>& rows)
     for (const stats::BattingRow& row : rows)
         list.addRow(row.cells());
     list.setUpdatesEnabled(true);
+}
+
+// Puts a line read from the file into the count fields, as "Load" does: a
+// count its field cannot show whole is left empty, and the user told which.
+// Returns the counts so left, which stand for what is stored.
+stats::KeptCounts showStoredLine(const MainWindow& w, const stats::StoredLine& line)
+{
+    const stats::LoadedBattingLine shown = stats::showBattingLine(line.counts);
+    showCounts(w, shown.shown);
+    if (const QStringList hidden = stats::hiddenCountHeadings(shown); !hidden.isEmpty())
+        ui::MsgBox(stats::msg::countsNotShown(hidden));
+    return shown.hidden;
+}
+
+// The index of the entry of `players` read from `row` for `player`; -1 when
+// the game no longer offers that row (or gave its rowid to another line).
+int entryOfRow(const QList<stats::GamePlayer>& players, qint64 row, qint64 player)
+{
+    for (int i = 0; row > 0 && i < players.size(); ++i)
+        if (players.at(i).row == row && players.at(i).playerId == player)
+            return i;
+    return -1;
 }
 
 constexpr stats::ReportPage kReportPage{.singleGameBox = "SingleGameCheckBox",
@@ -171,8 +193,12 @@ void MainWindow::watchTypedCounts()
             connect(field, &QLineEdit::textEdited, this, [this, i] { m_keptCounts[i] = false; });
 }
 
-// The entry's game: lists the players of the chosen game, nothing chosen.
-// The count fields keep what they show, and what they stand for.
+// The entry's game: lists the lines of the chosen game, nothing chosen. The
+// count fields keep what they show, and what they stand for; but when the
+// line loaded for this game was refused as changed by another program, the
+// game chosen again reads that line anew too, as "Load" would, with its
+// entry chosen again (or the fields back to "0" when the game no longer
+// offers its row), so that no "Submit" stores over what it refused.
 void MainWindow::BTGGameDatePopupMenu_Change()
 {
     auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
@@ -182,30 +208,59 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     playerPopup->deleteAllRows();
     m_battingEntryGame.reset();
     m_entryPlayers.clear();
-    // The fields may still show a loaded line; a game chosen again (after a
-    // refused save, say) no longer checks it.
-    if (m_loadedLine)
-        m_loadedLine->checked = false;
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
+        noteEntryRepair(stats::EntryEvent::ReadFailed);
         return;
     }
     const std::optional<games::GameRef> game = gamePopup->listIndex() < 0
         ? std::nullopt
         : games::findGame(connection.db(), Module1::currentTeam(), gamePopup->text(), gamePopup->tag());
     if (!game) {
-        gameChangedSinceListed(connection.db(), *gamePopup);
+        gameChangedSinceListed(connection.db(), *gamePopup); // or no game chosen: nothing to show
         return;
     }
     const auto players = stats::readGamePlayers(connection.db(), game->id);
     if (!players) {
         ui::MsgBox(stats::msg::battingReadFailed());
+        noteEntryRepair(stats::EntryEvent::ReadFailed);
         return;
     }
     m_battingEntryGame = game;
     m_entryPlayers = *players;
     fillEntryPlayers(*playerPopup, *players);
+    if (m_entryRepair == stats::EntryRepair::Line && m_loadedLine && m_loadedLine->game.id == game->id) {
+        const int entry = entryOfRow(*players, m_loadedLine->player.row, m_loadedLine->player.playerId);
+        const std::optional<stats::StoredLine> line = entry < 0
+            ? std::optional<stats::StoredLine>(stats::StoredLine{})
+            : stats::loadStoredLine(connection.db(), game->id, players->at(entry));
+        if (!line) {
+            ui::MsgBox(stats::msg::battingReadFailed());
+            noteEntryRepair(stats::EntryEvent::ReadFailed);
+            return;
+        }
+        if (line->rowId == 0) {
+            resetCountFields(); // its row is gone: nothing left to submit over
+        } else {
+            const QSignalBlocker block(playerPopup);
+            playerPopup->setListIndex(entry);
+            m_loadedLine = stats::LoadedLine{*game, players->at(entry), *line};
+            m_keptCounts = showStoredLine(*this, *line);
+        }
+    }
+    noteEntryRepair(stats::EntryEvent::GameRead);
+}
+
+void MainWindow::noteEntryRepair(stats::EntryEvent event)
+{
+    m_entryRepair = stats::repairAfter(m_entryRepair, event);
+    if (auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu")) {
+        if (m_entryRepair == stats::EntryRepair::Nothing)
+            gamePopup->endReloadOnSameChoice();
+        else
+            gamePopup->reloadOnSameChoice(); // the game chosen again reads it anew
+    }
 }
 
 std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
@@ -217,73 +272,78 @@ std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
     const int index = popup->listIndex();
     if (index < m_entryPlayers.size() && m_entryPlayers.at(index).playerId == *id)
         return m_entryPlayers.at(index);
-    return stats::GamePlayer{*id, popup->text()};
+    return stats::GamePlayer{*id, popup->text()}; // no row: nothing to load or write
 }
 
+// The entry and its loaded line follow this window's change by their row:
+// an attendance save writes the rows it keeps anew (change.replaced.kept
+// says where each now stands) and leaves the rows no listing owns where
+// they were; the rows of a listing taken out, or of a player deleted, are
+// gone.
 void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
 {
-    auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
-    if (!gamePopup || !playerPopup)
+    if (!playerPopup)
         return;
-    bool playersRead = false;
+    const auto rowNow = [&](qint64 gameId, qint64 row) {
+        return change.gameId == gameId ? change.replaced.kept.battingStats.value(row, row) : row;
+    };
     if (m_battingEntryGame && followsPlayers(&*m_battingEntryGame, change.gameId)) {
         if (const auto players = stats::readGamePlayers(Module1::db(), m_battingEntryGame->id)) {
-            playersRead = true;
-            // The listing chosen (the player, his name and which of his
-            // listings) stays chosen while the game still lists it; the
-            // count fields keep what was typed.
+            // The entry chosen (its player, as listed, and his row) stays
+            // chosen while the game still offers its row; the count fields
+            // keep what was typed.
             const std::optional<stats::GamePlayer> chosen = chosenEntryPlayer();
             m_entryPlayers = *players;
             fillEntryPlayers(*playerPopup, *players);
-            const QSignalBlocker block(playerPopup);
-            for (int i = 0; chosen && i < players->size(); ++i)
-                if (players->at(i) == *chosen) {
-                    playerPopup->setListIndex(i);
-                    break;
-                }
+            if (chosen) {
+                stats::GamePlayer followed = *chosen;
+                followed.row = rowNow(m_battingEntryGame->id, chosen->row);
+                const QSignalBlocker block(playerPopup);
+                playerPopup->setListIndex(int(players->indexOf(followed)));
+            }
+            noteEntryRepair(stats::EntryEvent::PlayersFollowed);
         }
     }
-    // The player popup lists the game as stored: a refusal that asked for
-    // the game to be chosen again has nothing left to repair, unless a line
-    // loaded for this game is still checked and was not read anew below.
-    const auto endWait = [&] {
-        if (playersRead)
-            gamePopup->endReloadOnSameChoice();
-    };
-    if (!m_loadedLine || !m_loadedLine->checked || !m_battingEntryGame
-        || m_loadedLine->game != *m_battingEntryGame)
-        endWait();
     if (!m_loadedLine)
         return;
-    // The loaded line of a player deleted, or taken out of its game: its
-    // counts are nobody's now, and go, unless the user has chosen another
-    // player to type a line for.
-    const stats::LoadedLine& line = *m_loadedLine;
-    const qint64 player = line.player.playerId;
-    const bool inGame = change.gameId != line.game.id || change.playing.contains(player);
-    if (change.deletedPlayer == player || !inGame) {
-        const std::optional<qint64> chosen = chosenPlayer(*playerPopup);
-        if (!chosen || *chosen == player)
+    stats::LoadedLine& line = *m_loadedLine;
+    const bool deleted = change.deletedPlayer != 0 && change.deletedPlayer == line.player.playerId;
+    if (!deleted && change.gameId != line.game.id)
+        return; // its row is where it was
+    stats::GamePlayer followed = line.player;
+    followed.row = rowNow(line.game.id, line.player.row);
+    std::optional<stats::StoredLine> now = stats::StoredLine{};
+    if (!deleted)
+        now = stats::loadStoredLine(Module1::db(), line.game.id, followed);
+    if (!now)
+        return; // not read: it stays as it is, and its Submit says what became of it
+    if (now->rowId == 0) {
+        // Its row went with its player, or with its listing: its counts are
+        // nobody's now, and go, unless the user has chosen another line to
+        // type.
+        const std::optional<stats::GamePlayer> chosen = chosenEntryPlayer();
+        if (!chosen
+            || (m_battingEntryGame && m_battingEntryGame->id == line.game.id
+                && chosen->row == line.player.row))
             resetCountFields();
         else
             m_loadedLine.reset();
-        endWait();
+        noteEntryRepair(stats::EntryEvent::LineRead);
         return;
     }
-    // This window's attendance save gave the line a new row: it is read again
-    // while the row it replaced held what was loaded, so another program's
-    // change is never taken on unseen.
-    if (!line.checked || change.gameId != line.game.id)
-        return;
-    const auto replaced = std::find_if(
-        change.replaced.battingStats.cbegin(), change.replaced.battingStats.cend(),
-        [&](const data::Row& row) { return row.integer(QStringLiteral("RowId")) == line.stored.rowId; });
-    if (replaced == change.replaced.battingStats.cend() || stats::storedLineFrom(*replaced) != line.stored)
-        return;
-    if (const auto now = stats::loadStoredLine(Module1::db(), line.game.id, player, line.player.listing)) {
-        m_loadedLine->stored = *now;
-        endWait();
+    // This window's attendance save of its game kept the line, perhaps in a
+    // new row: the entry follows it, and the line is read again while the
+    // row as the save found it held what was loaded, so another program's
+    // change is never taken on unseen (its Submit refuses).
+    const qint64 loadedRow = line.player.row;
+    line.player = followed;
+    const auto replaced =
+        std::find_if(change.replaced.battingStats.cbegin(), change.replaced.battingStats.cend(),
+                     [&](const data::Row& row) { return row.integer(QStringLiteral("RowId")) == loadedRow; });
+    if (replaced != change.replaced.battingStats.cend() && stats::storedLineFrom(*replaced) == line.stored) {
+        line.stored = *now;
+        noteEntryRepair(stats::EntryEvent::LineRead);
     }
 }
 
@@ -296,14 +356,13 @@ void MainWindow::resetCountFields()
     m_loadedLine.reset();
 }
 
-// "Load": the stored line of the chosen listing of a player in the chosen
-// game (a player listed twice has a line for each listing); a count never
-// submitted, or a line that is not found, shows as an empty field. A count
-// its three-digit field cannot show whole shows as an empty field too, kept
-// as stored until the user types into it, and the user is told which. A
-// Load that fails lets the player choice go: the fields still show the line
-// shown before, which may be another player's, and must not be submitted as
-// his.
+// "Load": the stored line of the chosen entry (its own row) in the chosen
+// game; a count never submitted, or a line that is not found, shows as an
+// empty field. A count its three-digit field cannot show whole shows as an
+// empty field too, kept as stored until the user types into it, and the
+// user is told which. A Load that fails lets the player choice go: the
+// fields still show the line shown before, which may be another player's,
+// and must not be submitted as his.
 void MainWindow::BTGLoadPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
@@ -324,7 +383,7 @@ void MainWindow::BTGLoadPushButton_Action()
     if (game && player) {
         const data::Result same = games::requireGame(connection.db(), *game);
         if (same) {
-            line = stats::loadStoredLine(connection.db(), game->id, player->playerId, player->listing);
+            line = stats::loadStoredLine(connection.db(), game->id, *player);
             read = true;
         } else if (same.kind() == data::Result::Kind::Failed) {
             line.reset();
@@ -336,29 +395,25 @@ void MainWindow::BTGLoadPushButton_Action()
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
-    // "Submit" for this game and listing stores the line only while it is
-    // still stored as read now. The game chosen again after a refusal then
-    // keeps what is typed next: the page holds what is stored.
+    // "Submit" of this entry stores the line only while it is still stored
+    // as read now. A line refused as changed is repaired by this read; a
+    // refused game or player is not (the game chosen again reads it).
     if (read) {
         m_loadedLine = stats::LoadedLine{*game, *player, *line};
-        entry.game->endReloadOnSameChoice();
+        noteEntryRepair(stats::EntryEvent::LineRead);
     }
-    const stats::LoadedBattingLine shown = stats::showBattingLine(line->counts);
-    showCounts(*this, shown.shown);
-    m_keptCounts = shown.hidden;
-    if (const QStringList hidden = stats::hiddenCountHeadings(shown); !hidden.isEmpty())
-        ui::MsgBox(stats::msg::countsNotShown(hidden));
+    m_keptCounts = showStoredLine(*this, *line);
 }
 
-// "Submit": stores the typed line as the line of the chosen listing of a
-// player in the chosen game (his own row for that listing; a player listed
-// twice keeps his other line), while that game is still the one found when
-// it was chosen (every field of it) and the player still the one the popup
-// lists. A field "Load" left empty because it could not show its count keeps
-// the stored count of the line written, whichever it is, unless a new one
-// was typed there. Only a save that stored the line resets the fields and
-// the player choice, and ends any wait for the game to be chosen again;
-// otherwise the user is told and keeps both.
+// "Submit": stores the typed line as the line of the chosen entry (its own
+// row; a player with two lines keeps his other one) in the chosen game,
+// while that game is still the one found when it was chosen (every field of
+// it) and the player still the one the popup lists. A field "Load" left
+// empty because it could not show its count keeps the stored count of the
+// line written, whichever it is, unless a new one was typed there. Only a
+// save that stored the line resets the fields and the player choice;
+// otherwise the user is told and keeps both, and what was refused is left
+// to repair (noteEntryRepair).
 void MainWindow::BTGSubmitPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
@@ -376,10 +431,11 @@ void MainWindow::BTGSubmitPushButton_Action()
         result = data::Result::refused(games::gameChangedMessage());
     else if (player) {
         const stats::GamePlayer& chosen = *player;
-        // After "Load" of this very line (game and listing), it is stored
-        // only while it is as loaded.
-        const stats::LoadedLine* loaded = m_loadedLine && m_loadedLine->checked && m_loadedLine->game == *game
-                && m_loadedLine->player == chosen
+        // After "Load" of this entry's line (its game and row, followed
+        // through this window's saves), it is stored only while it is as
+        // loaded.
+        const stats::LoadedLine* loaded = m_loadedLine && m_loadedLine->game.id == game->id
+                && m_loadedLine->player.row == chosen.row && m_loadedLine->player.playerId == chosen.playerId
             ? &*m_loadedLine
             : nullptr;
         result = stats::submitBattingLine(connection.db(), *game, chosen,
@@ -390,15 +446,16 @@ void MainWindow::BTGSubmitPushButton_Action()
     case data::Result::Kind::Done:
         resetCountFields();
         clearPlayerChoice(entry);
-        entry.game->endReloadOnSameChoice(); // nothing is left to repair
+        noteEntryRepair(stats::EntryEvent::Stored);
         break;
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());
-        entry.game->reloadOnSameChoice();
+        noteEntryRepair(stats::EntryEvent::GameRefused);
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(result.message());
-        entry.game->reloadOnSameChoice(); // the game chosen again reads it anew
+        noteEntryRepair(result.message() == stats::msg::lineChanged() ? stats::EntryEvent::LineRefused
+                                                                      : stats::EntryEvent::GameRefused);
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(stats::msg::saveFailed());

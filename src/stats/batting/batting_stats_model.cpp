@@ -3,10 +3,9 @@
 #include "data/database.h"
 #include "data/numeric_text.h"
 #include "games/games_model.h"
+#include "games/listing_pairing.h"
 #include "players/player_model.h"
 #include "stats/batting/batting_messages.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -112,34 +111,57 @@ std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QSt
 
 std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 gameId)
 {
-    // Each attendance row with its player and his line of the same number:
-    // both sides numbered per player in rowid order, joined on player and
-    // number.
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName,"
-                       " b.Outstat as Outstat, b.OneBstat as OneBstat, b.TwoBstat as TwoBstat,"
-                       " b.ThreeBstat as ThreeBstat, b.HRstat as HRstat, b.Rstat as Rstat,"
-                       " b.RBIstat as RBIstat, b.BBstat as BBstat, b.HBPstat as HBPstat,"
-                       " b.SFstat as SFstat, b.SOstat as SOstat, b.SBstat as SBstat, b.CSstat as CSstat"
-                       " from (select rowid as RowId, Playerid,"
-                       "       row_number() over (partition by Playerid order by rowid) as Listing"
-                       "       from Attendance where Gameid = ?) a"
-                       " left join Player p on p.rowid = a.Playerid"
-                       " left join (select Playerid, Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat,"
-                       "            RBIstat, BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat,"
-                       "            row_number() over (partition by Playerid order by rowid) as Listing"
-                       "            from BattingStats where Gameid = ?) b"
-                       " on b.Playerid = a.Playerid and b.Listing = a.Listing"
-                       " order by a.RowId"),
+    // The game's listings and its lines, each with its Playerid as stored
+    // and the name of the player of the game's team it names; paired here,
+    // by the one rule every page and save uses.
+    const QString team = QStringLiteral(" and p.TeamName = (select TeamName from Games where rowid = ?)");
+    const std::optional<data::Rows> listings =
+        db.select(QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
+                                 " left join Player p on p.rowid = a.Playerid")
+                      + team + QStringLiteral(" where a.Gameid = ? order by a.rowid"),
+                  {gameId, gameId});
+    if (!listings)
+        return std::nullopt;
+    const std::optional<data::Rows> lines = db.select(
+        QStringLiteral("select b.Playerid as Playerid, p.PlayerName as PlayerName, b.Outstat as Outstat,"
+                       " b.OneBstat as OneBstat, b.TwoBstat as TwoBstat, b.ThreeBstat as ThreeBstat,"
+                       " b.HRstat as HRstat, b.Rstat as Rstat, b.RBIstat as RBIstat, b.BBstat as BBstat,"
+                       " b.HBPstat as HBPstat, b.SFstat as SFstat, b.SOstat as SOstat, b.SBstat as SBstat,"
+                       " b.CSstat as CSstat from BattingStats b left join Player p on p.rowid = b.Playerid")
+            + team + QStringLiteral(" where b.Gameid = ? order by b.rowid"),
         {gameId, gameId});
-    if (!rows)
+    if (!lines)
         return std::nullopt;
 
+    QList<QVariant> listed;
+    listed.reserve(listings->size());
+    for (const data::Row& row : *listings)
+        listed.append(row.stored(kPlayerid));
+    QList<QVariant> lined;
+    lined.reserve(lines->size());
+    for (const data::Row& row : *lines)
+        lined.append(row.stored(kPlayerid));
+    const games::RowPairing pairing = games::pairRows(listed, lined);
+
+    // A Playerid that is no whole number names nobody: no id, no name.
+    const auto rowOf = [](const data::Row& row, const QString& games, const BattingCountTexts& counts) {
+        const qint64 id = games::wholePlayerId(row.stored(kPlayerid));
+        return BattingRow{id, id ? row.text(kPlayerName) : QString(), battingLine(games, counts)};
+    };
     QList<BattingRow> out;
-    out.reserve(rows->size());
-    for (const data::Row& row : *rows)
-        out.append({row.integer(kPlayerid), row.text(kPlayerName),
-                    battingLine(QStringLiteral("1"), countTexts(row))});
+    out.reserve(listings->size() + lines->size());
+    for (int i = 0; i < listings->size(); ++i) {
+        const QList<int>& own = pairing.ofListing.at(i);
+        if (own.isEmpty())
+            out.append(rowOf(listings->at(i), QStringLiteral("0"), BattingCountTexts{}));
+        for (int r : own)
+            out.append(rowOf(listings->at(i), QStringLiteral("1"), countTexts(lines->at(r))));
+    }
+    // The lines no listing names, of a player a whole number names (the
+    // player popup offers them): each is counted in its player's season.
+    for (int r = 0; r < lines->size(); ++r)
+        if (pairing.listingOfRow.at(r) < 0 && games::wholePlayerId(lined.at(r)) != 0)
+            out.append(rowOf(lines->at(r), QStringLiteral("1"), countTexts(lines->at(r))));
     return out;
 }
 
@@ -147,21 +169,20 @@ std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 game
 {
     // A player of another team is no player of this game: his name is not
     // shown, and the save checks he is still none (as a player deleted).
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select b.Playerid as Playerid, p.rowid as PlayerRow, p.PlayerName as PlayerName"
-                       " from BattingStats b left join Player p on p.rowid = b.Playerid"
-                       " and p.TeamName = (select TeamName from Games where rowid = ?)"
-                       " where b.Gameid = ? and typeof(b.Playerid) = 'integer' order by b.rowid"),
-        {gameId, gameId});
+    const std::optional<data::Rows> rows =
+        db.select(QStringLiteral(
+                      "select b.rowid as RowId, b.Playerid as Playerid, p.rowid as PlayerRow,"
+                      " p.PlayerName as PlayerName from BattingStats b left join Player p"
+                      " on p.rowid = b.Playerid and p.TeamName = (select TeamName from Games where rowid = ?)"
+                      " where b.Gameid = ? and typeof(b.Playerid) = 'integer' order by b.rowid"),
+                  {gameId, gameId});
     if (!rows)
         return std::nullopt;
     QList<GamePlayer> out;
     out.reserve(rows->size());
-    QHash<qint64, int> listed; // player -> his rows listed so far
-    for (const data::Row& row : *rows) {
-        const qint64 id = row.integer(kPlayerid);
-        out.append({id, row.text(kPlayerName), row.isNull(QStringLiteral("PlayerRow")), listed[id]++});
-    }
+    for (const data::Row& row : *rows)
+        out.append({row.integer(kPlayerid), row.text(kPlayerName), row.isNull(QStringLiteral("PlayerRow")),
+                    row.integer(QStringLiteral("RowId"))});
     return out;
 }
 
@@ -178,22 +199,21 @@ StoredLine storedLineFrom(const data::Row& row)
 
 namespace {
 
-// The rowid of a listing's row: the player's row of that number in the
-// game, in rowid order (NULL when he has fewer rows). Binds the game, the
-// player and the listing.
-const QString kListingRow = QStringLiteral("(select rowid from BattingStats where Gameid = ? and Playerid = ?"
-                                           " order by rowid limit 1 offset ?)");
+// The entry's row while it is still the player's row of the game: binds the
+// row, the game and the player. A Playerid stored as anything but a whole
+// number is nobody's.
+const QString kEntryRow =
+    QStringLiteral("rowid = ? and Gameid = ? and typeof(Playerid) = 'integer' and Playerid = ?");
 
 } // namespace
 
-std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint64 playerId, int listing)
+std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, const GamePlayer& player)
 {
     const std::optional<data::Rows> rows = db.select(
         QStringLiteral("select rowid as RowId, Outstat, OneBstat, TwoBstat, ThreeBstat, HRstat, Rstat,"
-                       " RBIstat, BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat from BattingStats"
-                       " where rowid = ")
-            + kListingRow,
-        {gameId, playerId, std::max(listing, 0)});
+                       " RBIstat, BBstat, HBPstat, SFstat, SOstat, SBstat, CSstat from BattingStats where ")
+            + kEntryRow,
+        {player.row, gameId, player.playerId});
     if (!rows)
         return std::nullopt;
     if (rows->isEmpty())
@@ -203,34 +223,34 @@ std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint
 
 namespace {
 
-// Whether the line of the player's listing in the game is still stored as
-// `loaded` says, inside the caller's transaction; nullopt when the query
-// failed.
+// Whether the entry's line is still stored as `loaded` says, inside the
+// caller's transaction; nullopt when the query failed.
 std::optional<bool> lineAsLoaded(data::Database& db, qint64 gameId, const GamePlayer& player,
                                  const StoredLine& loaded)
 {
-    const int listing = std::max(player.listing, 0);
+    const QVariantList entry{player.row, gameId, player.playerId};
     if (loaded.rowId <= 0) {
-        // The listing had no row: still none (he has no more rows than
-        // listings before it).
-        const auto row = db.selectOne(
-            QStringLiteral("select count(*) as n from BattingStats where Gameid = ? and Playerid = ?"),
-            {gameId, player.playerId});
-        return row ? std::optional<bool>(row->integer(QStringLiteral("n")) <= listing) : std::nullopt;
+        // Load found no line: the row is still not his row of the game (a
+        // new row of his may have been given its rowid since).
+        const auto row =
+            db.selectOne(QStringLiteral("select count(*) as n from BattingStats where ") + kEntryRow, entry);
+        return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 0) : std::nullopt;
     }
-    // The row read, by its rowid, still the listing's row of the game with
+    // The line loaded is of another row than the entry's now (this window's
+    // attendance save moved the entry, after another program had changed
+    // the line): not as loaded.
+    if (loaded.rowId != player.row)
+        return false;
+    // The row read, by its rowid, still the player's row of the game with
     // every count as read. Only column names are built here.
     QStringList asRead;
     for (const QString& column : battingCountColumns())
         asRead << column + QStringLiteral(" is ?");
-    QVariantList values{loaded.rowId, gameId, player.playerId};
+    QVariantList values = entry;
     for (const QVariant& value : loaded.values)
         values << value;
-    values << gameId << player.playerId << listing;
-    const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where rowid = ? and"
-                                                 " Gameid = ? and Playerid = ? and ")
-                                      + asRead.join(QStringLiteral(" and ")) + QStringLiteral(" and rowid = ")
-                                      + kListingRow,
+    const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where ") + kEntryRow
+                                      + QStringLiteral(" and ") + asRead.join(QStringLiteral(" and ")),
                                   values);
     return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 1) : std::nullopt;
 }
@@ -256,6 +276,26 @@ data::Result requireGamePlayer(data::Database& db, const games::GameRef& game, c
 }
 
 } // namespace
+
+EntryRepair repairAfter(EntryRepair left, EntryEvent event)
+{
+    switch (event) {
+    case EntryEvent::Stored:
+    case EntryEvent::GameRead:
+        return EntryRepair::Nothing;
+    case EntryEvent::LineRefused:
+        return EntryRepair::Line;
+    case EntryEvent::GameRefused:
+    case EntryEvent::ReadFailed:
+        // Reading the line anew reads the game too.
+        return left == EntryRepair::Line ? EntryRepair::Line : EntryRepair::Game;
+    case EntryEvent::PlayersFollowed:
+        return left == EntryRepair::Game ? EntryRepair::Nothing : left;
+    case EntryEvent::LineRead:
+        return left == EntryRepair::Line ? EntryRepair::Nothing : left;
+    }
+    return left;
+}
 
 int countFromText(const QString& text)
 {
@@ -317,19 +357,18 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
     values.reserve(kBattingCounts + 3);
     for (const std::optional<int>& count : counts)
         values.append(count ? QVariant(*count) : QVariant(QMetaType(QMetaType::Int)));
-    values << game.id << player.playerId << std::max(player.listing, 0);
-    // The listing's own row alone: a file of an older installation may list
-    // a player twice, with a line of his own for each listing. A count given
-    // as NULL keeps what the row holds.
+    values << player.row << game.id << player.playerId;
+    // The entry's own row alone: a file of an older installation may hold
+    // more than one line of a player in a game. A count given as NULL keeps
+    // what the row holds.
     if (!db.exec(QStringLiteral("update BattingStats set Outstat = ifnull(?, Outstat),"
                                 " OneBstat = ifnull(?, OneBstat), TwoBstat = ifnull(?, TwoBstat),"
                                 " ThreeBstat = ifnull(?, ThreeBstat), HRstat = ifnull(?, HRstat),"
                                 " Rstat = ifnull(?, Rstat), RBIstat = ifnull(?, RBIstat),"
                                 " BBstat = ifnull(?, BBstat), HBPstat = ifnull(?, HBPstat),"
                                 " SFstat = ifnull(?, SFstat), SOstat = ifnull(?, SOstat),"
-                                " SBstat = ifnull(?, SBstat), CSstat = ifnull(?, CSstat)"
-                                " where rowid = ")
-                     + kListingRow,
+                                " SBstat = ifnull(?, SBstat), CSstat = ifnull(?, CSstat) where ")
+                     + kEntryRow,
                  values))
         return data::Result::failed(QStringLiteral("batting line: update failed"), db.lastError());
     const std::optional<data::Row> changed = db.selectOne(QStringLiteral("select changes() as changed"));

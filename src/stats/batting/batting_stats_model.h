@@ -56,12 +56,18 @@ enum class SeasonCounts { All, BattingAverage };
 std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QString& team,
                                                    SeasonCounts counts = SeasonCounts::All);
 
-// One game: the players of its attendance, in the order it was saved, each
-// with his own BattingStats row of the game: the k-th time the attendance
-// lists a player (in rowid order), his k-th row (in rowid order), so that a
-// player an older file lists twice shows each of his lines once. "Games" is
-// "1"; a count never submitted (or a missing row) is an empty cell. One
-// query. nullopt when the database failed.
+// One game: its BattingStats rows paired with its listings by
+// games::pairRows, each row shown once. First, in attendance order, each
+// listing with its own rows, a line each ("Games" "1"); a listing without a
+// row has one line, "Games" "0" and every count empty. Then, in row order,
+// the rows that no listing names whose Playerid is a whole number (a player
+// deleted since, say). So every row the player popup offers
+// (readGamePlayers) is shown, and a player's lines summed over the season
+// give his season line, "Games" included. A Playerid that is no whole
+// number names nobody: a listing of one shows without a name and with
+// playerId 0, and so do its rows; such a row no listing names is not shown.
+// A name is shown for a player of the game's team only. A count never
+// submitted is an empty cell. Two queries. nullopt when the database failed.
 std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 gameId);
 
 // ---- Entering a batting line -------------------------------------------------
@@ -69,34 +75,33 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
 // The thirteen counts as the entry fields hold them (in BattingCount order).
 using BattingCountTexts = std::array<QString, kBattingCounts>;
 
-// A player of the game as the player popup lists him: the name shown, the
-// player's rowid kept beside it, so two players of one name stay apart,
-// whether that rowid named no player of the game's team when it was read (a
-// file kept for seasons holds lines of players deleted since), and which of
-// his listings it is: a player an older file lists twice in a game has a
-// line of his own for each listing, his k-th BattingStats row of the game
-// (in rowid order) for his k-th listing.
+// A batting line of the game as the player popup lists it: the BattingStats
+// row it was read from, and its player: the name shown, the player's rowid
+// kept beside it (so two players of one name stay apart), and whether that
+// rowid named no player of the game's team when it was read (a file kept
+// for seasons holds lines of players deleted since). "Load" reads that row,
+// "Submit" writes it; a player an older file lists twice, or who has more
+// than one row in the game, is an entry per row.
 struct GamePlayer {
     qint64 playerId = 0;
     QString name;         // "" when the player no longer exists
     bool missing = false; // no Player row of the game's team had that rowid
-    int listing = 0;      // 0 for his first listing in the game, 1 for his second, ...
+    qint64 row = 0;       // the BattingStats rowid of the entry
     bool operator==(const GamePlayer&) const = default;
 };
 
-// The players with a BattingStats row in the game, in the order of the rows
-// (the order of the attendance save), a player with two rows twice, as his
-// first and his second listing. A row whose Playerid names no player of the
-// game's team gives a missing player without a name; a row whose Playerid
-// is no whole number (or NULL) names nobody and is not listed. nullopt when
-// the database failed.
+// The game's BattingStats rows whose Playerid is a whole number, in row
+// order (the order of the attendance save), each with its player. A row
+// whose Playerid names no player of the game's team gives a missing player
+// without a name; a row whose Playerid is no whole number (or NULL) names
+// nobody and is not listed. nullopt when the database failed.
 std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId);
 
-// A player's line of a game as "Load" read it: the BattingStats row of the
-// listing chosen and its thirteen counts, what "Submit" checks is still
-// stored so.
+// A player's line of a game as "Load" read it: the BattingStats row it was
+// read from and its thirteen counts, what "Submit" checks is still stored
+// so.
 struct StoredLine {
-    qint64 rowId = 0;                              // 0: the listing had no row in the game
+    qint64 rowId = 0;                              // 0: the entry's row was no longer his row of the game
     std::array<QVariant, kBattingCounts> values{}; // the counts as stored, invalid for NULL
     BattingCountTexts counts;                      // the same as text, "" for NULL
     bool operator==(const StoredLine&) const = default;
@@ -105,23 +110,46 @@ struct StoredLine {
 // The line in a row giving RowId and the thirteen count columns.
 StoredLine storedLineFrom(const data::Row& row);
 
-// The stored line of a player's listing in a game (GamePlayer::listing: his
-// row of that number in rowid order, 0 for his first), with the row it was
-// read from: each count as text, "" when never submitted; all thirteen ""
-// (and rowid 0) when the listing has no row in the game (he has none, or
-// fewer rows than that). nullopt when the database failed.
-std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, qint64 playerId, int listing = 0);
+// The stored line of an entry of the player popup: its row (player.row),
+// while that row is still the player's row of the game, each count as text,
+// "" when never submitted; all thirteen "" (and rowid 0) when it no longer
+// is. nullopt when the database failed.
+std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, const GamePlayer& player);
 
-// The line the count fields show after "Load": whose it is (the player's
-// listing), and what was stored. `checked` while "Submit" for that game and
-// listing checks that the line is still stored so; choosing a game again
-// ends that.
+// The line the count fields show after "Load": whose it is (the game and the
+// entry, whose row follows this window's attendance saves), and what was
+// stored. "Submit" of that entry stores only while the line is still stored
+// so.
 struct LoadedLine {
     games::GameRef game;
     GamePlayer player;
     StoredLine stored;
-    bool checked = true;
 };
+
+// What a refusal or a failed read left to repair on the batting-line entry,
+// and so what choosing the game its popup shows does.
+enum class EntryRepair {
+    Nothing, // the page holds what is stored: the game chosen again keeps what was typed
+    Game,    // the game's players: choosing the game again reads them anew
+    Line,    // the loaded line, which another program changed: choosing the game again
+             // reads the game and that line anew, as a "Load" of it does
+};
+
+// What happened on the entry, as far as a repair goes.
+enum class EntryEvent {
+    Stored,          // "Submit" stored the line
+    GameRefused,     // "Submit" refused for the game or the player, or found no line
+    LineRefused,     // "Submit" refused: the loaded line was changed (msg::lineChanged())
+    ReadFailed,      // the game's players (or the line read with them) could not be read
+    GameRead,        // the game chosen was read anew, and its refused line with it
+    PlayersFollowed, // the game's players read anew after this window's change
+    LineRead,        // the loaded line read anew ("Load", or following this window's change)
+};
+
+// What is left to repair after `event`, when `left` was: only the read that
+// reads anew what was refused ends a repair (a "Load" repairs a changed line,
+// never a refused game or player); a failed read leaves the game to read.
+EntryRepair repairAfter(EntryRepair left, EntryEvent event);
 
 // A typed count as a whole number: the number it begins with, so "" is 0
 // and "007" is 7.
@@ -157,22 +185,19 @@ using BattingCountsToStore = std::array<std::optional<int>, kBattingCounts>;
 // fields are `kept`: they keep what the line holds.
 BattingCountsToStore countsToStore(const BattingCountTexts& typed, const KeptCounts& kept);
 
-// Stores the counts in the BattingStats row of the player's listing in the
-// game (his row of that number, in rowid order: his only row in normal use;
-// an older file that lists him twice keeps a line for each listing, and
-// only the listing's own is written), in one transaction that first checks
-// the game is still the one the page found (games::requireGame: refused
-// with its message, nothing stored, when not) and the player still the one
-// the player popup lists: a player of the game's team of that name, or,
-// listed as missing, still no player of the team (refused with
-// games::playerChangedMessage() when not; a NULL name and an empty one are
-// the same name). A count given as nullopt keeps the row's stored value.
-// notFound when the listing has no row in the game (nothing changes),
-// failed when a statement failed. With `loaded` (the line "Load" showed for
-// this game and listing) the line is stored only while the row read then is
-// still the listing's row of the game with every count as read (and while
-// the listing still has no row, when it had none): refused with
-// msg::lineChanged() when another program changed it.
+// Stores the counts in the entry's BattingStats row (player.row), in one
+// transaction that first checks the game is still the one the page found
+// (games::requireGame: refused with its message, nothing stored, when not)
+// and the player still the one the player popup lists: a player of the
+// game's team of that name, or, listed as missing, still no player of the
+// team (refused with games::playerChangedMessage() when not; a NULL name and
+// an empty one are the same name). A count given as nullopt keeps the row's
+// stored value. notFound when the row is no longer the player's row of the
+// game (nothing changes), failed when a statement failed. With `loaded` (the
+// line "Load" read for this entry) the line is stored only while that row
+// is still the entry's, with every count as read (and while the entry's row
+// is still not his, when Load found none): refused with msg::lineChanged()
+// when another program changed it.
 data::Result submitBattingLine(data::Database& db, const games::GameRef& game, const GamePlayer& player,
                                const BattingCountsToStore& counts, const StoredLine* loaded = nullptr);
 

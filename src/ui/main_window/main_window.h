@@ -68,8 +68,8 @@ public:
     // changed, the current team included) when the database could not be read.
     // Expects Module1::db() connected.
     bool loadTeam(const QString& team);
-    // After this window added or deleted (`deletedPlayer`, 0 for none) a
-    // player of the team, which may touch every game: every page that shows
+    // After this window added (`addedPlayer`) or deleted (`deletedPlayer`)
+    // a player of the team (0 for none), which may touch every game: every page that shows
     // a game's players (Game Setup's two lists, the batting order, the
     // positions, the batting line's player popup) reads them again and shows
     // them as stored, with the same game chosen, keeping what the user
@@ -80,7 +80,7 @@ public:
     // is left as it is, for its save to say so. The batting line's count
     // fields go back to "0" when they show the deleted player's line.
     // Expects Module1::db() connected.
-    void showStoredPlayers(qint64 deletedPlayer = 0);
+    void showStoredPlayers(qint64 deletedPlayer = 0, qint64 addedPlayer = 0);
     // Whether the game a game-date popup's item names was changed or deleted
     // by another program since the list was read (its rowid no longer a
     // game of the team at its date): the user is told, and the games list
@@ -222,7 +222,7 @@ private:
     // rows the save replaced.
     void showStoredGamePlayers(const games::RosterChange& change);
     // showStoredPlayers for each page, in the file of its handlers.
-    void showStoredAttendance(qint64 deletedPlayer);
+    void showStoredAttendance(qint64 deletedPlayer, qint64 addedPlayer);
     void showStoredBattingOrder(const games::RosterChange& change);
     void showStoredPositions(const games::RosterChange& change);
     void showStoredEntryPlayers(const games::RosterChange& change);
@@ -232,6 +232,10 @@ private:
     // The batting line's count fields back to "0", standing for nothing
     // loaded (as after a save).
     void resetCountFields();
+    // What the batting-line entry has left to repair after `event`
+    // (stats::repairAfter), and so whether choosing the game its popup
+    // shows reads it anew.
+    void noteEntryRepair(stats::EntryEvent event);
     void layoutTabPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -255,6 +259,8 @@ private:
     stats::KeptCounts m_keptCounts{};
     // The line "Load" put into the count fields, until they are reset.
     std::optional<stats::LoadedLine> m_loadedLine;
+    // What a refusal or a failed read left to repair on that entry.
+    stats::EntryRepair m_entryRepair = stats::EntryRepair::Nothing;
 
     QWidget* m_tabPanel = nullptr;
     QTabBar* m_tabBar = nullptr;

@@ -43,15 +43,29 @@ private:
     qint64 ann = 0, bob = 0, ann2 = 0, cy = 0, lionAnn = 0;
     qint64 game1 = 0, game2 = 0, lionsGame = 0, emptyGame = 0;
 
-    // A player as the player popup lists him: his rowid and stored name.
-    stats::GamePlayer listed(qint64 player)
+    // A line of a game as the player popup lists it: its player's rowid and
+    // stored name, and the player's k-th row of the game (0 when he has none).
+    stats::GamePlayer listed(qint64 game, qint64 player, int k = 0)
     {
-        const auto row = db->selectOne("select PlayerName from Player where rowid = ?", {player});
-        return {player, row ? row->text("PlayerName") : QString()};
+        const auto name = db->selectOne("select PlayerName from Player where rowid = ?", {player});
+        const auto row = db->selectOne("select rowid from BattingStats where Gameid = ? and Playerid = ?"
+                                       " order by rowid limit 1 offset ?",
+                                       {game, player, k});
+        return {player, name ? name->text("PlayerName") : QString(), false, row ? row->integer("rowid") : 0};
+    }
+    // `players` with the game's rows of a whole Playerid, in row order.
+    QList<stats::GamePlayer> withRows(QList<stats::GamePlayer> players, qint64 game)
+    {
+        const auto rows = db->select("select rowid from BattingStats where Gameid = ?"
+                                     " and typeof(Playerid) = 'integer' order by rowid",
+                                     {game});
+        for (int i = 0; rows && i < players.size() && i < rows->size(); ++i)
+            players[i].row = rows->at(i).integer("rowid");
+        return players;
     }
     void submit(qint64 game, qint64 player, const QString& line)
     {
-        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game), listed(player),
+        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game), listed(game, player),
                                           stats::countsToStore(texts(line), {})),
                  data::Result::done());
     }
@@ -140,7 +154,7 @@ private slots:
     {
         const auto players = stats::readGamePlayers(*db, game1);
         QVERIFY(players);
-        QCOMPARE(*players, (QList<stats::GamePlayer>{{bob, "Bob"}, {ann, "Ann"}, {ann2, "Ann"}}));
+        QCOMPARE(*players, withRows({{bob, "Bob"}, {ann, "Ann"}, {ann2, "Ann"}}, game1));
         const auto none = stats::readGamePlayers(*db, emptyGame);
         QVERIFY(none && none->isEmpty());
 
@@ -152,8 +166,7 @@ private slots:
             QVERIFY(db->exec("insert into BattingStats(Gameid, Playerid) values(?, ?)", {game2, id}));
         QCOMPARE(
             *stats::readGamePlayers(*db, game2),
-            (QList<stats::GamePlayer>{
-                {ann, "Ann"}, {cy, "", true}, {lionAnn, "", true}, {bob, "Bob"}, {ann, "Ann", false, 1}}));
+            withRows({{ann, "Ann"}, {cy, "", true}, {lionAnn, "", true}, {bob, "Bob"}, {ann, "Ann"}}, game2));
     }
 
     void submitAndLoadRoundTrip()
@@ -170,7 +183,7 @@ private slots:
         // The other Ann of the same game is not touched.
         QCOMPARE(stored(game1, ann), QStringLiteral("- - - - - - - - - - - - -"));
 
-        const auto line = stats::loadStoredLine(*db, game1, ann2);
+        const auto line = stats::loadStoredLine(*db, game1, listed(game1, ann2));
         QVERIFY(line);
         const BattingCountTexts* loaded = &line->counts;
         QCOMPARE(*loaded, texts("7 1 0 2 0 0 0 0 0 0 0 999 0"));
@@ -179,8 +192,8 @@ private slots:
         QCOMPARE(stored(game1, ann2), QStringLiteral("7 1 0 2 0 0 0 0 0 0 0 999 0"));
 
         // Never submitted, or no line in that game at all: thirteen empty fields.
-        QCOMPARE(stats::loadStoredLine(*db, game1, ann)->counts, BattingCountTexts{});
-        QCOMPARE(stats::loadStoredLine(*db, game2, bob)->counts, BattingCountTexts{});
+        QCOMPARE(stats::loadStoredLine(*db, game1, listed(game1, ann))->counts, BattingCountTexts{});
+        QCOMPARE(stats::loadStoredLine(*db, game2, listed(game2, bob))->counts, BattingCountTexts{});
     }
 
     // Another copy of the program deleted the player the popup lists, and
@@ -200,7 +213,7 @@ private slots:
     void submitWritesOnlyThePlayerListed()
     {
         QFETCH(QString, change);
-        const stats::GamePlayer shown = listed(ann2);
+        const stats::GamePlayer shown = listed(game1, ann2);
         for (const QString& statement : change.split(QStringLiteral("; ")))
             QVERIFY(db->exec(statement, {ann2}));
         const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {});
@@ -272,7 +285,7 @@ private slots:
         const auto chosen = std::find_if(players->cbegin(), players->cend(),
                                          [this](const stats::GamePlayer& p) { return p.playerId == ann2; });
         QVERIFY(chosen != players->cend());
-        const auto loaded = stats::loadStoredLine(*db, game1, ann2);
+        const auto loaded = stats::loadStoredLine(*db, game1, *chosen);
         QVERIFY(loaded && loaded->rowId > 0);
         const stats::LoadedBattingLine shown = stats::showBattingLine(loaded->counts);
         BattingCountTexts typed = shown.shown;
@@ -293,7 +306,7 @@ private slots:
         // A count shown is stored as typed (0 for an empty field), one its
         // field could not show stays exactly as stored, SB is 9 in the line
         // loaded alone (her first, when she has two).
-        const auto now = stats::loadStoredLine(*db, game1, ann2);
+        const auto now = stats::loadStoredLine(*db, game1, *chosen);
         QVERIFY(now);
         for (std::size_t i = 0; i < now->values.size(); ++i)
             QCOMPARE(now->values[i],
@@ -313,39 +326,40 @@ private slots:
         // Bob did not play game 2: nothing stored anywhere.
         const qint64 before =
             testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null");
-        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game2), listed(bob), line),
+        QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game2), listed(game2, bob), line),
                  data::Result::notFound());
         QCOMPARE(testing::countRows(*db, "select count(*) from BattingStats where Outstat is not null"),
                  before);
 
         // A player with two lines in one game (a file of an older
-        // installation): each listing reads and writes its own line.
+        // installation): each entry reads and writes its own row.
         QVERIFY(
             db->exec("insert into BattingStats(Gameid, Playerid, Outstat) values(?, ?, 4)", {game2, ann}));
-        stats::GamePlayer second = listed(ann);
-        second.listing = 1;
-        QCOMPARE(stats::loadStoredLine(*db, game2, ann, 1)->counts, texts("4"));
+        const stats::GamePlayer second = listed(game2, ann, 1);
+        QCOMPARE(stats::loadStoredLine(*db, game2, second)->counts, texts("4"));
         QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game2), second, line),
                  data::Result::done());
         QCOMPARE(stored(game2, ann), QStringLiteral("- - - - - - - - - - - - - | 1 1 1 1 1 1 1 1 1 1 1 1 1"));
 
-        // A listing past his lines has none: nothing to load, nothing
-        // written; loaded so, it is refused once another program gave him
-        // a line for it.
-        stats::GamePlayer third = listed(ann);
-        third.listing = 2;
-        const auto none = stats::loadStoredLine(*db, game2, ann, 2);
+        // Another program deletes that row and gives its rowid to a line of
+        // Bob's: it is no longer the entry's, so nothing loads and nothing is
+        // written into it; loaded so, the entry is refused once a line of
+        // Ann's got the rowid again.
+        const games::GameRef game = testing::gameRef(*db, game2);
+        const QString reuse = "insert into BattingStats(rowid, Gameid, Playerid) values(?, ?, ?)";
+        QVERIFY(db->exec("delete from BattingStats where rowid = ?", {second.row}));
+        QVERIFY(db->exec(reuse, {second.row, game2, bob}));
+        const auto none = stats::loadStoredLine(*db, game2, second);
         QVERIFY(none);
         QCOMPARE(*none, stats::StoredLine{});
-        const QString both = stored(game2, ann);
-        const games::GameRef game = testing::gameRef(*db, game2);
-        QCOMPARE(stats::submitBattingLine(*db, game, third, line), data::Result::notFound());
-        QCOMPARE(stats::submitBattingLine(*db, game, third, line, &*none), data::Result::notFound());
-        QCOMPARE(stored(game2, ann), both);
-        QVERIFY(db->exec("insert into BattingStats(Gameid, Playerid) values(?, ?)", {game2, ann}));
-        QCOMPARE(stats::submitBattingLine(*db, game, third, line, &*none),
+        QCOMPARE(stats::submitBattingLine(*db, game, second, line), data::Result::notFound());
+        QCOMPARE(stats::submitBattingLine(*db, game, second, line, &*none), data::Result::notFound());
+        QCOMPARE(stored(game2, bob), QStringLiteral("- - - - - - - - - - - - -"));
+        QVERIFY(db->exec("delete from BattingStats where rowid = ?", {second.row}));
+        QVERIFY(db->exec(reuse, {second.row, game2, ann}));
+        QCOMPARE(stats::submitBattingLine(*db, game, second, line, &*none),
                  data::Result::refused(stats::msg::lineChanged()));
-        QCOMPARE(stored(game2, ann), both + QStringLiteral(" | - - - - - - - - - - - - -"));
+        QCOMPARE(stored(game2, ann), QStringLiteral("- - - - - - - - - - - - - | - - - - - - - - - - - - -"));
     }
 
     // Counts stored by another tool may be any 64-bit value: sums and
@@ -455,7 +469,7 @@ private slots:
         QVERIFY(!stats::readSeasonBatting(bare, "Tigers"));
         QVERIFY(!stats::readGameBatting(bare, game1));
         QVERIFY(!stats::readGamePlayers(bare, game1));
-        QVERIFY(!stats::loadStoredLine(bare, game1, ann));
+        QVERIFY(!stats::loadStoredLine(bare, game1, {ann, "Ann", false, 1}));
         QCOMPARE(stats::submitBattingLine(bare, testing::gameRef(*db, game1), {ann, "Ann"}, {}).kind(),
                  data::Result::Kind::Failed);
     }

@@ -530,6 +530,12 @@ private slots:
                 field("OneBstatsEditField")->setText(QStringLiteral("3"));
             } else if (popupName == "CNTPopupMenu") {
                 field("CNTZipEditField")->setText(QStringLiteral("12345"));
+            } else if (popupName == "PLRGameSelectionPopupMenu") {
+                // The last player shown taken out of the game.
+                auto* playing = w->control<ui::ListBox>("PLRSelectionListBox");
+                playing->clearSelection();
+                playing->topLevelItem(playing->topLevelItemCount() - 1)->setSelected(true);
+                click(w, "PLRRemovePushButton");
             }
         };
         choose(w, name.constData(), choice);
@@ -543,8 +549,10 @@ private slots:
 
         choose(w, name.constData(), choice);
         QCOMPARE(env->takeMessages(), QStringList());
-        if (popupName == "BTGGameDatePopupMenu") // the game's players listed anew
-            QCOMPARE(popup("BTGPlayerPopupMenu")->listIndex(), -1);
+        if (popupName == "BTGGameDatePopupMenu") { // the game read anew, with the line refused
+            QCOMPARE(popup("BTGPlayerPopupMenu")->text(), QStringLiteral("Cy"));
+            QCOMPARE(field("HRstatsEditField")->text(), QStringLiteral("2"));
+        }
         prepare();
         click(w, action.constData());
         QCOMPARE(env->takeMessages(), QStringList());
