@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "games/games_model.h"
+#include "games/listing_pairing.h"
 #include "lineup/lineup_messages.h"
 
 #include <QHash>
@@ -55,7 +56,7 @@ StoredOrder storedOrderRows(const data::Rows& rows)
     out.reserve(rows.size());
     for (const data::Row& row : rows) {
         StoredOrderRow stored{row.integer(QStringLiteral("RowId")),
-                              row.integer(QStringLiteral("Playerid")),
+                              games::wholePlayerId(row.stored(QStringLiteral("Playerid"))),
                               row.text(QStringLiteral("PlayerName")),
                               {},
                               RowPlayer::from(row)};
@@ -121,48 +122,53 @@ ListedOrder listedRows(const GameBattingOrder& order)
 
 namespace {
 
-// One inning: the shown rows found among the stored ones, then the stored
-// rows not shown. Each stored row is taken once; rowids are matched first,
-// so that a player's own row is not taken by another of his shown rows.
+// One inning: the shown rows found among the stored ones, by rowid, then the
+// stored rows not shown.
 QList<LineupPlayer> keepShownOrder(const QList<LineupPlayer>& stored, const QList<ListedRow>& shown)
 {
-    QList<qsizetype> match(shown.size(), -1);
+    QHash<qint64, qsizetype> byRowId;
+    byRowId.reserve(stored.size());
+    for (qsizetype j = 0; j < stored.size(); ++j)
+        byRowId.insert(stored.at(j).rowId, j);
     QList<bool> taken(stored.size(), false);
-    auto pair = [&](auto same) {
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            for (qsizetype j = 0; match[i] < 0 && j < stored.size(); ++j)
-                if (!taken[j] && same(shown[i], stored[j])) {
-                    match[i] = j;
-                    taken[j] = true;
-                }
-        }
-    };
-    pair([](const ListedRow& a, const LineupPlayer& b) {
-        return a.rowId == b.rowId && a.playerId == b.playerId;
-    });
-    pair(
-        [](const ListedRow& a, const LineupPlayer& b) { return a.playerId > 0 && a.playerId == b.playerId; });
-
     QList<LineupPlayer> out;
     out.reserve(stored.size());
-    for (qsizetype j : std::as_const(match))
-        if (j >= 0)
-            out.append(stored[j]);
+    for (const ListedRow& row : shown) {
+        const auto at = byRowId.constFind(row.rowId);
+        if (at == byRowId.cend() || taken.at(*at) || stored.at(*at).playerId != row.playerId)
+            continue;
+        taken[*at] = true;
+        out.append(stored.at(*at));
+    }
     for (qsizetype j = 0; j < stored.size(); ++j)
-        if (!taken[j])
-            out.append(stored[j]);
+        if (!taken.at(j))
+            out.append(stored.at(j));
+    return out;
+}
+
+// The rows of a list where they stand now: each rowid through `moved`,
+// rows it does not hold left out; as they are without it.
+QList<ListedRow> movedRows(const QList<ListedRow>& rows, const QHash<qint64, qint64>* moved)
+{
+    if (!moved)
+        return rows;
+    QList<ListedRow> out;
+    out.reserve(rows.size());
+    for (const ListedRow& row : rows)
+        if (const auto to = moved->constFind(row.rowId); to != moved->cend())
+            out.append({*to, row.playerId});
     return out;
 }
 
 } // namespace
 
 GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
-                                   const ListedOrder& shown)
+                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved)
 {
     GameBattingOrder out = stored;
     for (int k = 0; k < kInnings; ++k)
         if (shown[k] != filled[k])
-            out.innings[k] = keepShownOrder(stored.innings[k], shown[k]);
+            out.innings[k] = keepShownOrder(stored.innings[k], movedRows(shown[k], moved));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "data/result.h"
 #include "data/team_setup.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -30,7 +31,7 @@ using data::readNumInnings; // the team's innings per game, one rule everywhere
 
 // One player of a game's lineup, as the lists show him.
 struct LineupPlayer {
-    qint64 playerId = 0; // the Playerid of his row; rows are matched by it
+    qint64 playerId = 0; // the player his row names (games::wholePlayerId), 0: nobody
     QString name;        // "" when his Player row is gone
     QString number;      // jersey number as stored, "" when none
     qint64 rowId = 0;    // the rowid of his BattingOrder row, which a save writes
@@ -62,7 +63,7 @@ void bindRowPlayer(QVariantList& values, const RowPlayer& player);
 // checks is still stored so before it writes the row.
 struct StoredOrderRow {
     qint64 rowId = 0;
-    qint64 playerId = 0;                   // Playerid as a number, 0 when none
+    qint64 playerId = 0;                   // the player it names (games::wholePlayerId), 0: nobody
     QString name;                          // the PlayerName of his Player row, "" when none
     std::array<QVariant, kInnings> places; // BO0..BO8 as stored, invalid for NULL
     RowPlayer player;                      // his id and name as stored
@@ -105,12 +106,13 @@ ListedOrder listedRows(const GameBattingOrder& order);
 // the page and has not saved: an inning whose list the user reordered
 // (`shown[k]` differs from `filled[k]`, the stored order the list was filled
 // with) keeps the shown order for the rows still in the game, each matched
-// by its rowid or else by its player (an attendance save gives every row a
-// new rowid); the rows of `stored` it does not show follow, in `stored`'s
+// by its rowid; the rows of `stored` it does not show follow, in `stored`'s
 // order, so a player added to the game comes last. An inning left as it was
-// filled takes `stored`'s order.
+// filled takes `stored`'s order. `moved`, when given, says where each shown
+// row now stands (an attendance save writes the rows it keeps anew,
+// games::KeptRows): a row it does not hold was taken out with its listing.
 GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
-                                   const ListedOrder& shown);
+                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved = nullptr);
 
 // Stores the lists of the page for `game`: lists[k] holds the rows of inning
 // k + 1 from top to bottom, and each row gets its index there in BOk. Each

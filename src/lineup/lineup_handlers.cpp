@@ -63,8 +63,12 @@ void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
     const StoredOrder& before = change.gameId ? storedOrderRows(change.replaced.battingOrder) : stored->rows;
     if (!rowsStillAsLoaded(m_battingOrder.loaded, before, change.deletedPlayer))
         return;
+    // The order dragged follows its rows: an attendance save wrote the rows
+    // it kept anew (those of a listing taken out are gone); a player added
+    // or deleted leaves the others where they were.
     const GameBattingOrder shown =
-        keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder));
+        keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder),
+                          change.gameId ? &change.replaced.kept.battingOrder : nullptr);
     showBattingOrder(*this, m_battingOrder, game, shown, &*stored);
     if (auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu"))
         popup->endReloadOnSameChoice(); // the page holds what is stored

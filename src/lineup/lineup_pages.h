@@ -28,12 +28,13 @@ struct BattingOrderPage {
 };
 
 // One row of the Positions page (row i of the overview grid, PLRStaticText(i)
-// and PLRPopupMenu(i)).
+// and PLRPopupMenu(i)): one listing of the game.
 struct PositionRow {
     qint64 playerId = 0;   // 0: an attendance row that names no player (never saved)
     QList<qint64> rowIds;  // his Position rows of the game, as loaded
     InningPosition stored; // the shown inning's stored entry and code
     int shownIndex = -1;   // the popup selection the stored pair was shown with
+    qint64 listing = 0;    // the Attendance rowid of the listing the row shows
 };
 
 // The Positions page.

@@ -66,9 +66,10 @@ struct FieldingChart {
     QList<FieldingChartRow> rows; // every attendance row, in table order
 };
 
-// Reads the chart of `game`: the team's innings, then the game's players in
-// attendance order with the codes of their own Position rows (matched by
-// Playerid). Three queries; nullopt when one failed. Expects `db` connected.
+// Reads the chart of `game`: the team's innings, then the game's listings in
+// attendance order with the codes of their own Position rows, as the
+// Positions page pairs them (readPlayerPositions). Three queries; nullopt
+// when one failed. Expects `db` connected.
 std::optional<FieldingChart> readFieldingChart(data::Database& db, const QString& team,
                                                const print::GameHeader& game);
 

@@ -188,7 +188,7 @@ void showGamePositions(MainWindow& window, PositionsPage& page, const games::Gam
     page = {ref, innings > 0 ? 0 : -1, {}, game.rows};
     for (int i = 0; i < rows; ++i) {
         const PlayerPositions& player = game.players.at(i);
-        page.rows.append({player.playerId, player.rowIds, {}, -1});
+        page.rows.append({player.playerId, player.rowIds, {}, -1, player.listing});
         QStringList cells{player.name};
         for (int k = 0; k < innings; ++k)
             cells << player.innings[k].code;
@@ -225,24 +225,20 @@ void showGamePositions(MainWindow& window, PositionsPage& page, const games::Gam
 }
 
 void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games::GameRef& ref,
-                            const GamePositions& game)
+                            const GamePositions& game, const QHash<qint64, qint64>* movedListings)
 {
-    // The positions chosen and not saved, by player and the time he is
-    // listed (a player listed twice has a row, and a choice, each time).
-    const auto listings = [](const PositionsPage& p) {
-        QList<QPair<qint64, int>> out;
-        QHash<qint64, int> times;
-        for (const PositionRow& row : p.rows)
-            out.append({row.playerId, times[row.playerId]++});
-        return out;
-    };
-    QHash<QPair<qint64, int>, int> chosen;
-    const QList<QPair<qint64, int>> before = listings(page);
+    // The positions chosen and not saved, by the listing they were chosen
+    // for (its Attendance rowid as it stands now, and its player).
+    QHash<QPair<qint64, qint64>, int> chosen;
     for (int i = 0; i < page.rows.size(); ++i) {
         const PositionRow& row = page.rows.at(i);
         const ui::PopupMenu* popup = window.PLRPopupMenu(i);
-        if (popup && row.playerId > 0 && popup->listIndex() != row.shownIndex)
-            chosen.insert(before.at(i), popup->listIndex());
+        if (!popup || row.playerId <= 0 || popup->listIndex() == row.shownIndex)
+            continue;
+        if (!movedListings)
+            chosen.insert({row.listing, row.playerId}, popup->listIndex());
+        else if (const auto now = movedListings->constFind(row.listing); now != movedListings->cend())
+            chosen.insert({*now, row.playerId}, popup->listIndex());
     }
     const int inning = page.inning;
 
@@ -256,9 +252,9 @@ void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games
         }
         selectShownInning(window, page);
     }
-    const QList<QPair<qint64, int>> after = listings(page);
     for (int i = 0; i < page.rows.size(); ++i) {
-        const auto it = chosen.constFind(after.at(i));
+        const PositionRow& row = page.rows.at(i);
+        const auto it = chosen.constFind({row.listing, row.playerId});
         if (ui::PopupMenu* popup = window.PLRPopupMenu(i); popup && it != chosen.cend())
             popup->setListIndex(*it);
     }
@@ -283,6 +279,7 @@ QList<PositionChoice> positionChoices(const MainWindow& window, const PositionsP
         if (!popup)
             break;
         PositionChoice choice{row.playerId, popup->listIndex() + 1, popup->text(), row.rowIds};
+        choice.listing = row.listing;
         choice.keepStored = keepsStoredPair(row.stored, row.shownIndex, popup->listIndex(), popup->text());
         if (choice.keepStored)
             choice.code = row.stored.code;

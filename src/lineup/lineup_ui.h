@@ -4,6 +4,7 @@
 #include "lineup/lineup_pages.h"
 #include "lineup/positions_model.h"
 
+#include <QHash>
 #include <QList>
 
 #include <array>
@@ -67,9 +68,13 @@ void showGamePositions(MainWindow& window, PositionsPage& page, const games::Gam
 // players as stored after a change made in this window), keeping what the
 // user did there and has not saved: the inning shown stays shown, and a
 // popup set to another position than it was shown with keeps that choice
-// for the player still in the game.
+// for its listing, wherever it now stands. `movedListings`, when given, maps
+// each listing's Attendance rowid to the one it has now (an attendance save
+// writes the listings it keeps anew, games::KeptRows): a listing it does not
+// hold was taken out, and its choice with it. Without it the listings keep
+// their rowids.
 void showGamePositionsAgain(MainWindow& window, PositionsPage& page, const games::GameRef& ref,
-                            const GamePositions& game);
+                            const GamePositions& game, const QHash<qint64, qint64>* movedListings = nullptr);
 // Selects the shown inning in the inning selector again (nothing when none),
 // its Change handler kept quiet.
 void selectShownInning(MainWindow& window, const PositionsPage& page);

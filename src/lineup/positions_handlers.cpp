@@ -82,7 +82,11 @@ void MainWindow::showStoredPositions(const games::RosterChange& change)
     const StoredPositions& before =
         change.gameId ? storedPositionRows(change.replaced.positions) : positions->rows;
     if (rowsStillAsLoaded(m_positions.loaded, before, change.deletedPlayer)) {
-        showGamePositionsAgain(*this, m_positions, game, *positions);
+        // The positions chosen follow their listings: an attendance save
+        // wrote the listings it kept anew; a player added or deleted leaves
+        // the others where they were.
+        showGamePositionsAgain(*this, m_positions, game, *positions,
+                               change.gameId ? &change.replaced.kept.listings : nullptr);
         reloadPositionsOnSameGame(false);
     }
 }

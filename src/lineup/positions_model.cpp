@@ -2,8 +2,8 @@
 
 #include "data/database.h"
 #include "data/position_codes.h"
-#include "games/attendance_model.h"
 #include "games/games_model.h"
+#include "games/listing_pairing.h"
 #include "lineup/lineup_messages.h"
 
 #include <QSet>
@@ -69,6 +69,39 @@ std::optional<StoredPositionRow> addPositionRow(data::Database& db, qint64 gameI
     return storedPositionRows(*rows).first();
 }
 
+// A game's listings and Position rows as stored: each one's rowid and its
+// Playerid as stored, in rowid order.
+struct GameRows {
+    QList<qint64> listings;
+    QList<QVariant> listingPlayers;
+    QList<qint64> rows;
+    QList<QVariant> rowPlayers;
+};
+
+std::optional<GameRows> readGameRows(data::Database& db, qint64 gameId)
+{
+    const std::optional<data::Rows> listings = db.select(
+        QStringLiteral("select rowid as RowId, Playerid from Attendance where Gameid = ? order by rowid"),
+        {gameId});
+    const std::optional<data::Rows> rows = listings
+        ? db.select(
+            QStringLiteral("select rowid as RowId, Playerid from Position where Gameid = ? order by rowid"),
+            {gameId})
+        : std::nullopt;
+    if (!rows)
+        return std::nullopt;
+    GameRows out;
+    for (const data::Row& listing : *listings) {
+        out.listings << listing.integer(QStringLiteral("RowId"));
+        out.listingPlayers << listing.stored(QStringLiteral("Playerid"));
+    }
+    for (const data::Row& row : *rows) {
+        out.rows << row.integer(QStringLiteral("RowId"));
+        out.rowPlayers << row.stored(QStringLiteral("Playerid"));
+    }
+    return out;
+}
+
 } // namespace
 
 StoredPositions storedPositionRows(const data::Rows& rows)
@@ -77,7 +110,7 @@ StoredPositions storedPositionRows(const data::Rows& rows)
     out.reserve(rows.size());
     for (const data::Row& row : rows) {
         StoredPositionRow stored{row.integer(QStringLiteral("RowId")),
-                                 row.integer(QStringLiteral("Playerid")),
+                                 games::wholePlayerId(row.stored(QStringLiteral("Playerid"))),
                                  row.text(QStringLiteral("PlayerName")),
                                  {},
                                  {},
@@ -107,34 +140,42 @@ std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameI
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
                                                           StoredPositions* read)
 {
-    const auto roster = games::readRoster(db, gameId);
-    if (!roster)
+    // The player's name only for a listing that names one: a fraction or a
+    // text never equals a Player rowid.
+    const std::optional<data::Rows> listings =
+        db.select(QStringLiteral("select a.rowid as RowId, a.Playerid as Playerid, p.PlayerName as PlayerName"
+                                 " from Attendance a left join Player p on p.rowid = a.Playerid"
+                                 " where a.Gameid = ? order by a.rowid"),
+                  {gameId});
+    if (!listings)
         return std::nullopt;
     const auto rows = readPositionRows(db, gameId);
     if (!rows)
         return std::nullopt;
-    // Each player's rows, in table order, and how often he is listed.
-    QHash<qint64, QList<qsizetype>> rowsOf;
-    rowsOf.reserve(rows->size());
-    for (qsizetype i = 0; i < rows->size(); ++i)
-        rowsOf[rows->at(i).playerId].append(i);
-    QHash<qint64, int> listed;
-    listed.reserve(roster->size());
-    for (const games::PlayerEntry& entry : *roster)
-        ++listed[entry.id];
+    QList<QVariant> listingPlayers;
+    listingPlayers.reserve(listings->size());
+    for (const data::Row& listing : *listings)
+        listingPlayers << listing.stored(QStringLiteral("Playerid"));
+    QList<QVariant> rowPlayers;
+    rowPlayers.reserve(rows->size());
+    for (const StoredPositionRow& row : *rows)
+        rowPlayers << row.player.id;
+    const games::RowPairing pairing = games::pairRows(listingPlayers, rowPlayers);
 
-    QHash<qint64, int> taken; // how many times each player was listed so far
     QList<PlayerPositions> players;
-    players.reserve(roster->size());
-    for (const games::PlayerEntry& entry : *roster) {
-        PlayerPositions player{entry.id, entry.name, {}, {}};
-        const QList<qsizetype> own = rowsOf.value(entry.id);
-        const int time = taken[entry.id]++;
-        const bool last = time + 1 == listed.value(entry.id);
-        for (qsizetype k = time; k < own.size() && (k == time || last); ++k)
-            player.rowIds << rows->at(own.at(k)).rowId;
-        if (time < own.size())
-            player.innings = rows->at(own.at(time)).innings;
+    players.reserve(listings->size());
+    for (qsizetype i = 0; i < listings->size(); ++i) {
+        const data::Row& listing = listings->at(i);
+        PlayerPositions player;
+        player.playerId = games::wholePlayerId(listingPlayers.at(i));
+        if (player.playerId != 0)
+            player.name = listing.text(QStringLiteral("PlayerName"));
+        player.listing = listing.integer(QStringLiteral("RowId"));
+        const QList<int>& own = pairing.ofListing.at(i);
+        for (int r : own)
+            player.rowIds << rows->at(r).rowId;
+        if (!own.isEmpty())
+            player.innings = rows->at(own.first()).innings;
         players.append(std::move(player));
     }
     if (read)
@@ -215,32 +256,23 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
             return std::nullopt;
         return left->integer(QStringLiteral("n"));
     };
-    // How many Position rows of the game the player holds, and how many
-    // times the game lists him (nullopt when the query failed).
-    struct Listing {
-        qint64 rows = 0;
-        qint64 listed = 0;
-    };
-    auto listingOf = [&](qint64 playerId) -> std::optional<Listing> {
-        const std::optional<data::Row> counts = db.selectOne(
-            QStringLiteral("select (select count(*) from Position where Gameid = ? and Playerid = ?) as n,"
-                           " (select count(*) from Attendance where Gameid = ? and Playerid = ?) as listed"),
-            {game.id, playerId, game.id, playerId});
-        if (!counts)
-            return std::nullopt;
-        return Listing{counts->integer(QStringLiteral("n")), counts->integer(QStringLiteral("listed"))};
-    };
     auto lookUpFailed = [&] {
         return data::Result::failed(QStringLiteral("positions: cannot look up a row"), db.lastError());
     };
-    // The rows of each player that the page's rows hold, those this save
-    // made for a row of his that had none, and his rows without one that
-    // have nothing to write so far.
+    // The rows of each player that the page's rows hold, and the page's row
+    // of each listing.
     QHash<qint64, qint64> held;
-    for (const PositionChoice& row : rows)
-        held[row.playerId] += row.rowIds.size();
-    QHash<qint64, qint64> made;
-    QHash<qint64, QList<qsizetype>> waiting;
+    QHash<qint64, qsizetype> rowOfListing;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        held[rows.at(i).playerId] += rows.at(i).rowIds.size();
+        if (rows.at(i).listing > 0)
+            rowOfListing.insert(rows.at(i).listing, i);
+    }
+    // The game's listings and Position rows as stored now, read when a row
+    // without Position rows is met (the rows this save makes appended), and
+    // the players holding a row that the page did not read.
+    std::optional<GameRows> gameNow;
+    QSet<QString> givenSince;
 
     StoredPositions now = loaded;
     QList<bool> written(rows.size(), false);
@@ -253,47 +285,63 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         // No entry is stored as 0 and empty text, as an entry is: never NULL.
         const InningPosition chosen{row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
         if (row.rowIds.isEmpty()) {
-            // No Position row was read for this row of his (he had none, or
-            // fewer than the times he is listed): one given to him since
-            // was not read.
-            const qint64 rowsRead = read.rowsOf.value(row.playerId) + made.value(row.playerId);
-            if (row.keepStored || chosen.entry <= 0) {
-                const std::optional<qint64> holds = gameHolds(0, row.playerId);
-                if (!holds)
+            // No Position row was read for this listing (its player had
+            // none, or fewer than the times he is listed).
+            if (!gameNow) {
+                gameNow = readGameRows(db, game.id);
+                if (!gameNow)
                     return lookUpFailed();
-                if (*holds > rowsRead)
-                    return data::Result::refused(msg::rowsChanged());
-                waiting[row.playerId].append(i);
-                continue;
+                for (qsizetype r = 0; r < gameNow->rows.size(); ++r)
+                    if (!read.byRowId.contains(gameNow->rows.at(r)))
+                        givenSince.insert(games::playerKey(gameNow->rowPlayers.at(r)));
             }
-            const std::optional<Listing> counts = listingOf(row.playerId);
-            if (!counts)
-                return lookUpFailed();
-            if (counts->rows > rowsRead)
+            // A row given to the player since was not read.
+            const QString key = games::playerKey(QVariant(row.playerId));
+            if (givenSince.contains(key))
                 return data::Result::refused(msg::rowsChanged());
-            if (counts->listed == 0)
+            if (row.keepStored || chosen.entry <= 0)
+                continue;
+            // The position chosen is stored in a row made for the listing,
+            // as the attendance save makes one for a player added: only
+            // while the listing is still the game's, and `rows` hold every
+            // row of his that was read (a row an earlier save made among
+            // them).
+            const qsizetype at = gameNow->listings.indexOf(row.listing);
+            if (at < 0 || games::playerKey(gameNow->listingPlayers.at(at)) != key) {
+                if (std::any_of(gameNow->listingPlayers.cbegin(), gameNow->listingPlayers.cend(),
+                                [&key](const QVariant& id) { return games::playerKey(id) == key; }))
+                    return data::Result::refused(msg::rowsChanged());
                 continue; // another program took him out of the game: no row to make
-            // The position chosen is stored in a row made for this row of
-            // his, as the attendance save makes one for a player added. His
-            // k-th row is the one of the k-th time he is listed: his earlier
-            // rows without one get theirs first, holding nothing. Only while
-            // the game still lists him that often, and `rows` hold every row
-            // of his that was read (a row an earlier save made among them).
-            QList<qsizetype> toMake = waiting.take(row.playerId);
-            toMake.append(i);
-            if (counts->listed < counts->rows + toMake.size()
-                || read.rowsOf.value(row.playerId) > held.value(row.playerId))
+            }
+            if (read.rowsOf.value(row.playerId) > held.value(row.playerId))
                 return data::Result::refused(msg::rowsChanged());
-            for (qsizetype k : std::as_const(toMake)) {
+            const games::RowPairing pairing = games::pairRows(gameNow->listingPlayers, gameNow->rowPlayers);
+            if (!pairing.ofListing.at(at).isEmpty())
+                return data::Result::refused(msg::rowsChanged()); // it has a row the page did not hold
+            // His rows pair with his listings in order: his earlier listings
+            // without a row get theirs first, holding nothing, so that the
+            // row made pairs with this listing.
+            const qsizetype his =
+                std::count_if(gameNow->rowPlayers.cbegin(), gameNow->rowPlayers.cend(),
+                              [&key](const QVariant& id) { return games::playerKey(id) == key; });
+            QList<qsizetype> listingsOfHis; // his listings, by rank
+            for (qsizetype l = 0; l < gameNow->listings.size(); ++l)
+                if (games::playerKey(gameNow->listingPlayers.at(l)) == key)
+                    listingsOfHis << l;
+            const int rank = pairing.rankOfListing.at(at);
+            for (qsizetype k = his; k <= rank; ++k) {
                 const std::optional<StoredPositionRow> added =
                     addPositionRow(db, game.id, row.playerId, inning,
-                                   k == i ? std::optional<InningPosition>(chosen) : std::nullopt);
+                                   k == rank ? std::optional<InningPosition>(chosen) : std::nullopt);
                 if (!added)
                     return data::Result::failed(QStringLiteral("positions: cannot add a row"),
                                                 db.lastError());
                 now.append(*added);
-                ++made[row.playerId];
-                written[k] = true;
+                gameNow->rows << added->rowId;
+                gameNow->rowPlayers << added->player.id;
+                const auto pageRow = rowOfListing.constFind(gameNow->listings.at(listingsOfHis.at(k)));
+                if (pageRow != rowOfListing.cend())
+                    written[*pageRow] = true;
             }
             continue;
         }

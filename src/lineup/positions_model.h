@@ -41,7 +41,7 @@ using InningPositions = std::array<InningPosition, kInnings>;
 // is still stored so before it writes the row.
 struct StoredPositionRow {
     qint64 rowId = 0;
-    qint64 playerId = 0;
+    qint64 playerId = 0;                    // the player it names (games::wholePlayerId), 0: nobody
     QString name;                           // the PlayerName of his Player row, "" when none
     std::array<QVariant, kInnings> entries; // ING0..ING8 as stored, invalid for NULL
     std::array<QVariant, kInnings> codes;   // INGtxt0..INGtxt8 as stored, invalid for NULL
@@ -59,12 +59,13 @@ StoredPositions storedPositionRows(const data::Rows& rows);
 // query; nullopt when it failed.
 std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameId);
 
-// A playing player of a game with his stored positions.
+// A listing of a game (one of its Attendance rows) with its stored positions.
 struct PlayerPositions {
-    qint64 playerId = 0;     // the Playerid of his attendance row
-    QString name;            // "" when his Player row is gone
-    InningPositions innings; // those of his first row, all "" / 0 when he has none
-    QList<qint64> rowIds;    // the rowids of his Position rows of the game (below)
+    qint64 playerId = 0;     // the player it names (games::wholePlayerId), 0: nobody
+    QString name;            // "" when it names nobody or his Player row is gone
+    InningPositions innings; // those of its first row, all "" / 0 when it has none
+    QList<qint64> rowIds;    // the rowids of its Position rows of the game (below)
+    qint64 listing = 0;      // the rowid of its Attendance row
 };
 
 // Everything the Positions page shows of a game.
@@ -75,12 +76,13 @@ struct GamePositions {
     StoredPositions rows;           // the game's Position rows as read
 };
 
-// The game's playing players in attendance order (games::readRoster), each
-// with his Position rows of the game (matched by Playerid) and the positions
-// of the first of them. A player listed n times takes his rows one by one,
-// in table order, each as its own: the k-th time he is listed, his k-th row;
-// the last time, also the rows left over; a time past his rows, none. Two
-// queries. nullopt when a query failed. Expects `db` connected.
+// The game's listings in attendance (rowid) order, each with its player's
+// name found by rowid, its Position rows of the game as games::pairRows
+// pairs them (a player listed n times: his k-th row the k-th time, the rows
+// left over the last time, none a time past his rows) and the positions of
+// the first of them. A Playerid that is no whole number names nobody: the
+// listing shows no name and no player, and has the rows of that same stored
+// id. Two queries. nullopt when a query failed. Expects `db` connected.
 // When `rows` is given it receives the game's Position rows as read.
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
                                                           StoredPositions* rows = nullptr);
@@ -110,6 +112,7 @@ struct PositionChoice {
     QString code;            // the popup's text, "" for none; the stored code when kept
     QList<qint64> rowIds;    // his Position rows of the game as loaded
     bool keepStored = false; // his stored pair stays as it is (keepsStoredPair)
+    qint64 listing = 0;      // the Attendance rowid of the listing the row shows
 };
 
 // Stores inning `inning` (0..8: columns INGk and INGtxtk) of every row in
@@ -122,20 +125,23 @@ struct PositionChoice {
 // and the pair of a row that keeps it, are not written; nor is a row whose
 // Position rows are gone together with every row of its player in the game
 // (another program deleted the player). A row without Position rows (its
-// player listed more often than he has rows: an older file) that has an
-// entry to write gets a row made for it (insert, then the inning written by
-// its rowid), and so does each earlier row of its player without one,
-// holding nothing, so that his k-th row stays that of the k-th time he is
-// listed; none is made when the game no longer lists the player. `stored`,
-// when given, receives one flag per row: whether a Position row of his was
-// written or made. Refuses (nothing written) an inning outside 0..8; with
+// listing, `listing`, has none: its player listed more often than he has
+// rows, in an older file) that has an entry to write gets a row made for
+// it (insert, then the inning written by its rowid), and so does each
+// earlier listing of its player without one, holding nothing, so that the
+// game's rows pair with its listings (games::pairRows, over the listings and
+// rows read in the save's transaction) as the page showed them; none is
+// made when the game no longer lists the player. `stored`, when given,
+// receives one flag per row: whether a Position row of his was written or
+// made. Refuses (nothing written) an inning outside 0..8; with
 // games::gameChangedMessage() when the game no longer is `game`; and with
 // msg::rowsChanged() when a row was changed since it was read, is gone
-// while its player has rows in the game, when a player holds more rows of
-// the game than were read (and made by this save), when rowids were loaded
+// while its player has rows in the game, when a player holds rows of the
+// game that were not read (nor made by this save), when rowids were loaded
 // and none of them is still a row of the game, and, for rows to be made,
-// when the game lists their player less often than he would have rows or
-// `rows` do not hold every row of his that `loaded` holds. Failed when a
+// when their listing is gone (or names another player) while the game
+// still lists their player, when it has a row now, or when `rows` do not
+// hold every row of his that `loaded` holds. Failed when a
 // statement failed (nothing written). When done, `renewed` (when given)
 // receives `loaded` as the rows are now stored, the rows made appended in
 // the order of `rows`, for the next save to check (and madeRowIds).

@@ -351,8 +351,14 @@ private slots:
         const auto now = lineup::loadBattingOrder(*db, game);
         QVERIFY(now);
         QCOMPARE(now->innings[0].size(), lists[0].size());
-        for (qsizetype i = 0; i < lists[0].size(); ++i)
-            QCOMPARE(now->innings[0].at(i).rowId, lists[0].at(i).rowId);
+        // A row that names nobody (its Playerid no whole number) is never
+        // written: it keeps its places (above), after the rows stored.
+        QList<qint64> saved;
+        for (const lineup::ListedRow& row : lists[0])
+            if (row.playerId > 0)
+                saved << row.rowId;
+        for (qsizetype i = 0; i < saved.size(); ++i)
+            QCOMPARE(now->innings[0].at(i).rowId, saved.at(i));
         // Saved again from what the save handed back: never refused.
         QVERIFY(lineup::saveBattingOrder(*db, ref(), renewed, lists));
     }
@@ -376,28 +382,35 @@ private slots:
         QCOMPARE(bob->at(1).integer("BO0"), 0);
     }
 
-    // A statement that fails half way leaves every column as it was.
     // An inning the user reordered and has not saved keeps his order over a
-    // new read; one left as it was filled takes the stored order.
+    // new read, each row followed by its rowid (through where an attendance
+    // save moved it, when it did); one left as it was filled takes the
+    // stored order.
     void keepArrangedOrder_data()
     {
         QTest::addColumn<QString>("filled");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("moved"); // "old/new" rowids; "" for rowids left as they were
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("want");
         // clang-format off
-        //                                     filled           shown            stored             kept
-        QTest::newRow("not arranged")       << "1/1 2/2 3/3" << "1/1 2/2 3/3" << "13/3 11/1 14/4" << "13/3 11/1 14/4";
-        QTest::newRow("attendance saved")   << "1/1 2/2 3/3" << "2/2 3/3 1/1" << "11/1 12/2 14/4" << "12/2 11/1 14/4";
-        QTest::newRow("player deleted")     << "1/1 2/2 3/3" << "3/3 1/1 2/2" << "1/1 3/3"        << "3/3 1/1";
+        //                                     filled           shown            moved             stored             kept
+        QTest::newRow("not arranged")       << "1/1 2/2 3/3" << "1/1 2/2 3/3" << ""            << "13/3 11/1 14/4" << "13/3 11/1 14/4";
+        QTest::newRow("attendance saved")   << "1/1 2/2 3/3" << "2/2 3/3 1/1" << "1/11 2/12"   << "11/1 12/2 14/4" << "12/2 11/1 14/4";
+        QTest::newRow("player deleted")     << "1/1 2/2 3/3" << "3/3 1/1 2/2" << ""            << "1/1 3/3"        << "3/3 1/1";
         QTest::newRow("two rows of one player, each its own")
-                                            << "5/5 6/5 1/1" << "6/5 1/1 5/5" << "5/5 6/5 1/1"    << "6/5 1/1 5/5";
+                                            << "5/5 6/5 1/1" << "6/5 1/1 5/5" << ""            << "5/5 6/5 1/1"    << "6/5 1/1 5/5";
+        QTest::newRow("one listing of a player listed twice taken out")
+                                            << "5/5 6/5 1/1" << "5/5 1/1 6/5" << "6/16 1/11"   << "16/5 11/1"      << "11/1 16/5";
+        QTest::newRow("a new row with an old rowid is not the row shown")
+                                            << "1/1 2/2 3/3" << "3/3 2/2 1/1" << "2/12 3/13"   << "1/1 12/2 13/3"  << "13/3 12/2 1/1";
         // clang-format on
     }
     void keepArrangedOrder()
     {
         QFETCH(QString, filled);
         QFETCH(QString, shown);
+        QFETCH(QString, moved);
         QFETCH(QString, stored);
         QFETCH(QString, want);
         // Inning 1 as the case says; inning 2 left as it was filled.
@@ -411,11 +424,16 @@ private slots:
         filledLists[0] = listedRows(filled);
         shownLists[0] = listedRows(shown);
         filledLists[1] = shownLists[1] = listedRows(shown);
-        const lineup::GameBattingOrder kept = lineup::keepArrangedOrder(now, filledLists, shownLists);
+        QHash<qint64, qint64> rowsNow;
+        for (const lineup::ListedRow& r : listedRows(moved))
+            rowsNow.insert(r.rowId, r.playerId);
+        const lineup::GameBattingOrder kept =
+            lineup::keepArrangedOrder(now, filledLists, shownLists, moved.isEmpty() ? nullptr : &rowsNow);
         QCOMPARE(rowsText(kept.innings[0]), want);
         QCOMPARE(rowsText(kept.innings[1]), rowsText(now.innings[1]));
     }
 
+    // A statement that fails half way leaves every column as it was.
     void failedSaveChangesNothing()
     {
         QVERIFY(db->exec(QStringLiteral("create trigger refuse before update of BO5 on BattingOrder"

@@ -284,7 +284,7 @@ private slots:
         QVERIFY(players);
         QList<PositionChoice> rows;
         for (const lineup::PlayerPositions& player : *players)
-            rows.append({player.playerId, 2, "Pit", player.rowIds});
+            rows.append({player.playerId, 2, "Pit", player.rowIds, false, player.listing});
         run(change);
         const QStringList before = testing::everyRow(*db);
 
@@ -315,7 +315,8 @@ private slots:
     // and for each earlier one of his without a row in an empty row, so
     // that his k-th row stays his k-th listing's; nothing chosen makes no
     // row. Another program taking him out of the game leaves nothing to
-    // make; one listing of his fewer refuses. Saved again with the rows
+    // make; one listing of his fewer, his listing replaced by another, or a
+    // row given to it refuses. Saved again with the rows
     // made given to their listings, the save writes them; with the
     // listings as they were read, it refuses rather than make them twice.
     void listingWithoutARow_data()
@@ -344,6 +345,15 @@ private slots:
             << QList<int>{2}
             << "delete from Attendance where rowid = (select max(rowid) from Attendance where Playerid = %2)"
             << false << QStringList{} << QStringList{};
+        QTest::newRow("its listing replaced by another of his")
+            << QList<int>{2}
+            << "insert into Attendance(rowid, Gameid, Playerid) select max(rowid) + 1, %g, %2 from "
+               "Attendance;"
+               "delete from Attendance where rowid = (select max(rowid) - 1 from Attendance)"
+            << false << QStringList{} << QStringList{};
+        QTest::newRow("a row given to his listing without one")
+            << QList<int>{2} << "insert into Position(Gameid, Playerid) values(%g, %2)" << false
+            << QStringList{} << QStringList{};
     }
     void listingWithoutARow()
     {
@@ -375,7 +385,7 @@ private slots:
         qsizetype rowless = 0;
         for (const lineup::PlayerPositions& player : *players) {
             const int entry = player.rowIds.isEmpty() ? entries.value(rowless++) : 1;
-            rows.append({player.playerId, entry, codes.at(entry), player.rowIds});
+            rows.append({player.playerId, entry, codes.at(entry), player.rowIds, false, player.listing});
         }
         QCOMPARE(rowless, entries.size());
         run(change);

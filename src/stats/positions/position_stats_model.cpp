@@ -3,7 +3,8 @@
 #include "data/database.h"
 #include "data/position_codes.h"
 #include "data/team_setup.h"
-#include "games/attendance_model.h"
+#include "games/listing_pairing.h"
+#include "lineup/positions_model.h"
 
 #include <QHash>
 
@@ -37,17 +38,18 @@ QString positionRowsStatement(int innings, const char* condition)
 }
 
 // Each player's Position rows (their inning texts), by Playerid, from the
-// rows of positionRowsStatement(). Rows without a player id belong to
-// nobody.
+// rows of positionRowsStatement(). Rows whose Playerid is no whole number
+// belong to nobody.
 QHash<qint64, QList<QStringList>> rowsByPlayer(const data::Rows& rows)
 {
     const QString player = QStringLiteral("Playerid");
     const QString innings = QStringLiteral("Innings");
     QHash<qint64, QList<QStringList>> byPlayer;
     for (const data::Row& row : rows) {
-        if (row.isNull(player))
+        const qint64 id = games::wholePlayerId(row.stored(player));
+        if (id == 0)
             continue;
-        byPlayer[row.integer(player)].append(row.text(innings).split(kInningSeparator));
+        byPlayer[id].append(row.text(innings).split(kInningSeparator));
     }
     return byPlayer;
 }
@@ -192,20 +194,50 @@ std::optional<QList<PositionLine>> readSeasonPositionLines(data::Database& db, c
 std::optional<QList<PositionLine>> readGamePositionLines(data::Database& db, qint64 gameId,
                                                          const PositionSetup& setup)
 {
-    const auto roster = games::readRoster(db, gameId);
-    if (!roster)
+    // The game's listings with their Position rows as the Positions page
+    // pairs them: each row counted once, on its own listing's line.
+    lineup::StoredPositions rows;
+    const auto listings = lineup::readPlayerPositions(db, gameId, &rows);
+    if (!listings)
         return std::nullopt;
-    const auto rows = db.select(positionRowsStatement(setup.innings, "Gameid = ?"), {gameId});
-    if (!rows)
-        return std::nullopt;
+    const int innings = clampInnings(setup.innings);
+    const auto inningTexts = [innings](const lineup::StoredPositionRow& row) {
+        QStringList texts;
+        texts.reserve(innings);
+        for (int k = 0; k < innings; ++k)
+            texts << row.innings[k].code;
+        return texts;
+    };
+    QHash<qint64, qsizetype> byRowId;
+    byRowId.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        byRowId.insert(rows.at(i).rowId, i);
 
-    const QHash<qint64, QList<QStringList>> byPlayer = rowsByPlayer(*rows);
     QList<PositionLine> lines;
-    lines.reserve(roster->size());
-    for (const games::PlayerEntry& player : *roster) {
-        // An attendance row without a player has no Position rows of his.
-        const QList<QStringList> own = player.id != 0 ? byPlayer.value(player.id) : QList<QStringList>();
-        lines.append({player.id, player.name, countPositions(own, setup.positions, setup.innings)});
+    lines.reserve(listings->size());
+    for (const lineup::PlayerPositions& listing : *listings) {
+        QList<QStringList> own;
+        own.reserve(listing.rowIds.size());
+        for (qint64 rowId : listing.rowIds)
+            own << inningTexts(rows.at(byRowId.take(rowId)));
+        lines.append({listing.playerId, listing.name, countPositions(own, setup.positions, setup.innings)});
+    }
+    // The rows of a player the game no longer lists count on a line of his
+    // own, after the listings: no stored row of a player is left out.
+    QList<qsizetype> firstRow; // each such player's first row
+    QHash<qint64, QList<QStringList>> unlisted;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const lineup::StoredPositionRow& row = rows.at(i);
+        if (row.playerId == 0 || !byRowId.contains(row.rowId))
+            continue;
+        if (!unlisted.contains(row.playerId))
+            firstRow.append(i);
+        unlisted[row.playerId] << inningTexts(row);
+    }
+    for (qsizetype i : std::as_const(firstRow)) {
+        const lineup::StoredPositionRow& row = rows.at(i);
+        lines.append({row.playerId, row.name,
+                      countPositions(unlisted.value(row.playerId), setup.positions, setup.innings)});
     }
     return lines;
 }

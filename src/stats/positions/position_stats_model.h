@@ -80,7 +80,14 @@ std::optional<QList<PositionLine>> readSeasonPositionLines(data::Database& db, c
                                                            const PositionSetup& setup);
 
 // Every Attendance row of game `gameId`, in table order, with the player's
-// name (found by rowid alone) and his Position rows of that game.
+// name (found by rowid alone) and its own Position rows of that game, as
+// games::pairRows pairs them with the game's listings: a player listed
+// twice has each listing's rows on its line, every row counted once, so
+// that a player's lines of the season's games add up to his season line. A
+// listing whose Playerid is no whole number names nobody: a line without a
+// name or player, holding the rows of that same stored id. The rows of a
+// player the game does not list (an older file keeps some) follow, one line
+// per player, so that each stored row of a player counts once. Two queries.
 std::optional<QList<PositionLine>> readGamePositionLines(data::Database& db, qint64 gameId,
                                                          const PositionSetup& setup);
 
