@@ -24,5 +24,10 @@ inline QString attendanceNotLoaded()
     return QStringLiteral("The players of this game could not be read; nothing was saved.");
 }
 inline QString readFailed() { return QStringLiteral("Could not read Baseball file"); }
+inline QString gameNotRead()
+{
+    return QStringLiteral(
+        "This Game could not be read; choose the Game again, then Save. Nothing was saved.");
+}
 
 } // namespace games::msg

@@ -70,6 +70,23 @@ void MainWindow::ResultsLoadPushButton_Action()
     list->viewport()->update();
 }
 
+namespace {
+
+// What choosing again the game the popup shows does. After a refusal or a
+// failed read the page does not hold that game as it is stored, and the game
+// chosen again reads it anew (`readAnew`); once a read has found it, or a
+// save has stored its score, the game chosen again keeps the scores the
+// coach has typed since. The page decides this here only.
+void readGameAnewOnSameChoice(ui::PopupMenu& popup, bool readAnew)
+{
+    if (readAnew)
+        popup.reloadOnSameChoice();
+    else
+        popup.endReloadOnSameChoice();
+}
+
+} // namespace
+
 // The game whose score "Save" stores: the game chosen, as it is stored now.
 // The score fields keep what they show.
 void MainWindow::ResultsGameDatePopupMenu_Change()
@@ -78,14 +95,19 @@ void MainWindow::ResultsGameDatePopupMenu_Change()
     auto* popup = control<ui::PopupMenu>("ResultsGameDatePopupMenu");
     if (!popup || popup->listIndex() < 0)
         return;
+    // Whatever fails, the game chosen again tries once more.
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(games::msg::noConnection());
+        readGameAnewOnSameChoice(*popup, true);
         return;
     }
     m_resultsGame = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
-    if (!m_resultsGame)
-        gameChangedSinceListed(connection.db(), *popup);
+    // Not moved or deleted by another program (the games are then listed
+    // anew, none chosen): a query failed.
+    if (!m_resultsGame && !gameChangedSinceListed(connection.db(), *popup))
+        ui::MsgBox(games::msg::readFailed());
+    readGameAnewOnSameChoice(*popup, !m_resultsGame);
 }
 
 // "Save": the typed score of the game chosen, while that game is still the
@@ -110,8 +132,6 @@ void MainWindow::ResultsSavePushButton_Action()
         ui::MsgBox(games::msg::wholeScores());
         return;
     }
-    // A game that was not found when it was chosen stores nothing; the user
-    // is told, and keeps the scores.
     data::Result saved = data::Result::notFound();
     {
         data::Connection connection(Module1::db());
@@ -119,9 +139,15 @@ void MainWindow::ResultsSavePushButton_Action()
             ui::MsgBox(games::msg::noConnection());
             return;
         }
+        // A game whose read failed when it was chosen stores nothing: the
+        // user keeps the scores, and the game chosen again reads it.
         const std::optional<games::GameRef>& game = m_resultsGame;
-        if (game && popup->tag().toLongLong() == game->id)
-            saved = games::saveResult(connection.db(), *game, *ours, *theirs);
+        if (!game || popup->tag().toLongLong() != game->id) {
+            ui::MsgBox(games::msg::gameNotRead());
+            readGameAnewOnSameChoice(*popup, true);
+            return;
+        }
+        saved = games::saveResult(connection.db(), *game, *ours, *theirs);
     }
     switch (saved.kind()) {
     case data::Result::Kind::Done: {
@@ -131,7 +157,7 @@ void MainWindow::ResultsSavePushButton_Action()
         // game instead of storing the reset fields over the score just saved.
         const QSignalBlocker quiet(popup);
         popup->setListIndex(-1);
-        popup->endReloadOnSameChoice();
+        readGameAnewOnSameChoice(*popup, false);
         m_resultsGame.reset();
         break;
     }
@@ -140,7 +166,7 @@ void MainWindow::ResultsSavePushButton_Action()
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(saved.message()); // the game changed, or the team is gone
-        popup->reloadOnSameChoice(); // the game chosen again reads it anew
+        readGameAnewOnSameChoice(*popup, true);
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());

@@ -120,6 +120,19 @@ std::optional<games::GameRef> listedGame(const QList<games::GameRef>& listed, co
     return game == listed.end() ? std::nullopt : std::optional<games::GameRef>(*game);
 }
 
+// What choosing again the game the popup shows does to the attendance lists.
+// After a refusal or a failed read they do not hold the game's players as
+// stored, and the game chosen again reads them anew (`readAnew`); once a read
+// or a save has them hold what is stored, the game chosen again keeps what
+// the coach has arranged since. The page decides this here only.
+void readPlayersAnewOnSameGame(ui::PopupMenu& popup, bool readAnew)
+{
+    if (readAnew)
+        popup.reloadOnSameChoice();
+    else
+        popup.endReloadOnSameChoice();
+}
+
 } // namespace
 
 void MainWindow::GamePushButton_Action()
@@ -200,7 +213,8 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu");
     if (!notPlaying || !playing || !popup)
         return;
-    // The lists show no other game's players, whatever follows.
+    // The lists show no other game's players, whatever follows; whatever
+    // fails, the game chosen again tries once more.
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
     m_attendanceGame = {};
@@ -209,21 +223,25 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(games::msg::noConnectionAttendanceLoad());
+        readPlayersAnewOnSameGame(*popup, true);
         return;
     }
+    if (popup->listIndex() < 0)
+        return; // no game chosen: no players to show
     data::Database& db = connection.db();
     const QString team = Module1::currentTeam();
-    if (const auto game = games::findGame(db, team, popup->text(), popup->tag())) {
-        if (const auto attendance = games::loadAttendance(db, team, game->id)) {
-            fillAttendanceLists(*notPlaying, *playing, *attendance);
-            m_attendanceGame = *game;
-            m_attendanceLoaded = attendance->listings;
-        } else {
-            ui::MsgBox(games::msg::readFailed());
-        }
-    } else {
-        gameChangedSinceListed(db, *popup); // moved or deleted by another program
+    const auto game = games::findGame(db, team, popup->text(), popup->tag());
+    const auto attendance = game ? games::loadAttendance(db, team, game->id) : std::nullopt;
+    if (attendance) {
+        fillAttendanceLists(*notPlaying, *playing, *attendance);
+        m_attendanceGame = *game;
+        m_attendanceLoaded = attendance->listings;
+    } else if (game || !gameChangedSinceListed(db, *popup)) {
+        // Not moved or deleted by another program (the games are then listed
+        // anew, none chosen): a query failed.
+        ui::MsgBox(games::msg::readFailed());
     }
+    readPlayersAnewOnSameGame(*popup, !attendance);
 }
 
 void MainWindow::PLRSelectionPushButton_Action()
@@ -265,16 +283,16 @@ void MainWindow::PLRSelectionPushButton_Action()
                             games::keepArrangement(stored, {shown, listedPlayers(*notPlaying), {}}));
         for (const games::PlayerEntry& p : std::as_const(stored.playing))
             change.playing.append(p.id);
-        popup->endReloadOnSameChoice(); // the lists show what is stored
+        readPlayersAnewOnSameGame(*popup, false); // the lists show what is stored
         showStoredGamePlayers(change);
     } else if (saved.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
-        popup->reloadOnSameChoice(); // the game chosen again reads it anew
+        readPlayersAnewOnSameGame(*popup, true);
     } else
         ui::MsgBox(games::msg::saveFailed());
 }
 
-void MainWindow::showStoredAttendance(qint64 deletedPlayer)
+void MainWindow::showStoredAttendance(qint64 deletedPlayer, qint64 addedPlayer)
 {
     auto* notPlaying = control<ui::ListBox>("PLRMasterListBox");
     auto* playing = control<ui::ListBox>("PLRSelectionListBox");
@@ -284,14 +302,14 @@ void MainWindow::showStoredAttendance(qint64 deletedPlayer)
     // Only this window's change is taken on: when another program changed
     // the game's players first, the lists stay as they are, for their save
     // to say so.
-    if (!stored || !games::listingsFollow(m_attendanceLoaded, stored->listings, deletedPlayer))
+    if (!stored || !games::listingsFollow(m_attendanceLoaded, stored->listings, deletedPlayer, addedPlayer))
         return;
     m_attendanceLoaded = stored->listings;
     fillAttendanceLists(
         *notPlaying, *playing,
         games::keepArrangement(*stored, {listedPlayers(*playing), listedPlayers(*notPlaying), {}}));
     if (auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu"))
-        popup->endReloadOnSameChoice(); // the lists show what is stored
+        readPlayersAnewOnSameGame(*popup, false); // the lists show what is stored
 }
 
 bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,

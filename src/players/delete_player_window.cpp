@@ -8,7 +8,6 @@
 #include "ui/form.h"
 #include "ui/main_window/main_window.h"
 #include "ui/messages.h"
-#include "ui/popup_menu.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -90,8 +89,7 @@ void DeletePlayerWindow::DeletePushButton_Action()
     // program wrote.
     if (deleted.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(deleted.message());
-        if (auto* popup = mainWindow()->control<ui::PopupMenu>("CNTPopupMenu"))
-            popup->reloadOnSameChoice(); // the player chosen again shows him as stored
+        readCardAnewOnSameChoice(mainWindow(), true); // the player chosen again shows him as stored
     } else if (!deleted)
         ui::MsgBox(msg::deleteFailed());
     hide();

@@ -29,20 +29,23 @@ void MainWindow::CNTPopupMenu_Change()
     auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
     if (!popup || popup->listIndex() < 0)
         return; // nothing chosen: the card stays as it is
+    // Whatever fails, the card stays as it is, and the player chosen again
+    // tries once more.
     LoadResult loaded;
     {
         data::Connection connection(Module1::db());
         if (!connection) {
             ui::MsgBox(msg::cannotConnectLoad());
+            readCardAnewOnSameChoice(this, true);
             return;
         }
         loaded = loadCard(connection.db(), popup->tag().toLongLong());
     }
-    if (!loaded.result) {
+    if (loaded.result)
+        showCard(this, loaded.card);
+    else
         ui::MsgBox(msg::cannotReadPlayer());
-        return;
-    }
-    showCard(this, loaded.card);
+    readCardAnewOnSameChoice(this, !loaded.result);
 }
 
 void MainWindow::CNTSavePushButton_Action()
@@ -88,8 +91,7 @@ void MainWindow::CNTSavePushButton_Action()
     // chosen again shows it so.
     ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::saveFailed());
     if (saved.kind() == data::Result::Kind::Refused)
-        if (auto* popup = control<ui::PopupMenu>("CNTPopupMenu"))
-            popup->reloadOnSameChoice();
+        readCardAnewOnSameChoice(this, true);
 }
 
 void MainWindow::AddPlayerPushButton_Action()

@@ -84,6 +84,17 @@ qint64 loadedPlayer(QWidget* window)
     return rowid;
 }
 
+void readCardAnewOnSameChoice(QWidget* window, bool readAnew)
+{
+    auto* popup = ui::control<ui::PopupMenu>(window, QStringLiteral("CNTPopupMenu"));
+    if (!popup)
+        return;
+    if (readAnew)
+        popup->reloadOnSameChoice();
+    else
+        popup->endReloadOnSameChoice();
+}
+
 void ClearPlayerCard(QWidget* window)
 {
     forgetLoadedPlayer(window);

@@ -1,0 +1,209 @@
+// A game or a player chosen while his rows cannot be read: the file held by
+// another program (no connection opens), or a table another program has
+// made unreadable. One click reads once and says so once; the page then
+// holds nothing its action could take for stored data, and that action says
+// so; the same game or player chosen again, once the file can be read,
+// reads him, and the coach's work after that read stays when he chooses
+// him once more.
+
+#include "app/module1.h"
+#include "data/paths.h"
+#include "games/game_messages.h"
+#include "players/delete_player_window.h"
+#include "players/player_messages.h"
+#include "support/controls.h"
+#include "support/file_lock.h"
+#include "support/fixtures.h"
+#include "support/other_program.h"
+#include "support/test_env.h"
+#include "ui/list_box.h"
+#include "ui/main_window/main_window.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString kTeam = QStringLiteral("Riverside Tigers");
+const QString kGame1 = QStringLiteral("2026-04-11 10:00:00");
+const QString kGame2 = QStringLiteral("2026-04-18 10:00:00");
+
+using testing::choose;
+using testing::click;
+using testing::listNames;
+
+} // namespace
+
+class FailedReadTest : public QObject, testing::SharedConnectionFixture {
+    Q_OBJECT
+
+    MainWindow* w = nullptr;
+    testing::OtherProgram other;
+    // Ann, Bo Li, Cy, Sam (%1..%4). Game 1 lists Ann, Bo Li and Cy and is
+    // stored won 9-8; Cy lives in Elm.
+    QList<qint64> ids;
+    qint64 game1 = 0;
+
+    QLineEdit* field(const char* name) const { return w->control<QLineEdit>(name); }
+    void otherProgram(const QStringList& statements)
+    {
+        const QString failed = other.run(statements, ids, {{"%g1", game1}});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    // What the file holds of a row: the column "v" of `sql` for `id`.
+    QString stored(const QString& sql, qint64 id) { return other.column(sql, {id}).join(QLatin1Char(',')); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(openDatabase());
+        ids = testing::addTeam(db(), kTeam, 6, {"Ann", "Bo Li", "Cy", "Sam"}, 7);
+        game1 = testing::addGame(db(), kTeam, kGame1);
+        QVERIFY(testing::addGame(db(), kTeam, kGame2) > 0);
+        QVERIFY(testing::setAttendance(db(), game1, ids.mid(0, 3)));
+        QVERIFY(db().exec(QStringLiteral("update Results set OurScore = 9, ThemScore = 8, WinLoss = 'Win'"
+                                         " where Gameid = ?"),
+                          {game1}));
+        QVERIFY(db().exec(QStringLiteral("update Player set City = 'Elm' where rowid = ?"), {ids[2]}));
+        other.setFile(db().file());
+        w = mainWindow();
+        QVERIFY(w->loadTeam(kTeam));
+        db().close();
+        Module1::Checkbit = 1; // as "Open" leaves it
+    }
+    void cleanup()
+    {
+        delete players::deletePlayerWindow();
+        delete w;
+        closeDatabase();
+    }
+
+    // Each page: the game (or player) chosen while the file is locked, or
+    // while the table his rows are read from cannot be read.
+    void sameChoiceReadsAfterAFailedRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("table"); // made unreadable; "" for the file locked
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("notRead"); // what the page's action says before the read
+        QTest::newRow("Game Setup, file locked")
+            << "setup"
+            << "" << games::msg::noConnectionAttendanceLoad() << games::msg::attendanceNotLoaded();
+        QTest::newRow("Game Setup, Attendance unreadable")
+            << "setup"
+            << "Attendance" << games::msg::readFailed() << games::msg::attendanceNotLoaded();
+        QTest::newRow("Game Results, file locked")
+            << "results"
+            << "" << games::msg::noConnection() << games::msg::gameNotRead();
+        QTest::newRow("Game Results, Games unreadable")
+            << "results"
+            << "Games" << games::msg::readFailed() << games::msg::gameNotRead();
+        QTest::newRow("player card, file locked")
+            << "card"
+            << "" << players::msg::cannotConnectLoad() << players::msg::noPlayerToSave();
+        QTest::newRow("player card, Player unreadable")
+            << "card"
+            << "Player" << players::msg::cannotReadPlayer() << players::msg::noPlayerToSave();
+        QTest::newRow("Delete Player window, file locked")
+            << "delete"
+            << "" << players::msg::cannotConnectLoad() << players::msg::noPlayerToDelete();
+    }
+    void sameChoiceReadsAfterAFailedRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, table);
+        QFETCH(QString, failed);
+        QFETCH(QString, notRead);
+        // Per page: its popup and choice, what it shows once read, an
+        // unsaved change of the coach's, and its action with what that
+        // action stored.
+        const char* popupName = "PLRGameSelectionPopupMenu";
+        QString choice = kGame1;
+        std::function<QStringList()> shown = [&] {
+            return listNames(w->control<ui::ListBox>("PLRSelectionListBox"));
+        };
+        std::function<void()> arrange = [&] {
+            ui::ListBox* playing = w->control<ui::ListBox>("PLRSelectionListBox");
+            playing->clearSelection();
+            playing->topLevelItem(0)->setSelected(true);
+            click(w, "PLRRemovePushButton");
+        };
+        std::function<void()> act = [&] { click(w, "PLRSelectionPushButton"); };
+        QString storedSql = QStringLiteral("select count(*) as v from Attendance where Gameid = ?");
+        qint64 storedId = game1;
+        QStringList read{"Ann", "Bo Li", "Cy"};
+        QString after = QStringLiteral("2");
+        if (page == "results") {
+            popupName = "ResultsGameDatePopupMenu";
+            shown = [&] {
+                return QStringList{field("ResultsOurScoreEditField")->text(),
+                                   field("ResultsThemScoreEditField")->text()};
+            };
+            arrange = [&] {
+                field("ResultsOurScoreEditField")->setText(QStringLiteral("4"));
+                field("ResultsThemScoreEditField")->setText(QStringLiteral("2"));
+            };
+            act = [&] { click(w, "ResultsSavePushButton"); };
+            storedSql =
+                QStringLiteral("select OurScore || '-' || ThemScore as v from Results where Gameid = ?");
+            read = {"0", "0"}; // the page reads the game, not its score
+            after = QStringLiteral("4-2");
+        } else if (page == "card" || page == "delete") {
+            popupName = "CNTPopupMenu";
+            choice = QStringLiteral("Cy");
+            shown = [&] { return QStringList{field("CNTCityEditField")->text()}; };
+            arrange = [&] { field("CNTCityEditField")->setText(QStringLiteral("Oak")); };
+            storedSql = QStringLiteral("select ifnull(max(City), 'gone') as v from Player where rowid = ?");
+            storedId = ids[2];
+            read = {"Elm"};
+            after = page == "card" ? QStringLiteral("Oak") : QStringLiteral("gone");
+            if (page == "card") {
+                act = [&] { click(w, "CNTSavePushButton"); };
+            } else {
+                act = [&] {
+                    click(w, "PLRDeletePushButton");
+                    if (env->messages.isEmpty())
+                        click(players::deletePlayerWindow(), "DeletePushButton");
+                };
+            }
+        }
+
+        // One click while the rows cannot be read: one message.
+        if (table.isEmpty()) {
+            testing::FileLock lock(data::Paths::databaseFile());
+            QVERIFY(lock.locked());
+            choose(w, popupName, choice);
+        } else {
+            otherProgram({QStringLiteral("alter table %1 rename to Unread").arg(table)});
+            choose(w, popupName, choice);
+            otherProgram({QStringLiteral("alter table Unread rename to %1").arg(table)});
+        }
+        QCOMPARE(env->takeMessages(), QStringList{failed});
+
+        // Nothing read is nothing the action can take for the game or player.
+        const QStringList untouched = other.everyRow();
+        act();
+        QCOMPARE(env->takeMessages(), QStringList{notRead});
+        QCOMPARE(other.everyRow(), untouched);
+
+        // The same choice reads it now, once.
+        choose(w, popupName, choice);
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(shown(), read);
+
+        // That read ended the wait: chosen once more, the coach's change stays.
+        arrange();
+        const QStringList arranged = shown();
+        choose(w, popupName, choice);
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(shown(), arranged);
+        act();
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(stored(storedSql, storedId), after);
+    }
+};
+
+QTEST_MAIN(FailedReadTest)
+#include "failed_read_test.moc"
