@@ -32,6 +32,14 @@ QStringList listNames(const ui::ListBox* list);
 // The texts of a popup's rows, in order.
 QStringList popupRows(const ui::PopupMenu* popup);
 
+// The thirteen count fields of the "Batting Stats" page, in count order
+// (OUT .. CS).
+inline const QStringList kBattingCountFields{
+    "OutstatEditField",  "OneBstatsEditField", "TwoBstatsEditField", "ThreeBstatsEditField",
+    "HRstatsEditField",  "RstatsEditField",    "RBIstatsEditField",  "BBstatsEditField",
+    "HBPstatsEditField", "SFstatsEditField",   "SOstatsEditField",   "SBstatsEditField",
+    "CSstatsEditField"};
+
 // The team names the "Team Manager" list shows, in row order.
 QStringList teamsListed();
 

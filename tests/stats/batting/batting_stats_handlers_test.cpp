@@ -4,6 +4,7 @@
 #include "games/games_model.h"
 #include "print/recording_canvas.h"
 #include "stats/batting/batting_messages.h"
+#include "support/controls.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-const QStringList kFields{"OutstatEditField",     "OneBstatsEditField", "TwoBstatsEditField",
-                          "ThreeBstatsEditField", "HRstatsEditField",   "RstatsEditField",
-                          "RBIstatsEditField",    "BBstatsEditField",   "HBPstatsEditField",
-                          "SFstatsEditField",     "SOstatsEditField",   "SBstatsEditField",
-                          "CSstatsEditField"};
+const QStringList& kFields = testing::kBattingCountFields;
 
 const QString kNoConnection = QStringLiteral("Could not connect to Baseball file");
 const QString kSelectBoth = QStringLiteral("Please select a Game and Player");

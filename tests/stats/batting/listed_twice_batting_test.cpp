@@ -24,11 +24,7 @@ namespace {
 const QString kTeam = QStringLiteral("Hillside Hawks");
 const QString kGame = QStringLiteral("2019-05-04 10:00:00");
 
-const QStringList kFields{"OutstatEditField",     "OneBstatsEditField", "TwoBstatsEditField",
-                          "ThreeBstatsEditField", "HRstatsEditField",   "RstatsEditField",
-                          "RBIstatsEditField",    "BBstatsEditField",   "HBPstatsEditField",
-                          "SFstatsEditField",     "SOstatsEditField",   "SBstatsEditField",
-                          "CSstatsEditField"};
+const QStringList& kFields = testing::kBattingCountFields;
 
 // Cy's rows of the game (%2 Cy, %3 the game): his first and his second.
 const QString kFirstLine =

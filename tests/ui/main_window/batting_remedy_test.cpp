@@ -32,11 +32,7 @@ const QString kTeam = QStringLiteral("Hillside Hawks");
 const QString kGame1 = QStringLiteral("2019-05-04 10:00:00");
 const QString kGame2 = QStringLiteral("2019-05-11 10:00:00");
 
-const QStringList kFields{"OutstatEditField",     "OneBstatsEditField", "TwoBstatsEditField",
-                          "ThreeBstatsEditField", "HRstatsEditField",   "RstatsEditField",
-                          "RBIstatsEditField",    "BBstatsEditField",   "HBPstatsEditField",
-                          "SFstatsEditField",     "SOstatsEditField",   "SBstatsEditField",
-                          "CSstatsEditField"};
+const QStringList& kFields = testing::kBattingCountFields;
 
 // Cy's first and second rows of game 1 (%2 Cy, %5 the game).
 const QString kFirstLine =
