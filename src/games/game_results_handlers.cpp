@@ -70,23 +70,6 @@ void MainWindow::ResultsLoadPushButton_Action()
     list->viewport()->update();
 }
 
-namespace {
-
-// What choosing again the game the popup shows does. After a refusal or a
-// failed read the page does not hold that game as it is stored, and the game
-// chosen again reads it anew (`readAnew`); once a read has found it, or a
-// save has stored its score, the game chosen again keeps the scores the
-// coach has typed since. The page decides this here only.
-void readGameAnewOnSameChoice(ui::PopupMenu& popup, bool readAnew)
-{
-    if (readAnew)
-        popup.reloadOnSameChoice();
-    else
-        popup.endReloadOnSameChoice();
-}
-
-} // namespace
-
 // The game whose score "Save" stores: the game chosen, as it is stored now.
 // The score fields keep what they show.
 void MainWindow::ResultsGameDatePopupMenu_Change()
@@ -99,7 +82,7 @@ void MainWindow::ResultsGameDatePopupMenu_Change()
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(games::msg::noConnection());
-        readGameAnewOnSameChoice(*popup, true);
+        popup->setReloadOnSameChoice(true);
         return;
     }
     m_resultsGame = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
@@ -107,7 +90,7 @@ void MainWindow::ResultsGameDatePopupMenu_Change()
     // anew, none chosen): a query failed.
     if (!m_resultsGame && !gameChangedSinceListed(connection.db(), *popup))
         ui::MsgBox(games::msg::readFailed());
-    readGameAnewOnSameChoice(*popup, !m_resultsGame);
+    popup->setReloadOnSameChoice(!m_resultsGame);
 }
 
 // "Save": the typed score of the game chosen, while that game is still the
@@ -144,7 +127,7 @@ void MainWindow::ResultsSavePushButton_Action()
         const std::optional<games::GameRef>& game = m_resultsGame;
         if (!game || popup->tag().toLongLong() != game->id) {
             ui::MsgBox(games::msg::gameNotRead());
-            readGameAnewOnSameChoice(*popup, true);
+            popup->setReloadOnSameChoice(true);
             return;
         }
         saved = games::saveResult(connection.db(), *game, *ours, *theirs);
@@ -157,7 +140,7 @@ void MainWindow::ResultsSavePushButton_Action()
         // game instead of storing the reset fields over the score just saved.
         const QSignalBlocker quiet(popup);
         popup->setListIndex(-1);
-        readGameAnewOnSameChoice(*popup, false);
+        popup->setReloadOnSameChoice(false);
         m_resultsGame.reset();
         break;
     }
@@ -166,7 +149,7 @@ void MainWindow::ResultsSavePushButton_Action()
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(saved.message()); // the game changed, or the team is gone
-        readGameAnewOnSameChoice(*popup, true);
+        popup->setReloadOnSameChoice(true);
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());

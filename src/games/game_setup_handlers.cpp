@@ -120,19 +120,6 @@ std::optional<games::GameRef> listedGame(const QList<games::GameRef>& listed, co
     return game == listed.end() ? std::nullopt : std::optional<games::GameRef>(*game);
 }
 
-// What choosing again the game the popup shows does to the attendance lists.
-// After a refusal or a failed read they do not hold the game's players as
-// stored, and the game chosen again reads them anew (`readAnew`); once a read
-// or a save has them hold what is stored, the game chosen again keeps what
-// the coach has arranged since. The page decides this here only.
-void readPlayersAnewOnSameGame(ui::PopupMenu& popup, bool readAnew)
-{
-    if (readAnew)
-        popup.reloadOnSameChoice();
-    else
-        popup.endReloadOnSameChoice();
-}
-
 } // namespace
 
 void MainWindow::GamePushButton_Action()
@@ -223,7 +210,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(games::msg::noConnectionAttendanceLoad());
-        readPlayersAnewOnSameGame(*popup, true);
+        popup->setReloadOnSameChoice(true);
         return;
     }
     if (popup->listIndex() < 0)
@@ -241,7 +228,7 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
         // anew, none chosen): a query failed.
         ui::MsgBox(games::msg::readFailed());
     }
-    readPlayersAnewOnSameGame(*popup, !attendance);
+    popup->setReloadOnSameChoice(!attendance);
 }
 
 void MainWindow::PLRSelectionPushButton_Action()
@@ -283,11 +270,11 @@ void MainWindow::PLRSelectionPushButton_Action()
                             games::keepArrangement(stored, {shown, listedPlayers(*notPlaying), {}}));
         for (const games::PlayerEntry& p : std::as_const(stored.playing))
             change.playing.append(p.id);
-        readPlayersAnewOnSameGame(*popup, false); // the lists show what is stored
+        popup->setReloadOnSameChoice(false); // the lists show what is stored
         showStoredGamePlayers(change);
     } else if (saved.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
-        readPlayersAnewOnSameGame(*popup, true);
+        popup->setReloadOnSameChoice(true);
     } else
         ui::MsgBox(games::msg::saveFailed());
 }
@@ -309,7 +296,7 @@ void MainWindow::showStoredAttendance(qint64 deletedPlayer, qint64 addedPlayer)
         *notPlaying, *playing,
         games::keepArrangement(*stored, {listedPlayers(*playing), listedPlayers(*notPlaying), {}}));
     if (auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu"))
-        readPlayersAnewOnSameGame(*popup, false); // the lists show what is stored
+        popup->setReloadOnSameChoice(false); // the lists show what is stored
 }
 
 bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,

@@ -146,7 +146,7 @@ void MainWindow::reloadPositionsOnSameGame(bool reload)
 {
     for (const char* name : {"POSGameDatePopupMenu", "PositionGameLoadPopupMenu"})
         if (auto* popup = control<ui::PopupMenu>(name))
-            reload ? popup->reloadOnSameChoice() : popup->endReloadOnSameChoice();
+            popup->setReloadOnSameChoice(reload);
 }
 
 void MainWindow::POSSavePushButton_Action()

@@ -87,12 +87,8 @@ qint64 loadedPlayer(QWidget* window)
 void readCardAnewOnSameChoice(QWidget* window, bool readAnew)
 {
     auto* popup = ui::control<ui::PopupMenu>(window, QStringLiteral("CNTPopupMenu"));
-    if (!popup)
-        return;
-    if (readAnew)
-        popup->reloadOnSameChoice();
-    else
-        popup->endReloadOnSameChoice();
+    if (popup)
+        popup->setReloadOnSameChoice(readAnew);
 }
 
 void ClearPlayerCard(QWidget* window)

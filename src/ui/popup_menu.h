@@ -44,6 +44,9 @@ public:
     // page was read anew), so the row chosen again keeps what the user has
     // arranged since.
     void endReloadOnSameChoice() { m_reloadOnSameChoice = false; }
+    // reloadOnSameChoice() when `reload` (a refusal or failed read left
+    // something to read anew), endReloadOnSameChoice() otherwise.
+    void setReloadOnSameChoice(bool reload) { reload ? reloadOnSameChoice() : endReloadOnSameChoice(); }
 
     // The chosen row's text as it is drawn: whole, or shortened with "…".
     QString shownText() const;

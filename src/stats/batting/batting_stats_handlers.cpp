@@ -255,12 +255,9 @@ void MainWindow::BTGGameDatePopupMenu_Change()
 void MainWindow::noteEntryRepair(stats::EntryEvent event)
 {
     m_entryRepair = stats::repairAfter(m_entryRepair, event);
-    if (auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu")) {
-        if (m_entryRepair == stats::EntryRepair::Nothing)
-            gamePopup->endReloadOnSameChoice();
-        else
-            gamePopup->reloadOnSameChoice(); // the game chosen again reads it anew
-    }
+    // While something is left to repair, the game chosen again reads it anew.
+    if (auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu"))
+        gamePopup->setReloadOnSameChoice(m_entryRepair != stats::EntryRepair::Nothing);
 }
 
 std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
