@@ -4,6 +4,7 @@
 #include "data/team_guard.h"
 #include "games/games_model.h"
 #include "games/listing_pairing.h"
+#include "games/row_plan.h"
 
 #include <QHash>
 #include <QSet>
@@ -175,22 +176,8 @@ const RosterTable kPlayerTables[] = {
      "insert into BattingStats(Gameid, Playerid) values(?, ?)", "delete from BattingStats where rowid = ?"},
 };
 
-// One entry of the list as the save stores it: a listing of the game (its
-// index in the game's listings), or a player added.
-struct Place {
-    int listing = -1;  // index into the listings; -1: added
-    qint64 player = 0; // the player added
-};
-
-// One row of a game as a save puts it in its place: a row kept (its rowid)
-// or a new empty row for a player.
-struct Slot {
-    qint64 row = 0;  // 0: a new row
-    QVariant player; // the new row's Playerid, as stored
-};
-
-// The statements of one table's rewrite, each prepared when first needed:
-// a save that changes little runs few.
+// The statements of one table's save, each prepared when first needed: a
+// save that changes little runs few.
 class TableWriter {
 public:
     TableWriter(data::Database& db, const RosterTable& table, qint64 gameId)
@@ -199,40 +186,27 @@ public:
         , m_gameId(gameId)
     {
     }
-    // Each insert gives the new row's rowid, 0 when the statement failed.
-    qint64 copy(qint64 row) { return insert(m_copy, m_table.copyRow, {row}); }
-    qint64 add(const QVariant& player) { return insert(m_add, m_table.newRow, {m_gameId, player}); }
-    bool remove(qint64 row) { return run(m_remove, m_table.removeRow, {row}); }
     QString lastError() const { return m_error; }
 
-    // Puts the game's rows of the table in the order of `slots`: the longest
-    // run of slots from the first that are rows already in rowid order stays
-    // where it is; every later slot is appended in turn, a copy of its row or
-    // a new one; then the rows copied and `removed` are deleted. Rows of the
-    // game in neither stay as they are. Gives each slot's rowid now, nullopt
-    // when a statement failed.
-    std::optional<QList<qint64>> putInOrder(const QList<Slot>& slots, const QList<qint64>& removed)
+    // Carries out `plan` (games/row_plan.h): appends its new rows in turn, a
+    // copy of a row or an empty one, then deletes the rows it removes; every
+    // other row stays as it is. Gives each new row's rowid, in the plan's
+    // order; nullopt when a statement failed.
+    std::optional<QList<qint64>> carryOut(const RowPlan& plan)
     {
-        QList<qint64> now;
-        now.reserve(slots.size());
-        qint64 last = 0;
-        while (now.size() < slots.size() && slots.at(now.size()).row > last)
-            now.append(last = slots.at(now.size()).row);
-        QList<qint64> copied;
-        for (qsizetype i = now.size(); i < slots.size(); ++i) {
-            const Slot& slot = slots.at(i);
-            const qint64 row = slot.row ? copy(slot.row) : add(slot.player);
+        QList<qint64> added;
+        added.reserve(plan.added.size());
+        for (const RowPlan::NewRow& r : plan.added) {
+            const qint64 row = r.copyOf ? insert(m_copy, m_table.copyRow, {r.copyOf})
+                                        : insert(m_add, m_table.newRow, {m_gameId, r.player});
             if (!row)
                 return std::nullopt;
-            if (slot.row)
-                copied.append(slot.row);
-            now.append(row);
+            added.append(row);
         }
-        for (const QList<qint64>* rows : {static_cast<const QList<qint64>*>(&copied), &removed})
-            for (qint64 row : *rows)
-                if (!remove(row))
-                    return std::nullopt;
-        return now;
+        for (qint64 row : plan.removed)
+            if (!run(m_remove, m_table.removeRow, {row}))
+                return std::nullopt;
+        return added;
     }
 
 private:
@@ -263,147 +237,39 @@ data::Result writeFailed(const TableWriter& writer)
     return data::Result::failed(QStringLiteral("attendance: cannot write a row"), writer.lastError());
 }
 
-// Rewrites one of BattingOrder, Position and BattingStats for the game, its
-// rows paired with the listings by pairRows. Each listing kept keeps its own
-// row wherever it now stands; the rows past a player's last listing go with
-// his last listing in the list. A player's listing kept without a row takes
-// the row of one of his listings taken out, as far as they had rows; the
-// other rows of listings taken out are removed. A player added takes the
-// rows that name him and no listing, or a new empty row. A player's listing
-// without a row that stands before one of his with rows gets an empty row,
-// so that his k-th row stays his k-th listing's. The rows are copied in list
-// order after every row of the table, then the rows they were copied from,
-// and those removed, are deleted; rows that name no listed player stay.
-// `kept` receives, for each row kept with its own listing, its rowid before
-// and after; a row given to another listing is not in it.
+// Saves one of BattingOrder, Position and BattingStats for the game: reads
+// its rows once and writes what planRows plans for them, nothing else.
+// `kept` receives, for each row that stays with its own listing, its rowid
+// before and after; a row given to another listing is not in it.
 data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint64 gameId,
-                             const QList<Listing>& listings, const QList<Place>& places, data::Rows* replaced,
-                             QHash<qint64, qint64>* kept)
+                             const QList<Listing>& listings, const QList<ListPlace>& places,
+                             data::Rows* replaced, QHash<qint64, qint64>* kept)
 {
     auto old = db.select(QString::fromLatin1(table.gameRows), {gameId});
     if (!old)
         return data::Result::failed(QStringLiteral("attendance: cannot read the game's rows"),
                                     db.lastError());
-    QList<QVariant> rowPlayers;
-    QList<qint64> rowIds;
-    rowPlayers.reserve(old->size());
-    rowIds.reserve(old->size());
-    for (const data::Row& r : *old) {
-        rowPlayers.append(r.stored(QStringLiteral("Playerid")));
-        rowIds.append(r.integer(QStringLiteral("RowId")));
-    }
+    QList<StoredRow> rows;
+    rows.reserve(old->size());
+    for (const data::Row& r : *old)
+        rows.append({r.integer(QStringLiteral("RowId")), r.stored(QStringLiteral("Playerid"))});
     QList<QVariant> listingPlayers;
     listingPlayers.reserve(listings.size());
     for (const Listing& l : listings)
         listingPlayers.append(l.playerId);
-    const RowPairing pairing = pairRows(listingPlayers, rowPlayers);
-
-    // What each place takes: its listing's own row (the first it owns), or a
-    // row of the player's listings taken out; the player's last place also
-    // the rows past his last listing.
-    struct Taken {
-        QList<int> rows;     // indices into the game's rows
-        QList<bool> ownRows; // per row: it stays with the listing that owned it
-        QString key;         // the player
-    };
-    QList<Taken> taken(places.size());
-    QList<bool> placed(listings.size(), false);
-    QHash<QString, int> lastPlace;
-    for (int p = 0; p < places.size(); ++p) {
-        const Place& place = places.at(p);
-        taken[p].key =
-            playerKey(place.listing >= 0 ? listings.at(place.listing).playerId : QVariant(place.player));
-        lastPlace[taken.at(p).key] = p;
-        if (place.listing >= 0) {
-            placed[place.listing] = true;
-            if (const QList<int>& own = pairing.ofListing.at(place.listing); !own.isEmpty()) {
-                taken[p].rows.append(own.first());
-                taken[p].ownRows.append(true);
-            }
-        }
-    }
-    // The rows of listings taken out, and those past a player's last listing.
-    QHash<QString, QList<int>> freed;
-    QHash<QString, int> past; // the player's listing owning rows past his last one
-    for (int i = 0; i < listings.size(); ++i) {
-        const QList<int>& own = pairing.ofListing.at(i);
-        const QString key = playerKey(listingPlayers.at(i));
-        if (!placed.at(i) && !own.isEmpty())
-            freed[key].append(own.first());
-        if (own.size() > 1)
-            past.insert(key, i);
-    }
-    for (int p = 0; p < places.size(); ++p) {
-        Taken& t = taken[p];
-        const int listing = places.at(p).listing;
-        if (t.rows.isEmpty() && listing >= 0) {
-            if (auto it = freed.find(t.key); it != freed.end() && !it->isEmpty()) {
-                t.rows.append(it->takeFirst());
-                t.ownRows.append(false);
-            }
-        }
-        if (lastPlace.value(t.key) == p && past.contains(t.key)) {
-            const int owner = past.value(t.key);
-            const QList<int> rows = pairing.ofListing.at(owner).mid(1);
-            t.rows.append(rows);
-            t.ownRows.append(QList<bool>(rows.size(), owner == listing));
-        }
-    }
-    // A player added takes the rows that name him and no listing (all his
-    // rows, as no listing names him), with his first place.
-    QHash<QString, QList<int>> unlisted;
-    for (int r = 0; r < rowIds.size(); ++r)
-        if (pairing.listingOfRow.at(r) < 0)
-            unlisted[playerKey(rowPlayers.at(r))].append(r);
-    for (int p = 0; p < places.size(); ++p)
-        if (places.at(p).listing < 0 && taken.at(p).rows.isEmpty()) {
-            const QList<int> rows = unlisted.take(taken.at(p).key);
-            taken[p].rows = rows;
-            taken[p].ownRows = QList<bool>(rows.size(), false);
-        }
-    // Whether a later place of the same player has rows: then this one, if it
-    // has none, needs an empty row of its own.
-    QHash<QString, int> lastWithRows;
-    for (int p = 0; p < places.size(); ++p)
-        if (!taken.at(p).rows.isEmpty())
-            lastWithRows[taken.at(p).key] = p;
-
-    QList<Slot> slots;
-    QList<bool> own; // per slot: a row that stays with its own listing
-    QSet<qint64> placedRows;
-    for (int p = 0; p < places.size(); ++p) {
-        const Taken& t = taken.at(p);
-        const Place& place = places.at(p);
-        if (t.rows.isEmpty()) {
-            // An added player's new row; a kept listing's empty row only
-            // where a later listing of his has rows.
-            if (place.listing < 0 || lastWithRows.value(t.key, -1) > p) {
-                slots.append(Slot{
-                    0, place.listing >= 0 ? listings.at(place.listing).playerId : QVariant(place.player)});
-                own.append(false);
-            }
-            continue;
-        }
-        for (int i = 0; i < t.rows.size(); ++i) {
-            slots.append(Slot{rowIds.at(t.rows.at(i)), {}});
-            own.append(t.ownRows.at(i));
-            placedRows.insert(rowIds.at(t.rows.at(i)));
-        }
-    }
-    // The rows of listings no slot holds go.
-    QList<qint64> removed;
-    for (int r = 0; r < rowIds.size(); ++r)
-        if (pairing.listingOfRow.at(r) >= 0 && !placedRows.contains(rowIds.at(r)))
-            removed.append(rowIds.at(r));
+    const RowPlan plan = planRows(listingPlayers, rows, places);
 
     TableWriter writer(db, table, gameId);
-    const std::optional<QList<qint64>> now = writer.putInOrder(slots, removed);
-    if (!now)
+    const std::optional<QList<qint64>> added = writer.carryOut(plan);
+    if (!added)
         return writeFailed(writer);
-    if (kept)
-        for (int i = 0; i < slots.size(); ++i)
-            if (own.at(i))
-                kept->insert(slots.at(i).row, now->at(i));
+    if (kept) {
+        for (qint64 row : plan.kept)
+            kept->insert(row, row);
+        for (int i = 0; i < plan.added.size(); ++i)
+            if (plan.added.at(i).ownListing)
+                kept->insert(plan.added.at(i).copyOf, added->at(i));
+    }
     if (replaced)
         *replaced = std::move(*old);
     return data::Result::done();
@@ -413,9 +279,10 @@ data::Result saveRosterTable(data::Database& db, const RosterTable& table, qint6
 // listing is that one (nullopt when the game has no such listing, or it is
 // shown twice); one without takes the first listing of its player that no
 // entry shows, if any.
-std::optional<QList<Place>> matchListings(const QList<Listing>& listings, const QList<PlayerEntry>& playing)
+std::optional<QList<ListPlace>> matchListings(const QList<Listing>& listings,
+                                              const QList<PlayerEntry>& playing)
 {
-    QList<Place> places(playing.size());
+    QList<ListPlace> places(playing.size());
     QList<bool> shown(listings.size(), false);
     for (int e = 0; e < playing.size(); ++e) {
         if (playing.at(e).listing == 0)
@@ -431,7 +298,7 @@ std::optional<QList<Place>> matchListings(const QList<Listing>& listings, const 
     for (int e = 0; e < playing.size(); ++e) {
         if (playing.at(e).listing != 0)
             continue;
-        places[e].player = playing.at(e).id;
+        places[e].player = QVariant(playing.at(e).id);
         for (int i = 0; i < listings.size(); ++i)
             if (!shown.at(i) && playing.at(e).id > 0
                 && wholePlayerId(listings.at(i).playerId) == playing.at(e).id) {
@@ -475,13 +342,13 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
         team.append({r.integer(QStringLiteral("rowid")), r.text(QStringLiteral("PlayerName"))});
         teamPlayers.insert(team.last().id, team.last().name);
     }
-    const std::optional<QList<Place>> matched = matchListings(*listings, playing);
+    const std::optional<QList<ListPlace>> matched = matchListings(*listings, playing);
     if (!matched)
         return data::Result::refused(playerChangedMessage());
-    QList<Place> places;
+    QList<ListPlace> places;
     for (int e = 0; e < playing.size(); ++e) {
         const PlayerEntry& entry = playing.at(e);
-        const Place& place = matched->at(e);
+        const ListPlace& place = matched->at(e);
         if (place.listing >= 0) {
             // A listing shows the player it names now (a NULL name reads as
             // the empty one); one that names no player of the team shows none.
@@ -500,35 +367,35 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
         places.append(place);
     }
 
-    // Attendance: each place one row, its listing's or a new one.
+    // Attendance: each place one row, its listing's or a new one, in list
+    // order.
     ReplacedRows before;
-    QList<Slot> slots;
     QList<Listing> now;
-    slots.reserve(places.size());
+    QList<qint64> listingRows;
     now.reserve(places.size());
-    QSet<qint64> keptListings;
-    for (const Place& place : std::as_const(places)) {
+    listingRows.reserve(listings->size());
+    for (const Listing& l : std::as_const(*listings))
+        listingRows.append(l.row);
+    for (const ListPlace& place : std::as_const(places)) {
         if (place.listing >= 0) {
-            slots.append(Slot{listings->at(place.listing).row, {}});
             now.append(listings->at(place.listing));
-            keptListings.insert(now.last().row);
         } else {
-            slots.append(Slot{0, place.player});
-            now.append(Listing{0, place.player, true, teamPlayers.value(place.player)});
+            const qint64 id = place.player.toLongLong();
+            now.append(Listing{0, place.player, true, teamPlayers.value(id)});
         }
     }
-    QList<qint64> takenOut;
-    for (const Listing& l : std::as_const(*listings))
-        if (!keptListings.contains(l.row))
-            takenOut.append(l.row);
+    const RowPlan plan = planListings(listingRows, places);
     TableWriter attendance(db, kAttendanceTable, game.id);
-    const std::optional<QList<qint64>> rows = attendance.putInOrder(slots, takenOut);
-    if (!rows)
+    const std::optional<QList<qint64>> added = attendance.carryOut(plan);
+    if (!added)
         return writeFailed(attendance);
-    for (int i = 0; i < slots.size(); ++i) {
-        now[i].row = rows->at(i);
-        if (slots.at(i).row)
-            before.kept.listings.insert(slots.at(i).row, rows->at(i));
+    for (qint64 row : plan.kept)
+        before.kept.listings.insert(row, row);
+    for (int i = 0; i < plan.added.size(); ++i) {
+        const RowPlan::NewRow& r = plan.added.at(i);
+        if (r.copyOf)
+            before.kept.listings.insert(r.copyOf, added->at(i));
+        now[r.place].row = added->at(i);
     }
 
     data::Rows* const rowsOf[] = {&before.battingOrder, &before.positions, &before.battingStats};

@@ -95,11 +95,12 @@ GameAttendance keepArrangement(const GameAttendance& stored, const GameAttendanc
 // by another program before it.
 // Where each row the save kept with its own listing now stands: its rowid
 // before the save -> its rowid after. The save leaves a row where it is
-// while the rows before it keep their order (then it maps to itself), and
-// writes the others anew, in list order, with new rowids. A row taken out
-// with its listing, or given to another listing of its player (its own
-// taken out), has no entry; nor has a row of no listing, left as it was.
-// Pages follow a listing, and the rows they loaded, by these.
+// unless the change needs it moved (then it maps to itself), and writes the
+// others anew, after every row of the table, with new rowids
+// (games/row_plan.h). A row taken out with its listing, or given to another
+// listing of its player (its own taken out), has no entry; nor has a row of
+// no listing, left as it was. Pages follow a listing, and the rows they
+// loaded, by these.
 struct KeptRows {
     QHash<qint64, qint64> listings; // Attendance
     QHash<qint64, qint64> battingOrder;
@@ -136,16 +137,21 @@ struct RosterChange {
 // to its listings as pairRows (games/listing_pairing.h) pairs them. A
 // listing kept keeps its own row of each table wherever it now stands, and
 // the rows past a player's last listing go with his last listing in the
-// list. A player who stays listed keeps a row for each listing left, as far
-// as he had rows: a listing kept without a row takes the row of one of his
-// listings taken out; only the rest of their rows go. A listing without a
+// list while that listing stays. A listing taken out takes with it every
+// row the pairing gives it (for a player's last listing, those past it too),
+// except those his remaining listings lack: a player who stays listed keeps
+// a row for each listing left, as far as he had rows. A listing without a
 // row that stands before one of its player's with a row gets an empty row,
 // so that the pairing still gives each listing its own. Rows that name no
-// listed player (an older "Delete" left some) stay. Each table then holds
-// the game's listed rows in list order: the rows from the first up to the
-// first one out of order stay where they are, the others are written anew
-// after them (so a save that takes a player out and puts one in deletes one
-// row and adds one in each table); other games are not touched.
+// listed player (an older "Delete" left some) stay. Where each row goes is
+// planned first (planListings and planRows, games/row_plan.h), and only the
+// plan is written: Attendance keeps the longest first part of the list whose
+// listings stand in increasing rowid and writes the other listings anew
+// after it; in each other table every row stays where it is unless its
+// player's rows would no longer pair with his listings. So a save that
+// changes nothing writes nothing, whatever order the rows stand in, and one
+// that takes a player out and puts one in deletes one row and adds one in
+// each table; other games are not touched.
 // Refused, with nothing written, when the game is no longer the one the
 // lists were loaded for (requireGame), when the team's MainSetup row is gone
 // (data::teamGoneMessage()), or with playerChangedMessage() when another

@@ -130,7 +130,12 @@ private slots:
                                      {ids[23], QStringLiteral("Player 23")}}));
         fillIn(game1);
 
-        // Take player 1 off, put player 23 on, move player 5 to the top.
+        // Take player 1 off, put player 23 on, move player 5 to the top:
+        // Attendance holds the list's order; in the other tables each row
+        // left stays where it was, and player 23's new row comes last.
+        QList<qint64> rowsLeft = playing;
+        rowsLeft.removeOne(ids[1]);
+        rowsLeft.append(ids[23]);
         playing.removeOne(ids[1]);
         playing.removeOne(ids[5]);
         playing.prepend(ids[5]);
@@ -138,7 +143,7 @@ private slots:
         QVERIFY(games::saveAttendance(db(), testing::gameRef(db(), game1), shown(playing)));
         for (const QString& t : kRosterTables) {
             QStringList expected;
-            for (qint64 p : playing) {
+            for (qint64 p : t == QLatin1String("Attendance") ? playing : rowsLeft) {
                 const bool isNew = p == ids[23];
                 const QString v = t == QLatin1String("Attendance") ? QString::number(p)
                     : isNew                                        ? QString()

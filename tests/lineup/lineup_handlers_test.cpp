@@ -516,13 +516,13 @@ private slots:
 
     // Another copy of the program replaces the rows the pages loaded: the
     // game deleted and added again with the same fields (and rowid), or its
-    // attendance saved again in another order. Neither Save writes, and both
-    // say why.
+    // players taken out and saved again in another order. Neither Save
+    // writes, and both say why.
     void replacedRowsAreNotWritten_data()
     {
         QTest::addColumn<bool>("gameAddedAgain");
         QTest::newRow("game deleted and added again") << true;
-        QTest::newRow("attendance saved again in another order") << false;
+        QTest::newRow("players taken out and saved again in another order") << false;
     }
     void replacedRowsAreNotWritten()
     {
@@ -530,6 +530,7 @@ private slots:
         data::Database& db = Module1::db();
         // Game 1's rows after game 2's, so game 2's new rows get new rowids.
         QVERIFY(db.connect());
+        QVERIFY(testing::setAttendance(db, game1, {}));
         QVERIFY(testing::setAttendance(db, game1, {ids[3], ids[2], ids[1], ids[0]}));
         db.close();
         popup("PLRGameDatePopupMenu")->setListIndex(1);
@@ -541,6 +542,8 @@ private slots:
         if (gameAddedAgain) {
             QVERIFY(games::deleteGame(db, testing::gameRef(db, game2)));
             QCOMPARE(testing::addGame(db, kTeam, "2010-05-02 18:30:00"), game2);
+        } else {
+            QVERIFY(testing::setAttendance(db, game2, {}));
         }
         QVERIFY(testing::setAttendance(db, game2, {ids[2], ids[1]}));
         db.close();

@@ -112,7 +112,8 @@ private slots:
     // Cy's listings taken out (by their place among his rows in "Playing",
     // one after the other) and put back (from "Not Playing", each coming
     // last), then Save: what each of his tables holds, in table order, which
-    // is the order of the listings they belong to.
+    // is the order of the listings they belong to (the rows of his last
+    // listing in any order among themselves: a row that can stay, stays).
     void listingsTakenOutAndPutBack_data()
     {
         QTest::addColumn<QList<int>>("out");
@@ -126,16 +127,18 @@ private slots:
                                    << QStringList{"SS", "Cat"} << QStringList{"3"};
         QTest::newRow("first two out") << QList<int>{1, 1} << QList<int>{} << QStringList{"3", "4"}
                                        << QStringList{"Cat"} << QStringList{"3"};
-        QTest::newRow("last out") << QList<int>{3} << QList<int>{} << QStringList{"1", "2", "4"}
+        // The last listing out takes the row past it along.
+        QTest::newRow("last out") << QList<int>{3} << QList<int>{} << QStringList{"1", "2"}
                                   << QStringList{"Cat", "SS"} << QStringList{"3"};
         QTest::newRow("all out") << QList<int>{1, 1, 1} << QList<int>{} << QStringList{} << QStringList{}
                                  << QStringList{};
         // A listing moved keeps its own rows: the first, at Cat with 3 OUT,
-        // comes last; the listings before it without a row get an empty one.
-        QTest::newRow("first moved last") << QList<int>{1} << QList<int>{1} << QStringList{"2", "3", "1", "4"}
+        // comes last, with the row past the last listing; the listings before
+        // it without a row get an empty one.
+        QTest::newRow("first moved last") << QList<int>{1} << QList<int>{1} << QStringList{"2", "3", "4", "1"}
                                           << QStringList{"SS", "-", "Cat"} << QStringList{"-", "-", "3"};
         QTest::newRow("second moved last")
-            << QList<int>{2} << QList<int>{1} << QStringList{"1", "3", "2", "4"}
+            << QList<int>{2} << QList<int>{1} << QStringList{"1", "3", "4", "2"}
             << QStringList{"Cat", "-", "SS"} << QStringList{"3"};
         QTest::newRow("third and first out, third back")
             << QList<int>{3, 1} << QList<int>{1} << QStringList{"2", "3", "4"} << QStringList{"SS", "Cat"}

@@ -13,6 +13,7 @@
 #include "games/games_model.h"
 #include "lineup/lineup_messages.h"
 #include "players/delete_player_window.h"
+#include "stats/batting/batting_stats_model.h"
 #include "support/controls.h"
 #include "support/fixtures.h"
 #include "support/other_program.h"
@@ -21,6 +22,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -78,19 +80,6 @@ class OlderFileTest : public QObject, testing::SharedConnectionFixture {
         p->QComboBox::setCurrentIndex(row);
         Q_EMIT p->activated(row);
     }
-    // Every row of the file without its rowid, sorted: what stays as stored
-    // when a save writes a game's rows anew in list order.
-    QStringList contents()
-    {
-        QStringList out;
-        for (const QString& row : everyRow()) {
-            QStringList cells = row.split(u'|');
-            cells.removeAt(1);
-            out << cells.join(u'|');
-        }
-        out.sort();
-        return out;
-    }
     ui::ListBox* list(const char* name) const { return w->control<ui::ListBox>(name); }
     // Takes row `row` of "Playing" out of the game shown on Game Setup.
     void takeOut(int row)
@@ -99,6 +88,35 @@ class OlderFileTest : public QObject, testing::SharedConnectionFixture {
         playing->clearSelection();
         playing->topLevelItem(row)->setSelected(true);
         click(w, "PLRRemovePushButton");
+    }
+    // The one-game (game 1) or season batting table: "name/HR" per line.
+    QStringList battingTable(bool season)
+    {
+        auto* box = w->control<QCheckBox>(season ? "AllGamesCheckBox" : "SingleGameCheckBox");
+        if (!box->isChecked())
+            box->click();
+        if (!season)
+            choose(w, "STSGameDatePopupMenu", kGame1);
+        click(w, "BTGStatsPushButton");
+        const auto* table = w->control<ui::ListBox>("BTGStatsListBox");
+        const int hr = int(stats::battingTableHeadings().indexOf(QStringLiteral("HR")));
+        QStringList out;
+        for (int r = 0; r < table->rowCount(); ++r)
+            out << table->cell(r, 0) + u'/' + table->cell(r, hr);
+        return out;
+    }
+    // The one-game Position Stats table of game 1: "name/games/#Ings" per line.
+    QStringList positionStats()
+    {
+        if (auto* box = w->control<QCheckBox>("PositonsSingleCheckBox"); !box->isChecked())
+            box->click();
+        choose(w, "PositionstatDatePopupMenu", kGame1);
+        click(w, "PositionStatsPushButton");
+        const auto* table = w->control<ui::ListBox>("PositionStatListBox");
+        QStringList out;
+        for (int r = 0; r < table->rowCount(); ++r)
+            out << table->cell(r, 0) + u'/' + table->cell(r, 1) + u'/' + table->cell(r, 2);
+        return out;
     }
     void setPositions(const QStringList& codes)
     {
@@ -352,10 +370,11 @@ private slots:
     }
 
     // The players' Save of game 1 as it is listed, pressed twice: every row
-    // of the game stays as stored, whoever it names: the missing Max's rows
-    // (the line just submitted for him included), the line of a player
-    // deleted long ago that no list shows, and a listing whose Playerid is
-    // no whole number, which shows without a name, never as another player.
+    // of the game stays as stored, where it is, whoever it names: the
+    // missing Max's rows (the line just submitted for him included), the
+    // line of a player deleted long ago that no list shows, and a listing
+    // whose Playerid is no whole number, which shows without a name, never
+    // as another player.
     void playersSaveKeepsEveryRow()
     {
         otherProgram({"insert into Attendance(Gameid, Playerid) values(%g1, %1 + 0.5)",
@@ -365,7 +384,7 @@ private slots:
         w->control<QLineEdit>("HRstatsEditField")->setText(QStringLiteral("4"));
         click(w, "BTGSubmitPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        const QStringList before = contents();
+        const QStringList before = everyRow();
 
         choose(w, "PLRGameSelectionPopupMenu", kGame1);
         QCOMPARE(listNames(list("PLRSelectionListBox")), (QStringList{"Ann", "", "", "", "Cy", "Cy", ""}));
@@ -373,7 +392,7 @@ private slots:
         click(w, "PLRSelectionPushButton");
         click(w, "PLRSelectionPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(contents(), before);
+        QCOMPARE(everyRow(), before);
         QCOMPARE(count("select count(*) from BattingStats where Gameid = ? and Playerid = ? and HRstat = 4",
                        {game1, ids[2]}),
                  1);
@@ -394,24 +413,98 @@ private slots:
                  2);
     }
 
+    // Game 1's rows stand in another order than its listings, as an older
+    // program may leave them: Ann's batting-order row after Cy's, Nil's
+    // position row last, Cy's first batting line after his second. A
+    // players' Save that changes nothing, by this window or by another copy
+    // of the program, writes nothing (every row keeps its rowid), and the
+    // pages that read the game before it then save without a refusal.
+    void unchangedPlayersSaveWritesNothing_data()
+    {
+        QTest::addColumn<bool>("here"); // this window's Save, else another copy's
+        QTest::newRow("this window") << true;
+        QTest::newRow("another copy") << false;
+    }
+    void unchangedPlayersSaveWritesNothing()
+    {
+        QFETCH(bool, here);
+        const auto moveLast = [](const QString& table, const QString& player) {
+            const QString first =
+                QStringLiteral("(select min(rowid) from %1 where Gameid = %g1 and Playerid = %2)")
+                    .arg(table, player);
+            return QStringList{QStringLiteral("insert into %1 select * from %1 where rowid = ").arg(table)
+                                   + first,
+                               QStringLiteral("delete from %1 where rowid = ").arg(table) + first};
+        };
+        otherProgram(moveLast("BattingOrder", "%1") + moveLast("Position", "%4")
+                     + moveLast("BattingStats", "%6"));
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        w->BOListBox(1)->moveRows({5}, 0);
+        choose(w, "POSGameDatePopupMenu", kGame1);
+        setPositions({"SS"});
+        choose(w, "BTGGameDatePopupMenu", kGame1);
+        chooseRow("BTGPlayerPopupMenu", 0); // Ann
+        click(w, "BTGLoadPushButton");
+        w->control<QLineEdit>("HRstatsEditField")->setText(QStringLiteral("5"));
+        const QStringList before = everyRow();
+
+        if (here) {
+            choose(w, "PLRGameSelectionPopupMenu", kGame1);
+            click(w, "PLRSelectionPushButton");
+            click(w, "PLRSelectionPushButton");
+        } else {
+            QVERIFY(other.read(
+                [&](data::Database& db) {
+                    const auto loaded = games::loadAttendance(db, kTeam, game1);
+                    return loaded
+                        && games::saveAttendance(db, testing::gameRef(db, game1), loaded->playing, nullptr,
+                                                 nullptr, &loaded->listings)
+                               .ok();
+                },
+                false));
+        }
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(everyRow(), before);
+
+        click(w, "PLRSavePushButton");
+        click(w, "POSSavePushButton");
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(column("BattingOrder", "BO0"), (QStringList{"1", "2", "3", "4", "5", "0"}));
+        QCOMPARE(column("Position", "INGtxt0").first(), QStringLiteral("SS"));
+        QCOMPARE(count("select HRstat from BattingStats where Gameid = ? and Playerid = ?", {game1, ids[0]}),
+                 5);
+    }
+
     // Taking one listing of the player listed twice out of the game takes
     // that listing's rows out of every table and keeps the other's: every
-    // page then lists him once, with the line, order and position left.
+    // page then lists him once, with the line, order and position left. His
+    // second listing taken out takes the rows past it along.
     void listingTakenOut_data()
     {
         QTest::addColumn<int>("row");      // in "Playing": Ann, Max, Nil, Emp, Cy, Cy
         QTest::addColumn<QString>("left"); // the listing left: "1" or "2"
-        QTest::newRow("the first") << 4 << "2";
-        QTest::newRow("the second") << 5 << "1";
+        QTest::addColumn<bool>("past");    // Cy has a third row in each table, past his second listing
+        QTest::newRow("the first") << 4 << "2" << false;
+        QTest::newRow("the second") << 5 << "1" << false;
+        QTest::newRow("the second, with the rows past it") << 5 << "1" << true;
     }
     void listingTakenOut()
     {
         QFETCH(int, row);
         QFETCH(QString, left);
-        // Each of Cy's listings marked in every table: 1, Cat for the first; 2, Pit for the second.
+        QFETCH(bool, past);
+        // Each of Cy's listings marked in every table: 1, Cat for the first;
+        // 2, Pit for the second; 3, Pit2 for a row past the second.
+        if (past)
+            otherProgram({"insert into BattingOrder(Gameid, Playerid, BO0) values(%g1, %6, 3)",
+                          "insert into Position(Gameid, Playerid, ING0, INGtxt0) values(%g1, %6, 3, 'Pit2')",
+                          "insert into BattingStats(Gameid, Playerid, HRstat) values(%g1, %6, 3)"});
         const QString first =
             QStringLiteral(" where rowid = (select min(rowid) from %1 where Gameid = %g1 and Playerid = %6)");
-        const QString second = QString(first).replace(QLatin1String("min("), QLatin1String("max("));
+        const QString second = QStringLiteral(" where rowid = (select min(rowid) from %1 where Gameid = %g1"
+                                              " and Playerid = %6 and rowid > (select min(rowid) from %1"
+                                              " where Gameid = %g1 and Playerid = %6))");
         otherProgram({"update BattingOrder set BO0 = 1" + first.arg("BattingOrder"),
                       "update BattingOrder set BO0 = 2" + second.arg("BattingOrder"),
                       "update Position set ING0 = 1, INGtxt0 = 'Cat'" + first.arg("Position"),
@@ -445,6 +538,10 @@ private slots:
         QCOMPARE(testing::positionRows(*w).size(), 5);
         choose(w, "BTGGameDatePopupMenu", kGame1);
         QCOMPARE(testing::popupRows(popup("BTGPlayerPopupMenu")).count(QStringLiteral("Cy")), 1);
+        QCOMPARE(battingTable(false).filter(QStringLiteral("Cy/")), QStringList{"Cy/" + left});
+        QCOMPARE(battingTable(true).filter(QStringLiteral("Cy/")), QStringList{"Cy/" + left});
+        QCOMPARE(positionStats().filter(QStringLiteral("Cy/")), QStringList{"Cy/1/1"});
+        QCOMPARE(env->takeMessages(), QStringList());
     }
 
     // Another program changes the game's players between the read and the

@@ -240,8 +240,10 @@ private slots:
         QCOMPARE(storedOrder("Attendance", "rowid", game1), (QStringList{"Ann", "Bo Li", "Sam", "Kim"}));
     }
 
-    // Another copy of the program saving the game's attendance is still
-    // refused on both pages, with a text that names only that.
+    // Another copy of the program saving the game's attendance anew (its
+    // players taken out, then two of them put back, so their rows are
+    // replaced) is still refused on both pages, with a text that names only
+    // that.
     void anotherProgramsAttendanceSaveIsRefused()
     {
         choose(w, "PLRGameDatePopupMenu", kGame1);
@@ -250,6 +252,7 @@ private slots:
         {
             data::Database other(db().file());
             QVERIFY(other.connect());
+            QVERIFY(testing::setAttendance(other, game1, {}));
             QVERIFY(testing::setAttendance(other, game1, {ids[1], ids[0]}));
         }
         click(w, "PLRSavePushButton");
