@@ -194,11 +194,12 @@ void MainWindow::watchTypedCounts()
 }
 
 // The entry's game: lists the lines of the chosen game, nothing chosen. The
-// count fields keep what they show, and what they stand for; but when the
-// line loaded for this game was refused as changed by another program, the
-// game chosen again reads that line anew too, as "Load" would, with its
-// entry chosen again (or the fields back to "0" when the game no longer
-// offers its row), so that no "Submit" stores over what it refused.
+// count fields keep what they show, and what they stand for; but the game
+// chosen again while something is left to repair puts them back to "0" when
+// the game no longer offers the row of the line loaded for it, and when that
+// line was refused as changed by another program, reads it anew too, as
+// "Load" would, with its entry chosen again, so that no "Submit" stores over
+// what it refused.
 void MainWindow::BTGGameDatePopupMenu_Change()
 {
     auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
@@ -230,23 +231,26 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     m_battingEntryGame = game;
     m_entryPlayers = *players;
     fillEntryPlayers(*playerPopup, *players);
-    if (m_entryRepair == stats::EntryRepair::Line && m_loadedLine && m_loadedLine->game.id == game->id) {
+    if (m_entryRepair != stats::EntryRepair::Nothing && m_loadedLine && m_loadedLine->game.id == game->id) {
         const int entry = entryOfRow(*players, m_loadedLine->player.row, m_loadedLine->player.playerId);
-        const std::optional<stats::StoredLine> line = entry < 0
-            ? std::optional<stats::StoredLine>(stats::StoredLine{})
-            : stats::loadStoredLine(connection.db(), game->id, players->at(entry));
-        if (!line) {
-            ui::MsgBox(stats::msg::battingReadFailed());
-            noteEntryRepair(stats::EntryEvent::ReadFailed);
-            return;
-        }
-        if (line->rowId == 0) {
+        if (entry < 0) {
             resetCountFields(); // its row is gone: nothing left to submit over
-        } else {
-            const QSignalBlocker block(playerPopup);
-            playerPopup->setListIndex(entry);
-            m_loadedLine = stats::LoadedLine{*game, players->at(entry), *line};
-            m_keptCounts = showStoredLine(*this, *line);
+        } else if (m_entryRepair == stats::EntryRepair::Line) {
+            const std::optional<stats::StoredLine> line =
+                stats::loadStoredLine(connection.db(), game->id, players->at(entry));
+            if (!line) {
+                ui::MsgBox(stats::msg::battingReadFailed());
+                noteEntryRepair(stats::EntryEvent::ReadFailed);
+                return;
+            }
+            if (line->rowId == 0) {
+                resetCountFields();
+            } else {
+                const QSignalBlocker block(playerPopup);
+                playerPopup->setListIndex(entry);
+                m_loadedLine = stats::LoadedLine{*game, players->at(entry), *line};
+                m_keptCounts = showStoredLine(*this, *line);
+            }
         }
     }
     noteEntryRepair(stats::EntryEvent::GameRead);
@@ -354,12 +358,14 @@ void MainWindow::resetCountFields()
 }
 
 // "Load": the stored line of the chosen entry (its own row) in the chosen
-// game; a count never submitted, or a line that is not found, shows as an
-// empty field. A count its three-digit field cannot show whole shows as an
-// empty field too, kept as stored until the user types into it, and the
-// user is told which. A Load that fails lets the player choice go: the
-// fields still show the line shown before, which may be another player's,
-// and must not be submitted as his.
+// game; a count never submitted shows as an empty field. A count its
+// three-digit field cannot show whole shows as an empty field too, kept as
+// stored until the user types into it, and the user is told which. A line
+// that is no longer stored (its row deleted by another program, or the game
+// changed) is not shown: the user is told, the fields go back to "0" with no
+// entry chosen, and the game chosen again lists its lines anew. A Load that
+// fails lets the player choice go: the fields still show the line shown
+// before, which may be another player's, and must not be submitted as his.
 void MainWindow::BTGLoadPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
@@ -376,15 +382,12 @@ void MainWindow::BTGLoadPushButton_Action()
     std::optional<stats::StoredLine> line = stats::StoredLine{};
     const std::optional<games::GameRef>& game = m_battingEntryGame;
     const std::optional<stats::GamePlayer> player = chosenEntryPlayer();
-    bool read = false;
     if (game && player) {
         const data::Result same = games::requireGame(connection.db(), *game);
-        if (same) {
+        if (same)
             line = stats::loadStoredLine(connection.db(), game->id, *player);
-            read = true;
-        } else if (same.kind() == data::Result::Kind::Failed) {
+        else if (same.kind() == data::Result::Kind::Failed)
             line.reset();
-        }
     }
     m_loadedLine.reset();
     if (!line) {
@@ -392,13 +395,19 @@ void MainWindow::BTGLoadPushButton_Action()
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
+    if (line->rowId == 0) {
+        // The entry's row is gone: nothing is left to load or to submit.
+        resetCountFields();
+        clearPlayerChoice(entry);
+        ui::MsgBox(stats::msg::lineGoneOnLoad());
+        noteEntryRepair(stats::EntryEvent::LineGone);
+        return;
+    }
     // "Submit" of this entry stores the line only while it is still stored
     // as read now. A line refused as changed is repaired by this read; a
     // refused game or player is not (the game chosen again reads it).
-    if (read) {
-        m_loadedLine = stats::LoadedLine{*game, *player, *line};
-        noteEntryRepair(stats::EntryEvent::LineRead);
-    }
+    m_loadedLine = stats::LoadedLine{*game, *player, *line};
+    noteEntryRepair(stats::EntryEvent::LineRead);
     m_keptCounts = showStoredLine(*this, *line);
 }
 
@@ -424,21 +433,21 @@ void MainWindow::BTGSubmitPushButton_Action()
     const std::optional<games::GameRef>& game = m_battingEntryGame;
     const std::optional<stats::GamePlayer> player = chosenEntryPlayer();
     data::Result result = data::Result::notFound();
+    // After "Load" of this entry's line (its game and row, followed through
+    // this window's saves), it is stored only while it is as loaded.
+    const stats::LoadedLine* loaded = game && player && m_loadedLine && m_loadedLine->game.id == game->id
+            && m_loadedLine->player.row == player->row && m_loadedLine->player.playerId == player->playerId
+        ? &*m_loadedLine
+        : nullptr;
     if (!game)
         result = data::Result::refused(games::gameChangedMessage());
-    else if (player) {
-        const stats::GamePlayer& chosen = *player;
-        // After "Load" of this entry's line (its game and row, followed
-        // through this window's saves), it is stored only while it is as
-        // loaded.
-        const stats::LoadedLine* loaded = m_loadedLine && m_loadedLine->game.id == game->id
-                && m_loadedLine->player.row == chosen.row && m_loadedLine->player.playerId == chosen.playerId
-            ? &*m_loadedLine
-            : nullptr;
-        result = stats::submitBattingLine(connection.db(), *game, chosen,
+    else if (player)
+        result = stats::submitBattingLine(connection.db(), *game, *player,
                                           stats::countsToStore(typedCounts(*this), m_keptCounts),
                                           loaded ? &loaded->stored : nullptr);
-    }
+    // The entry's row gone takes the line loaded for it along; a line typed
+    // stays for the entry the game chosen again lists.
+    const stats::EntryEvent gone = loaded ? stats::EntryEvent::LineGone : stats::EntryEvent::GameRefused;
     switch (result.kind()) {
     case data::Result::Kind::Done:
         resetCountFields();
@@ -447,12 +456,13 @@ void MainWindow::BTGSubmitPushButton_Action()
         break;
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());
-        noteEntryRepair(stats::EntryEvent::GameRefused);
+        noteEntryRepair(gone);
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(result.message());
-        noteEntryRepair(result.message() == stats::msg::lineChanged() ? stats::EntryEvent::LineRefused
-                                                                      : stats::EntryEvent::GameRefused);
+        noteEntryRepair(result.message() == stats::msg::lineChanged()    ? stats::EntryEvent::LineRefused
+                            : result.message() == stats::msg::lineGone() ? gone
+                                                                         : stats::EntryEvent::GameRefused);
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(stats::msg::saveFailed());
