@@ -276,18 +276,28 @@ std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
     return stats::GamePlayer{*id, popup->text()}; // no row: nothing to load or write
 }
 
-// The entry and its loaded line follow this window's change by their row:
-// an attendance save writes the rows it keeps anew (change.replaced.kept
-// says where each now stands) and leaves the rows no listing owns where
-// they were; the rows of a listing taken out, or of a player deleted, are
-// gone.
+// The entry and its loaded line follow this window's change with their
+// listing: an attendance save keeps a listing's own rows, wherever it puts
+// them (change.replaced.kept says where each now stands); a row it has no
+// entry for went with its listing, taken out, or now belongs to another
+// listing of its player, wherever its rowid stands. The rows of a player the
+// game does not list belong to no listing, and the save leaves them as they
+// are (those of a player it took out are gone). A player added or deleted
+// leaves the other rows where they were; the deleted player's are gone.
 void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
 {
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
     if (!playerPopup)
         return;
-    const auto rowNow = [&](qint64 gameId, qint64 row) {
-        return change.gameId == gameId ? change.replaced.kept.battingStats.value(row, row) : row;
+    // Where the row of `player`'s line in game `gameId` stands now; 0 when
+    // it went with its listing.
+    const auto rowNow = [&](qint64 gameId, const stats::GamePlayer& player) -> qint64 {
+        if (change.gameId != gameId)
+            return player.row;
+        const QHash<qint64, qint64>& kept = change.replaced.kept.battingStats;
+        if (const auto it = kept.constFind(player.row); it != kept.cend())
+            return *it;
+        return change.playing.contains(player.playerId) ? 0 : player.row;
     };
     if (m_battingEntryGame && followsPlayers(&*m_battingEntryGame, change.gameId)) {
         if (const auto players = stats::readGamePlayers(Module1::db(), m_battingEntryGame->id)) {
@@ -299,9 +309,9 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
             fillEntryPlayers(*playerPopup, *players);
             if (chosen) {
                 stats::GamePlayer followed = *chosen;
-                followed.row = rowNow(m_battingEntryGame->id, chosen->row);
+                followed.row = rowNow(m_battingEntryGame->id, *chosen);
                 const QSignalBlocker block(playerPopup);
-                playerPopup->setListIndex(int(players->indexOf(followed)));
+                playerPopup->setListIndex(followed.row ? int(players->indexOf(followed)) : -1);
             }
             noteEntryRepair(stats::EntryEvent::PlayersFollowed);
         }
@@ -313,9 +323,9 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
     if (!deleted && change.gameId != line.game.id)
         return; // its row is where it was
     stats::GamePlayer followed = line.player;
-    followed.row = rowNow(line.game.id, line.player.row);
+    followed.row = rowNow(line.game.id, line.player);
     std::optional<stats::StoredLine> now = stats::StoredLine{};
-    if (!deleted)
+    if (!deleted && followed.row)
         now = stats::loadStoredLine(Module1::db(), line.game.id, followed);
     if (!now)
         return; // not read: it stays as it is, and its Submit says what became of it

@@ -469,6 +469,83 @@ private slots:
         QCOMPARE(cyLines(), lines);
     }
 
+    // Game 2 lists Cy twice with a single line of his (1 OUT, his first
+    // listing's) and Bo with an empty line written after it. Cy's line
+    // chosen (loaded, or typed without Load) and HR typed, Game Setup saves
+    // the game with one of Cy's listings taken out. The entry and its line
+    // go with their listing however the save places the rows: with his
+    // first listing taken out no entry is chosen, a loaded line's fields go
+    // back to "0", and Submit writes nothing into the line his remaining
+    // listing now holds; with his second, Submit writes it. A line of no
+    // listing (Bo's, when he is not listed) stays as it is.
+    void loadedLineGoesWithItsListing_data()
+    {
+        QTest::addColumn<QString>("listings"); // game 2's: %2 Cy, %3 Bo
+        QTest::addColumn<int>("entry");        // the player popup's row chosen: 0 Cy, 1 Bo
+        QTest::addColumn<bool>("load");
+        QTest::addColumn<int>("takenOut");   // the row of "Playing" taken out
+        QTest::addColumn<QString>("fields"); // after the Save
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("lines"); // game 2's, Cy's first, after Submit: OUT 1B HR R CS
+        const QString zeros = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0");
+        QTest::newRow("next to each other, first taken out")
+            << "%2 %2 %3" << 0 << true << 0 << zeros << -1 << "1 - - - - | - - - - -";
+        QTest::newRow("Bo between, first taken out")
+            << "%2 %3 %2" << 0 << true << 0 << zeros << -1 << "1 - - - - | - - - - -";
+        QTest::newRow("typed, next to each other, first taken out")
+            << "%2 %2 %3" << 0 << false << 0 << QStringLiteral("0 0 0 0 3 0 0 0 0 0 0 0 0") << -1
+            << "1 - - - - | - - - - -";
+        QTest::newRow("next to each other, second taken out")
+            << "%2 %2 %3" << 0 << true << 1 << QStringLiteral("1 - - - 3 - - - - - - - -") << 0
+            << "1 0 3 0 0 | - - - - -";
+        QTest::newRow("Bo not listed, Cy's first taken out")
+            << "%2 %2" << 1 << true << 0 << QStringLiteral("- - - - 3 - - - - - - - -") << 1
+            << "1 - - - - | 0 0 3 0 0";
+    }
+    void loadedLineGoesWithItsListing()
+    {
+        QFETCH(QString, listings);
+        QFETCH(int, entry);
+        QFETCH(bool, load);
+        QFETCH(int, takenOut);
+        QFETCH(QString, fields);
+        QFETCH(int, chosen);
+        QFETCH(QString, lines);
+        QStringList statements;
+        for (const QString& player : listings.split(' '))
+            statements << "insert into Attendance(Gameid, Playerid) values(%6, " + player + ")";
+        otherProgram(statements
+                     + QStringList{"insert into BattingStats(Gameid, Playerid, Outstat) values(%6, %2, 1)",
+                                   "insert into BattingStats(Gameid, Playerid) values(%6, %3)"});
+        const auto gameLines = [&] {
+            return other
+                .column(QStringLiteral("select ifnull(Outstat, '-') || ' ' || ifnull(OneBstat, '-') || ' ' ||"
+                                       " ifnull(HRstat, '-') || ' ' || ifnull(Rstat, '-') || ' ' ||"
+                                       " ifnull(CSstat, '-') as v from BattingStats where Gameid = ?"
+                                       " order by Playerid, rowid"),
+                        {ids[5]})
+                .join(QStringLiteral(" | "));
+        };
+        choose(w, "BTGGameDatePopupMenu", kGame2);
+        QCOMPARE(testing::popupRows(popup("BTGPlayerPopupMenu")), (QStringList{"Cy", "Bo"}));
+        choosePlayer(entry);
+        if (load)
+            click(w, "BTGLoadPushButton");
+        field("HRstatsEditField")->setText(QStringLiteral("3"));
+
+        choose(w, "PLRGameSelectionPopupMenu", kGame2);
+        takeOut(takenOut);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(this->fields(), fields);
+        QCOMPARE(popup("BTGPlayerPopupMenu")->listIndex(), chosen);
+
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(),
+                 chosen < 0 ? QStringList{stats::msg::selectGameAndPlayer()} : QStringList());
+        QCOMPARE(gameLines(), lines);
+    }
+
     // The game's players cannot be read (another program holds the file, or
     // its lines cannot be read): each click on the game reads once and says
     // so once; the same game chosen once they can be read lists them.
