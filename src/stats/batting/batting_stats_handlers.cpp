@@ -194,11 +194,12 @@ void MainWindow::watchTypedCounts()
 }
 
 // The entry's game: lists the lines of the chosen game, nothing chosen. The
-// count fields keep what they show, and what they stand for; but when the
-// line loaded for this game was refused as changed by another program, the
-// game chosen again reads that line anew too, as "Load" would, with its
-// entry chosen again (or the fields back to "0" when the game no longer
-// offers its row), so that no "Submit" stores over what it refused.
+// count fields keep what they show, and what they stand for; but the game
+// chosen again while something is left to repair puts them back to "0" when
+// the game no longer offers the row of the line loaded for it, and when that
+// line was refused as changed by another program, reads it anew too, as
+// "Load" would, with its entry chosen again, so that no "Submit" stores over
+// what it refused.
 void MainWindow::BTGGameDatePopupMenu_Change()
 {
     auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
@@ -230,23 +231,26 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     m_battingEntryGame = game;
     m_entryPlayers = *players;
     fillEntryPlayers(*playerPopup, *players);
-    if (m_entryRepair == stats::EntryRepair::Line && m_loadedLine && m_loadedLine->game.id == game->id) {
+    if (m_entryRepair != stats::EntryRepair::Nothing && m_loadedLine && m_loadedLine->game.id == game->id) {
         const int entry = entryOfRow(*players, m_loadedLine->player.row, m_loadedLine->player.playerId);
-        const std::optional<stats::StoredLine> line = entry < 0
-            ? std::optional<stats::StoredLine>(stats::StoredLine{})
-            : stats::loadStoredLine(connection.db(), game->id, players->at(entry));
-        if (!line) {
-            ui::MsgBox(stats::msg::battingReadFailed());
-            noteEntryRepair(stats::EntryEvent::ReadFailed);
-            return;
-        }
-        if (line->rowId == 0) {
+        if (entry < 0) {
             resetCountFields(); // its row is gone: nothing left to submit over
-        } else {
-            const QSignalBlocker block(playerPopup);
-            playerPopup->setListIndex(entry);
-            m_loadedLine = stats::LoadedLine{*game, players->at(entry), *line};
-            m_keptCounts = showStoredLine(*this, *line);
+        } else if (m_entryRepair == stats::EntryRepair::Line) {
+            const std::optional<stats::StoredLine> line =
+                stats::loadStoredLine(connection.db(), game->id, players->at(entry));
+            if (!line) {
+                ui::MsgBox(stats::msg::battingReadFailed());
+                noteEntryRepair(stats::EntryEvent::ReadFailed);
+                return;
+            }
+            if (line->rowId == 0) {
+                resetCountFields();
+            } else {
+                const QSignalBlocker block(playerPopup);
+                playerPopup->setListIndex(entry);
+                m_loadedLine = stats::LoadedLine{*game, players->at(entry), *line};
+                m_keptCounts = showStoredLine(*this, *line);
+            }
         }
     }
     noteEntryRepair(stats::EntryEvent::GameRead);
@@ -272,18 +276,28 @@ std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
     return stats::GamePlayer{*id, popup->text()}; // no row: nothing to load or write
 }
 
-// The entry and its loaded line follow this window's change by their row:
-// an attendance save writes the rows it keeps anew (change.replaced.kept
-// says where each now stands) and leaves the rows no listing owns where
-// they were; the rows of a listing taken out, or of a player deleted, are
-// gone.
+// The entry and its loaded line follow this window's change with their
+// listing: an attendance save keeps a listing's own rows, wherever it puts
+// them (change.replaced.kept says where each now stands); a row it has no
+// entry for went with its listing, taken out, or now belongs to another
+// listing of its player, wherever its rowid stands. The rows of a player the
+// game does not list belong to no listing, and the save leaves them as they
+// are (those of a player it took out are gone). A player added or deleted
+// leaves the other rows where they were; the deleted player's are gone.
 void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
 {
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
     if (!playerPopup)
         return;
-    const auto rowNow = [&](qint64 gameId, qint64 row) {
-        return change.gameId == gameId ? change.replaced.kept.battingStats.value(row, row) : row;
+    // Where the row of `player`'s line in game `gameId` stands now; 0 when
+    // it went with its listing.
+    const auto rowNow = [&](qint64 gameId, const stats::GamePlayer& player) -> qint64 {
+        if (change.gameId != gameId)
+            return player.row;
+        const QHash<qint64, qint64>& kept = change.replaced.kept.battingStats;
+        if (const auto it = kept.constFind(player.row); it != kept.cend())
+            return *it;
+        return change.playing.contains(player.playerId) ? 0 : player.row;
     };
     if (m_battingEntryGame && followsPlayers(&*m_battingEntryGame, change.gameId)) {
         if (const auto players = stats::readGamePlayers(Module1::db(), m_battingEntryGame->id)) {
@@ -295,9 +309,9 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
             fillEntryPlayers(*playerPopup, *players);
             if (chosen) {
                 stats::GamePlayer followed = *chosen;
-                followed.row = rowNow(m_battingEntryGame->id, chosen->row);
+                followed.row = rowNow(m_battingEntryGame->id, *chosen);
                 const QSignalBlocker block(playerPopup);
-                playerPopup->setListIndex(int(players->indexOf(followed)));
+                playerPopup->setListIndex(followed.row ? int(players->indexOf(followed)) : -1);
             }
             noteEntryRepair(stats::EntryEvent::PlayersFollowed);
         }
@@ -309,9 +323,9 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
     if (!deleted && change.gameId != line.game.id)
         return; // its row is where it was
     stats::GamePlayer followed = line.player;
-    followed.row = rowNow(line.game.id, line.player.row);
+    followed.row = rowNow(line.game.id, line.player);
     std::optional<stats::StoredLine> now = stats::StoredLine{};
-    if (!deleted)
+    if (!deleted && followed.row)
         now = stats::loadStoredLine(Module1::db(), line.game.id, followed);
     if (!now)
         return; // not read: it stays as it is, and its Submit says what became of it
@@ -354,12 +368,14 @@ void MainWindow::resetCountFields()
 }
 
 // "Load": the stored line of the chosen entry (its own row) in the chosen
-// game; a count never submitted, or a line that is not found, shows as an
-// empty field. A count its three-digit field cannot show whole shows as an
-// empty field too, kept as stored until the user types into it, and the
-// user is told which. A Load that fails lets the player choice go: the
-// fields still show the line shown before, which may be another player's,
-// and must not be submitted as his.
+// game; a count never submitted shows as an empty field. A count its
+// three-digit field cannot show whole shows as an empty field too, kept as
+// stored until the user types into it, and the user is told which. A line
+// that is no longer stored (its row deleted by another program, or the game
+// changed) is not shown: the user is told, the fields go back to "0" with no
+// entry chosen, and the game chosen again lists its lines anew. A Load that
+// fails lets the player choice go: the fields still show the line shown
+// before, which may be another player's, and must not be submitted as his.
 void MainWindow::BTGLoadPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
@@ -376,15 +392,12 @@ void MainWindow::BTGLoadPushButton_Action()
     std::optional<stats::StoredLine> line = stats::StoredLine{};
     const std::optional<games::GameRef>& game = m_battingEntryGame;
     const std::optional<stats::GamePlayer> player = chosenEntryPlayer();
-    bool read = false;
     if (game && player) {
         const data::Result same = games::requireGame(connection.db(), *game);
-        if (same) {
+        if (same)
             line = stats::loadStoredLine(connection.db(), game->id, *player);
-            read = true;
-        } else if (same.kind() == data::Result::Kind::Failed) {
+        else if (same.kind() == data::Result::Kind::Failed)
             line.reset();
-        }
     }
     m_loadedLine.reset();
     if (!line) {
@@ -392,13 +405,19 @@ void MainWindow::BTGLoadPushButton_Action()
         ui::MsgBox(stats::msg::battingReadFailed());
         return;
     }
+    if (line->rowId == 0) {
+        // The entry's row is gone: nothing is left to load or to submit.
+        resetCountFields();
+        clearPlayerChoice(entry);
+        ui::MsgBox(stats::msg::lineGoneOnLoad());
+        noteEntryRepair(stats::EntryEvent::LineGone);
+        return;
+    }
     // "Submit" of this entry stores the line only while it is still stored
     // as read now. A line refused as changed is repaired by this read; a
     // refused game or player is not (the game chosen again reads it).
-    if (read) {
-        m_loadedLine = stats::LoadedLine{*game, *player, *line};
-        noteEntryRepair(stats::EntryEvent::LineRead);
-    }
+    m_loadedLine = stats::LoadedLine{*game, *player, *line};
+    noteEntryRepair(stats::EntryEvent::LineRead);
     m_keptCounts = showStoredLine(*this, *line);
 }
 
@@ -424,21 +443,21 @@ void MainWindow::BTGSubmitPushButton_Action()
     const std::optional<games::GameRef>& game = m_battingEntryGame;
     const std::optional<stats::GamePlayer> player = chosenEntryPlayer();
     data::Result result = data::Result::notFound();
+    // After "Load" of this entry's line (its game and row, followed through
+    // this window's saves), it is stored only while it is as loaded.
+    const stats::LoadedLine* loaded = game && player && m_loadedLine && m_loadedLine->game.id == game->id
+            && m_loadedLine->player.row == player->row && m_loadedLine->player.playerId == player->playerId
+        ? &*m_loadedLine
+        : nullptr;
     if (!game)
         result = data::Result::refused(games::gameChangedMessage());
-    else if (player) {
-        const stats::GamePlayer& chosen = *player;
-        // After "Load" of this entry's line (its game and row, followed
-        // through this window's saves), it is stored only while it is as
-        // loaded.
-        const stats::LoadedLine* loaded = m_loadedLine && m_loadedLine->game.id == game->id
-                && m_loadedLine->player.row == chosen.row && m_loadedLine->player.playerId == chosen.playerId
-            ? &*m_loadedLine
-            : nullptr;
-        result = stats::submitBattingLine(connection.db(), *game, chosen,
+    else if (player)
+        result = stats::submitBattingLine(connection.db(), *game, *player,
                                           stats::countsToStore(typedCounts(*this), m_keptCounts),
                                           loaded ? &loaded->stored : nullptr);
-    }
+    // The entry's row gone takes the line loaded for it along; a line typed
+    // stays for the entry the game chosen again lists.
+    const stats::EntryEvent gone = loaded ? stats::EntryEvent::LineGone : stats::EntryEvent::GameRefused;
     switch (result.kind()) {
     case data::Result::Kind::Done:
         resetCountFields();
@@ -447,12 +466,13 @@ void MainWindow::BTGSubmitPushButton_Action()
         break;
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());
-        noteEntryRepair(stats::EntryEvent::GameRefused);
+        noteEntryRepair(gone);
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(result.message());
-        noteEntryRepair(result.message() == stats::msg::lineChanged() ? stats::EntryEvent::LineRefused
-                                                                      : stats::EntryEvent::GameRefused);
+        noteEntryRepair(result.message() == stats::msg::lineChanged()    ? stats::EntryEvent::LineRefused
+                            : result.message() == stats::msg::lineGone() ? gone
+                                                                         : stats::EntryEvent::GameRefused);
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(stats::msg::saveFailed());

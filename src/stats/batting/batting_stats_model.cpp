@@ -223,19 +223,24 @@ std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, cons
 
 namespace {
 
-// Whether the entry's line is still stored as `loaded` says, inside the
+// Whether the entry's row is still the player's row of the game, inside the
 // caller's transaction; nullopt when the query failed.
+std::optional<bool> entryRowStored(data::Database& db, qint64 gameId, const GamePlayer& player)
+{
+    const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where ") + kEntryRow,
+                                  {player.row, gameId, player.playerId});
+    return row ? std::optional<bool>(row->integer(QStringLiteral("n")) > 0) : std::nullopt;
+}
+
+// Whether the entry's line, its row still stored, is still as `loaded`
+// says, inside the caller's transaction; nullopt when the query failed.
 std::optional<bool> lineAsLoaded(data::Database& db, qint64 gameId, const GamePlayer& player,
                                  const StoredLine& loaded)
 {
-    const QVariantList entry{player.row, gameId, player.playerId};
-    if (loaded.rowId <= 0) {
-        // Load found no line: the row is still not his row of the game (a
-        // new row of his may have been given its rowid since).
-        const auto row =
-            db.selectOne(QStringLiteral("select count(*) as n from BattingStats where ") + kEntryRow, entry);
-        return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 0) : std::nullopt;
-    }
+    // Load found no line: a new row of his has been given the entry's rowid
+    // since.
+    if (loaded.rowId <= 0)
+        return false;
     // The line loaded is of another row than the entry's now (this window's
     // attendance save moved the entry, after another program had changed
     // the line): not as loaded.
@@ -246,13 +251,28 @@ std::optional<bool> lineAsLoaded(data::Database& db, qint64 gameId, const GamePl
     QStringList asRead;
     for (const QString& column : battingCountColumns())
         asRead << column + QStringLiteral(" is ?");
-    QVariantList values = entry;
+    QVariantList values{player.row, gameId, player.playerId};
     for (const QVariant& value : loaded.values)
         values << value;
     const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where ") + kEntryRow
                                       + QStringLiteral(" and ") + asRead.join(QStringLiteral(" and ")),
                                   values);
     return row ? std::optional<bool>(row->integer(QStringLiteral("n")) == 1) : std::nullopt;
+}
+
+// Refused with msg::lineGone() while the player still has a line in the game,
+// notFound when he has none, inside the caller's transaction: what Submit
+// says when the entry's row is gone.
+data::Result lineGone(data::Database& db, qint64 gameId, const GamePlayer& player)
+{
+    const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where Gameid = ?"
+                                                 " and typeof(Playerid) = 'integer' and Playerid = ?"),
+                                  {gameId, player.playerId});
+    if (!row)
+        return data::Result::failed(QStringLiteral("batting line: cannot look up the player's lines"),
+                                    db.lastError());
+    return row->integer(QStringLiteral("n")) > 0 ? data::Result::refused(msg::lineGone())
+                                                 : data::Result::notFound();
 }
 
 // Whether the player is still as the player popup lists him, inside the
@@ -289,6 +309,9 @@ EntryRepair repairAfter(EntryRepair left, EntryEvent event)
     case EntryEvent::ReadFailed:
         // Reading the line anew reads the game too.
         return left == EntryRepair::Line ? EntryRepair::Line : EntryRepair::Game;
+    case EntryEvent::LineGone:
+        // No line is left to read: the game's lines are, which no "Load" reads.
+        return EntryRepair::Game;
     case EntryEvent::PlayersFollowed:
         return left == EntryRepair::Game ? EntryRepair::Nothing : left;
     case EntryEvent::LineRead:
@@ -345,6 +368,11 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
         return same;
     if (const data::Result same = requireGamePlayer(db, game, player); !same)
         return same;
+    const std::optional<bool> stored = entryRowStored(db, game.id, player);
+    if (!stored)
+        return data::Result::failed(QStringLiteral("batting line: cannot look up the line"), db.lastError());
+    if (!*stored)
+        return lineGone(db, game.id, player);
     if (loaded) {
         const std::optional<bool> same = lineAsLoaded(db, game.id, player, *loaded);
         if (!same)

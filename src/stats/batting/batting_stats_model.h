@@ -138,8 +138,10 @@ enum class EntryRepair {
 // What happened on the entry, as far as a repair goes.
 enum class EntryEvent {
     Stored,          // "Submit" stored the line
-    GameRefused,     // "Submit" refused for the game or the player, or found no line
+    GameRefused,     // "Submit" refused for the game or the player, or found a typed line's row gone
     LineRefused,     // "Submit" refused: the loaded line was changed (msg::lineChanged())
+    LineGone,        // the loaded line's row is gone ("Submit"), or "Load" found no line for
+                     // the entry chosen: the game's lines are to be read anew
     ReadFailed,      // the game's players (or the line read with them) could not be read
     GameRead,        // the game chosen was read anew, and its refused line with it
     PlayersFollowed, // the game's players read anew after this window's change
@@ -148,7 +150,8 @@ enum class EntryEvent {
 
 // What is left to repair after `event`, when `left` was: only the read that
 // reads anew what was refused ends a repair (a "Load" repairs a changed line,
-// never a refused game or player); a failed read leaves the game to read.
+// never a refused game or player, nor a line whose row is gone); a failed
+// read leaves the game to read.
 EntryRepair repairAfter(EntryRepair left, EntryEvent event);
 
 // A typed count as a whole number: the number it begins with, so "" is 0
@@ -192,12 +195,15 @@ BattingCountsToStore countsToStore(const BattingCountTexts& typed, const KeptCou
 // game's team of that name, or, listed as missing, still no player of the
 // team (refused with games::playerChangedMessage() when not; a NULL name and
 // an empty one are the same name). A count given as nullopt keeps the row's
-// stored value. notFound when the row is no longer the player's row of the
-// game (nothing changes), failed when a statement failed. With `loaded` (the
-// line "Load" read for this entry) the line is stored only while that row
-// is still the entry's, with every count as read (and while the entry's row
-// is still not his, when Load found none): refused with msg::lineChanged()
-// when another program changed it.
+// stored value. When the row is no longer the player's row of the game,
+// nothing changes: notFound when the player has no line in the game at all,
+// refused with msg::lineGone() when he still has one (another program
+// deleted the row and wrote his line anew, say). failed when a statement
+// failed. With `loaded` (the line "Load" read for this entry) the line is
+// stored only while that row is still the entry's, with every count as read
+// (and while the entry's row is still not his, when Load found none):
+// refused with msg::lineChanged() when another program changed it, the row
+// still there, so that "Load" reads it as it is now.
 data::Result submitBattingLine(data::Database& db, const games::GameRef& game, const GamePlayer& player,
                                const BattingCountsToStore& counts, const StoredLine* loaded = nullptr);
 

@@ -205,13 +205,14 @@ private slots:
         QTest::newRow("submit: loaded game replaced in place")
             << 0 << 1 << "BTGSubmitPushButton"
             << "loaded, game replaced in place" << changed << true << true;
-        // A line that cannot be found loads as an empty line.
-        QTest::newRow("load: line gone") << 0 << 1 << "BTGLoadPushButton"
-                                         << "player dropped"
-                                         << "" << false << true;
-        QTest::newRow("load: game deleted") << 0 << 1 << "BTGLoadPushButton"
-                                            << "game deleted"
-                                            << "" << false << true;
+        // A line that cannot be found is said to be gone; nothing of it is
+        // left to submit (the fields back to "0", no player chosen).
+        QTest::newRow("load: line gone")
+            << 0 << 1 << "BTGLoadPushButton"
+            << "player dropped" << stats::msg::lineGoneOnLoad() << false << false;
+        QTest::newRow("load: game deleted")
+            << 0 << 1 << "BTGLoadPushButton"
+            << "game deleted" << stats::msg::lineGoneOnLoad() << false << false;
     }
     void entryRefusals()
     {
@@ -251,7 +252,9 @@ private slots:
         get<QPushButton>(button)->click();
 
         QCOMPARE(env->takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(fields(), fieldsKept ? QStringLiteral("3 0 0 0 0 0 0 1 0 0 0 0 0") : QString(12, ' '));
+        QCOMPARE(fields(),
+                 fieldsKept ? QStringLiteral("3 0 0 0 0 0 0 1 0 0 0 0 0")
+                            : QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0"));
         QCOMPARE(playerPopup()->listIndex(), playerKept ? player : -1);
         QCOMPARE(gamePopup()->listIndex(), game);
         QVERIFY(!Module1::db().isOpen());

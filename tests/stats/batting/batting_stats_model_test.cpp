@@ -256,6 +256,10 @@ private slots:
             << line.arg("Outstat = '3x'") << line.arg("Outstat = '3y'") << lineChanged;
         QTest::newRow("a fraction changed since")
             << line.arg("HRstat = 5.5") << line.arg("HRstat = 5.25") << lineChanged;
+        // Deleted and written anew: "Load" cannot read it again.
+        QTest::newRow("line in a new row since")
+            << "" << "update BattingStats set rowid = rowid + 100 where Gameid = :game and Playerid = :player"
+            << stats::msg::lineGone();
         QTest::newRow("deleted since") << "" << "delete from Player where rowid = :player" << playerChanged;
         QTest::newRow("name NULL, named since")
             << "update Player set PlayerName = NULL where rowid = :player"
@@ -343,8 +347,9 @@ private slots:
 
         // Another program deletes that row and gives its rowid to a line of
         // Bob's: it is no longer the entry's, so nothing loads and nothing is
-        // written into it; loaded so, the entry is refused once a line of
-        // Ann's got the rowid again.
+        // written into it, refused as gone (Ann still has her first line);
+        // loaded so, the entry is refused as changed once a line of Ann's
+        // got the rowid again.
         const games::GameRef game = testing::gameRef(*db, game2);
         const QString reuse = "insert into BattingStats(rowid, Gameid, Playerid) values(?, ?, ?)";
         QVERIFY(db->exec("delete from BattingStats where rowid = ?", {second.row}));
@@ -352,8 +357,10 @@ private slots:
         const auto none = stats::loadStoredLine(*db, game2, second);
         QVERIFY(none);
         QCOMPARE(*none, stats::StoredLine{});
-        QCOMPARE(stats::submitBattingLine(*db, game, second, line), data::Result::notFound());
-        QCOMPARE(stats::submitBattingLine(*db, game, second, line, &*none), data::Result::notFound());
+        QCOMPARE(stats::submitBattingLine(*db, game, second, line),
+                 data::Result::refused(stats::msg::lineGone()));
+        QCOMPARE(stats::submitBattingLine(*db, game, second, line, &*none),
+                 data::Result::refused(stats::msg::lineGone()));
         QCOMPARE(stored(game2, bob), QStringLiteral("- - - - - - - - - - - - -"));
         QVERIFY(db->exec("delete from BattingStats where rowid = ?", {second.row}));
         QVERIFY(db->exec(reuse, {second.row, game2, ann}));

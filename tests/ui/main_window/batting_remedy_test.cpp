@@ -346,20 +346,24 @@ private slots:
     void refusedLineIsReadAnewWithTheGame_data()
     {
         QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("entries"); // the player popup's rows then
         QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QString>("lines"); // Cy's lines after R 2 typed and Submit: OUT 1B HR R CS
         QTest::newRow("CS set") << "update BattingStats set CSstat = 5 where rowid = " + kFirstLine
-                                << QStringList{"Ann", "Cy", "Cy"} << 1
+                                << stats::msg::lineChanged() << QStringList{"Ann", "Cy", "Cy"} << 1
                                 << QStringLiteral("1 - - - - - - - - - - - 5") << "1 0 0 2 5 | 2 1 - - -";
+        // Load cannot read a line whose row is gone: the message names the
+        // game alone.
         QTest::newRow("deleted") << "delete from BattingStats where rowid = " + kFirstLine
-                                 << QStringList{"Ann", "Cy"} << -1
+                                 << stats::msg::lineGone() << QStringList{"Ann", "Cy"} << -1
                                  << QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0") << "2 1 - - -";
     }
     void refusedLineIsReadAnewWithTheGame()
     {
         QFETCH(QString, change);
+        QFETCH(QString, message);
         QFETCH(QStringList, entries);
         QFETCH(int, chosen);
         QFETCH(QString, fields);
@@ -370,7 +374,7 @@ private slots:
         field("RstatsEditField")->setText(QStringLiteral("1"));
         otherProgram({change});
         click(w, "BTGSubmitPushButton");
-        QCOMPARE(env->takeMessages(), QStringList{stats::msg::lineChanged()});
+        QCOMPARE(env->takeMessages(), QStringList{message});
 
         choose(w, "BTGGameDatePopupMenu", kGame1);
         QCOMPARE(env->takeMessages(), QStringList());
@@ -386,6 +390,160 @@ private slots:
         QCOMPARE(env->takeMessages(),
                  chosen < 0 ? QStringList{stats::msg::selectGameAndPlayer()} : QStringList());
         QCOMPARE(cyLines(), lines);
+    }
+
+    // Cy's first line chosen (loaded, or typed without Load); another
+    // program then deletes its row and writes his line anew (6 OUT), or
+    // takes that listing out with its rows, his second line left. Load, or
+    // Submit, says so once and names the remedy that works: the game chosen
+    // again lists the lines as stored, the new one loads as stored, and
+    // Submit stores it.
+    void lineGoneSinceChosenIsSaidOnce_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("press"); // "load", "submit loaded" or "submit typed"
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("fields");      // after the game chosen again
+        QTest::addColumn<QStringList>("entries"); // the player popup's rows then
+        QTest::addColumn<QString>("loaded");      // its last entry loaded
+        QTest::addColumn<QString>("lines");       // Cy's lines after HR 3 typed and Submit: OUT 1B HR R CS
+        const QStringList anew{"delete from BattingStats where rowid = " + kFirstLine,
+                               "insert into BattingStats(Gameid, Playerid, Outstat) values(%5, %2, 6)"};
+        QStringList takenOut;
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+            takenOut << QStringLiteral("delete from %1 where rowid = (select min(rowid) from %1 where"
+                                       " Gameid = %5 and Playerid = %2)")
+                            .arg(QLatin1String(table));
+        const QString zeros = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0");
+        const QString typed = QStringLiteral("0 0 0 0 0 1 0 0 0 0 0 0 0");
+        const QStringList cyTwice{"Ann", "Cy", "Cy"};
+        const QString newLine = QStringLiteral("6 - - - - - - - - - - - -");
+        const QString secondLine = QStringLiteral("2 1 - - - - - - - - - - -");
+        QTest::newRow("written anew, Load") << anew << "load" << stats::msg::lineGoneOnLoad() << zeros
+                                            << cyTwice << newLine << "2 1 - - - | 6 0 3 0 0";
+        QTest::newRow("written anew, Submit after Load")
+            << anew << "submit loaded" << stats::msg::lineGone() << zeros << cyTwice << newLine
+            << "2 1 - - - | 6 0 3 0 0";
+        QTest::newRow("written anew, Submit typed") << anew << "submit typed" << stats::msg::lineGone()
+                                                    << typed << cyTwice << newLine << "2 1 - - - | 6 0 3 0 0";
+        QTest::newRow("listing taken out, Load")
+            << takenOut << "load" << stats::msg::lineGoneOnLoad() << zeros << QStringList{"Ann", "Cy"}
+            << secondLine << "2 1 3 0 0";
+        QTest::newRow("listing taken out, Submit typed")
+            << takenOut << "submit typed" << stats::msg::lineGone() << typed << QStringList{"Ann", "Cy"}
+            << secondLine << "2 1 3 0 0";
+    }
+    void lineGoneSinceChosenIsSaidOnce()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, press);
+        QFETCH(QString, message);
+        QFETCH(QString, fields);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, loaded);
+        QFETCH(QString, lines);
+        choose(w, "BTGGameDatePopupMenu", kGame1);
+        choosePlayer(1);
+        if (press == "submit loaded")
+            click(w, "BTGLoadPushButton");
+        field("RstatsEditField")->setText(QStringLiteral("1"));
+        otherProgram(change);
+        click(w, press == "load" ? "BTGLoadPushButton" : "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{message});
+        if (press == "load") { // nothing of the line is left to submit
+            QCOMPARE(this->fields(), fields);
+            QCOMPARE(popup("BTGPlayerPopupMenu")->listIndex(), -1);
+        }
+
+        choose(w, "BTGGameDatePopupMenu", kGame1);
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(this->fields(), fields);
+        QCOMPARE(popup("BTGPlayerPopupMenu")->listIndex(), -1);
+        QCOMPARE(testing::popupRows(popup("BTGPlayerPopupMenu")), entries);
+        choosePlayer(int(entries.size()) - 1);
+        click(w, "BTGLoadPushButton");
+        QCOMPARE(this->fields(), loaded);
+        field("HRstatsEditField")->setText(QStringLiteral("3"));
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(cyLines(), lines);
+    }
+
+    // Game 2 lists Cy twice with a single line of his (1 OUT, his first
+    // listing's) and Bo with an empty line written after it. Cy's line
+    // chosen (loaded, or typed without Load) and HR typed, Game Setup saves
+    // the game with one of Cy's listings taken out. The entry and its line
+    // go with their listing however the save places the rows: with his
+    // first listing taken out no entry is chosen, a loaded line's fields go
+    // back to "0", and Submit writes nothing into the line his remaining
+    // listing now holds; with his second, Submit writes it. A line of no
+    // listing (Bo's, when he is not listed) stays as it is.
+    void loadedLineGoesWithItsListing_data()
+    {
+        QTest::addColumn<QString>("listings"); // game 2's: %2 Cy, %3 Bo
+        QTest::addColumn<int>("entry");        // the player popup's row chosen: 0 Cy, 1 Bo
+        QTest::addColumn<bool>("load");
+        QTest::addColumn<int>("takenOut");   // the row of "Playing" taken out
+        QTest::addColumn<QString>("fields"); // after the Save
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("lines"); // game 2's, Cy's first, after Submit: OUT 1B HR R CS
+        const QString zeros = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0");
+        QTest::newRow("next to each other, first taken out")
+            << "%2 %2 %3" << 0 << true << 0 << zeros << -1 << "1 - - - - | - - - - -";
+        QTest::newRow("Bo between, first taken out")
+            << "%2 %3 %2" << 0 << true << 0 << zeros << -1 << "1 - - - - | - - - - -";
+        QTest::newRow("typed, next to each other, first taken out")
+            << "%2 %2 %3" << 0 << false << 0 << QStringLiteral("0 0 0 0 3 0 0 0 0 0 0 0 0") << -1
+            << "1 - - - - | - - - - -";
+        QTest::newRow("next to each other, second taken out")
+            << "%2 %2 %3" << 0 << true << 1 << QStringLiteral("1 - - - 3 - - - - - - - -") << 0
+            << "1 0 3 0 0 | - - - - -";
+        QTest::newRow("Bo not listed, Cy's first taken out")
+            << "%2 %2" << 1 << true << 0 << QStringLiteral("- - - - 3 - - - - - - - -") << 1
+            << "1 - - - - | 0 0 3 0 0";
+    }
+    void loadedLineGoesWithItsListing()
+    {
+        QFETCH(QString, listings);
+        QFETCH(int, entry);
+        QFETCH(bool, load);
+        QFETCH(int, takenOut);
+        QFETCH(QString, fields);
+        QFETCH(int, chosen);
+        QFETCH(QString, lines);
+        QStringList statements;
+        for (const QString& player : listings.split(' '))
+            statements << "insert into Attendance(Gameid, Playerid) values(%6, " + player + ")";
+        otherProgram(statements
+                     + QStringList{"insert into BattingStats(Gameid, Playerid, Outstat) values(%6, %2, 1)",
+                                   "insert into BattingStats(Gameid, Playerid) values(%6, %3)"});
+        const auto gameLines = [&] {
+            return other
+                .column(QStringLiteral("select ifnull(Outstat, '-') || ' ' || ifnull(OneBstat, '-') || ' ' ||"
+                                       " ifnull(HRstat, '-') || ' ' || ifnull(Rstat, '-') || ' ' ||"
+                                       " ifnull(CSstat, '-') as v from BattingStats where Gameid = ?"
+                                       " order by Playerid, rowid"),
+                        {ids[5]})
+                .join(QStringLiteral(" | "));
+        };
+        choose(w, "BTGGameDatePopupMenu", kGame2);
+        QCOMPARE(testing::popupRows(popup("BTGPlayerPopupMenu")), (QStringList{"Cy", "Bo"}));
+        choosePlayer(entry);
+        if (load)
+            click(w, "BTGLoadPushButton");
+        field("HRstatsEditField")->setText(QStringLiteral("3"));
+
+        choose(w, "PLRGameSelectionPopupMenu", kGame2);
+        takeOut(takenOut);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(this->fields(), fields);
+        QCOMPARE(popup("BTGPlayerPopupMenu")->listIndex(), chosen);
+
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(),
+                 chosen < 0 ? QStringList{stats::msg::selectGameAndPlayer()} : QStringList());
+        QCOMPARE(gameLines(), lines);
     }
 
     // The game's players cannot be read (another program holds the file, or
