@@ -33,10 +33,12 @@ void MainWindow::PLRGameDatePopupMenu_Change()
         popup->reloadOnSameChoice();
         return;
     }
-    const auto game = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+    bool failed = false;
+    const auto game = findChosenGame(connection.db(), *popup, msg::readFailed(), failed);
     if (!game) {
-        gameChangedSinceListed(connection.db(), *popup); // or no game chosen: nothing to show
-        return;
+        if (failed)
+            popup->reloadOnSameChoice();
+        return; // or none chosen, or moved by another program: nothing to show
     }
     const auto order = loadBattingOrder(connection.db(), game->id);
     if (!order) {

@@ -31,10 +31,12 @@ void loadPositionsPage(MainWindow& window, PositionsPage& page, ui::PopupMenu& p
         return;
     }
     const QString team = Module1::currentTeam();
-    const auto game = games::findGame(connection.db(), team, popup.text(), popup.tag());
+    bool failed = false;
+    const auto game = window.findChosenGame(connection.db(), popup, msg::readFailed(), failed);
     if (!game) {
-        clearPositionGrid(window); // no game chosen, or it is gone: nothing to show
-        window.gameChangedSinceListed(connection.db(), popup);
+        clearPositionGrid(window); // none chosen, moved by another program, or not read: nothing to show
+        if (failed)
+            window.reloadPositionsOnSameGame(); // read anew in either popup
         return;
     }
     const auto positions = loadPositions(connection.db(), team, game->id);
