@@ -259,6 +259,7 @@ void MainWindow::PLRSelectionPushButton_Action()
     games::GameAttendance stored;
     games::RosterChange change;
     change.gameId = m_attendanceGame.id;
+    change.listingsBefore = m_attendanceLoaded; // what the save checks is stored
     const data::Result saved = games::saveAttendance(connection.db(), m_attendanceGame, shown, &stored,
                                                      &change.replaced, &m_attendanceLoaded);
     if (saved) {
