@@ -123,6 +123,9 @@ struct RosterChange {
     qint64 deletedPlayer = 0; // the player deleted, with his rows of every game; 0: none
     ReplacedRows replaced;    // the attendance save's replaced rows
     QList<qint64> playing;    // the attendance save: the players of the game now
+    // The attendance save: the game's listings as it found them stored (it
+    // checks they are those the lists were loaded with) before it wrote.
+    QList<Listing> listingsBefore;
 };
 
 // Stores `playing` (in list order, each entry as the lists showed it) as the

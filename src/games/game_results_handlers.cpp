@@ -85,11 +85,8 @@ void MainWindow::ResultsGameDatePopupMenu_Change()
         popup->setReloadOnSameChoice(true);
         return;
     }
-    m_resultsGame = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
-    // Not moved or deleted by another program (the games are then listed
-    // anew, none chosen): a query failed.
-    if (!m_resultsGame && !gameChangedSinceListed(connection.db(), *popup))
-        ui::MsgBox(games::msg::readFailed());
+    bool failed = false;
+    m_resultsGame = findChosenGame(connection.db(), *popup, games::msg::readFailed(), failed);
     popup->setReloadOnSameChoice(!m_resultsGame);
 }
 

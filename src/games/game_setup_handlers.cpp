@@ -217,15 +217,14 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
         return; // no game chosen: no players to show
     data::Database& db = connection.db();
     const QString team = Module1::currentTeam();
-    const auto game = games::findGame(db, team, popup->text(), popup->tag());
+    bool failed = false;
+    const auto game = findChosenGame(db, *popup, games::msg::readFailed(), failed);
     const auto attendance = game ? games::loadAttendance(db, team, game->id) : std::nullopt;
     if (attendance) {
         fillAttendanceLists(*notPlaying, *playing, *attendance);
         m_attendanceGame = *game;
         m_attendanceLoaded = attendance->listings;
-    } else if (game || !gameChangedSinceListed(db, *popup)) {
-        // Not moved or deleted by another program (the games are then listed
-        // anew, none chosen): a query failed.
+    } else if (game) {
         ui::MsgBox(games::msg::readFailed());
     }
     popup->setReloadOnSameChoice(!attendance);
@@ -260,6 +259,7 @@ void MainWindow::PLRSelectionPushButton_Action()
     games::GameAttendance stored;
     games::RosterChange change;
     change.gameId = m_attendanceGame.id;
+    change.listingsBefore = m_attendanceLoaded; // what the save checks is stored
     const data::Result saved = games::saveAttendance(connection.db(), m_attendanceGame, shown, &stored,
                                                      &change.replaced, &m_attendanceLoaded);
     if (saved) {

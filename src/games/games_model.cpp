@@ -210,29 +210,37 @@ std::optional<GameRef> storedGame(data::Database& db, qint64 id, const QString& 
 } // namespace
 
 std::optional<GameRef> findGame(data::Database& db, const QString& team, const QString& dateText,
-                                const QVariant& tag)
+                                const QVariant& tag, GameNotFound* why)
 {
+    GameNotFound ignored = GameNotFound::NoGame;
+    GameNotFound& notFound = why ? *why : ignored;
     if (tag.isValid() && !tag.isNull()) {
         bool ok = false;
         const qint64 id = tag.toLongLong(&ok);
         if (ok && id > 0) {
             bool failed = false;
             std::optional<GameRef> game = storedGame(db, id, team, failed);
-            if (!game || game->dateText != dateText)
+            if (!game || game->dateText != dateText) {
+                notFound = failed ? GameNotFound::Failed : GameNotFound::Changed;
                 return std::nullopt;
+            }
             return game;
         }
     }
+    notFound = GameNotFound::NoGame;
     const auto when = data::parseGameDateText(dateText);
     if (!when)
         return std::nullopt;
-    const auto row = db.selectOne(kGameColumns
-                                      + QStringLiteral("where GameDate = ? and TeamName = ? "
-                                                       "order by rowid limit 1"),
-                                  {data::gameDateText(*when), team});
-    if (!row)
+    const auto rows = db.select(kGameColumns
+                                    + QStringLiteral("where GameDate = ? and TeamName = ? "
+                                                     "order by rowid limit 1"),
+                                {data::gameDateText(*when), team});
+    if (!rows || rows->isEmpty()) {
+        if (!rows)
+            notFound = GameNotFound::Failed;
         return std::nullopt;
-    return gameRefFrom(*row, team);
+    }
+    return gameRefFrom(rows->first(), team);
 }
 
 std::optional<qint64> FindGameId(data::Database& db, const QString& team, const QString& dateText,

@@ -124,14 +124,22 @@ struct LoadedGame {
 // `listed` holds (requireGame), the check and the read in one transaction.
 LoadedGame loadListedGame(data::Database& db, const GameRef& listed);
 
+// Why findGame found no game.
+enum class GameNotFound {
+    NoGame,  // an item without a tag: no game of the team at its date text
+    Changed, // a tagged item: its rowid no longer a game of the team at its date text
+    Failed,  // a query failed
+};
+
 // The game a game-date popup item stands for, within `team`. An item that
 // carries its game's rowid (`tag`) is found by that rowid alone, and only
 // while that row is a game of `team` at the item's date text (a rowid freed
 // by a delete can be given to a new game): a tagged item is never looked up
 // by its date text. An item without a tag is found by its date text, the
-// first such game of `team` stored. nullopt when no game of `team` matches.
+// first such game of `team` stored. nullopt when no game of `team` matches,
+// or a query failed: `why` (when given) then says which.
 std::optional<GameRef> findGame(data::Database& db, const QString& team, const QString& dateText,
-                                const QVariant& tag = {});
+                                const QVariant& tag = {}, GameNotFound* why = nullptr);
 
 // Whether a game-date popup item that carries its game's rowid (`tag`)
 // names a game that another program changed or deleted since the item was

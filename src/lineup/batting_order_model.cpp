@@ -1,11 +1,13 @@
 #include "lineup/batting_order_model.h"
 
 #include "data/database.h"
+#include "games/attendance_model.h"
 #include "games/games_model.h"
 #include "games/listing_pairing.h"
 #include "lineup/lineup_messages.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -48,6 +50,63 @@ QString rowPlayerCondition(const char* table)
 void bindRowPlayer(QVariantList& values, const RowPlayer& player)
 {
     values << player.id << qint64(player.known ? 1 : 0) << player.name;
+}
+
+bool PageListing::operator==(const PageListing& other) const
+{
+    return row == other.row && games::playerKey(stored) == games::playerKey(other.stored);
+}
+
+std::optional<PageListings> readPageListings(data::Database& db, qint64 gameId)
+{
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select rowid as RowId, Playerid from Attendance where Gameid = ? order by rowid"),
+        {gameId});
+    if (!rows)
+        return std::nullopt;
+    return pageListings(*rows);
+}
+
+PageListings pageListings(const data::Rows& rows)
+{
+    PageListings out;
+    out.reserve(rows.size());
+    for (const data::Row& row : rows) {
+        const QVariant stored = row.stored(QStringLiteral("Playerid"));
+        out.append({row.integer(QStringLiteral("RowId")), games::wholePlayerId(stored), stored});
+    }
+    return out;
+}
+
+PageListings pageListings(const QList<games::Listing>& listings)
+{
+    PageListings out;
+    out.reserve(listings.size());
+    for (const games::Listing& listing : listings)
+        out.append({listing.row, games::wholePlayerId(listing.playerId), listing.playerId});
+    return out;
+}
+
+bool listingsChanged(const PageListings& loaded, const PageListings& now)
+{
+    QHash<qint64, const PageListing*> read;
+    read.reserve(loaded.size());
+    for (const PageListing& listing : loaded)
+        read.insert(listing.row, &listing);
+    QSet<qint64> rowsNow;
+    QSet<QString> listedNow;
+    rowsNow.reserve(now.size());
+    for (const PageListing& listing : now) {
+        const PageListing* before = read.value(listing.row);
+        if (!before || !(*before == listing))
+            return true; // added, or naming another player
+        rowsNow.insert(listing.row);
+        listedNow.insert(games::playerKey(listing.stored));
+    }
+    for (const PageListing& listing : loaded)
+        if (!rowsNow.contains(listing.row) && listedNow.contains(games::playerKey(listing.stored)))
+            return true; // gone while its player is still listed
+    return false;
 }
 
 StoredOrder storedOrderRows(const data::Rows& rows)
@@ -221,13 +280,21 @@ QList<PlacedRow> placedRows(const ListedOrder& lists)
 } // namespace
 
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
-                              const ListedOrder& lists, StoredOrder* stored)
+                              const ListedOrder& lists, StoredOrder* stored, const PageListings* listings)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return data::Result::failed(QStringLiteral("batting order: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
+    if (listings) {
+        const std::optional<PageListings> now = readPageListings(db, game.id);
+        if (!now)
+            return data::Result::failed(QStringLiteral("batting order: cannot read the listings"),
+                                        db.lastError());
+        if (listingsChanged(*listings, *now))
+            return data::Result::refused(msg::rowsChanged());
+    }
     std::optional<data::Statement> update = db.prepare(setPlacesStatement());
     if (!update)
         return data::Result::failed(QStringLiteral("batting order: cannot prepare"), db.lastError());

@@ -18,7 +18,8 @@ using Rows = QList<Row>;
 } // namespace data
 namespace games {
 struct GameRef;
-}
+struct Listing;
+} // namespace games
 
 // The batting order of a game: BO0..BO8 of its BattingOrder rows, the place
 // (counted from 0) of each player in the order of innings 1..9. BO0 is also
@@ -58,6 +59,37 @@ struct RowPlayer {
 // bindRowPlayer in this order.
 QString rowPlayerCondition(const char* table);
 void bindRowPlayer(QVariantList& values, const RowPlayer& player);
+
+// A listing of a game (one of its Attendance rows) as a lineup page read it.
+// The page shows the rows of the game's listings, and its save checks that
+// the game still has those listings: another program may have put a player
+// into the game (whose place the page never showed) or taken one out.
+struct PageListing {
+    qint64 row = 0;      // the Attendance rowid
+    qint64 playerId = 0; // the player it names (games::wholePlayerId), 0: nobody
+    QVariant stored;     // its Playerid as stored, invalid for NULL
+    // The same row naming the same stored Playerid, compared as SQL tells
+    // them apart (games::playerKey: 5, 5.5 and '5x' are three players).
+    bool operator==(const PageListing& other) const;
+};
+using PageListings = QList<PageListing>; // a game's listings, in table order
+
+// The listings of game `gameId`, in one query; nullopt when it failed.
+// Expects `db` connected.
+std::optional<PageListings> readPageListings(data::Database& db, qint64 gameId);
+// The rows of a query giving RowId and Playerid of Attendance rows.
+PageListings pageListings(const data::Rows& rows);
+// A game's listings as the attendance save and Game Setup hold them.
+PageListings pageListings(const QList<games::Listing>& listings);
+
+// Whether a save of the rows a page read together with the game's listings
+// `loaded` is refused because the game's listings are now `now`: a listing
+// the page did not read (another program put a player into the game), or
+// one read that is gone or names another player while its player is still
+// listed. A player the game no longer lists at all (deleted, or taken out
+// with his rows, by another program) is left out, as his rows are, and the
+// rest is saved.
+bool listingsChanged(const PageListings& loaded, const PageListings& now);
 
 // A BattingOrder row of a game as a page read it, every field its save
 // checks is still stored so before it writes the row.
@@ -127,12 +159,15 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 // written. One transaction, all or nothing, which first checks that the
 // game still is `game`: refused with games::gameChangedMessage() when it is
 // not, and with msg::rowsChanged() when a listed row was changed, when it is
-// gone but its player has rows in the game, or when none of the listed rows
-// is still there (nothing stored in either case); failed when a statement
-// failed. When done, `stored` (when given) receives `loaded` as the rows are
-// now stored, for the next save to check.
+// gone but its player has rows in the game, when none of the listed rows is
+// still there, or, with `listings` (the game's listings the page read with
+// `loaded`), when the game's listings changed (listingsChanged): nothing
+// stored in either case. Failed when a statement failed. When done, `stored`
+// (when given) receives `loaded` as the rows are now stored, for the next
+// save to check.
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
-                              const ListedOrder& lists, StoredOrder* stored = nullptr);
+                              const ListedOrder& lists, StoredOrder* stored = nullptr,
+                              const PageListings* listings = nullptr);
 
 // Whether rows a page read (`loaded`) are still those of `stored`, apart from
 // the rows of `deletedPlayer` (0: none), which a change made in this window

@@ -33,18 +33,24 @@ void MainWindow::PLRGameDatePopupMenu_Change()
         popup->reloadOnSameChoice();
         return;
     }
-    const auto game = games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+    bool failed = false;
+    const auto game = findChosenGame(connection.db(), *popup, msg::readFailed(), failed);
     if (!game) {
-        gameChangedSinceListed(connection.db(), *popup); // or no game chosen: nothing to show
-        return;
+        if (failed)
+            popup->reloadOnSameChoice();
+        return; // or none chosen, or moved by another program: nothing to show
     }
-    const auto order = loadBattingOrder(connection.db(), game->id);
+    // The listings before the rows: a player another program puts into the
+    // game in between has a row the lists show, and a listing the page does
+    // not hold, so the save refuses rather than store an order without him.
+    const auto listings = readPageListings(connection.db(), game->id);
+    const auto order = listings ? loadBattingOrder(connection.db(), game->id) : std::nullopt;
     if (!order) {
         ui::MsgBox(msg::readFailed());
         popup->reloadOnSameChoice();
         return;
     }
-    showBattingOrder(*this, m_battingOrder, *game, *order);
+    showBattingOrder(*this, m_battingOrder, *game, *listings, *order);
     showBattingOrderControls(*this);
 }
 
@@ -53,15 +59,18 @@ void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
     if (!m_battingOrder.game || !followsPlayers(&*m_battingOrder.game, change.gameId))
         return;
     const games::GameRef game = *m_battingOrder.game;
-    const auto stored = loadBattingOrder(Module1::db(), game.id);
+    const auto listings = readPageListings(Module1::db(), game.id);
+    const auto stored = listings ? loadBattingOrder(Module1::db(), game.id) : std::nullopt;
     if (!stored)
         return;
-    // Only this window's change is taken on: the rows it replaced (or all
-    // but the deleted player's, read now) must be those the page loaded.
-    // Otherwise another program changed them, and the page stays as it is
-    // for its save to say so.
+    // Only this window's change is taken on: the rows and listings it
+    // replaced (or all but the deleted player's, read now) must be those the
+    // page loaded. Otherwise another program changed them, and the page
+    // stays as it is for its save to say so.
     const StoredOrder& before = change.gameId ? storedOrderRows(change.replaced.battingOrder) : stored->rows;
-    if (!rowsStillAsLoaded(m_battingOrder.loaded, before, change.deletedPlayer))
+    const PageListings listedBefore = change.gameId ? pageListings(change.listingsBefore) : *listings;
+    if (!rowsStillAsLoaded(m_battingOrder.loaded, before, change.deletedPlayer)
+        || !rowsStillAsLoaded(m_battingOrder.listings, listedBefore, change.deletedPlayer))
         return;
     // The order dragged follows its rows: an attendance save wrote the rows
     // it kept anew (those of a listing taken out are gone); a player added
@@ -69,7 +78,7 @@ void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
     const GameBattingOrder shown =
         keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder),
                           change.gameId ? &change.replaced.kept.battingOrder : nullptr);
-    showBattingOrder(*this, m_battingOrder, game, shown, &*stored);
+    showBattingOrder(*this, m_battingOrder, game, *listings, shown, &*stored);
     if (auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu"))
         popup->endReloadOnSameChoice(); // the page holds what is stored
 }
@@ -101,8 +110,8 @@ void MainWindow::PLRSavePushButton_Action()
     // On failure the lists keep their order to try again.
     const ListedOrder shown = battingOrderOnPage(*this, m_battingOrder);
     StoredOrder stored;
-    const data::Result saved =
-        saveBattingOrder(connection.db(), *game, m_battingOrder.loaded, shown, &stored);
+    const data::Result saved = saveBattingOrder(connection.db(), *game, m_battingOrder.loaded, shown, &stored,
+                                                &m_battingOrder.listings);
     if (saved) {
         m_battingOrder.filled = shown; // the stored order now
         m_battingOrder.loaded = std::move(stored);

@@ -25,6 +25,9 @@ struct BattingOrderPage {
     // The game's rows as last read or saved: what a save checks is still
     // stored so.
     StoredOrder loaded;
+    // The game's listings as last read, before its rows: a save checks that
+    // the game still lists the players whose rows the lists show.
+    PageListings listings;
 };
 
 // One row of the Positions page (row i of the overview grid, PLRStaticText(i)
@@ -45,6 +48,9 @@ struct PositionsPage {
     // The game's Position rows as last read or saved: what a save checks is
     // still stored so.
     StoredPositions loaded;
+    // The game's listings as last read, before its rows (as on the Batting
+    // Order page).
+    PageListings listings;
 };
 
 } // namespace lineup

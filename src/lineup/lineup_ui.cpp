@@ -69,11 +69,12 @@ void clearBattingOrderLists(MainWindow& window, BattingOrderPage& page)
 }
 
 void showBattingOrder(MainWindow& window, BattingOrderPage& page, const games::GameRef& game,
-                      const GameBattingOrder& order, const GameBattingOrder* stored)
+                      const PageListings& listings, const GameBattingOrder& order,
+                      const GameBattingOrder* stored)
 {
     // Every inning lists every row of the game: the rows are those of inning 1.
     const GameBattingOrder& asStored = stored ? *stored : order;
-    page = {game, {}, listedRows(asStored), asStored.rows};
+    page = {game, {}, listedRows(asStored), asStored.rows, listings};
     QHash<qint64, int> indexOfRow;
     for (const LineupPlayer& player : order.innings[0]) {
         indexOfRow.insert(player.rowId, int(page.rows.size()));
@@ -185,7 +186,7 @@ void showGamePositions(MainWindow& window, PositionsPage& page, const games::Gam
         grid->setColumnAlignment(k, Qt::AlignHCenter);
 
     const int rows = int(std::min<qsizetype>(game.players.size(), kPositionRows));
-    page = {ref, innings > 0 ? 0 : -1, {}, game.rows};
+    page = {ref, innings > 0 ? 0 : -1, {}, game.rows, game.listings};
     for (int i = 0; i < rows; ++i) {
         const PlayerPositions& player = game.players.at(i);
         page.rows.append({player.playerId, player.rowIds, {}, -1, player.listing});

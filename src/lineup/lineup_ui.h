@@ -34,11 +34,13 @@ bool popupShowsGame(const ui::PopupMenu& popup, const games::GameRef& game);
 // Empties the nine inning lists; they then show no game.
 void clearBattingOrderLists(MainWindow& window, BattingOrderPage& page);
 // Fills the nine inning lists with `game`'s order, list k + 1 with inning
-// k + 1's. `stored` is the order as stored when the lists show another (the
-// user's arrangement kept over a new read, keepArrangedOrder); nullptr when
-// `order` is the stored one.
+// k + 1's; the page holds `listings`, the game's listings read with it.
+// `stored` is the order as stored when the lists show another (the user's
+// arrangement kept over a new read, keepArrangedOrder); nullptr when `order`
+// is the stored one.
 void showBattingOrder(MainWindow& window, BattingOrderPage& page, const games::GameRef& game,
-                      const GameBattingOrder& order, const GameBattingOrder* stored = nullptr);
+                      const PageListings& listings, const GameBattingOrder& order,
+                      const GameBattingOrder* stored = nullptr);
 // The rows of each list from top to bottom, as loaded.
 ListedOrder battingOrderOnPage(const MainWindow& window, const BattingOrderPage& page);
 // Shows list 1 and the page's buttons, labels and check box after a load.

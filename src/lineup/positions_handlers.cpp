@@ -31,10 +31,12 @@ void loadPositionsPage(MainWindow& window, PositionsPage& page, ui::PopupMenu& p
         return;
     }
     const QString team = Module1::currentTeam();
-    const auto game = games::findGame(connection.db(), team, popup.text(), popup.tag());
+    bool failed = false;
+    const auto game = window.findChosenGame(connection.db(), popup, msg::readFailed(), failed);
     if (!game) {
-        clearPositionGrid(window); // no game chosen, or it is gone: nothing to show
-        window.gameChangedSinceListed(connection.db(), popup);
+        clearPositionGrid(window); // none chosen, moved by another program, or not read: nothing to show
+        if (failed)
+            window.reloadPositionsOnSameGame(); // read anew in either popup
         return;
     }
     const auto positions = loadPositions(connection.db(), team, game->id);
@@ -81,7 +83,10 @@ void MainWindow::showStoredPositions(const games::RosterChange& change)
     // Only this window's change is taken on (as on the Batting Order page).
     const StoredPositions& before =
         change.gameId ? storedPositionRows(change.replaced.positions) : positions->rows;
-    if (rowsStillAsLoaded(m_positions.loaded, before, change.deletedPlayer)) {
+    const PageListings listedBefore =
+        change.gameId ? pageListings(change.listingsBefore) : positions->listings;
+    if (rowsStillAsLoaded(m_positions.loaded, before, change.deletedPlayer)
+        && rowsStillAsLoaded(m_positions.listings, listedBefore, change.deletedPlayer)) {
         // The positions chosen follow their listings: an attendance save
         // wrote the listings it kept anew; a player added or deleted leaves
         // the others where they were.
@@ -121,23 +126,27 @@ void MainWindow::POSInningPopupMenu_Change()
         clearPositionSelections(*this, m_positions); // no game chosen: no inning to show
         return;
     }
-    // Another copy of the program may have replaced the game, or its rows,
-    // meanwhile: the rows are shown again only where a save of them would
-    // not be refused for it, and the page then holds what it read now (the
-    // positions another copy stored included).
+    // Another copy of the program may have replaced the game, its players,
+    // or its rows, meanwhile: the rows are shown again only where a save of
+    // them would not be refused for it, and the page then holds what it read
+    // now (the positions another copy stored included). The listings are
+    // read before the rows, as the page's load reads them.
     const data::Result same = games::requireGame(connection.db(), *game);
-    const auto stored = same ? readPositionRows(connection.db(), game->id) : std::nullopt;
+    const auto listings = same ? readPageListings(connection.db(), game->id) : std::nullopt;
+    const auto stored = listings ? readPositionRows(connection.db(), game->id) : std::nullopt;
     if (!stored && same.kind() != data::Result::Kind::Refused) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::readFailed());
         return;
     }
-    if (!stored || positionRowsChanged(m_positions.loaded, *stored, positionChoices(*this, m_positions))) {
+    if (!stored || listingsChanged(m_positions.listings, *listings)
+        || positionRowsChanged(m_positions.loaded, *stored, positionChoices(*this, m_positions))) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::inningNotShown());
         reloadPositionsOnSameGame();
         return;
     }
+    m_positions.listings = *listings;
     showStoredPositionRows(*this, m_positions, *stored, inning);
     reloadPositionsOnSameGame(false); // the page holds what it read now
 }
@@ -178,8 +187,8 @@ void MainWindow::POSSavePushButton_Action()
     const QList<PositionChoice> choices = positionChoices(*this, m_positions);
     QList<bool> stored;
     StoredPositions renewed;
-    const data::Result saved =
-        savePositions(connection.db(), *game, inning, m_positions.loaded, choices, &stored, &renewed);
+    const data::Result saved = savePositions(connection.db(), *game, inning, m_positions.loaded, choices,
+                                             &stored, &renewed, &m_positions.listings);
     if (!saved) {
         // The grid keeps what is stored.
         if (saved.kind() == data::Result::Kind::Refused) {

@@ -138,7 +138,7 @@ std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameI
 }
 
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
-                                                          StoredPositions* read)
+                                                          StoredPositions* read, PageListings* listingsRead)
 {
     // The player's name only for a listing that names one: a fraction or a
     // text never equals a Player rowid.
@@ -180,6 +180,8 @@ std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qi
     }
     if (read)
         *read = std::move(*rows);
+    if (listingsRead)
+        *listingsRead = pageListings(*listings);
     return players;
 }
 
@@ -192,10 +194,12 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
     if (!inUse)
         return std::nullopt;
     StoredPositions rows;
-    std::optional<QList<PlayerPositions>> players = readPlayerPositions(db, gameId, &rows);
+    PageListings listings;
+    std::optional<QList<PlayerPositions>> players = readPlayerPositions(db, gameId, &rows, &listings);
     if (!players)
         return std::nullopt;
-    return GamePositions{*innings, std::move(*inUse), std::move(*players), std::move(rows)};
+    return GamePositions{*innings, std::move(*inUse), std::move(*players), std::move(rows),
+                         std::move(listings)};
 }
 
 int popupIndexFor(const InningPosition& stored, const QStringList& positionsInUse)
@@ -217,7 +221,7 @@ bool keepsStoredPair(const InningPosition& stored, int shownIndex, int index, co
 
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
-                           QList<bool>* stored, StoredPositions* renewed)
+                           QList<bool>* stored, StoredPositions* renewed, const PageListings* listings)
 {
     if (inning < 0 || inning >= kInnings)
         return data::Result::refused(QString());
@@ -226,6 +230,14 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         return data::Result::failed(QStringLiteral("positions: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
+    if (listings) {
+        const std::optional<PageListings> now = readPageListings(db, game.id);
+        if (!now)
+            return data::Result::failed(QStringLiteral("positions: cannot read the listings"),
+                                        db.lastError());
+        if (listingsChanged(*listings, *now))
+            return data::Result::refused(msg::rowsChanged());
+    }
     // The columns are the inning's, checked above to lie in 0..8. A kept
     // pair is "written" as itself, which tells whether the row is still as
     // it was read. Only column names are built here.

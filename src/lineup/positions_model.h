@@ -74,6 +74,7 @@ struct GamePositions {
     QStringList positionsInUse;     // the team's codes marked used, in table order
     QList<PlayerPositions> players; // every attendance row of the game, in table order
     StoredPositions rows;           // the game's Position rows as read
+    PageListings listings;          // the game's listings as read, before its rows
 };
 
 // The game's listings in attendance (rowid) order, each with its player's
@@ -83,9 +84,11 @@ struct GamePositions {
 // the first of them. A Playerid that is no whole number names nobody: the
 // listing shows no name and no player, and has the rows of that same stored
 // id. Two queries. nullopt when a query failed. Expects `db` connected.
-// When `rows` is given it receives the game's Position rows as read.
+// When `rows` is given it receives the game's Position rows as read, and
+// `listings` the game's listings, read before them.
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
-                                                          StoredPositions* rows = nullptr);
+                                                          StoredPositions* rows = nullptr,
+                                                          PageListings* listings = nullptr);
 
 // The team's innings, its positions in use and the game's players with their
 // positions: four queries in all. nullopt when one failed.
@@ -135,8 +138,10 @@ struct PositionChoice {
 // receives one flag per row: whether a Position row of his was written or
 // made. Refuses (nothing written) an inning outside 0..8; with
 // games::gameChangedMessage() when the game no longer is `game`; and with
-// msg::rowsChanged() when a row was changed since it was read, is gone
-// while its player has rows in the game, when a player holds rows of the
+// msg::rowsChanged() when, with `listings` (the game's listings the page
+// read with `loaded`), the game's listings changed (listingsChanged); when a
+// row was changed since it was read, is gone while its player has rows in
+// the game, when a player holds rows of the
 // game that were not read (nor made by this save), when rowids were loaded
 // and none of them is still a row of the game, and, for rows to be made,
 // when their listing is gone (or names another player) while the game
@@ -145,11 +150,12 @@ struct PositionChoice {
 // statement failed (nothing written). When done, `renewed` (when given)
 // receives `loaded` as the rows are now stored, the rows made appended in
 // the order of `rows`, for the next save to check (and madeRowIds).
-// (positionRowsChanged tells the same refusals, the positions apart, from a
-// new read.)
+// (listingsChanged and positionRowsChanged tell the same refusals, the
+// positions apart, from a new read.)
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
-                           QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr);
+                           QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr,
+                           const PageListings* listings = nullptr);
 
 // After savePositions stored `rows` (`stored` and `renewed` as it gave
 // them): for each row, the rowid of the Position row the save made for it,

@@ -205,13 +205,15 @@ private slots:
         QCOMPARE(stored(0, players), (QList<qint64>{1, 2, 3, -1}));
     }
 
-    // What another program may do to the game's rows between the page's read
-    // and its save: any change to a row the save writes (another row's place
-    // included, or its player no longer the player read) refuses the whole
-    // save; a player deleted with all his rows leaves the others to be saved.
+    // What another program may do to the game's rows and listings between
+    // the page's read and its save: any change to a row the save writes
+    // (another row's place included, or its player no longer the player
+    // read), or to the players the game lists, refuses the whole save; a
+    // player deleted (or taken out of the game) with all his rows leaves the
+    // others to be saved.
     void saveChecksEveryRowAsRead_data()
     {
-        QTest::addColumn<QStringList>("change"); // statements; %1..%4: the four players' rowids
+        QTest::addColumn<QStringList>("change"); // statements; %1..%5: the players' rowids
         QTest::addColumn<bool>("saves");
         QTest::newRow("another row's place in another inning")
             << QStringList{"update BattingOrder set BO3 = 7 where Playerid = %3"} << false;
@@ -234,6 +236,23 @@ private slots:
             << QStringList{"delete from Player where rowid = %3",
                            "delete from BattingOrder where Playerid = %3"}
             << true;
+        const QString listing =
+            QStringLiteral("insert into Attendance(Gameid, Playerid) select Gameid, %1 from Attendance"
+                           " where Playerid = %2");
+        QTest::newRow("a player put into the game with his row")
+            << QStringList{listing.arg("%5", "%1"),
+                           "insert into BattingOrder(Gameid, Playerid) select Gameid, %5 from BattingOrder"
+                           " where Playerid = %1"}
+            << false;
+        QTest::newRow("a player listed once more") << QStringList{listing.arg("%2", "%1")} << false;
+        QTest::newRow("a listing naming another player")
+            << QStringList{"update Attendance set Playerid = %5 where Playerid = %2"} << false;
+        QTest::newRow("a listing's player id made a fraction")
+            << QStringList{"update Attendance set Playerid = Playerid + 0.5 where Playerid = %2"} << false;
+        QTest::newRow("a player taken out of the game with his rows")
+            << QStringList{"delete from Attendance where Playerid = %3",
+                           "delete from BattingOrder where Playerid = %3"}
+            << true;
     }
     void saveChecksEveryRowAsRead()
     {
@@ -243,6 +262,8 @@ private slots:
         Lists lists;
         lists.fill(ids.mid(0, 4));
         QVERIFY(save(listed(lists)));
+        const auto listings = lineup::readPageListings(*db, game);
+        QVERIFY(listings);
         const lineup::StoredOrder page = readNow();
         for (const QString& statement : change)
             QVERIFY(db->exec(testing::withIds(statement, ids)));
@@ -253,7 +274,8 @@ private slots:
             for (const lineup::StoredOrderRow& row : page)
                 reversed[k].prepend({row.rowId, row.playerId});
         lineup::StoredOrder renewed;
-        const data::Result result = lineup::saveBattingOrder(*db, ref(), page, reversed, &renewed);
+        const data::Result result =
+            lineup::saveBattingOrder(*db, ref(), page, reversed, &renewed, &*listings);
         if (!saves) {
             QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
             QCOMPARE(testing::everyRow(*db), before);
@@ -263,13 +285,13 @@ private slots:
         const auto now = lineup::loadBattingOrder(*db, game);
         QVERIFY(now);
         QList<qint64> expected{ids[3], ids[2], ids[1], ids[0]};
-        if (QByteArray(QTest::currentDataTag()) == "a player deleted with his rows")
+        if (QByteArray(QTest::currentDataTag()).endsWith("with his rows"))
             expected.removeAll(ids[2]);
         QCOMPARE(order(*now, 0), expected);
         QCOMPARE(order(*now, 8), expected);
         // What the save hands back is what a new read gives, but for a row it
         // found gone: a second save of the same lists checks against it.
-        QVERIFY(lineup::saveBattingOrder(*db, ref(), renewed, reversed));
+        QVERIFY(lineup::saveBattingOrder(*db, ref(), renewed, reversed, nullptr, &*listings));
     }
 
     // A file kept for seasons: rows whose player is gone, players without a

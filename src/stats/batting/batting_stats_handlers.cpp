@@ -215,12 +215,13 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         noteEntryRepair(stats::EntryEvent::ReadFailed);
         return;
     }
-    const std::optional<games::GameRef> game = gamePopup->listIndex() < 0
-        ? std::nullopt
-        : games::findGame(connection.db(), Module1::currentTeam(), gamePopup->text(), gamePopup->tag());
+    bool failed = false;
+    const std::optional<games::GameRef> game =
+        findChosenGame(connection.db(), *gamePopup, stats::msg::battingReadFailed(), failed);
     if (!game) {
-        gameChangedSinceListed(connection.db(), *gamePopup); // or no game chosen: nothing to show
-        return;
+        if (failed)
+            noteEntryRepair(stats::EntryEvent::ReadFailed);
+        return; // or none chosen, or moved by another program: nothing to show
     }
     const auto players = stats::readGamePlayers(connection.db(), game->id);
     if (!players) {

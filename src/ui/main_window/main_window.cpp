@@ -344,6 +344,26 @@ bool MainWindow::gameChangedSinceListed(data::Database& db, const ui::PopupMenu&
     return true;
 }
 
+std::optional<games::GameRef> MainWindow::findChosenGame(data::Database& db, const ui::PopupMenu& popup,
+                                                         const QString& readFailed, bool& failed)
+{
+    failed = false;
+    if (popup.listIndex() < 0)
+        return std::nullopt;
+    games::GameNotFound why = games::GameNotFound::NoGame;
+    std::optional<games::GameRef> game =
+        games::findGame(db, Module1::currentTeam(), popup.text(), popup.tag(), &why);
+    if (game || why == games::GameNotFound::NoGame)
+        return game;
+    if (why == games::GameNotFound::Changed && gameChangedSinceListed(db, popup))
+        return std::nullopt;
+    // A query failed (or the game changed again while it was looked up):
+    // nothing was read, and the same game chosen again reads it.
+    ui::MsgBox(readFailed);
+    failed = true;
+    return std::nullopt;
+}
+
 bool MainWindow::followsPlayers(const games::GameRef* game, qint64 gameId)
 {
     return game && game->id > 0 && (gameId == 0 || game->id == gameId)

@@ -86,6 +86,15 @@ public:
     // game of the team at its date): the user is told, and the games list
     // and popups are read anew, so that the game can be chosen as stored.
     bool gameChangedSinceListed(data::Database& db, const ui::PopupMenu& popup);
+    // The game a page's game-date popup has chosen, as stored now, for the
+    // page to read it: nullopt when none is chosen; when another program
+    // moved or deleted it since it was listed (gameChangedSinceListed tells
+    // the user and lists the games anew); or when its Games row could not be
+    // read, which the user is told with `readFailed`, the page's own text,
+    // and `failed` says, for the page to read it when the same game is
+    // chosen again. Each page that reads a chosen game finds it here.
+    std::optional<games::GameRef> findChosenGame(data::Database& db, const ui::PopupMenu& popup,
+                                                 const QString& readFailed, bool& failed);
     // After a refusal on the Positions page: the game chosen again in either
     // of its game popups reads it anew (`reload`), or, once the page holds
     // what is stored again, keeps what the user arranges (!`reload`).

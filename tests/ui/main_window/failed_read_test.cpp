@@ -9,8 +9,10 @@
 #include "app/module1.h"
 #include "data/paths.h"
 #include "games/game_messages.h"
+#include "lineup/lineup_messages.h"
 #include "players/delete_player_window.h"
 #include "players/player_messages.h"
+#include "stats/batting/batting_messages.h"
 #include "support/controls.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
@@ -18,6 +20,7 @@
 #include "support/test_env.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
+#include "ui/popup_menu.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -81,7 +84,8 @@ private slots:
     }
 
     // Each page: the game (or player) chosen while the file is locked, or
-    // while the table his rows are read from cannot be read.
+    // while the table his rows, or the game itself, are read from cannot be
+    // read.
     void sameChoiceReadsAfterAFailedRead_data()
     {
         QTest::addColumn<QString>("page");
@@ -94,12 +98,27 @@ private slots:
         QTest::newRow("Game Setup, Attendance unreadable")
             << "setup"
             << "Attendance" << games::msg::readFailed() << games::msg::attendanceNotLoaded();
+        QTest::newRow("Game Setup, Games unreadable")
+            << "setup"
+            << "Games" << games::msg::readFailed() << games::msg::attendanceNotLoaded();
         QTest::newRow("Game Results, file locked")
             << "results"
             << "" << games::msg::noConnection() << games::msg::gameNotRead();
         QTest::newRow("Game Results, Games unreadable")
             << "results"
             << "Games" << games::msg::readFailed() << games::msg::gameNotRead();
+        QTest::newRow("Batting Order, Games unreadable")
+            << "order"
+            << "Games" << lineup::msg::readFailed() << lineup::msg::selectGameForBattingOrder();
+        QTest::newRow("Positions, Games unreadable")
+            << "positions"
+            << "Games" << lineup::msg::readFailed() << lineup::msg::positionsNotRead();
+        QTest::newRow("Positions, its game list, Games unreadable")
+            << "positions list"
+            << "Games" << lineup::msg::readFailed() << lineup::msg::positionsNotRead();
+        QTest::newRow("Batting Stats, Games unreadable")
+            << "batting"
+            << "Games" << stats::msg::battingReadFailed() << stats::msg::selectGameAndPlayer();
         QTest::newRow("player card, file locked")
             << "card"
             << "" << players::msg::cannotConnectLoad() << players::msg::noPlayerToSave();
@@ -150,6 +169,49 @@ private slots:
                 QStringLiteral("select OurScore || '-' || ThemScore as v from Results where Gameid = ?");
             read = {"0", "0"}; // the page reads the game, not its score
             after = QStringLiteral("4-2");
+        } else if (page == "order") {
+            popupName = "PLRGameDatePopupMenu";
+            choose(w, popupName, kGame2); // the page's Save shown
+            shown = [&] { return listNames(w->BOListBox(1)); };
+            arrange = [&] { w->BOListBox(1)->moveRows({2}, 0); }; // Cy to the top
+            act = [&] { click(w, "PLRSavePushButton"); };
+            storedSql = QStringLiteral("select p.PlayerName as v from BattingOrder b join Player p"
+                                       " on p.rowid = b.Playerid where b.Gameid = ? order by b.BO0, b.rowid");
+            after = QStringLiteral("Cy,Ann,Bo Li");
+        } else if (page.startsWith("positions")) {
+            // The page saves the game its first popup shows: its game list
+            // chosen the same game after that.
+            if (page == "positions list") {
+                popupName = "PositionGameLoadPopupMenu";
+                choose(w, "POSGameDatePopupMenu", kGame1);
+            } else {
+                popupName = "POSGameDatePopupMenu";
+            }
+            shown = [&] { return testing::positionRows(*w); };
+            arrange = [&] {
+                ui::PopupMenu* ann = w->PLRPopupMenu(0);
+                ann->setListIndex(ann->findText(QStringLiteral("Pit")));
+            };
+            act = [&] { click(w, "POSSavePushButton"); };
+            storedSql = QStringLiteral("select INGtxt0 as v from Position where Playerid = ?");
+            storedId = ids[0];
+            read = {"Ann=", "Bo Li=", "Cy="};
+            after = QStringLiteral("Pit");
+        } else if (page == "batting") {
+            popupName = "BTGGameDatePopupMenu";
+            shown = [&] {
+                auto* player = w->control<ui::PopupMenu>("BTGPlayerPopupMenu");
+                return testing::popupRows(player) << player->text() << field("HRstatsEditField")->text();
+            };
+            arrange = [&] {
+                choose(w, "BTGPlayerPopupMenu", QStringLiteral("Cy"));
+                field("HRstatsEditField")->setText(QStringLiteral("4"));
+            };
+            act = [&] { click(w, "BTGSubmitPushButton"); };
+            storedSql = QStringLiteral("select HRstat as v from BattingStats where Playerid = ?");
+            storedId = ids[2];
+            read = {"Ann", "Bo Li", "Cy", "", "0"};
+            after = QStringLiteral("4");
         } else if (page == "card" || page == "delete") {
             popupName = "CNTPopupMenu";
             choice = QStringLiteral("Cy");

@@ -237,8 +237,9 @@ private slots:
         QCOMPARE(positionOf("Ann", 0, game1), QStringLiteral("Pit"));
     }
 
-    // Another program changes a row of another inning than the one shown:
-    // choosing that inning says so rather than show it as loaded.
+    // Another program changes a row of another inning than the one shown, or
+    // the game's players: choosing that inning says so rather than show it as
+    // loaded.
     void inningChangeChecksTheRows()
     {
         choose(w, "POSGameDatePopupMenu", kGame1);
@@ -256,6 +257,14 @@ private slots:
         choose(w, "POSInningPopupMenu", QStringLiteral("2"));
         QCOMPARE(env->takeMessages(), QStringList{lineup::msg::inningNotShown()});
         QCOMPARE(popup("POSInningPopupMenu")->text(), QStringLiteral("3"));
+
+        // A player put into the game, even without a row, as the Save would
+        // refuse it.
+        choose(w, "POSGameDatePopupMenu", kGame1);
+        otherProgram({"insert into Attendance(Gameid, Playerid) values(%g1, %5)"});
+        choose(w, "POSInningPopupMenu", QStringLiteral("4"));
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::inningNotShown()});
+        QCOMPARE(popup("POSInningPopupMenu")->text(), QStringLiteral("1"));
     }
 
     // A coach alone: saves in a row on one page are never refused, each
@@ -342,27 +351,36 @@ private slots:
 
     // A page following this window's own change takes on only that change.
     // Batting Order and Positions show game 2 with the coach's unsaved
-    // arrangement; another program changes the game's rows; then this window
-    // adds a player, deletes one, or saves the game's attendance. Both pages
-    // stay as they are, and their saves refuse.
+    // arrangement; another program changes the game's rows, or lists Liam in
+    // it without a row; then this window adds a player, deletes one, or saves
+    // the game's attendance. Both pages stay as they are, and their saves
+    // refuse.
     void followingTakesOnOnlyThisWindowsChange_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::newRow("player added") << "add";
-        QTest::newRow("player deleted") << "delete";
-        QTest::newRow("attendance saved") << "attendance";
+        QTest::addColumn<QStringList>("another");
+        const QStringList rows{
+            "update BattingOrder set BO0 = 2 where Gameid = %g2 and Playerid = %4",
+            "update BattingOrder set BO0 = 1 where Gameid = %g2 and Playerid = %1",
+            "update BattingOrder set BO0 = 0 where Gameid = %g2 and Playerid = %2",
+            "update Position set ING0 = 1, INGtxt0 = 'Cat' where Gameid = %g2 and Playerid = %4"};
+        const QStringList listing{"insert into Attendance(Gameid, Playerid) values(%g2, %5)"};
+        QTest::newRow("rows changed, player added") << "add" << rows;
+        QTest::newRow("rows changed, player deleted") << "delete" << rows;
+        QTest::newRow("rows changed, attendance saved") << "attendance" << rows;
+        QTest::newRow("a listing added, player added") << "add" << listing;
+        QTest::newRow("a listing added, player deleted") << "delete" << listing;
+        QTest::newRow("a listing added, attendance saved") << "attendance" << listing;
     }
     void followingTakesOnOnlyThisWindowsChange()
     {
         QFETCH(QString, change);
+        QFETCH(QStringList, another);
         choose(w, "PLRGameDatePopupMenu", kGame2);
         w->BOListBox(1)->moveRows({2}, 0); // Bo Li, Sam, Ann
         choose(w, "POSGameDatePopupMenu", kGame2);
         setPosition(1, QStringLiteral("Cat"));
-        otherProgram({"update BattingOrder set BO0 = 2 where Gameid = %g2 and Playerid = %4",
-                      "update BattingOrder set BO0 = 1 where Gameid = %g2 and Playerid = %1",
-                      "update BattingOrder set BO0 = 0 where Gameid = %g2 and Playerid = %2",
-                      "update Position set ING0 = 1, INGtxt0 = 'Cat' where Gameid = %g2 and Playerid = %4"});
+        otherProgram(another);
         if (change == "add")
             addPlayer(QStringLiteral("Kim"));
         else if (change == "delete")
@@ -378,6 +396,86 @@ private slots:
         click(w, "POSSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList(2, lineup::msg::rowsChanged()));
         QCOMPARE(everyRow(), before);
+    }
+
+    // Another program puts a player into game 1 (his listing, with or without
+    // his rows) after a lineup page read it, perhaps after this window's own
+    // change, which the page followed and saved. The page's Save refuses and
+    // stores nothing; the game chosen again shows him, and the Save stores,
+    // his place with it.
+    void lineupSaveRefusesAListingAdded_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("own"); // this window's change first
+        QTest::addColumn<bool>("withRows");
+        for (const char* page : {"Batting Order", "Positions"}) {
+            const QByteArray name(page);
+            QTest::newRow(name + ", a player added with his rows") << page << "" << true;
+            QTest::newRow(name + ", a listing alone") << page << "" << false;
+            QTest::newRow(name + ", after Liam added on Game Setup") << page << "Game Setup" << true;
+            QTest::newRow(name + ", after Add Player") << page << "Add Player" << true;
+        }
+    }
+    void lineupSaveRefusesAListingAdded()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, own);
+        QFETCH(bool, withRows);
+        const bool order = page == "Batting Order";
+        const char* popupName = order ? "PLRGameDatePopupMenu" : "POSGameDatePopupMenu";
+        const char* save = order ? "PLRSavePushButton" : "POSSavePushButton";
+        const auto shown = [&] {
+            if (order)
+                return listNames(w->BOListBox(1));
+            QStringList names;
+            for (const QString& row : testing::positionRows(*w))
+                names << row.section(QLatin1Char('='), 0, 0);
+            return names;
+        };
+        QStringList players{"Ann", "Bo Li", "Cy", "Sam"};
+        choose(w, popupName, kGame1);
+        if (own == "Game Setup") {
+            saveAttendance(kGame1, {"Liam Carter"}, {});
+            players << "Liam Carter";
+        } else if (own == "Add Player") {
+            addPlayer(QStringLiteral("Kim"));
+        }
+        QCOMPARE(shown(), players);
+        click(w, save);
+        QCOMPARE(env->takeMessages(), QStringList());
+
+        QStringList zoe{"insert into Player(TeamName, PlayerName) values('Riverside Tigers', 'Zoe')",
+                        "insert into Attendance(Gameid, Playerid) select %g1, max(rowid) from Player"};
+        if (withRows)
+            for (const char* table : {"BattingOrder", "Position", "BattingStats"})
+                zoe << QStringLiteral("insert into %1(Gameid, Playerid) select %g1, max(rowid) from Player")
+                           .arg(QLatin1String(table));
+        otherProgram(zoe);
+        const QStringList before = everyRow();
+        click(w, save);
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+        QCOMPARE(everyRow(), before);
+
+        choose(w, popupName, kGame1);
+        QCOMPARE(env->takeMessages(), QStringList());
+        if (withRows || !order)
+            players << "Zoe";
+        QCOMPARE(shown(), players);
+        if (order) {
+            w->BOListBox(1)->moveRows({int(players.size()) - 1}, 0);
+            const QStringList arranged = listNames(w->BOListBox(1));
+            click(w, save);
+            QCOMPARE(env->takeMessages(), QStringList());
+            QCOMPARE(storedOrder("BO0", game1), arranged);
+        } else {
+            setPosition(int(players.size()) - 1, QStringLiteral("SS"));
+            click(w, save);
+            QCOMPARE(env->takeMessages(), QStringList());
+            QCOMPARE(stored("select p.PlayerName as v from Position s join Player p on p.rowid = s.Playerid"
+                            " where s.Gameid = ? and s.INGtxt0 = 'SS'",
+                            {game1}),
+                     QStringLiteral("Zoe"));
+        }
     }
 
     // Another program moves game 3 from 10:00 to 11:30: choosing its entry
