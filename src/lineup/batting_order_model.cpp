@@ -87,7 +87,7 @@ PageListings pageListings(const QList<games::Listing>& listings)
     return out;
 }
 
-bool listingsChanged(const PageListings& loaded, const PageListings& now)
+bool listingsChanged(const PageListings& loaded, const PageListings& now, const QSet<qint64>& deletedPlayers)
 {
     QHash<qint64, const PageListing*> read;
     read.reserve(loaded.size());
@@ -104,9 +104,39 @@ bool listingsChanged(const PageListings& loaded, const PageListings& now)
         listedNow.insert(games::playerKey(listing.stored));
     }
     for (const PageListing& listing : loaded)
-        if (!rowsNow.contains(listing.row) && listedNow.contains(games::playerKey(listing.stored)))
-            return true; // gone while its player is still listed
+        if (!rowsNow.contains(listing.row)
+            && (listedNow.contains(games::playerKey(listing.stored)) || listing.playerId <= 0
+                || !deletedPlayers.contains(listing.playerId)))
+            return true; // taken out, not gone with a player deleted
     return false;
+}
+
+std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, const PageListings& loaded,
+                                         PageListings* read)
+{
+    std::optional<PageListings> now = readPageListings(db, gameId);
+    if (!now)
+        return std::nullopt;
+    // Whether the players of the listings gone still exist: one look-up per
+    // player whose listings went, none at all while the listings stand.
+    QSet<qint64> rowsNow;
+    for (const PageListing& listing : std::as_const(*now))
+        rowsNow.insert(listing.row);
+    QSet<qint64> deleted;
+    for (const PageListing& listing : loaded) {
+        if (rowsNow.contains(listing.row) || listing.playerId <= 0 || deleted.contains(listing.playerId))
+            continue;
+        const std::optional<data::Row> player = db.selectOne(
+            QStringLiteral("select count(*) as n from Player where rowid = ?"), {listing.playerId});
+        if (!player)
+            return std::nullopt;
+        if (player->integer(QStringLiteral("n")) == 0)
+            deleted.insert(listing.playerId);
+    }
+    const bool changed = listingsChanged(loaded, *now, deleted);
+    if (read)
+        *read = std::move(*now);
+    return changed;
 }
 
 StoredOrder storedOrderRows(const data::Rows& rows)
@@ -288,11 +318,11 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
     if (listings) {
-        const std::optional<PageListings> now = readPageListings(db, game.id);
-        if (!now)
+        const std::optional<bool> changed = listingsChangedSince(db, game.id, *listings);
+        if (!changed)
             return data::Result::failed(QStringLiteral("batting order: cannot read the listings"),
                                         db.lastError());
-        if (listingsChanged(*listings, *now))
+        if (*changed)
             return data::Result::refused(msg::rowsChanged());
     }
     std::optional<data::Statement> update = db.prepare(setPlacesStatement());

@@ -4,6 +4,7 @@
 #include "data/team_setup.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -85,11 +86,18 @@ PageListings pageListings(const QList<games::Listing>& listings);
 // Whether a save of the rows a page read together with the game's listings
 // `loaded` is refused because the game's listings are now `now`: a listing
 // the page did not read (another program put a player into the game), or
-// one read that is gone or names another player while its player is still
-// listed. A player the game no longer lists at all (deleted, or taken out
-// with his rows, by another program) is left out, as his rows are, and the
-// rest is saved.
-bool listingsChanged(const PageListings& loaded, const PageListings& now);
+// one read that is gone or names another player. Only the listings of a
+// player another program deleted (`deletedPlayers`: those whose Player row
+// is gone, as "Delete Player" leaves them with his rows) are left out when
+// gone, as his rows are, and the rest is saved; a player taken out of the
+// game while he still exists is a change.
+bool listingsChanged(const PageListings& loaded, const PageListings& now, const QSet<qint64>& deletedPlayers);
+
+// listingsChanged for the game's listings as stored now, read in the
+// caller's transaction (with the Player rows of the players whose listings
+// are gone); `now`, when given, receives them. nullopt when a query failed.
+std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, const PageListings& loaded,
+                                         PageListings* now = nullptr);
 
 // A BattingOrder row of a game as a page read it, every field its save
 // checks is still stored so before it writes the row.

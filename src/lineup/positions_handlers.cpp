@@ -132,21 +132,23 @@ void MainWindow::POSInningPopupMenu_Change()
     // now (the positions another copy stored included). The listings are
     // read before the rows, as the page's load reads them.
     const data::Result same = games::requireGame(connection.db(), *game);
-    const auto listings = same ? readPageListings(connection.db(), game->id) : std::nullopt;
-    const auto stored = listings ? readPositionRows(connection.db(), game->id) : std::nullopt;
+    PageListings listings;
+    const std::optional<bool> playersChanged =
+        same ? listingsChangedSince(connection.db(), game->id, m_positions.listings, &listings) : std::nullopt;
+    const auto stored = playersChanged ? readPositionRows(connection.db(), game->id) : std::nullopt;
     if (!stored && same.kind() != data::Result::Kind::Refused) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::readFailed());
         return;
     }
-    if (!stored || listingsChanged(m_positions.listings, *listings)
+    if (!stored || *playersChanged
         || positionRowsChanged(m_positions.loaded, *stored, positionChoices(*this, m_positions))) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::inningNotShown());
         reloadPositionsOnSameGame();
         return;
     }
-    m_positions.listings = *listings;
+    m_positions.listings = std::move(listings);
     showStoredPositionRows(*this, m_positions, *stored, inning);
     reloadPositionsOnSameGame(false); // the page holds what it read now
 }

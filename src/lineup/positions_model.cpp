@@ -231,11 +231,11 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
     if (listings) {
-        const std::optional<PageListings> now = readPageListings(db, game.id);
-        if (!now)
+        const std::optional<bool> changed = listingsChangedSince(db, game.id, *listings);
+        if (!changed)
             return data::Result::failed(QStringLiteral("positions: cannot read the listings"),
                                         db.lastError());
-        if (listingsChanged(*listings, *now))
+        if (*changed)
             return data::Result::refused(msg::rowsChanged());
     }
     // The columns are the inning's, checked above to lie in 0..8. A kept

@@ -252,6 +252,10 @@ private slots:
         QTest::newRow("a player taken out of the game with his rows")
             << QStringList{"delete from Attendance where Playerid = %3",
                            "delete from BattingOrder where Playerid = %3"}
+            << false;
+        QTest::newRow("a player deleted with his listing and rows")
+            << QStringList{"delete from Player where rowid = %3", "delete from Attendance where Playerid = %3",
+                           "delete from BattingOrder where Playerid = %3"}
             << true;
     }
     void saveChecksEveryRowAsRead()
@@ -285,7 +289,7 @@ private slots:
         const auto now = lineup::loadBattingOrder(*db, game);
         QVERIFY(now);
         QList<qint64> expected{ids[3], ids[2], ids[1], ids[0]};
-        if (QByteArray(QTest::currentDataTag()).endsWith("with his rows"))
+        if (QByteArray(QTest::currentDataTag()).contains("deleted with his"))
             expected.removeAll(ids[2]);
         QCOMPARE(order(*now, 0), expected);
         QCOMPARE(order(*now, 8), expected);
