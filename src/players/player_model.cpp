@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/names.h"
 #include "data/team_guard.h"
+#include "games/listing_pairing.h"
 #include "players/player_messages.h"
 
 #include <QStringList>
@@ -192,9 +193,12 @@ data::Result deletePlayer(data::Database& db, const PlayerRef& player)
         return failed(db, "deleting a player: no transaction");
     if (const data::Result same = requirePlayer(db, player, playerChangedMessage()); !same)
         return same;
+    // His rows go whatever form his number is stored in.
     static const char* const statements[] = {
-        "delete from BattingOrder where Playerid = ?", "delete from Position where Playerid = ?",
-        "delete from BattingStats where Playerid = ?", "delete from Attendance where Playerid = ?",
+        "delete from BattingOrder where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
+        "delete from Position where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
+        "delete from BattingStats where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
+        "delete from Attendance where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
         "delete from Player where rowid = ?",
     };
     for (const char* statement : statements) {

@@ -110,7 +110,8 @@ data::Result addPlayer(data::Database& db, const QString& team, const QString& t
                        qint64* newId = nullptr);
 
 // Deletes the player `player` names: his Player row and his rows in
-// Attendance, BattingOrder, Position and BattingStats, in one transaction,
+// Attendance, BattingOrder, Position and BattingStats (each whose Playerid
+// names him, games::wholePlayerId, in any form), in one transaction,
 // while that row still is a player of `player.team` named `player.name`
 // (requirePlayer): refused with playerChangedMessage(), nothing deleted,
 // when it is gone or now holds another player (another copy of the program
