@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace players {
 
 namespace {
@@ -176,7 +178,25 @@ data::Result addPlayer(data::Database& db, const QString& team, const QString& t
         if (row.text(QStringLiteral("PlayerName")).trimmed() == name)
             return data::Result::refused(msg::nameTaken());
     }
-    if (!db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name}))
+    // His number: above every number a row of the file names, so that the
+    // rows an older program left of a player it deleted never become his.
+    // A Playerid counts by the larger of the whole numbers it begins with
+    // and holds ('5x' as 5, '1e3' as 1000, 5.5 as 5): more than it names.
+    const auto highest = db.selectOne(
+        QStringLiteral("select max(n) as n from (select max(rowid) as n from Player"
+                       " union all select max(%1) from Attendance union all select max(%1) from BattingOrder"
+                       " union all select max(%1) from Position union all select max(%1) from BattingStats)")
+            .arg(QStringLiteral(
+                "max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer))")));
+    if (!highest)
+        return failed(db, "adding a player: looking for a free number");
+    const qint64 top = highest->integer(QStringLiteral("n"));
+    const bool belowLimit = top < std::numeric_limits<qint64>::max();
+    const bool inserted = belowLimit
+        ? db.exec(QStringLiteral("insert into Player(rowid, TeamName, PlayerName) values(?, ?, ?)"),
+                  {std::max<qint64>(top, 0) + 1, team, name})
+        : db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name});
+    if (!inserted)
         return failed(db, "adding a player");
     const qint64 rowid = db.lastInsertId();
     if (!tx.commit())

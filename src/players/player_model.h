@@ -101,7 +101,13 @@ QString playerChangedMessage();
 
 // Adds a player of that name, without the blanks around it, to `team`: a
 // Player row with only the team's and the player's name; `newId` gets its row
-// when done. Refused, with the text to show, for a name that is empty once
+// when done. His number (the row's rowid) is one that no row of the file
+// names: above every Player rowid and every Playerid stored in Attendance,
+// BattingOrder, Position and BattingStats, whatever its form (a text or a
+// fraction counts by the whole number it begins with, or the one it holds),
+// so that the rows an older program left of a player it deleted never
+// become his; when that number would pass the 64-bit range, the file
+// chooses one. Refused, with the text to show, for a name that is empty once
 // trimmed (msg::enterName()) or holds a line break (msg::nameHasLineBreak()),
 // an empty team (msg::noTeam()), a team whose MainSetup row no longer exists
 // (data::teamGoneMessage()), and a name that a player of the team already
