@@ -5,10 +5,12 @@
 // as the players 2 and 3, and a fraction stays a fraction. Every page,
 // table and save names the same player for each stored id: the text and
 // the real their players, the fraction nobody; and the Batting Order Save
-// stores the order shown, the row that names nobody included.
+// stores the order shown, the row that names nobody included. Another
+// program writing a number in another form still changed the row.
 
 #include "app/module1.h"
 #include "data/schema.h"
+#include "lineup/lineup_messages.h"
 #include "stats/batting/batting_stats_model.h"
 #include "stats/positions/stats_window.h"
 #include "support/controls.h"
@@ -251,6 +253,40 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(stored("select BO0 as v from BattingOrder where Gameid = ? order by rowid"),
                  (QStringList{"1", "2", "0", "3", "4"}));
+    }
+
+    // Another program writes Bob's or Cy's number as the integer it names
+    // while Batting Order and Positions show game 1: the same player, yet
+    // the rows are no longer as the pages read them, so both saves refuse
+    // and store nothing.
+    void anotherFormOfTheNumberIsAChange_data()
+    {
+        QTest::addColumn<QString>("stored"); // the Playerid the other program writes over
+        QTest::newRow("a text made an integer") << "'%2'";
+        QTest::newRow("a real made an integer") << "%3.0";
+    }
+    void anotherFormOfTheNumberIsAChange()
+    {
+        QFETCH(QString, stored);
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        choose(w, "POSGameDatePopupMenu", kGame1);
+        QString failed;
+        for (const QString table : {"BattingOrder", "Position"})
+            failed += other.run({"update " + table
+                                 + " set Playerid = cast(Playerid as integer) where Gameid = %g1"
+                                   " and Playerid is "
+                                 + stored},
+                                ids, {{"%g1", game1}});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const QStringList before = other.everyRow();
+
+        w->BOListBox(1)->moveRows({4}, 0);
+        click(w, "PLRSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+        w->PLRPopupMenu(3)->setListIndex(w->PLRPopupMenu(3)->findText(QStringLiteral("SS")));
+        click(w, "POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+        QCOMPARE(other.everyRow(), before);
     }
 };
 
