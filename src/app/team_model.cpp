@@ -6,6 +6,7 @@
 #include "data/position_codes.h"
 #include "data/schema.h"
 #include "data/team_setup.h"
+#include "players/player_model.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -133,9 +134,13 @@ data::Result createTeam(data::Database& db, const NewTeam& team)
     if (!db.exec(QStringLiteral("Insert into MainSetup(NumInnings, TeamName, BBVersion) values(?, ?, 132)"),
                  {team.innings, team.name}))
         return failed(db, "creating a team");
+    // The players are numbered above every number a row of the file names,
+    // in member order, so that no row an older program left becomes theirs.
+    std::optional<qint64> highest = players::highestPlayerNumber(db);
+    if (!highest)
+        return failed(db, "creating a team: looking for free player numbers");
     for (const QString& player : team.players) {
-        if (!db.exec(QStringLiteral("Insert into Player(PlayerName, TeamName) values(?, ?)"),
-                     {player, team.name}))
+        if (players::insertPlayer(db, team.name, player, *highest) == 0)
             return failed(db, "creating a team's players");
     }
     for (int i = 0; i < kPositionCount; ++i) {

@@ -42,7 +42,8 @@ std::optional<QList<Listing>> readListings(data::Database& db, const QString& te
     const auto rows =
         db.select(QStringLiteral("select a.rowid as RowId, a.Playerid as Playerid, p.rowid as PlayerRow, "
                                  "p.PlayerName as PlayerName from Attendance a "
-                                 "left join Player p on p.rowid = a.Playerid and p.TeamName = ? "
+                                 "left join Player p on p.rowid = " TM_NAMED_PLAYER_SQL("a.Playerid") " "
+                                 "and p.TeamName = ? "
                                  "where a.Gameid = ? order by a.rowid"),
                   {team, gameId});
     if (!rows)
@@ -63,7 +64,7 @@ PlayerEntry listingEntry(const Listing& l) { return {wholePlayerId(l.playerId), 
 
 bool Listing::operator==(const Listing& other) const
 {
-    return row == other.row && playerKey(playerId) == playerKey(other.playerId) && ofTeam == other.ofTeam
+    return row == other.row && storedIdKey(playerId) == storedIdKey(other.playerId) && ofTeam == other.ofTeam
         && name == other.name;
 }
 
@@ -74,7 +75,8 @@ std::optional<GameAttendance> loadAttendance(data::Database& db, const QString& 
         return std::nullopt;
     const auto players = db.select(
         QStringLiteral("select rowid, PlayerName, rowid in "
-                       "(select Playerid from Attendance where Gameid = ? and Playerid is not null) as Plays "
+                       "(select " TM_NAMED_PLAYER_SQL("Playerid") " from Attendance "
+                       "where Gameid = ? and Playerid is not null) as Plays "
                        "from Player where TeamName = ? order by rowid"),
         {gameId, team});
     if (!players)
@@ -103,7 +105,7 @@ bool listingsFollow(const QList<Listing>& loaded, const QList<Listing>& now, qin
         const Listing& o = now.at(n++);
         const bool added =
             addedPlayer != 0 && !l.ofTeam && o.ofTeam && wholePlayerId(o.playerId) == addedPlayer;
-        if (o.row != l.row || playerKey(o.playerId) != playerKey(l.playerId)
+        if (o.row != l.row || storedIdKey(o.playerId) != storedIdKey(l.playerId)
             || (!added && (o.ofTeam != l.ofTeam || o.name != l.name)))
             return false;
     }
@@ -163,15 +165,18 @@ const RosterTable kAttendanceTable = {
     "insert into Attendance(Gameid, Playerid) values(?, ?)", "delete from Attendance where rowid = ?"};
 const RosterTable kPlayerTables[] = {
     {"select t.rowid as RowId, t.*, p.rowid as PlayerRow, p.PlayerName as PlayerName from BattingOrder t"
-     " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
+     " left join Player p on p.rowid = " TM_NAMED_PLAYER_SQL("t.Playerid")
+     " where t.Gameid = ? order by t.rowid",
      "insert into BattingOrder select * from BattingOrder where rowid = ?",
      "insert into BattingOrder(Gameid, Playerid) values(?, ?)", "delete from BattingOrder where rowid = ?"},
     {"select t.rowid as RowId, t.*, p.rowid as PlayerRow, p.PlayerName as PlayerName from Position t"
-     " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
+     " left join Player p on p.rowid = " TM_NAMED_PLAYER_SQL("t.Playerid")
+     " where t.Gameid = ? order by t.rowid",
      "insert into Position select * from Position where rowid = ?",
      "insert into Position(Gameid, Playerid) values(?, ?)", "delete from Position where rowid = ?"},
     {"select t.rowid as RowId, t.*, p.PlayerName as PlayerName from BattingStats t"
-     " left join Player p on p.rowid = t.Playerid where t.Gameid = ? order by t.rowid",
+     " left join Player p on p.rowid = " TM_NAMED_PLAYER_SQL("t.Playerid")
+     " where t.Gameid = ? order by t.rowid",
      "insert into BattingStats select * from BattingStats where rowid = ?",
      "insert into BattingStats(Gameid, Playerid) values(?, ?)", "delete from BattingStats where rowid = ?"},
 };

@@ -2,9 +2,120 @@
 
 #include <QHash>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 namespace games {
 
+namespace {
+
+// The whole number a double is, nullopt for a fraction or one outside the
+// 64-bit range (2^63 and past it, infinities, NaN).
+std::optional<qint64> wholeNumber(double value)
+{
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!(value >= -kLimit && value < kLimit) || std::trunc(value) != value)
+        return std::nullopt;
+    return qint64(value);
+}
+
+bool isSqlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// The number a text holds as the engine reads it when it gives a value
+// numeric affinity: the whole text, spaces around it aside, an integer
+// (kept whole while it fits 64 bits) or a real literal, in decimal; nullopt
+// for any other text ('5x', '0x10', '', 'inf').
+std::optional<QVariant> numberInText(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isSqlSpace(text.at(begin)))
+        ++begin;
+    while (end > begin && isSqlSpace(text.at(end - 1)))
+        --end;
+    const QStringView number = QStringView(text).sliced(begin, end - begin);
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < number.size() && number.at(i) >= u'0' && number.at(i) <= u'9')
+            ++i;
+        return i - from;
+    };
+    if (i < number.size() && (number.at(i) == u'+' || number.at(i) == u'-'))
+        ++i;
+    qsizetype mantissa = digits();
+    bool whole = true;
+    if (i < number.size() && number.at(i) == u'.') {
+        ++i;
+        mantissa += digits();
+        whole = false;
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < number.size() && (number.at(i) == u'e' || number.at(i) == u'E')) {
+        ++i;
+        if (i < number.size() && (number.at(i) == u'+' || number.at(i) == u'-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+        whole = false;
+    }
+    if (i != number.size())
+        return std::nullopt;
+    bool ok = false;
+    if (whole) {
+        const qint64 n = number.toLongLong(&ok);
+        if (ok)
+            return QVariant(n);
+    }
+    const double value = number.toDouble(&ok);
+    return ok ? std::optional<QVariant>(value) : std::nullopt;
+}
+
+// The player a stored Playerid names, 0 included; nullopt for nobody.
+std::optional<qint64> namedPlayer(const QVariant& id)
+{
+    switch (id.isNull() ? QMetaType::UnknownType : QMetaType::Type(id.typeId())) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return id.toLongLong();
+    case QMetaType::ULongLong:
+        return id.toULongLong() <= quint64(std::numeric_limits<qint64>::max())
+            ? std::optional<qint64>(id.toLongLong())
+            : std::nullopt;
+    case QMetaType::Double:
+        return wholeNumber(id.toDouble());
+    case QMetaType::QString:
+        if (const std::optional<QVariant> number = numberInText(id.toString()))
+            return namedPlayer(*number);
+        return std::nullopt;
+    default:
+        return std::nullopt; // a blob names nobody
+    }
+}
+
+} // namespace
+
+qint64 wholePlayerId(const QVariant& id) { return namedPlayer(id).value_or(0); }
+
+QString namedPlayerSql(const char* column)
+{
+    return QStringLiteral(TM_NAMED_PLAYER_SQL("%1")).arg(QLatin1String(column));
+}
+
 QString playerKey(const QVariant& id)
+{
+    if (const std::optional<qint64> player = namedPlayer(id))
+        return QLatin1Char('i') + QString::number(*player);
+    return storedIdKey(id);
+}
+
+QString storedIdKey(const QVariant& id)
 {
     if (!id.isValid() || id.isNull())
         return QStringLiteral("n");
@@ -20,19 +131,6 @@ QString playerKey(const QVariant& id)
         return QLatin1Char('b') + QString::fromLatin1(id.toByteArray().toHex());
     default:
         return QLatin1Char('t') + id.toString();
-    }
-}
-
-qint64 wholePlayerId(const QVariant& id)
-{
-    switch (id.isNull() ? QMetaType::UnknownType : QMetaType::Type(id.typeId())) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-        return id.toLongLong();
-    default:
-        return 0;
     }
 }
 

@@ -30,6 +30,26 @@ struct Place {
     }
 };
 
+// The engine's name of the type of a value as the driver read it.
+QString storedType(const QVariant& value)
+{
+    switch (!value.isValid() || value.isNull() ? QMetaType::UnknownType : QMetaType::Type(value.typeId())) {
+    case QMetaType::UnknownType:
+        return QStringLiteral("null");
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return QStringLiteral("integer");
+    case QMetaType::Double:
+        return QStringLiteral("real");
+    case QMetaType::QByteArray:
+        return QStringLiteral("blob");
+    default:
+        return QStringLiteral("text");
+    }
+}
+
 } // namespace
 
 RowPlayer RowPlayer::from(const data::Row& row)
@@ -38,23 +58,33 @@ RowPlayer RowPlayer::from(const data::Row& row)
             row.stored(QStringLiteral("PlayerName"))};
 }
 
+bool RowPlayer::operator==(const RowPlayer& other) const
+{
+    return games::storedIdKey(id) == games::storedIdKey(other.id) && known == other.known
+        && name == other.name;
+}
+
 QString rowPlayerCondition(const char* table)
 {
-    // The Player row is looked up as the page's read joined it (p.rowid =
-    // Playerid); `is` compares NULL with NULL.
-    return QStringLiteral("Playerid is ? and exists(select 1 from Player p where p.rowid = %1.Playerid) = ?"
-                          " and (select p.PlayerName from Player p where p.rowid = %1.Playerid) is ?")
+    // The Playerid exactly as read, its type too (8 is not 8.0 as read);
+    // the Player row looked up as the page's read joined it, by the player
+    // the Playerid names; `is` compares NULL with NULL.
+    const QString player = games::namedPlayerSql("%1.Playerid");
+    return (QStringLiteral("Playerid is ? and typeof(Playerid) = ? and exists(select 1 from Player p where"
+                           " p.rowid = ")
+            + player + QStringLiteral(") = ? and (select p.PlayerName from Player p where p.rowid = ")
+            + player + QStringLiteral(") is ?"))
         .arg(QLatin1String(table));
 }
 
 void bindRowPlayer(QVariantList& values, const RowPlayer& player)
 {
-    values << player.id << qint64(player.known ? 1 : 0) << player.name;
+    values << player.id << storedType(player.id) << qint64(player.known ? 1 : 0) << player.name;
 }
 
 bool PageListing::operator==(const PageListing& other) const
 {
-    return row == other.row && games::playerKey(stored) == games::playerKey(other.stored);
+    return row == other.row && games::storedIdKey(stored) == games::storedIdKey(other.stored);
 }
 
 std::optional<PageListings> readPageListings(data::Database& db, qint64 gameId)
@@ -158,14 +188,14 @@ StoredOrder storedOrderRows(const data::Rows& rows)
 
 std::optional<GameBattingOrder> loadBattingOrder(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows =
-        db.select(QStringLiteral("select b.rowid as RowId, b.Playerid as Playerid, p.rowid as PlayerRow,"
-                                 " p.PlayerName as PlayerName, p.PlayerNumber as PlayerNumber,"
-                                 " b.BO0 as BO0, b.BO1 as BO1, b.BO2 as BO2, b.BO3 as BO3, b.BO4 as BO4,"
-                                 " b.BO5 as BO5, b.BO6 as BO6, b.BO7 as BO7, b.BO8 as BO8"
-                                 " from BattingOrder b left join Player p on p.rowid = b.Playerid"
-                                 " where b.Gameid = ? order by b.rowid"),
-                  {gameId});
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select b.rowid as RowId, b.Playerid as Playerid, p.rowid as PlayerRow,"
+                       " p.PlayerName as PlayerName, p.PlayerNumber as PlayerNumber,"
+                       " b.BO0 as BO0, b.BO1 as BO1, b.BO2 as BO2, b.BO3 as BO3, b.BO4 as BO4,"
+                       " b.BO5 as BO5, b.BO6 as BO6, b.BO7 as BO7, b.BO8 as BO8"
+                       " from BattingOrder b left join Player p on p.rowid = ")
+            + games::namedPlayerSql("b.Playerid") + QStringLiteral(" where b.Gameid = ? order by b.rowid"),
+        {gameId});
     if (!rows)
         return std::nullopt;
 
@@ -293,8 +323,6 @@ QList<PlacedRow> placedRows(const ListedOrder& lists)
     for (int k = 0; k < kInnings; ++k) {
         for (int place = 0; place < lists[k].size(); ++place) {
             const ListedRow& listed = lists[k].at(place);
-            if (listed.playerId <= 0)
-                continue;
             const QPair<qint64, qint64> key{listed.rowId, listed.playerId};
             auto it = index.constFind(key);
             if (it == index.cend()) {
@@ -356,10 +384,13 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
             continue;
         }
         // Not written: changed since the page read it, unless it went with
-        // every row of its player (the player deleted).
+        // every row of its player (the player deleted). A row that names
+        // nobody goes with no player.
+        if (before.playerId == 0)
+            return data::Result::refused(msg::rowsChanged());
         const std::optional<data::Row> left = db.selectOne(
-            QStringLiteral(
-                "select count(*) as n from BattingOrder where Gameid = ? and (rowid = ? or Playerid = ?)"),
+            QStringLiteral("select count(*) as n from BattingOrder where Gameid = ? and (rowid = ? or ")
+                + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?)"),
             {game.id, before.rowId, before.playerId});
         if (!left)
             return data::Result::failed(QStringLiteral("batting order: cannot look up a row"),

@@ -43,12 +43,13 @@ struct LineupPlayer {
 // The player of a game's row (BattingOrder, Position) exactly as a page read
 // it, for a save to check that the row still names him. A file kept for
 // seasons holds rows whose Player row is gone, players without a name and
-// ids that are no whole number: each is compared as read, NULL with NULL.
+// ids that are no whole number: each is compared as read, NULL with NULL,
+// the id with its type ('5' and 5 name one player, yet differ as read).
 struct RowPlayer {
     QVariant id;        // Playerid as stored, invalid for NULL
-    bool known = false; // a Player row had that rowid
+    bool known = false; // a Player row had the rowid it names (games::wholePlayerId)
     QVariant name;      // his PlayerName as stored, invalid for NULL or no Player row
-    bool operator==(const RowPlayer&) const = default;
+    bool operator==(const RowPlayer& other) const;
 
     // From a row giving Playerid, PlayerRow (the Player row's rowid, NULL
     // when there is none) and PlayerName.
@@ -56,8 +57,8 @@ struct RowPlayer {
 };
 
 // The condition that a row of `table` (BattingOrder or Position, a constant)
-// still names the player as read: three placeholders, bound by
-// bindRowPlayer in this order.
+// still names the player as read: four placeholders, bound by bindRowPlayer
+// in this order.
 QString rowPlayerCondition(const char* table);
 void bindRowPlayer(QVariantList& values, const RowPlayer& player);
 
@@ -69,8 +70,8 @@ struct PageListing {
     qint64 row = 0;      // the Attendance rowid
     qint64 playerId = 0; // the player it names (games::wholePlayerId), 0: nobody
     QVariant stored;     // its Playerid as stored, invalid for NULL
-    // The same row naming the same stored Playerid, compared as SQL tells
-    // them apart (games::playerKey: 5, 5.5 and '5x' are three players).
+    // The same row holding the same stored Playerid, value and type
+    // (games::storedIdKey: 5, '5' and 5.0 are three stored values).
     bool operator==(const PageListing& other) const;
 };
 using PageListings = QList<PageListing>; // a game's listings, in table order
@@ -161,18 +162,19 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 // what `loaded` says it held when the page read it (its game, its player
 // with his name, all nine places, each as read, NULL and a missing player
 // included): another program may have changed it, or deleted it and given
-// its rowid to another row. Rows without a player id
-// are skipped, and so is a row that is gone together with every row of its
-// player in the game (another program deleted the player): the others are
+// its rowid to another row. A row that names no player (its Playerid no
+// whole number) is written as any other, so the order stored is the order
+// shown. A row that is gone together with every row of its player in the
+// game (another program deleted the player) is skipped: the others are
 // written. One transaction, all or nothing, which first checks that the
 // game still is `game`: refused with games::gameChangedMessage() when it is
 // not, and with msg::rowsChanged() when a listed row was changed, when it is
-// gone but its player has rows in the game, when none of the listed rows is
-// still there, or, with `listings` (the game's listings the page read with
-// `loaded`), when the game's listings changed (listingsChanged): nothing
-// stored in either case. Failed when a statement failed. When done, `stored`
-// (when given) receives `loaded` as the rows are now stored, for the next
-// save to check.
+// gone but its player has rows in the game (or it named no player), when
+// none of the listed rows is still there, or, with `listings` (the game's
+// listings the page read with `loaded`), when the game's listings changed
+// (listingsChanged): nothing stored in either case. Failed when a statement
+// failed. When done, `stored` (when given) receives `loaded` as the rows are
+// now stored, for the next save to check.
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
                               const ListedOrder& lists, StoredOrder* stored = nullptr,
                               const PageListings* listings = nullptr);

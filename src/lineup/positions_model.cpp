@@ -30,7 +30,8 @@ const QString kPositionRowColumns =
                    " s.ING4 as ING4, s.INGtxt4 as INGtxt4, s.ING5 as ING5, s.INGtxt5 as INGtxt5,"
                    " s.ING6 as ING6, s.INGtxt6 as INGtxt6, s.ING7 as ING7, s.INGtxt7 as INGtxt7,"
                    " s.ING8 as ING8, s.INGtxt8 as INGtxt8"
-                   " from Position s left join Player p on p.rowid = s.Playerid");
+                   " from Position s left join Player p on p.rowid = ")
+    + games::namedPlayerSql("s.Playerid");
 
 // A read of a game's Position rows: each row's index by its rowid, and how
 // many rows each player has in it.
@@ -141,12 +142,12 @@ std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qi
                                                           StoredPositions* read, PageListings* listingsRead)
 {
     // The player's name only for a listing that names one: a fraction or a
-    // text never equals a Player rowid.
-    const std::optional<data::Rows> listings =
-        db.select(QStringLiteral("select a.rowid as RowId, a.Playerid as Playerid, p.PlayerName as PlayerName"
-                                 " from Attendance a left join Player p on p.rowid = a.Playerid"
-                                 " where a.Gameid = ? order by a.rowid"),
-                  {gameId});
+    // text that holds no whole number names nobody.
+    const std::optional<data::Rows> listings = db.select(
+        QStringLiteral("select a.rowid as RowId, a.Playerid as Playerid, p.PlayerName as PlayerName"
+                       " from Attendance a left join Player p on p.rowid = ")
+            + games::namedPlayerSql("a.Playerid") + QStringLiteral(" where a.Gameid = ? order by a.rowid"),
+        {gameId});
     if (!listings)
         return std::nullopt;
     const auto rows = readPositionRows(db, gameId);
@@ -261,8 +262,8 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     // the query failed).
     auto gameHolds = [&](qint64 rowId, qint64 playerId) -> std::optional<qint64> {
         const std::optional<data::Row> left = db.selectOne(
-            QStringLiteral(
-                "select count(*) as n from Position where Gameid = ? and (rowid = ? or Playerid = ?)"),
+            QStringLiteral("select count(*) as n from Position where Gameid = ? and (rowid = ? or ")
+                + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?)"),
             {game.id, rowId, playerId});
         if (!left)
             return std::nullopt;

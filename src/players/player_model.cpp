@@ -3,9 +3,12 @@
 #include "data/database.h"
 #include "data/names.h"
 #include "data/team_guard.h"
+#include "games/listing_pairing.h"
 #include "players/player_messages.h"
 
 #include <QStringList>
+
+#include <limits>
 
 namespace players {
 
@@ -153,6 +156,38 @@ QString playerChangedMessage()
                           "nothing was saved.");
 }
 
+std::optional<qint64> highestPlayerNumber(data::Database& db)
+{
+    // A Playerid counts by the larger of the whole numbers it begins with
+    // and holds ('5x' as 5, '1e3' as 1000, 5.5 as 5): more than it names.
+    const auto highest = db.selectOne(QStringLiteral(
+        "select max(n) as n from (select max(rowid) as n from Player"
+        " union all select max(max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer)))"
+        " from Attendance"
+        " union all select max(max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer)))"
+        " from BattingOrder"
+        " union all select max(max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer)))"
+        " from Position"
+        " union all select max(max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer)))"
+        " from BattingStats)"));
+    if (!highest)
+        return std::nullopt;
+    return std::max<qint64>(highest->integer(QStringLiteral("n")), 0);
+}
+
+qint64 insertPlayer(data::Database& db, const QString& team, const QString& name, qint64& highest)
+{
+    const bool inserted = highest < std::numeric_limits<qint64>::max()
+        ? db.exec(QStringLiteral("insert into Player(rowid, TeamName, PlayerName) values(?, ?, ?)"),
+                  {highest + 1, team, name})
+        : db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name});
+    if (!inserted)
+        return 0;
+    const qint64 rowid = db.lastInsertId();
+    highest = std::max(highest, rowid);
+    return rowid;
+}
+
 data::Result addPlayer(data::Database& db, const QString& team, const QString& typed, qint64* newId)
 {
     const QString name = typed.trimmed();
@@ -175,9 +210,12 @@ data::Result addPlayer(data::Database& db, const QString& team, const QString& t
         if (row.text(QStringLiteral("PlayerName")).trimmed() == name)
             return data::Result::refused(msg::nameTaken());
     }
-    if (!db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name}))
+    std::optional<qint64> highest = highestPlayerNumber(db);
+    if (!highest)
+        return failed(db, "adding a player: looking for a free number");
+    const qint64 rowid = insertPlayer(db, team, name, *highest);
+    if (rowid == 0)
         return failed(db, "adding a player");
-    const qint64 rowid = db.lastInsertId();
     if (!tx.commit())
         return failed(db, "adding a player: commit");
     if (newId)
@@ -192,9 +230,12 @@ data::Result deletePlayer(data::Database& db, const PlayerRef& player)
         return failed(db, "deleting a player: no transaction");
     if (const data::Result same = requirePlayer(db, player, playerChangedMessage()); !same)
         return same;
+    // His rows go whatever form his number is stored in.
     static const char* const statements[] = {
-        "delete from BattingOrder where Playerid = ?", "delete from Position where Playerid = ?",
-        "delete from BattingStats where Playerid = ?", "delete from Attendance where Playerid = ?",
+        "delete from BattingOrder where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
+        "delete from Position where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
+        "delete from BattingStats where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
+        "delete from Attendance where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
         "delete from Player where rowid = ?",
     };
     for (const char* statement : statements) {

@@ -99,18 +99,40 @@ data::Result saveCard(data::Database& db, const PlayerCard& loaded, const Player
 // card shows.
 QString playerChangedMessage();
 
+// The highest player number a row of the file names or may name: the
+// largest Player rowid, and the largest whole number any Playerid of
+// Attendance, BattingOrder, Position and BattingStats holds or begins with,
+// whatever its type (0 for none). A new player is numbered above it, so that
+// the rows an older program left of a player it deleted never become his.
+// nullopt when the query failed.
+std::optional<qint64> highestPlayerNumber(data::Database& db);
+
+// Inserts a Player row with only `team` and `name`, numbered `highest` + 1
+// (the number SQLite chooses when `highest` is already the largest 64-bit
+// integer), and raises `highest` to its rowid, for the next player. Gives
+// the new rowid, 0 when the insert failed. The caller holds the transaction.
+qint64 insertPlayer(data::Database& db, const QString& team, const QString& name, qint64& highest);
+
 // Adds a player of that name, without the blanks around it, to `team`: a
 // Player row with only the team's and the player's name; `newId` gets its row
-// when done. Refused, with the text to show, for a name that is empty once
+// when done. His number (the row's rowid) is one that no row of the file
+// names: above every Player rowid and every Playerid stored in Attendance,
+// BattingOrder, Position and BattingStats, whatever its form (a text or a
+// fraction counts by the whole number it begins with, or the one it holds),
+// so that the rows an older program left of a player it deleted never
+// become his; when that number would pass the 64-bit range, the file
+// chooses one. Refused, with the text to show, for a name that is empty once
 // trimmed (msg::enterName()) or holds a line break (msg::nameHasLineBreak()),
 // an empty team (msg::noTeam()), a team whose MainSetup row no longer exists
 // (data::teamGoneMessage()), and a name that a player of the team already
-// bears, blanks around either aside (msg::nameTaken()).
+// bears, blanks around either aside (msg::nameTaken()). His number is one
+// no row of the file names (highestPlayerNumber).
 data::Result addPlayer(data::Database& db, const QString& team, const QString& typed,
                        qint64* newId = nullptr);
 
 // Deletes the player `player` names: his Player row and his rows in
-// Attendance, BattingOrder, Position and BattingStats, in one transaction,
+// Attendance, BattingOrder, Position and BattingStats (each whose Playerid
+// names him, games::wholePlayerId, in any form), in one transaction,
 // while that row still is a player of `player.team` named `player.name`
 // (requirePlayer): refused with playerChangedMessage(), nothing deleted,
 // when it is gone or now holds another player (another copy of the program

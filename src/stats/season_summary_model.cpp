@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/position_codes.h"
 #include "data/team_setup.h"
+#include "games/listing_pairing.h"
 #include "stats/batting/batting_average_summary.h"
 
 namespace stats {
@@ -33,8 +34,9 @@ std::optional<QList<SummaryLine>> readInningsPlayed(data::Database& db, const QS
     if (!numInnings)
         return std::nullopt;
     // One grouped statement counts each player's innings 0 .. innings-1 of
-    // all his Position rows whose text is neither blank (or NULL) nor the
-    // bench code "Out". A stored value is compared as text, as the position
+    // all his Position rows (those whose Playerid names him, %2, in any form
+    // of his number) whose text is neither blank (or NULL) nor the bench
+    // code "Out". A stored value is compared as text, as the position
     // table reads it. Column names are built only from an innings count held
     // to 0..9.
     const int innings = qBound(0, *numInnings, data::kInnings);
@@ -49,10 +51,11 @@ std::optional<QList<SummaryLine>> readInningsPlayed(data::Database& db, const QS
     const QString sql =
         QStringLiteral(
             "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Innings, 0) as Innings"
-            " from Player p left join (select Playerid, sum(%1) as Innings from Position"
-            " where Playerid in (select rowid from Player where TeamName = ?) group by Playerid) s"
-            " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid")
-            .arg(played.isEmpty() ? QStringLiteral("0") : played.join(QStringLiteral(" + ")));
+            " from Player p left join (select %2 as Player, sum(%1) as Innings from Position"
+            " where %2 in (select rowid from Player where TeamName = ?) group by %2) s"
+            " on s.Player = p.rowid where p.TeamName = ? order by p.rowid")
+            .arg(played.isEmpty() ? QStringLiteral("0") : played.join(QStringLiteral(" + ")),
+                 games::namedPlayerSql("Playerid"));
     const auto rows = db.select(sql, values);
     if (!rows)
         return std::nullopt;

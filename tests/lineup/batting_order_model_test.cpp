@@ -341,6 +341,9 @@ private slots:
             << QStringList{"update BattingOrder set BO3 = 2 where rowid = (select max(rowid) from "
                            "BattingOrder)"}
             << false;
+        QTest::newRow("a row that names nobody changed")
+            << QStringList{"update BattingOrder set Playerid = %2 + 0.5 where Playerid = %2"}
+            << QStringList{"update BattingOrder set BO3 = 5 where Playerid = %2 + 0.5"} << false;
         QTest::newRow("an odd value changed")
             << QStringList{odd} << QStringList{"update BattingOrder set BO1 = '3y' where Playerid = %1"}
             << false;
@@ -377,14 +380,10 @@ private slots:
         const auto now = lineup::loadBattingOrder(*db, game);
         QVERIFY(now);
         QCOMPARE(now->innings[0].size(), lists[0].size());
-        // A row that names nobody (its Playerid no whole number) is never
-        // written: it keeps its places (above), after the rows stored.
-        QList<qint64> saved;
-        for (const lineup::ListedRow& row : lists[0])
-            if (row.playerId > 0)
-                saved << row.rowId;
-        for (qsizetype i = 0; i < saved.size(); ++i)
-            QCOMPARE(now->innings[0].at(i).rowId, saved.at(i));
+        // Every row is stored in its place, one that names nobody (its
+        // Playerid no whole number) too.
+        for (qsizetype i = 0; i < lists[0].size(); ++i)
+            QCOMPARE(now->innings[0].at(i).rowId, lists[0].at(i).rowId);
         // Saved again from what the save handed back: never refused.
         QVERIFY(lineup::saveBattingOrder(*db, ref(), renewed, lists));
     }

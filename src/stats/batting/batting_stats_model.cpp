@@ -44,10 +44,11 @@ BattingCountTexts countTexts(const data::Row& row)
 // The season statements: each player of the team with his number of lines
 // and the sums of his counts. The team's lines are summed per player first
 // (one pass and one sort: the table has no index), then joined to the roster,
-// so that a player without a line still gets his row. total() sums in double
-// precision: any stored values, whereas sum() fails once a sum passes the
-// 64-bit range. The batting average's statement sums only the six counts the
-// average needs.
+// so that a player without a line still gets his row; a line counts for the
+// player its Playerid names (%1, games::namedPlayerSql), whatever form his
+// number is stored in. total() sums in double precision: any stored values,
+// whereas sum() fails once a sum passes the 64-bit range. The batting
+// average's statement sums only the six counts the average needs.
 const QString kSeasonAllCounts = QStringLiteral(
     "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Games, 0) as Games,"
     " coalesce(s.Outstat, 0) as Outstat, coalesce(s.OneBstat, 0) as OneBstat,"
@@ -55,23 +56,23 @@ const QString kSeasonAllCounts = QStringLiteral(
     " coalesce(s.HRstat, 0) as HRstat, coalesce(s.Rstat, 0) as Rstat, coalesce(s.RBIstat, 0) as RBIstat,"
     " coalesce(s.BBstat, 0) as BBstat, coalesce(s.HBPstat, 0) as HBPstat, coalesce(s.SFstat, 0) as SFstat,"
     " coalesce(s.SOstat, 0) as SOstat, coalesce(s.SBstat, 0) as SBstat, coalesce(s.CSstat, 0) as CSstat"
-    " from Player p left join (select Playerid, count(*) as Games, total(Outstat) as Outstat,"
+    " from Player p left join (select %1 as Player, count(*) as Games, total(Outstat) as Outstat,"
     " total(OneBstat) as OneBstat, total(TwoBstat) as TwoBstat, total(ThreeBstat) as ThreeBstat,"
     " total(HRstat) as HRstat, total(Rstat) as Rstat, total(RBIstat) as RBIstat, total(BBstat) as BBstat,"
     " total(HBPstat) as HBPstat, total(SFstat) as SFstat, total(SOstat) as SOstat, total(SBstat) as SBstat,"
-    " total(CSstat) as CSstat from BattingStats where Playerid in"
-    " (select rowid from Player where TeamName = ?) group by Playerid) s"
-    " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+    " total(CSstat) as CSstat from BattingStats where %1 in"
+    " (select rowid from Player where TeamName = ?) group by %1) s"
+    " on s.Player = p.rowid where p.TeamName = ? order by p.rowid");
 const QString kSeasonAverageCounts = QStringLiteral(
     "select p.rowid as Playerid, p.PlayerName as PlayerName, coalesce(s.Games, 0) as Games,"
     " coalesce(s.Outstat, 0) as Outstat, coalesce(s.OneBstat, 0) as OneBstat,"
     " coalesce(s.TwoBstat, 0) as TwoBstat, coalesce(s.ThreeBstat, 0) as ThreeBstat,"
     " coalesce(s.HRstat, 0) as HRstat, coalesce(s.SOstat, 0) as SOstat"
-    " from Player p left join (select Playerid, count(*) as Games, total(Outstat) as Outstat,"
+    " from Player p left join (select %1 as Player, count(*) as Games, total(Outstat) as Outstat,"
     " total(OneBstat) as OneBstat, total(TwoBstat) as TwoBstat, total(ThreeBstat) as ThreeBstat,"
-    " total(HRstat) as HRstat, total(SOstat) as SOstat from BattingStats where Playerid in"
-    " (select rowid from Player where TeamName = ?) group by Playerid) s"
-    " on s.Playerid = p.rowid where p.TeamName = ? order by p.rowid");
+    " total(HRstat) as HRstat, total(SOstat) as SOstat from BattingStats where %1 in"
+    " (select rowid from Player where TeamName = ?) group by %1) s"
+    " on s.Player = p.rowid where p.TeamName = ? order by p.rowid");
 
 // The counts each statement sums.
 QList<BattingCount> summedCounts(SeasonCounts counts)
@@ -90,8 +91,9 @@ std::optional<QList<BattingRow>> readSeasonBatting(data::Database& db, const QSt
                                                    SeasonCounts which)
 {
     const QList<BattingCount> counts = summedCounts(which);
-    const std::optional<data::Rows> rows = db.select(
-        which == SeasonCounts::BattingAverage ? kSeasonAverageCounts : kSeasonAllCounts, {team, team});
+    const QString statement = which == SeasonCounts::BattingAverage ? kSeasonAverageCounts : kSeasonAllCounts;
+    const std::optional<data::Rows> rows =
+        db.select(statement.arg(games::namedPlayerSql("Playerid")), {team, team});
     if (!rows)
         return std::nullopt;
 
@@ -117,7 +119,8 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
     const QString team = QStringLiteral(" and p.TeamName = (select TeamName from Games where rowid = ?)");
     const std::optional<data::Rows> listings =
         db.select(QStringLiteral("select a.Playerid as Playerid, p.PlayerName as PlayerName from Attendance a"
-                                 " left join Player p on p.rowid = a.Playerid")
+                                 " left join Player p on p.rowid = %1")
+                          .arg(games::namedPlayerSql("a.Playerid"))
                       + team + QStringLiteral(" where a.Gameid = ? order by a.rowid"),
                   {gameId, gameId});
     if (!listings)
@@ -127,7 +130,8 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
                        " b.OneBstat as OneBstat, b.TwoBstat as TwoBstat, b.ThreeBstat as ThreeBstat,"
                        " b.HRstat as HRstat, b.Rstat as Rstat, b.RBIstat as RBIstat, b.BBstat as BBstat,"
                        " b.HBPstat as HBPstat, b.SFstat as SFstat, b.SOstat as SOstat, b.SBstat as SBstat,"
-                       " b.CSstat as CSstat from BattingStats b left join Player p on p.rowid = b.Playerid")
+                       " b.CSstat as CSstat from BattingStats b left join Player p on p.rowid = %1")
+                .arg(games::namedPlayerSql("b.Playerid"))
             + team + QStringLiteral(" where b.Gameid = ? order by b.rowid"),
         {gameId, gameId});
     if (!lines)
@@ -168,14 +172,15 @@ std::optional<QList<BattingRow>> readGameBatting(data::Database& db, qint64 game
 std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId)
 {
     // A player of another team is no player of this game: his name is not
-    // shown, and the save checks he is still none (as a player deleted).
-    const std::optional<data::Rows> rows =
-        db.select(QStringLiteral(
-                      "select b.rowid as RowId, b.Playerid as Playerid, p.rowid as PlayerRow,"
-                      " p.PlayerName as PlayerName from BattingStats b left join Player p"
-                      " on p.rowid = b.Playerid and p.TeamName = (select TeamName from Games where rowid = ?)"
-                      " where b.Gameid = ? and typeof(b.Playerid) = 'integer' order by b.rowid"),
-                  {gameId, gameId});
+    // shown, and the save checks he is still none (as a player deleted). A
+    // line whose Playerid names nobody (%1 NULL) is no entry.
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select b.rowid as RowId, %1 as Playerid, p.rowid as PlayerRow,"
+                       " p.PlayerName as PlayerName from BattingStats b left join Player p"
+                       " on p.rowid = %1 and p.TeamName = (select TeamName from Games where rowid = ?)"
+                       " where b.Gameid = ? and %1 is not null order by b.rowid")
+            .arg(games::namedPlayerSql("b.Playerid")),
+        {gameId, gameId});
     if (!rows)
         return std::nullopt;
     QList<GamePlayer> out;
@@ -200,10 +205,10 @@ StoredLine storedLineFrom(const data::Row& row)
 namespace {
 
 // The entry's row while it is still the player's row of the game: binds the
-// row, the game and the player. A Playerid stored as anything but a whole
-// number is nobody's.
+// row, the game and the player, whom its Playerid names in any form of his
+// number. A Playerid that is no whole number is nobody's.
 const QString kEntryRow =
-    QStringLiteral("rowid = ? and Gameid = ? and typeof(Playerid) = 'integer' and Playerid = ?");
+    QStringLiteral("rowid = ? and Gameid = ? and %1 = ?").arg(games::namedPlayerSql("Playerid"));
 
 } // namespace
 

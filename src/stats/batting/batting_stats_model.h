@@ -90,11 +90,12 @@ struct GamePlayer {
     bool operator==(const GamePlayer&) const = default;
 };
 
-// The game's BattingStats rows whose Playerid is a whole number, in row
-// order (the order of the attendance save), each with its player. A row
-// whose Playerid names no player of the game's team gives a missing player
-// without a name; a row whose Playerid is no whole number (or NULL) names
-// nobody and is not listed. nullopt when the database failed.
+// The game's BattingStats rows whose Playerid is a whole number (in any
+// form, games::wholePlayerId: 5, 5.0, '5'), in row order (the order of the
+// attendance save), each with its player. A row whose Playerid names no
+// player of the game's team gives a missing player without a name; a row
+// whose Playerid is no whole number (or NULL) names nobody and is not
+// listed. nullopt when the database failed.
 std::optional<QList<GamePlayer>> readGamePlayers(data::Database& db, qint64 gameId);
 
 // A player's line of a game as "Load" read it: the BattingStats row it was

@@ -26,7 +26,7 @@ constexpr QChar kInningSeparator(0x1F);
 //  from Position where <condition> order by rowid": each row's inning texts
 // 0 .. innings-1 as one text, NULL read as "". The column names are built
 // only from an innings count brought into 0..9.
-QString positionRowsStatement(int innings, const char* condition)
+QString positionRowsStatement(int innings, const QString& condition)
 {
     QStringList texts;
     for (int k = 0; k < clampInnings(innings); ++k)
@@ -34,12 +34,13 @@ QString positionRowsStatement(int innings, const char* condition)
     const QString joined =
         texts.isEmpty() ? QStringLiteral("''") : texts.join(QStringLiteral(" || char(31) || "));
     return QStringLiteral("select Playerid, ") + joined + QStringLiteral(" as Innings from Position where ")
-        + QLatin1String(condition) + QStringLiteral(" order by rowid");
+        + condition + QStringLiteral(" order by rowid");
 }
 
-// Each player's Position rows (their inning texts), by Playerid, from the
-// rows of positionRowsStatement(). Rows whose Playerid is no whole number
-// belong to nobody.
+// Each player's Position rows (their inning texts), by the player their
+// Playerid names (games::wholePlayerId), from the rows of
+// positionRowsStatement(). Rows whose Playerid is no whole number belong to
+// nobody.
 QHash<qint64, QList<QStringList>> rowsByPlayer(const data::Rows& rows)
 {
     const QString player = QStringLiteral("Playerid");
@@ -174,9 +175,9 @@ std::optional<QList<PositionLine>> readSeasonPositionLines(data::Database& db, c
         QStringLiteral("select rowid, PlayerName from Player where TeamName = ? order by rowid"), {team});
     if (!players)
         return std::nullopt;
-    const auto rows = db.select(
-        positionRowsStatement(setup.innings, "Playerid in (select rowid from Player where TeamName = ?)"),
-        {team});
+    const QString ofTeam = games::namedPlayerSql("Playerid")
+        + QStringLiteral(" in (select rowid from Player where TeamName = ?)");
+    const auto rows = db.select(positionRowsStatement(setup.innings, ofTeam), {team});
     if (!rows)
         return std::nullopt;
 
