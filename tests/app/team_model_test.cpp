@@ -237,6 +237,32 @@ private slots:
         QCOMPARE(app::listTeams(db).value(), (QStringList{"Hawks", "O'Neil Tigers"}));
     }
 
+    // Rows an older program left of players it deleted never become those of
+    // a new team's players: they are numbered above every stored number.
+    void createTeamNumbersItsPlayersAboveEveryStoredRow()
+    {
+        testing::TestEnv env;
+        QVERIFY(testing::createDatabase());
+        data::Database db;
+        QVERIFY(db.connect());
+        testing::addTeam(db, QStringLiteral("Hawks"), 5, {QStringLiteral("Zed")});
+        QVERIFY(db.exec(QStringLiteral("insert into BattingStats(Gameid, Playerid, HRstat) values(1, 40, 3)")));
+        QVERIFY(db.exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(1, '45x')")));
+
+        app::NewTeam owls{.name = QStringLiteral("Owls"),
+                          .innings = 3,
+                          .players = {QStringLiteral("Ann"), QStringLiteral("Bo")}};
+        QCOMPARE(app::createTeam(db, owls), data::Result::done());
+        auto players =
+            db.select(QStringLiteral("select rowid, PlayerName from Player where TeamName = ? order by rowid"),
+                      {owls.name});
+        QVERIFY(players);
+        QCOMPARE(players->size(), 2);
+        QCOMPARE(players->at(0).integer(QStringLiteral("rowid")), 46);
+        QCOMPARE(players->at(0).text(QStringLiteral("PlayerName")), QStringLiteral("Ann"));
+        QCOMPARE(players->at(1).integer(QStringLiteral("rowid")), 47);
+    }
+
     void createTeamWritesNothingUnlessEverything()
     {
         testing::TestEnv env;
