@@ -478,6 +478,54 @@ private slots:
         }
     }
 
+    // Another program takes Cy out of game 1 with his rows: the lineup saves
+    // refuse, as for a player put in. Only a player another program deleted
+    // (his Player row with his listings and rows) is left out, and the rest
+    // is saved.
+    void lineupSaveRefusesAListingTakenOut_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("deleted");
+        for (const char* page : {"Batting Order", "Positions"}) {
+            const QByteArray name(page);
+            QTest::newRow(name + ", Cy taken out") << page << false;
+            QTest::newRow(name + ", Cy deleted") << page << true;
+        }
+    }
+    void lineupSaveRefusesAListingTakenOut()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, deleted);
+        const bool order = page == "Batting Order";
+        const char* popupName = order ? "PLRGameDatePopupMenu" : "POSGameDatePopupMenu";
+        choose(w, popupName, kGame1);
+        QStringList takeOut;
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+            takeOut << QStringLiteral("delete from %1 where Playerid = %3").arg(QLatin1String(table));
+        if (deleted)
+            takeOut << QStringLiteral("delete from Player where rowid = %3");
+        otherProgram(takeOut);
+        const QStringList before = everyRow();
+        if (order)
+            w->BOListBox(1)->moveRows({3}, 0);
+        else
+            setPosition(0, QStringLiteral("SS"));
+        click(w, order ? "PLRSavePushButton" : "POSSavePushButton");
+        if (!deleted) {
+            QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+            QCOMPARE(everyRow(), before);
+            return;
+        }
+        QCOMPARE(env->takeMessages(), QStringList());
+        if (order)
+            QCOMPARE(storedOrder("BO0", game1), (QStringList{"Sam", "Ann", "Bo Li"}));
+        else
+            QCOMPARE(stored("select p.PlayerName as v from Position s join Player p on p.rowid = s.Playerid"
+                            " where s.Gameid = ? and s.INGtxt0 = 'SS'",
+                            {game1}),
+                     QStringLiteral("Ann"));
+    }
+
     // Another program moves game 3 from 10:00 to 11:30: choosing its entry
     // on any page says the game changed and lists the games anew, where it
     // can be chosen as stored.
