@@ -169,6 +169,14 @@ std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, cons
     return changed;
 }
 
+data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings)
+{
+    const std::optional<bool> changed = listingsChangedSince(db, gameId, listings);
+    if (!changed)
+        return data::Result::failed(QStringLiteral("lineup: cannot read the game's listings"), db.lastError());
+    return *changed ? data::Result::refused(msg::rowsChanged()) : data::Result::done();
+}
+
 StoredOrder storedOrderRows(const data::Rows& rows)
 {
     StoredOrder out;
@@ -345,14 +353,9 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         return data::Result::failed(QStringLiteral("batting order: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
-    if (listings) {
-        const std::optional<bool> changed = listingsChangedSince(db, game.id, *listings);
-        if (!changed)
-            return data::Result::failed(QStringLiteral("batting order: cannot read the listings"),
-                                        db.lastError());
-        if (*changed)
-            return data::Result::refused(msg::rowsChanged());
-    }
+    if (listings)
+        if (const data::Result same = requireListings(db, game.id, *listings); !same)
+            return same;
     std::optional<data::Statement> update = db.prepare(setPlacesStatement());
     if (!update)
         return data::Result::failed(QStringLiteral("batting order: cannot prepare"), db.lastError());

@@ -100,6 +100,11 @@ bool listingsChanged(const PageListings& loaded, const PageListings& now, const 
 std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, const PageListings& loaded,
                                          PageListings* now = nullptr);
 
+// A lineup save's check, in its transaction, that the game still has the
+// listings its page read: done when it has, refused with msg::rowsChanged()
+// when listingsChangedSince says they changed, failed when a query failed.
+data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings);
+
 // A BattingOrder row of a game as a page read it, every field its save
 // checks is still stored so before it writes the row.
 struct StoredOrderRow {

@@ -231,14 +231,9 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         return data::Result::failed(QStringLiteral("positions: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
-    if (listings) {
-        const std::optional<bool> changed = listingsChangedSince(db, game.id, *listings);
-        if (!changed)
-            return data::Result::failed(QStringLiteral("positions: cannot read the listings"),
-                                        db.lastError());
-        if (*changed)
-            return data::Result::refused(msg::rowsChanged());
-    }
+    if (listings)
+        if (const data::Result same = requireListings(db, game.id, *listings); !same)
+            return same;
     // The columns are the inning's, checked above to lie in 0..8. A kept
     // pair is "written" as itself, which tells whether the row is still as
     // it was read. Only column names are built here.
