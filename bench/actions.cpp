@@ -353,6 +353,14 @@ Write gameCheck(const FloorGame& game)
             {game.check}};
 }
 
+// The game's listings, read whole: a lineup save must see a player another
+// program put into the game or took out of it, and Attendance has no index,
+// so an optimal save reads them in one pass over the table.
+Write listingsCheck(const FloorGame& game)
+{
+    return {QStringLiteral("select rowid, Playerid from Attendance where Gameid = ?"), {{game.id}}};
+}
+
 // A floor that finds its game and looks up what it keeps (the callback
 // `lookUp`) at the warm-up run, then each run writes what `write` gives.
 template <class State>
@@ -475,7 +483,7 @@ Step battingOrderFloor()
                 db, ctx, QStringLiteral("select rowid from BattingOrder where Gameid = ? order by rowid"),
                 game, ids);
         },
-        [](const Context& ctx, const FloorGame&, const QVariantList& ids) {
+        [](const Context& ctx, const FloorGame& game, const QVariantList& ids) {
             Write update{QStringLiteral("update BattingOrder set BO0 = ?, BO1 = ?, BO2 = ?, BO3 = ?, BO4 = ?,"
                                         " BO5 = ?, BO6 = ?, BO7 = ?, BO8 = ? where rowid = ?"),
                          {}};
@@ -486,7 +494,7 @@ Step battingOrderFloor()
                 values << ids.at(i);
                 update.rows.append(values);
             }
-            return QList<Write>{update};
+            return QList<Write>{listingsCheck(game), update};
         });
 }
 
@@ -574,14 +582,14 @@ Step positionsFloor()
                 rows.codes << code.toString();
             return true;
         },
-        [](const Context& ctx, const FloorGame&, const PositionRows& rows) {
+        [](const Context& ctx, const FloorGame& game, const PositionRows& rows) {
             Write update{QStringLiteral("update Position set ING0 = ?, INGtxt0 = ? where rowid = ?"), {}};
             const QList<int> entries = positionEntries(rows.codes, int(rows.ids.size()), ctx.run);
             for (int i = 0; i < rows.ids.size(); ++i) {
                 const int entry = entries.at(i);
                 update.rows.append({entry, entry > 0 ? rows.codes.at(entry - 1) : QString(), rows.ids.at(i)});
             }
-            return QList<Write>{update};
+            return QList<Write>{listingsCheck(game), update};
         });
 }
 

@@ -366,7 +366,8 @@ namespace {
             if (!query.exec())
                 return fail(QStringLiteral("floor statement failed: %1").arg(write.sql));
             if (query.isSelect())
-                query.next();
+                while (query.next()) {
+                }
             query.finish();
         }
     }
