@@ -21,7 +21,8 @@ inline QString wholeScores() { return QStringLiteral("Scores must be whole numbe
 inline QString saveFailed() { return QStringLiteral("Could not update Baseball file"); }
 inline QString attendanceNotLoaded()
 {
-    return QStringLiteral("The players of this game could not be read; nothing was saved.");
+    return QStringLiteral(
+        "The players of this game could not be read; choose the Game again, then Save. Nothing was saved.");
 }
 inline QString readFailed() { return QStringLiteral("Could not read Baseball file"); }
 inline QString gameNotRead()

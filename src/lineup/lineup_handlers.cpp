@@ -104,7 +104,10 @@ void MainWindow::PLRSavePushButton_Action()
     // still names it.
     const std::optional<games::GameRef>& game = m_battingOrder.game;
     if (!game || !popupShowsGame(*popup, *game)) {
-        ui::MsgBox(msg::selectGameForBattingOrder());
+        const bool unread = !game && chosenGameUnread(connection.db(), *popup);
+        ui::MsgBox(unread ? msg::battingOrderNotRead() : msg::selectGameForBattingOrder());
+        if (unread)
+            popup->reloadOnSameChoice();
         return;
     }
     // On failure the lists keep their order to try again.

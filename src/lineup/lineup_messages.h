@@ -15,6 +15,11 @@ inline QString selectGameForBattingOrder()
 {
     return QStringLiteral("Select a Game to save its Batting Order");
 }
+inline QString battingOrderNotRead()
+{
+    return QStringLiteral("The Batting Order of this Game could not be read; choose the Game again, "
+                          "then Save. Nothing was saved.");
+}
 inline QString battingOrderNotSaved()
 {
     return QStringLiteral("Could not save the Batting Order; nothing was changed");

@@ -174,8 +174,7 @@ void MainWindow::POSSavePushButton_Action()
     // still names it, into the inning whose positions they were set from.
     const std::optional<games::GameRef>& game = m_positions.game;
     if (!game || !popupShowsGame(*popup, *game)) {
-        const bool unread =
-            !game && games::findGame(connection.db(), Module1::currentTeam(), popup->text(), popup->tag());
+        const bool unread = !game && chosenGameUnread(connection.db(), *popup);
         ui::MsgBox(unread ? msg::positionsNotRead() : msg::selectGameForPositions());
         if (unread)
             reloadPositionsOnSameGame();

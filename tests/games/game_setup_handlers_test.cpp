@@ -354,7 +354,8 @@ private slots:
         click(w, "PLRSelectionPushButton");
         QCOMPARE(
             env->takeMessages(),
-            QStringList{QStringLiteral("The players of this game could not be read; nothing was saved.")});
+            QStringList{QStringLiteral("The players of this game could not be read; choose the Game again, "
+                                       "then Save. Nothing was saved.")});
         QVERIFY(Module1::db().connect());
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
             QCOMPARE(testing::countRows(

@@ -364,6 +364,15 @@ std::optional<games::GameRef> MainWindow::findChosenGame(data::Database& db, con
     return std::nullopt;
 }
 
+bool MainWindow::chosenGameUnread(data::Database& db, const ui::PopupMenu& popup)
+{
+    if (popup.listIndex() < 0)
+        return false;
+    games::GameNotFound why = games::GameNotFound::NoGame;
+    return games::findGame(db, Module1::currentTeam(), popup.text(), popup.tag(), &why)
+        || why == games::GameNotFound::Failed;
+}
+
 bool MainWindow::followsPlayers(const games::GameRef* game, qint64 gameId)
 {
     return game && game->id > 0 && (gameId == 0 || game->id == gameId)

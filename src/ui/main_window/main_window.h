@@ -95,6 +95,11 @@ public:
     // chosen again. Each page that reads a chosen game finds it here.
     std::optional<games::GameRef> findChosenGame(data::Database& db, const ui::PopupMenu& popup,
                                                  const QString& readFailed, bool& failed);
+    // Whether a save whose page holds no game finds the game its popup has
+    // chosen unread (its read failed; the same game chosen again reads it)
+    // rather than none chosen or gone: the popup has a choice that is still
+    // a game of the team, or that could not be looked up.
+    static bool chosenGameUnread(data::Database& db, const ui::PopupMenu& popup);
     // After a refusal on the Positions page: the game chosen again in either
     // of its game popups reads it anew (`reload`), or, once the page holds
     // what is stored again, keeps what the user arranges (!`reload`).

@@ -109,7 +109,7 @@ private slots:
             << "Games" << games::msg::readFailed() << games::msg::gameNotRead();
         QTest::newRow("Batting Order, Games unreadable")
             << "order"
-            << "Games" << lineup::msg::readFailed() << lineup::msg::selectGameForBattingOrder();
+            << "Games" << lineup::msg::readFailed() << lineup::msg::battingOrderNotRead();
         QTest::newRow("Positions, Games unreadable")
             << "positions"
             << "Games" << lineup::msg::readFailed() << lineup::msg::positionsNotRead();
