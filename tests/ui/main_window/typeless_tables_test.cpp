@@ -168,6 +168,35 @@ private slots:
         closeDatabase();
     }
 
+    // The players' Save on those tables: saved unchanged it writes nothing;
+    // Bob (his number stored as a text) taken out of game 1 takes his rows
+    // of that game with him, and every other row stays as stored: Cy's (a
+    // real), the fraction's, game 2's.
+    void playersSaveTakesOutThePlayerHisNumberNames()
+    {
+        choose(w, "PLRGameSelectionPopupMenu", kGame1);
+        QCOMPARE(listNames(list("PLRSelectionListBox")), (QStringList{"Ann", "Bob", "Cy", "Dee", ""}));
+        const QStringList before = other.everyRow();
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(other.everyRow(), before);
+
+        ui::ListBox* playing = list("PLRSelectionListBox");
+        playing->clearSelection();
+        playing->topLevelItem(1)->setSelected(true);
+        click(w, "PLRRemovePushButton");
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QStringList kept = before;
+        kept.removeIf([this](const QString& row) {
+            const QStringList cells = row.split(u'|'); // table, rowid, Gameid, Playerid, ...
+            return QStringList{"Attendance", "BattingOrder", "Position", "BattingStats"}.contains(cells.at(0))
+                && cells.at(2) == QString::number(game1) && cells.at(3) == QString::number(ids[1]);
+        });
+        QCOMPARE(kept.size(), before.size() - 4);
+        QCOMPARE(other.everyRow(), kept);
+    }
+
     // Game 1 on Game Setup, Positions, Batting Stats (its player popup and
     // one-game table) and Position Stats: Bob and Cy by name, the fraction
     // without one. A position chosen for Bob and Cy and a batting line
