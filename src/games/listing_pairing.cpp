@@ -115,23 +115,37 @@ QString playerKey(const QVariant& id)
     return storedIdKey(id);
 }
 
-QString storedIdKey(const QVariant& id)
+QString storedType(const QVariant& id)
 {
-    if (!id.isValid() || id.isNull())
-        return QStringLiteral("n");
-    switch (id.typeId()) {
+    switch (!id.isValid() || id.isNull() ? QMetaType::UnknownType : QMetaType::Type(id.typeId())) {
+    case QMetaType::UnknownType:
+        return QStringLiteral("null");
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::ULongLong:
     case QMetaType::UInt:
-        return QLatin1Char('i') + QString::number(id.toLongLong());
+        return QStringLiteral("integer");
     case QMetaType::Double:
-        return QLatin1Char('r') + QString::number(id.toDouble(), 'g', 17);
+        return QStringLiteral("real");
     case QMetaType::QByteArray:
-        return QLatin1Char('b') + QString::fromLatin1(id.toByteArray().toHex());
+        return QStringLiteral("blob");
     default:
-        return QLatin1Char('t') + id.toString();
+        return QStringLiteral("text");
     }
+}
+
+QString storedIdKey(const QVariant& id)
+{
+    const QString type = storedType(id);
+    if (type == QLatin1String("null"))
+        return type;
+    if (type == QLatin1String("integer"))
+        return type + QLatin1Char(':') + QString::number(id.toLongLong());
+    if (type == QLatin1String("real"))
+        return type + QLatin1Char(':') + QString::number(id.toDouble(), 'g', 17);
+    if (type == QLatin1String("blob"))
+        return type + QLatin1Char(':') + QString::fromLatin1(id.toByteArray().toHex());
+    return type + QLatin1Char(':') + id.toString();
 }
 
 RowPairing pairRows(const QList<QVariant>& listingPlayers, const QList<QVariant>& rowPlayers)

@@ -49,6 +49,10 @@ QString playerKey(const QVariant& storedId);
 // read: another program writing 5 over '5' changed the row.
 QString storedIdKey(const QVariant& storedId);
 
+// The engine's name of the type of a stored value as the driver read it, as
+// SQL's typeof() gives it: "null", "integer", "real", "text" or "blob".
+QString storedType(const QVariant& storedId);
+
 // One table's rows of a game paired with the game's listings.
 struct RowPairing {
     QList<QList<int>> ofListing; // per listing, the indices of its rows, oldest first

@@ -30,26 +30,6 @@ struct Place {
     }
 };
 
-// The engine's name of the type of a value as the driver read it.
-QString storedType(const QVariant& value)
-{
-    switch (!value.isValid() || value.isNull() ? QMetaType::UnknownType : QMetaType::Type(value.typeId())) {
-    case QMetaType::UnknownType:
-        return QStringLiteral("null");
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-        return QStringLiteral("integer");
-    case QMetaType::Double:
-        return QStringLiteral("real");
-    case QMetaType::QByteArray:
-        return QStringLiteral("blob");
-    default:
-        return QStringLiteral("text");
-    }
-}
-
 } // namespace
 
 RowPlayer RowPlayer::from(const data::Row& row)
@@ -79,7 +59,7 @@ QString rowPlayerCondition(const char* table)
 
 void bindRowPlayer(QVariantList& values, const RowPlayer& player)
 {
-    values << player.id << storedType(player.id) << qint64(player.known ? 1 : 0) << player.name;
+    values << player.id << games::storedType(player.id) << qint64(player.known ? 1 : 0) << player.name;
 }
 
 bool PageListing::operator==(const PageListing& other) const
