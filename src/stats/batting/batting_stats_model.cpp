@@ -270,8 +270,8 @@ std::optional<bool> lineAsLoaded(data::Database& db, qint64 gameId, const GamePl
 // says when the entry's row is gone.
 data::Result lineGone(data::Database& db, qint64 gameId, const GamePlayer& player)
 {
-    const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where Gameid = ?"
-                                                 " and typeof(Playerid) = 'integer' and Playerid = ?"),
+    const auto row = db.selectOne(QStringLiteral("select count(*) as n from BattingStats where Gameid = ? and ")
+                                      + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?"),
                                   {gameId, player.playerId});
     if (!row)
         return data::Result::failed(QStringLiteral("batting line: cannot look up the player's lines"),

@@ -11,6 +11,7 @@
 #include "app/module1.h"
 #include "data/schema.h"
 #include "lineup/lineup_messages.h"
+#include "stats/batting/batting_messages.h"
 #include "stats/batting/batting_stats_model.h"
 #include "stats/positions/stats_window.h"
 #include "support/controls.h"
@@ -239,6 +240,29 @@ private slots:
         QCOMPARE(positionTable("PositonsSingleCheckBox", kGame1),
                  (QStringList{"Ann/1/1", "Bob/1/1", "Cy/1/1", "Dee/1/0", "/1/1"}));
         QCOMPARE(env->takeMessages(), QStringList());
+    }
+
+    // Another program deletes Bob's chosen line and writes it anew, his
+    // number again as a text: Submit says the line was deleted (he still
+    // has one), not that he has none, and stores nothing.
+    void submitOfALineGoneNamesHisNewLine()
+    {
+        choose(w, "BTGGameDatePopupMenu", kGame1);
+        ui::PopupMenu* player = popup("BTGPlayerPopupMenu");
+        player->QComboBox::setCurrentIndex(1);
+        Q_EMIT player->activated(1);
+        const QString failed = other.run(
+            {"insert into BattingStats(Gameid, Playerid, HRstat) select Gameid, Playerid, 7 from BattingStats"
+             " where Gameid = %g1 and Playerid = '%2'",
+             "delete from BattingStats where rowid = (select min(rowid) from BattingStats where Gameid = %g1"
+             " and Playerid = '%2')"},
+            ids, {{"%g1", game1}});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const QStringList before = other.everyRow();
+        w->findChild<QLineEdit*>(QStringLiteral("HRstatsEditField"))->setText(QStringLiteral("5"));
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList{stats::msg::lineGone()});
+        QCOMPARE(other.everyRow(), before);
     }
 
     // The season tables: one line for each player, whatever form his number
