@@ -11,7 +11,7 @@ Result requireTeam(Database& db, const QString& team)
     if (!row)
         return Result::failed(QStringLiteral("cannot look up team %1").arg(team), db.lastError());
     if (row->integer(QStringLiteral("n")) == 0)
-        return Result::refused(teamGoneMessage());
+        return Result::refused(teamGoneMessage(), Result::Reason::TeamGone);
     return Result::done();
 }
 

@@ -339,7 +339,7 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
     // program may have saved them anew, or deleted a player and given his
     // rowid to a new one, of this team or another.
     if (loaded && *loaded != *listings)
-        return data::Result::refused(playerChangedMessage());
+        return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
     QList<PlayerEntry> team;
     QHash<qint64, QString> teamPlayers;
     team.reserve(players->size());
@@ -349,7 +349,7 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
     }
     const std::optional<QList<ListPlace>> matched = matchListings(*listings, playing);
     if (!matched)
-        return data::Result::refused(playerChangedMessage());
+        return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
     QList<ListPlace> places;
     for (int e = 0; e < playing.size(); ++e) {
         const PlayerEntry& entry = playing.at(e);
@@ -358,14 +358,14 @@ data::Result saveAttendance(data::Database& db, const GameRef& game, const QList
             // A listing shows the player it names now (a NULL name reads as
             // the empty one); one that names no player of the team shows none.
             if (listings->at(place.listing).name != entry.name)
-                return data::Result::refused(playerChangedMessage());
+                return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
         } else {
             // A player added must still be that player of the team. An entry
             // without a name and without a listing has no player to store.
             const auto row = teamPlayers.constFind(entry.id);
             const bool ofTeam = row != teamPlayers.cend();
             if (ofTeam ? *row != entry.name : !entry.name.isEmpty())
-                return data::Result::refused(playerChangedMessage());
+                return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
             if (!ofTeam)
                 continue;
         }

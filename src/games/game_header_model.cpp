@@ -11,10 +11,15 @@ std::optional<print::GameHeader> readGameHeader(data::Database& db, const QStrin
     const std::optional<GameRef> found = findGame(db, team, dateText, tag);
     if (!found)
         return std::nullopt;
+    return gameHeader(*found);
+}
+
+print::GameHeader gameHeader(const GameRef& game)
+{
     // A game stored without a date (an older file holds some) is printed all
     // the same, its date and time left empty.
-    const QDateTime when = data::parseGameDateText(found->dateText).value_or(QDateTime());
-    return print::GameHeader{found->id, when, found->location, found->opponent, found->homeVisitor};
+    const QDateTime when = data::parseGameDateText(game.dateText).value_or(QDateTime());
+    return print::GameHeader{game.id, when, game.location, game.opponent, game.homeVisitor};
 }
 
 } // namespace games

@@ -13,6 +13,13 @@ class Database;
 
 namespace games {
 
+struct GameRef;
+
+// The header of a single-game printout of `game` as it was read: the date
+// and time its text names (invalid, printed empty, for a game stored
+// without a date), its location, opponent and home or visitor.
+print::GameHeader gameHeader(const GameRef& game);
+
 // The header of a single-game printout for the game a game-date popup item
 // stands for, within `team`: the game is found as findGame finds it (an item
 // with a rowid `tag` by that rowid alone, while that row is the team's game
@@ -20,7 +27,7 @@ namespace games {
 // tag by its date text, the first game of `team` stored at it); the date and
 // time are those the game's text names (invalid, printed empty, for a game
 // stored without a date), and location, opponent and home or visitor come
-// from the game's row. nullopt when no game of `team` matches, or the
+// from the game's row (gameHeader). nullopt when no game of `team` matches, or the
 // database failed: the caller then prints nothing. Expects `db` connected.
 std::optional<print::GameHeader> readGameHeader(data::Database& db, const QString& team,
                                                 const QString& dateText, const QVariant& tag = {});

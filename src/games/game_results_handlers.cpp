@@ -76,18 +76,19 @@ void MainWindow::ResultsGameDatePopupMenu_Change()
 {
     m_resultsGame.reset();
     auto* popup = control<ui::PopupMenu>("ResultsGameDatePopupMenu");
+    ui::PageRemedy& remedy = m_remedies.results;
+    remedy.settle();
     if (!popup || popup->listIndex() < 0)
         return;
-    // Whatever fails, the game chosen again tries once more.
+    // Whatever fails, the page owes the read: the game chosen again tries
+    // once more.
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(games::msg::noConnection());
-        popup->setReloadOnSameChoice(true);
+        remedy.owe();
         return;
     }
-    bool failed = false;
-    m_resultsGame = findChosenGame(connection.db(), *popup, games::msg::readFailed(), failed);
-    popup->setReloadOnSameChoice(!m_resultsGame);
+    m_resultsGame = readChosenGame(connection.db(), *popup, games::msg::readFailed(), &remedy).game;
 }
 
 // "Save": the typed score of the game chosen, while that game is still the
@@ -124,7 +125,7 @@ void MainWindow::ResultsSavePushButton_Action()
         const std::optional<games::GameRef>& game = m_resultsGame;
         if (!game || popup->tag().toLongLong() != game->id) {
             ui::MsgBox(games::msg::gameNotRead());
-            popup->setReloadOnSameChoice(true);
+            m_remedies.results.owe();
             return;
         }
         saved = games::saveResult(connection.db(), *game, *ours, *theirs);
@@ -137,7 +138,7 @@ void MainWindow::ResultsSavePushButton_Action()
         // game instead of storing the reset fields over the score just saved.
         const QSignalBlocker quiet(popup);
         popup->setListIndex(-1);
-        popup->setReloadOnSameChoice(false);
+        m_remedies.results.settle();
         m_resultsGame.reset();
         break;
     }
@@ -146,7 +147,7 @@ void MainWindow::ResultsSavePushButton_Action()
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(saved.message()); // the game changed, or the team is gone
-        popup->setReloadOnSameChoice(true);
+        m_remedies.results.owe();
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(games::msg::saveFailed());

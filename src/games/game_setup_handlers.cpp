@@ -201,33 +201,33 @@ void MainWindow::PLRGameSelectionPopupMenu_Change()
     if (!notPlaying || !playing || !popup)
         return;
     // The lists show no other game's players, whatever follows; whatever
-    // fails, the game chosen again tries once more.
+    // fails, the page owes the read: the game chosen again tries once more.
     notPlaying->deleteAllRows();
     playing->deleteAllRows();
     m_attendanceGame = {};
     m_attendanceLoaded.clear();
+    ui::PageRemedy& remedy = m_remedies.gameSetup;
+    remedy.settle();
 
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(games::msg::noConnectionAttendanceLoad());
-        popup->setReloadOnSameChoice(true);
+        remedy.owe();
         return;
     }
-    if (popup->listIndex() < 0)
-        return; // no game chosen: no players to show
     data::Database& db = connection.db();
-    const QString team = Module1::currentTeam();
-    bool failed = false;
-    const auto game = findChosenGame(db, *popup, games::msg::readFailed(), failed);
-    const auto attendance = game ? games::loadAttendance(db, team, game->id) : std::nullopt;
-    if (attendance) {
-        fillAttendanceLists(*notPlaying, *playing, *attendance);
-        m_attendanceGame = *game;
-        m_attendanceLoaded = attendance->listings;
-    } else if (game) {
+    const ChosenGame game = readChosenGame(db, *popup, games::msg::readFailed(), &remedy);
+    if (!game)
+        return; // none chosen, moved by another program, or not read: no players to show
+    const auto attendance = games::loadAttendance(db, Module1::currentTeam(), game.game->id);
+    if (!attendance) {
         ui::MsgBox(games::msg::readFailed());
+        remedy.owe();
+        return;
     }
-    popup->setReloadOnSameChoice(!attendance);
+    fillAttendanceLists(*notPlaying, *playing, *attendance);
+    m_attendanceGame = *game.game;
+    m_attendanceLoaded = attendance->listings;
 }
 
 void MainWindow::PLRSelectionPushButton_Action()
@@ -251,8 +251,10 @@ void MainWindow::PLRSelectionPushButton_Action()
     // save checks in its transaction that the game (every field read when it
     // was chosen) and each player are still those shown; another copy of the
     // program may have changed or deleted them since.
+    ui::PageRemedy& remedy = m_remedies.gameSetup;
     if (m_attendanceGame.id == 0) {
-        ui::MsgBox(games::msg::attendanceNotLoaded());
+        ui::MsgBox(noGameMessage(remedy, *popup, games::msg::attendanceNotLoaded(),
+                                 games::msg::selectGameForPlayers()));
         return;
     }
     const QList<games::PlayerEntry> shown = listedPlayers(*playing);
@@ -270,11 +272,11 @@ void MainWindow::PLRSelectionPushButton_Action()
                             games::keepArrangement(stored, {shown, listedPlayers(*notPlaying), {}}));
         for (const games::PlayerEntry& p : std::as_const(stored.playing))
             change.playing.append(p.id);
-        popup->setReloadOnSameChoice(false); // the lists show what is stored
+        remedy.settle(); // the lists show what is stored
         showStoredGamePlayers(change);
     } else if (saved.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(saved.message()); // the game or a player changed, or the team is gone
-        popup->setReloadOnSameChoice(true);
+        remedy.owe();
     } else
         ui::MsgBox(games::msg::saveFailed());
 }
@@ -295,8 +297,7 @@ void MainWindow::showStoredAttendance(qint64 deletedPlayer, qint64 addedPlayer)
     fillAttendanceLists(
         *notPlaying, *playing,
         games::keepArrangement(*stored, {listedPlayers(*playing), listedPlayers(*notPlaying), {}}));
-    if (auto* popup = control<ui::PopupMenu>("PLRGameSelectionPopupMenu"))
-        popup->setReloadOnSameChoice(false); // the lists show what is stored
+    m_remedies.gameSetup.settle(); // the lists show what is stored
 }
 
 bool MainWindow::GamesListBox_CompareRows(ui::ListBox& sender, const QTreeWidgetItem& a,

@@ -133,7 +133,7 @@ data::Result updateGame(data::Database& db, const QString& team, const Game& loa
     if (!rows)
         return failed(db, "changing a game: looking for it");
     if (rows->isEmpty() || loaded.team != team || gameFrom(rows->first()) != loaded)
-        return data::Result::refused(gameChangedMessage());
+        return data::Result::refused(gameChangedMessage(), data::Result::Reason::GameChanged);
     if (!db.exec(QStringLiteral("update Games set GameDate = ?, Location = ?, Opponent = ?, "
                                 "HomeVisitor = ? where rowid = ?"),
                  {*date, input.location, input.opponent, input.homeVisitor, loaded.id}))
@@ -276,7 +276,7 @@ data::Result requireGame(data::Database& db, const GameRef& game)
     if (failed)
         return data::Result::failed(QStringLiteral("cannot look up game %1").arg(game.id), db.lastError());
     if (!stored || *stored != game)
-        return data::Result::refused(gameChangedMessage());
+        return data::Result::refused(gameChangedMessage(), data::Result::Reason::GameChanged);
     return data::Result::done();
 }
 

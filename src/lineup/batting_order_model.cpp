@@ -154,7 +154,7 @@ data::Result requireListings(data::Database& db, qint64 gameId, const PageListin
     const std::optional<bool> changed = listingsChangedSince(db, gameId, listings);
     if (!changed)
         return data::Result::failed(QStringLiteral("lineup: cannot read the game's listings"), db.lastError());
-    return *changed ? data::Result::refused(msg::rowsChanged()) : data::Result::done();
+    return *changed ? data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged) : data::Result::done();
 }
 
 StoredOrder storedOrderRows(const data::Rows& rows)
@@ -350,7 +350,7 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
     for (const PlacedRow& row : placed) {
         const auto at = loadedRow.constFind(row.row.rowId);
         if (at == loadedRow.cend() || loaded.at(*at).playerId != row.row.playerId)
-            return data::Result::refused(msg::rowsChanged()); // not a row the page read
+            return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged); // not a row the page read
         const StoredOrderRow& before = loaded.at(*at);
         QVariantList values = row.places;
         values << before.rowId << game.id;
@@ -370,7 +370,7 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         // every row of its player (the player deleted). A row that names
         // nobody goes with no player.
         if (before.playerId == 0)
-            return data::Result::refused(msg::rowsChanged());
+            return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
         const std::optional<data::Row> left = db.selectOne(
             QStringLiteral("select count(*) as n from BattingOrder where Gameid = ? and (rowid = ? or ")
                 + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?)"),
@@ -379,10 +379,10 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
             return data::Result::failed(QStringLiteral("batting order: cannot look up a row"),
                                         db.lastError());
         if (left->integer(QStringLiteral("n")) > 0)
-            return data::Result::refused(msg::rowsChanged());
+            return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
     }
     if (!placed.isEmpty() && !found)
-        return data::Result::refused(msg::rowsChanged());
+        return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
     update.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting order: commit failed"), db.lastError());

@@ -25,32 +25,31 @@ void MainWindow::PLRGameDatePopupMenu_Change()
     auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu");
     if (!popup)
         return;
+    // Whatever fails, the page owes the read: the game chosen again tries
+    // once more, and "Save" says so.
+    ui::PageRemedy& remedy = m_remedies.battingOrder;
+    remedy.settle();
     data::Connection connection(Module1::db());
-    // Whatever fails, the game chosen again tries once more.
     if (!connection) {
         ui::Beep();
         ui::MsgBox(msg::noConnectionBattingLoad());
-        popup->reloadOnSameChoice();
+        remedy.owe();
         return;
     }
-    bool failed = false;
-    const auto game = findChosenGame(connection.db(), *popup, msg::readFailed(), failed);
-    if (!game) {
-        if (failed)
-            popup->reloadOnSameChoice();
-        return; // or none chosen, or moved by another program: nothing to show
-    }
+    const ChosenGame game = readChosenGame(connection.db(), *popup, msg::readFailed(), &remedy);
+    if (!game)
+        return; // none chosen, moved by another program, or not read: nothing to show
     // The listings before the rows: a player another program puts into the
     // game in between has a row the lists show, and a listing the page does
     // not hold, so the save refuses rather than store an order without him.
-    const auto listings = readPageListings(connection.db(), game->id);
-    const auto order = listings ? loadBattingOrder(connection.db(), game->id) : std::nullopt;
+    const auto listings = readPageListings(connection.db(), game.game->id);
+    const auto order = listings ? loadBattingOrder(connection.db(), game.game->id) : std::nullopt;
     if (!order) {
         ui::MsgBox(msg::readFailed());
-        popup->reloadOnSameChoice();
+        remedy.owe();
         return;
     }
-    showBattingOrder(*this, m_battingOrder, *game, *listings, *order);
+    showBattingOrder(*this, m_battingOrder, *game.game, *listings, *order);
     showBattingOrderControls(*this);
 }
 
@@ -79,8 +78,7 @@ void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
         keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder),
                           change.gameId ? &change.replaced.kept.battingOrder : nullptr);
     showBattingOrder(*this, m_battingOrder, game, *listings, shown, &*stored);
-    if (auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu"))
-        popup->endReloadOnSameChoice(); // the page holds what is stored
+    m_remedies.battingOrder.settle(); // the page holds what is stored
 }
 
 bool MainWindow::BOListBox_CellBackgroundPaint(ui::ListBox&, QPainter& g, const QRect& cell, int row, int)
@@ -102,12 +100,10 @@ void MainWindow::PLRSavePushButton_Action()
     }
     // The lists are saved for the game they were loaded for, while the popup
     // still names it.
+    ui::PageRemedy& remedy = m_remedies.battingOrder;
     const std::optional<games::GameRef>& game = m_battingOrder.game;
     if (!game || !popupShowsGame(*popup, *game)) {
-        const bool unread = !game && chosenGameUnread(connection.db(), *popup);
-        ui::MsgBox(unread ? msg::battingOrderNotRead() : msg::selectGameForBattingOrder());
-        if (unread)
-            popup->reloadOnSameChoice();
+        ui::MsgBox(noGameMessage(remedy, *popup, msg::battingOrderNotRead(), msg::selectGameForBattingOrder()));
         return;
     }
     // On failure the lists keep their order to try again.
@@ -120,11 +116,11 @@ void MainWindow::PLRSavePushButton_Action()
         m_battingOrder.loaded = std::move(stored);
         // Nothing is left to repair: the game chosen again keeps what the
         // user arranges next.
-        popup->endReloadOnSameChoice();
+        remedy.settle();
     } else if (saved.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(saved.message());
         // What the message asks: the game chosen again reads it anew.
-        popup->reloadOnSameChoice();
+        remedy.owe();
     } else
         ui::MsgBox(msg::battingOrderNotSaved());
 }

@@ -20,14 +20,14 @@ namespace {
 
 // Prints the game chosen in the game-date popup `popupName`, titled with the
 // team's name followed by `titleSuffix` (the job adds the game's date): no
-// game chosen asks for one before the print dialog; after it the game's
-// header is read (a game that is gone asks again, and no sheet is printed),
-// then `read(db, team, header)` with the database connected, then the
-// printout is drawn with `draw(page, printout)`. A read that fails prints
-// nothing.
+// game chosen asks for one before the print dialog; after it the game is
+// read as every page reads its chosen game (a game another program moved is
+// said and the games listed anew, a game that could not be read is said;
+// either prints no sheet), then `read(db, team, header)` with the database
+// connected, then the printout is drawn with `draw(page, printout)`. A read
+// that fails prints nothing.
 template <class Read, class Draw>
-void printChosenGame(const MainWindow& w, const char* popupName, const QString& titleSuffix, Read read,
-                     Draw draw)
+void printChosenGame(MainWindow& w, const char* popupName, const QString& titleSuffix, Read read, Draw draw)
 {
     auto* popup = w.control<ui::PopupMenu>(popupName);
     if (!popup || popup->listIndex() < 0) {
@@ -39,14 +39,14 @@ void printChosenGame(const MainWindow& w, const char* popupName, const QString& 
                                           ui::korvathFileFailure());
     if (!job)
         return;
-    const auto game = games::readGameHeader(Module1::db(), team, popup->text(), popup->tag());
+    const MainWindow::ChosenGame game = w.readChosenGame(Module1::db(), *popup, lineup::msg::readFailed());
     if (!game) {
-        job.closeDatabase();
-        ui::MsgBox(lineup::msg::selectDateToPrint()); // the game is gone: no sheet
+        job.closeDatabase(); // no sheet
         return;
     }
+    const print::GameHeader header = games::gameHeader(*game.game);
     ui::printRead(
-        job, [&] { return read(Module1::db(), team, *game); }, draw, lineup::msg::readFailed());
+        job, [&] { return read(Module1::db(), team, header); }, draw, lineup::msg::readFailed());
 }
 
 } // namespace

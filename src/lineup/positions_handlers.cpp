@@ -19,35 +19,34 @@ namespace {
 
 // Fills the page with the game a game-date popup names. Whatever fails, the
 // page is left showing no game, so nothing of another game can be saved,
-// and the game chosen again tries once more.
+// and the page owes the read: the game chosen again in either of its popups
+// tries once more.
 void loadPositionsPage(MainWindow& window, PositionsPage& page, ui::PopupMenu& popup)
 {
     hidePositionRows(window, page);
+    ui::PageRemedy& remedy = window.remedies().positions;
+    remedy.settle();
     data::Connection connection(Module1::db());
     if (!connection) {
         clearPositionGrid(window);
         ui::MsgBox(msg::noConnectionPositionsLoad());
-        popup.reloadOnSameChoice();
+        remedy.owe();
         return;
     }
     const QString team = Module1::currentTeam();
-    bool failed = false;
-    const auto game = window.findChosenGame(connection.db(), popup, msg::readFailed(), failed);
+    const MainWindow::ChosenGame game = window.readChosenGame(connection.db(), popup, msg::readFailed(), &remedy);
     if (!game) {
         clearPositionGrid(window); // none chosen, moved by another program, or not read: nothing to show
-        if (failed)
-            window.reloadPositionsOnSameGame(); // read anew in either popup
         return;
     }
-    const auto positions = loadPositions(connection.db(), team, game->id);
+    const auto positions = loadPositions(connection.db(), team, game.game->id);
     if (!positions) {
         clearPositionGrid(window);
         ui::MsgBox(msg::readFailed());
-        popup.reloadOnSameChoice();
+        remedy.owe();
         return;
     }
-    showGamePositions(window, page, *game, *positions);
-    window.reloadPositionsOnSameGame(false); // read anew in either popup
+    showGamePositions(window, page, *game.game, *positions);
     // The page has rows for the first players only: say who is left out.
     QStringList notShown;
     for (qsizetype i = kPositionRows; i < positions->players.size(); ++i)
@@ -92,7 +91,7 @@ void MainWindow::showStoredPositions(const games::RosterChange& change)
         // the others where they were.
         showGamePositionsAgain(*this, m_positions, game, *positions,
                                change.gameId ? &change.replaced.kept.listings : nullptr);
-        reloadPositionsOnSameGame(false);
+        m_remedies.positions.settle(); // the page holds what is stored
     }
 }
 
@@ -145,19 +144,12 @@ void MainWindow::POSInningPopupMenu_Change()
         || positionRowsChanged(m_positions.loaded, *stored, positionChoices(*this, m_positions))) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::inningNotShown());
-        reloadPositionsOnSameGame();
+        m_remedies.positions.owe();
         return;
     }
     m_positions.listings = std::move(listings);
     showStoredPositionRows(*this, m_positions, *stored, inning);
-    reloadPositionsOnSameGame(false); // the page holds what it read now
-}
-
-void MainWindow::reloadPositionsOnSameGame(bool reload)
-{
-    for (const char* name : {"POSGameDatePopupMenu", "PositionGameLoadPopupMenu"})
-        if (auto* popup = control<ui::PopupMenu>(name))
-            popup->setReloadOnSameChoice(reload);
+    m_remedies.positions.settle(); // the page holds what it read now
 }
 
 void MainWindow::POSSavePushButton_Action()
@@ -172,12 +164,10 @@ void MainWindow::POSSavePushButton_Action()
     }
     // The rows are saved for the game they were read for, while the popup
     // still names it, into the inning whose positions they were set from.
+    ui::PageRemedy& remedy = m_remedies.positions;
     const std::optional<games::GameRef>& game = m_positions.game;
     if (!game || !popupShowsGame(*popup, *game)) {
-        const bool unread = !game && chosenGameUnread(connection.db(), *popup);
-        ui::MsgBox(unread ? msg::positionsNotRead() : msg::selectGameForPositions());
-        if (unread)
-            reloadPositionsOnSameGame();
+        ui::MsgBox(noGameMessage(remedy, *popup, msg::positionsNotRead(), msg::selectGameForPositions()));
         return;
     }
     const int inning = m_positions.inning;
@@ -194,14 +184,14 @@ void MainWindow::POSSavePushButton_Action()
         // The grid keeps what is stored.
         if (saved.kind() == data::Result::Kind::Refused) {
             ui::MsgBox(saved.message());
-            reloadPositionsOnSameGame();
+            remedy.owe();
         } else {
             ui::MsgBox(msg::positionsNotSaved());
         }
         return;
     }
     m_positions.loaded = std::move(renewed);
-    reloadPositionsOnSameGame(false); // nothing is left to repair
+    remedy.settle(); // nothing is left to repair
     showSavedInning(*this, m_positions, inning, choices, stored);
     if (const auto code = duplicatePosition(choices))
         ui::MsgBox(msg::duplicatePosition(*code));

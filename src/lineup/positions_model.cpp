@@ -306,7 +306,7 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
             // A row given to the player since was not read.
             const QString key = games::playerKey(QVariant(row.playerId));
             if (givenSince.contains(key))
-                return data::Result::refused(msg::rowsChanged());
+                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
             if (row.keepStored || chosen.entry <= 0)
                 continue;
             // The position chosen is stored in a row made for the listing,
@@ -318,14 +318,14 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
             if (at < 0 || games::playerKey(gameNow->listingPlayers.at(at)) != key) {
                 if (std::any_of(gameNow->listingPlayers.cbegin(), gameNow->listingPlayers.cend(),
                                 [&key](const QVariant& id) { return games::playerKey(id) == key; }))
-                    return data::Result::refused(msg::rowsChanged());
+                    return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
                 continue; // another program took him out of the game: no row to make
             }
             if (read.rowsOf.value(row.playerId) > held.value(row.playerId))
-                return data::Result::refused(msg::rowsChanged());
+                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
             const games::RowPairing pairing = games::pairRows(gameNow->listingPlayers, gameNow->rowPlayers);
             if (!pairing.ofListing.at(at).isEmpty())
-                return data::Result::refused(msg::rowsChanged()); // it has a row the page did not hold
+                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged); // it has a row the page did not hold
             // His rows pair with his listings in order: his earlier listings
             // without a row get theirs first, holding nothing, so that the
             // row made pairs with this listing.
@@ -357,7 +357,7 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
             ++listed;
             const auto at = read.byRowId.constFind(rowId);
             if (at == read.byRowId.cend() || loaded.at(*at).playerId != row.playerId)
-                return data::Result::refused(msg::rowsChanged()); // not a row the page read
+                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged); // not a row the page read
             const StoredPositionRow& before = loaded.at(*at);
             QVariantList values;
             if (!row.keepStored)
@@ -384,11 +384,11 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
             if (!holds)
                 return lookUpFailed();
             if (*holds > 0)
-                return data::Result::refused(msg::rowsChanged());
+                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
         }
     }
     if (listed > 0 && !found)
-        return data::Result::refused(msg::rowsChanged());
+        return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
     set.reset();
     keep.reset();
     if (!tx.commit())

@@ -86,9 +86,10 @@ qint64 loadedPlayer(QWidget* window)
 
 void readCardAnewOnSameChoice(QWidget* window, bool readAnew)
 {
-    auto* popup = ui::control<ui::PopupMenu>(window, QStringLiteral("CNTPopupMenu"));
-    if (popup)
-        popup->setReloadOnSameChoice(readAnew);
+    if (MainWindow* holder = cardHolder(window)) {
+        ui::PageRemedy& remedy = holder->remedies().playerCard;
+        readAnew ? remedy.owe() : remedy.settle();
+    }
 }
 
 void ClearPlayerCard(QWidget* window)

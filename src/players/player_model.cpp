@@ -111,7 +111,7 @@ data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QS
         return failed(db, "looking for a player");
     if (rows->isEmpty() || rows->first().text(QStringLiteral("TeamName")) != player.team
         || rows->first().text(QStringLiteral("PlayerName")) != player.name)
-        return data::Result::refused(refusal);
+        return data::Result::refused(refusal, data::Result::Reason::PlayerChanged);
     return data::Result::done();
 }
 
@@ -121,7 +121,7 @@ data::Result requireCard(data::Database& db, const PlayerCard& loaded)
     if (stored.result.kind() == data::Result::Kind::Failed)
         return stored.result;
     if (!stored.result || stored.card != loaded)
-        return data::Result::refused(playerChangedMessage());
+        return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
     return data::Result::done();
 }
 

@@ -24,21 +24,8 @@ void chooseReport(const MainWindow& window, const ReportPage& page, Report click
         popup->setEnabled(singleGame);
 }
 
-std::optional<qint64> chosenGame(const ui::PopupMenu& popup)
-{
-    if (popup.listIndex() < 0)
-        return std::nullopt;
-    return games::FindGameId(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
-}
-
-std::optional<print::GameHeader> chosenGameHeader(const ui::PopupMenu& popup)
-{
-    if (popup.listIndex() < 0)
-        return std::nullopt;
-    return games::readGameHeader(Module1::db(), Module1::currentTeam(), popup.text(), popup.tag());
-}
-
-std::optional<ReportScope> statsScope(const MainWindow& window, const ReportPage& page, ui::ListBox& table)
+std::optional<ReportScope> statsScope(MainWindow& window, const ReportPage& page, ui::ListBox& table,
+                                      data::Database& db)
 {
     auto* season = window.control<QCheckBox>(page.seasonBox);
     auto* popup = window.control<ui::PopupMenu>(page.gamePopup);
@@ -51,10 +38,16 @@ std::optional<ReportScope> statsScope(const MainWindow& window, const ReportPage
         ui::MsgBox(msg::selectDateToView());
         return std::nullopt;
     }
-    return ReportScope{.season = false, .game = chosenGame(*popup)};
+    // Nothing of a game that is not read stays on show as if it were.
+    const MainWindow::ChosenGame chosen = window.readChosenGame(db, *popup, page.readFailed());
+    if (!chosen) {
+        table.deleteAllRows();
+        return std::nullopt;
+    }
+    return ReportScope{.season = false, .game = chosen.game->id};
 }
 
-std::optional<std::optional<print::GameHeader>> printScope(const MainWindow& window, const ReportPage& page)
+std::optional<std::optional<print::GameHeader>> printScope(MainWindow& window, const ReportPage& page)
 {
     auto* single = window.control<QCheckBox>(page.singleGameBox);
     auto* popup = window.control<ui::PopupMenu>(page.gamePopup);
@@ -62,12 +55,14 @@ std::optional<std::optional<print::GameHeader>> printScope(const MainWindow& win
         return std::nullopt;
     if (!single->isChecked())
         return std::optional<print::GameHeader>();
-    std::optional<print::GameHeader> game = chosenGameHeader(*popup);
-    if (!game) {
+    if (popup->listIndex() < 0) {
         ui::MsgBox(msg::selectDateToPrint());
         return std::nullopt;
     }
-    return game;
+    const MainWindow::ChosenGame chosen = window.readChosenGame(Module1::db(), *popup, page.readFailed());
+    if (!chosen)
+        return std::nullopt;
+    return games::gameHeader(*chosen.game);
 }
 
 QString printJobTitle(const MainWindow& window, const ReportPage& page, const QString& titleSuffix)

@@ -44,48 +44,45 @@ enum class Report { SingleGame, Season };
 // game-date popup and its label. Unchecking changes nothing else.
 void chooseReport(const MainWindow& window, const ReportPage& page, Report clicked);
 
-// The game chosen in a game-date popup, within the current team; nullopt
-// when none is chosen or it is no game of the team. Expects Module1::db()
-// connected.
-std::optional<qint64> chosenGame(const ui::PopupMenu& popup);
-
-// The header of that game for a single-game printout; nullopt as above, or
-// when the database failed. Expects Module1::db() connected.
-std::optional<print::GameHeader> chosenGameHeader(const ui::PopupMenu& popup);
-
-// What "Stats" shows: the season, or one game (none when the chosen game is
-// no game of the current team any more).
+// What "Stats" shows: the season, or one game as it is stored now.
 struct ReportScope {
     bool season = true;
     std::optional<qint64> game;
 };
 
 // The scope "Stats" reads: the season when "Complete Season" is checked,
-// otherwise the game of the popup. With no game chosen the table is emptied,
-// the user told, and nullopt returned. Expects Module1::db() connected.
-std::optional<ReportScope> statsScope(const MainWindow& window, const ReportPage& page, ui::ListBox& table);
+// otherwise the game of the popup, read as every page reads its chosen game
+// (MainWindow::readChosenGame). With no game chosen the user is asked for
+// one; a game another program moved, or one that could not be read, is
+// said once. Each of those empties the table and gives nullopt. Expects
+// `db` connected.
+std::optional<ReportScope> statsScope(MainWindow& window, const ReportPage& page, ui::ListBox& table,
+                                      data::Database& db);
 
 // "Stats": connects, reads the table of the chosen scope with
 // `read(db, team, scope)` (an optional table, nullopt when the database
 // failed) and gives it to `show(list, table)`, which replaces the list's
-// rows. When the connection or the read fails the user is told and the list
-// keeps what it showed.
+// rows. When the connection or a read fails the user is told once and the
+// list is emptied, so that nothing it showed before is taken for what is
+// stored now; "Stats" pressed again reads anew.
 template <class Read, class Show>
-void showReport(const MainWindow& window, const ReportPage& page, Read read, Show show)
+void showReport(MainWindow& window, const ReportPage& page, Read read, Show show)
 {
     auto* list = window.control<ui::ListBox>(page.table);
     if (!list)
         return;
     data::Connection connection(Module1::db());
     if (!connection) {
+        list->deleteAllRows();
         ui::MsgBox(msg::noConnection());
         return;
     }
-    const std::optional<ReportScope> scope = statsScope(window, page, *list);
+    const std::optional<ReportScope> scope = statsScope(window, page, *list, connection.db());
     if (!scope)
         return;
     const auto table = read(connection.db(), Module1::currentTeam(), *scope);
     if (!table) {
+        list->deleteAllRows();
         ui::MsgBox(page.readFailed());
         return;
     }
@@ -93,9 +90,11 @@ void showReport(const MainWindow& window, const ReportPage& page, Read read, Sho
 }
 
 // The game "Print" prints: none for the season (when "Single Game" is not
-// checked), otherwise the popup's game. nullopt when the printout stops
-// there: no game chosen or found (the user has been told).
-std::optional<std::optional<print::GameHeader>> printScope(const MainWindow& window, const ReportPage& page);
+// checked), otherwise the popup's game, read as statsScope reads it. nullopt
+// when the printout stops there: no game chosen, the game moved by another
+// program, or not read (the user has been told which). Expects Module1::db()
+// connected.
+std::optional<std::optional<print::GameHeader>> printScope(MainWindow& window, const ReportPage& page);
 
 // The title that names the job "Print" starts: the printout's title, the
 // team followed by `titleSuffix`, and for a single game the game's date
@@ -108,7 +107,7 @@ QString printJobTitle(const MainWindow& window, const ReportPage& page, const QS
 // database closed before `draw(page, printout)` draws it. A failed read is
 // told and draws nothing.
 template <class Read, class Draw>
-void printReport(const MainWindow& window, const ReportPage& page, const QString& titleSuffix, Read read,
+void printReport(MainWindow& window, const ReportPage& page, const QString& titleSuffix, Read read,
                  Draw draw)
 {
     ui::PrintJob job = ui::StartPrintPage(printJobTitle(window, page, titleSuffix), ui::korvathFileFailure());

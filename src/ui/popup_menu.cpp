@@ -1,5 +1,7 @@
 #include "ui/popup_menu.h"
 
+#include "ui/page_remedy.h"
+
 #include <QHelpEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -18,24 +20,18 @@ PopupMenu::PopupMenu(QWidget* parent)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
-    // A new row chosen (by the user or by code) ends the wait for the same
-    // one; `activated` follows the index change when the user chose. Its
-    // Change may ask for the same row again (a read that failed): that is
-    // for the next choice, not for this one's `activated`.
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        m_reloadOnSameChoice = false;
-        m_changedInChoice = !m_choosingByCode;
-    });
+    // `activated` follows the index change when the user chose a new row.
+    // Its Change may leave a read owed (a read that failed): that is for the
+    // next choice, not for this one's `activated`.
+    connect(this, &QComboBox::currentIndexChanged, this,
+            [this] { m_changedInChoice = !m_choosingByCode; });
     connect(this, &QComboBox::activated, this, [this](int index) {
         const bool changed = std::exchange(m_changedInChoice, false);
-        if (changed || !m_reloadOnSameChoice || index < 0 || index != currentIndex())
+        if (changed || !m_remedy || !m_remedy->owes() || index < 0 || index != currentIndex())
             return;
-        m_reloadOnSameChoice = false;
         Q_EMIT chosenAgain();
     });
 }
-
-void PopupMenu::reloadOnSameChoice() { m_reloadOnSameChoice = currentIndex() >= 0; }
 
 void PopupMenu::showPopup()
 {
@@ -69,7 +65,6 @@ void PopupMenu::addRow(const QString& text, const QVariant& tag)
 
 void PopupMenu::deleteAllRows()
 {
-    m_reloadOnSameChoice = false;
     QSignalBlocker block(this);
     clear();
     setCurrentIndex(-1);
@@ -178,7 +173,6 @@ bool PopupMenu::holds(const QStringList& texts, const QVariantList& tags) const
 
 void PopupMenu::refill(const QStringList& texts, const QVariantList& tags)
 {
-    m_reloadOnSameChoice = false;
     QSignalBlocker block(this);
     // A popup that holds these rows already keeps them.
     if (holds(texts, tags)) {

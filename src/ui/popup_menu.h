@@ -7,13 +7,15 @@
 
 namespace ui {
 
+class PageRemedy;
+
 // A popup menu. "Nothing selected" is index -1 with text "". Each row may
 // carry a tag beside its visible text (a game's or player's rowid).
 // Its Change event is currentIndexChanged; code that refills it blocks it.
 // Choosing the row already chosen raises no Change, so that a mis-click keeps
-// what the user arranged on the page, except once after a refusal that asks
-// for the row to be chosen again (reloadOnSameChoice): then Change runs
-// (signal chosenAgain, bound with Change).
+// what the user arranged on the page, except while the page owes a read
+// after a refusal or a failed read (its PageRemedy, askRemedy): then Change
+// runs (signal chosenAgain, bound with Change).
 // The chosen row's text (a player's name) is drawn as ui::fitText fits it,
 // and shown whole as the tool tip when it is drawn shortened.
 class PopupMenu : public QComboBox {
@@ -34,19 +36,12 @@ public:
     // Replaces all rows without raising Change and ends with nothing selected.
     void refill(const QStringList& texts, const QVariantList& tags = {});
 
-    // The next time the user chooses the row that is chosen now, Change runs
-    // as if he had chosen another: what a refusal's "choose the Game again"
-    // needs. Ends with any change of the chosen row, and after that one run.
-    // The choice that raised the refusal (a failed read in its own Change)
-    // is not that next time: one click reads once.
-    void reloadOnSameChoice();
-    // Ends that wait: what the refusal left is repaired (a save stored, the
-    // page was read anew), so the row chosen again keeps what the user has
-    // arranged since.
-    void endReloadOnSameChoice() { m_reloadOnSameChoice = false; }
-    // reloadOnSameChoice() when `reload` (a refusal or failed read left
-    // something to read anew), endReloadOnSameChoice() otherwise.
-    void setReloadOnSameChoice(bool reload) { reload ? reloadOnSameChoice() : endReloadOnSameChoice(); }
+    // The remedy of the page this popup belongs to (PageRemedy::watch):
+    // while it owes a read, the user choosing the row that is chosen now
+    // runs Change as if he had chosen another, which is what a refusal's
+    // "choose the Game again" needs. The choice whose own Change raised the
+    // refusal (a failed read) is not such a choice: one click reads once.
+    void askRemedy(const PageRemedy* remedy) { m_remedy = remedy; }
 
     // The chosen row's text as it is drawn: whole, or shortened with "…".
     QString shownText() const;
@@ -54,7 +49,7 @@ public:
     int textRoom() const;
 
 Q_SIGNALS:
-    // The user chose the chosen row again after reloadOnSameChoice().
+    // The user chose the chosen row again while the page's remedy owes a read.
     void chosenAgain();
 
 protected:
@@ -69,7 +64,7 @@ private:
     bool holds(const QStringList& texts, const QVariantList& tags) const;
     FittedText fitted() const;
 
-    bool m_reloadOnSameChoice = false;
+    const PageRemedy* m_remedy = nullptr;
     // The chosen row changed since the user's choice began: the `activated`
     // that ends this choice follows a Change, and is no choice of the same row.
     bool m_changedInChoice = false;

@@ -736,8 +736,10 @@ private slots:
                 << button << "game" << false << false << "" << QStringList();
             QTest::addRow("%s: nothing chosen", button)
                 << button << "none" << true << false << "" << selectDate;
+            // Moved or deleted by another program: said as on every page.
             QTest::addRow("%s: game deleted", button)
-                << button << "deleted" << true << false << "" << selectDate;
+                << button << "deleted" << true << false << ""
+                << QStringList{games::gameChangedSinceListedMessage()};
         }
         QTest::addRow("per inning") << "PrintBOPushButton"
                                     << "game" << true << true << "Inning 4" << QStringList();

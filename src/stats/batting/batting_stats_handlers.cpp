@@ -171,17 +171,14 @@ void MainWindow::SingleGameCheckBox_Action()
 void MainWindow::AllGamesCheckBox_Action() { stats::chooseReport(*this, kReportPage, stats::Report::Season); }
 
 // "Stats": the season when "Complete Season" is checked, otherwise the game
-// chosen in the report's popup. A game that is no longer found gives an
-// empty table.
+// chosen in the report's popup (stats::statsScope: a game moved by another
+// program, or not read, is said and empties the table).
 void MainWindow::BTGStatsPushButton_Action()
 {
     stats::showReport(
         *this, kReportPage,
         [](data::Database& db, const QString& team, const stats::ReportScope& scope) {
-            if (scope.season)
-                return stats::readSeasonBatting(db, team);
-            return scope.game ? stats::readGameBatting(db, *scope.game)
-                              : std::optional<QList<stats::BattingRow>>(QList<stats::BattingRow>());
+            return scope.game ? stats::readGameBatting(db, *scope.game) : stats::readSeasonBatting(db, team);
         },
         fillStatsTable);
 }
@@ -215,14 +212,12 @@ void MainWindow::BTGGameDatePopupMenu_Change()
         noteEntryRepair(stats::EntryEvent::ReadFailed);
         return;
     }
-    bool failed = false;
-    const std::optional<games::GameRef> game =
-        findChosenGame(connection.db(), *gamePopup, stats::msg::battingReadFailed(), failed);
-    if (!game) {
-        if (failed)
-            noteEntryRepair(stats::EntryEvent::ReadFailed);
-        return; // or none chosen, or moved by another program: nothing to show
-    }
+    const ChosenGame chosen = readChosenGame(connection.db(), *gamePopup, stats::msg::battingReadFailed());
+    if (chosen.outcome == ChosenGame::Outcome::Unread)
+        noteEntryRepair(stats::EntryEvent::ReadFailed);
+    if (!chosen)
+        return; // none chosen, moved by another program, or not read: nothing to show
+    const std::optional<games::GameRef>& game = chosen.game;
     const auto players = stats::readGamePlayers(connection.db(), game->id);
     if (!players) {
         ui::MsgBox(stats::msg::battingReadFailed());
@@ -232,11 +227,12 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     m_battingEntryGame = game;
     m_entryPlayers = *players;
     fillEntryPlayers(*playerPopup, *players);
-    if (m_entryRepair != stats::EntryRepair::Nothing && m_loadedLine && m_loadedLine->game.id == game->id) {
+    const stats::EntryRepair owed = m_remedies.battingEntry.owed();
+    if (owed != stats::EntryRepair::Nothing && m_loadedLine && m_loadedLine->game.id == game->id) {
         const int entry = entryOfRow(*players, m_loadedLine->player.row, m_loadedLine->player.playerId);
         if (entry < 0) {
             resetCountFields(); // its row is gone: nothing left to submit over
-        } else if (m_entryRepair == stats::EntryRepair::Line) {
+        } else if (owed == stats::EntryRepair::Line) {
             const std::optional<stats::StoredLine> line =
                 stats::loadStoredLine(connection.db(), game->id, players->at(entry));
             if (!line) {
@@ -259,10 +255,12 @@ void MainWindow::BTGGameDatePopupMenu_Change()
 
 void MainWindow::noteEntryRepair(stats::EntryEvent event)
 {
-    m_entryRepair = stats::repairAfter(m_entryRepair, event);
     // While something is left to repair, the game chosen again reads it anew.
-    if (auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu"))
-        gamePopup->setReloadOnSameChoice(m_entryRepair != stats::EntryRepair::Nothing);
+    ui::PageRemedy& remedy = m_remedies.battingEntry;
+    if (const stats::EntryRepair left = stats::repairAfter(remedy.owed(), event); left != stats::EntryRepair::Nothing)
+        remedy.owe(left);
+    else
+        remedy.settle();
 }
 
 std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
@@ -451,7 +449,7 @@ void MainWindow::BTGSubmitPushButton_Action()
         ? &*m_loadedLine
         : nullptr;
     if (!game)
-        result = data::Result::refused(games::gameChangedMessage());
+        result = data::Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged);
     else if (player)
         result = stats::submitBattingLine(connection.db(), *game, *player,
                                           stats::countsToStore(typedCounts(*this), m_keptCounts),
@@ -471,9 +469,17 @@ void MainWindow::BTGSubmitPushButton_Action()
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(result.message());
-        noteEntryRepair(result.message() == stats::msg::lineChanged()    ? stats::EntryEvent::LineRefused
-                            : result.message() == stats::msg::lineGone() ? gone
-                                                                         : stats::EntryEvent::GameRefused);
+        switch (result.reason()) {
+        case data::Result::Reason::LineChanged:
+            noteEntryRepair(stats::EntryEvent::LineRefused);
+            break;
+        case data::Result::Reason::LineGone:
+            noteEntryRepair(gone);
+            break;
+        default:
+            noteEntryRepair(stats::EntryEvent::GameRefused);
+            break;
+        }
         break;
     case data::Result::Kind::Failed:
         ui::MsgBox(stats::msg::saveFailed());
@@ -482,7 +488,8 @@ void MainWindow::BTGSubmitPushButton_Action()
 }
 
 // "Print": the game chosen in the report's popup when "Single Game" is
-// checked, otherwise the season. A game that is not found prints nothing.
+// checked, otherwise the season. A game moved by another program, or not
+// read, is said and prints nothing (stats::printScope).
 void MainWindow::PrintBatStatsPushButton_Action()
 {
     stats::printReport(

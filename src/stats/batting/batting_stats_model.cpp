@@ -276,7 +276,7 @@ data::Result lineGone(data::Database& db, qint64 gameId, const GamePlayer& playe
     if (!row)
         return data::Result::failed(QStringLiteral("batting line: cannot look up the player's lines"),
                                     db.lastError());
-    return row->integer(QStringLiteral("n")) > 0 ? data::Result::refused(msg::lineGone())
+    return row->integer(QStringLiteral("n")) > 0 ? data::Result::refused(msg::lineGone(), data::Result::Reason::LineGone)
                                                  : data::Result::notFound();
 }
 
@@ -297,7 +297,7 @@ data::Result requireGamePlayer(data::Database& db, const games::GameRef& game, c
         return data::Result::failed(QStringLiteral("batting line: cannot look up the player"),
                                     db.lastError());
     return row->integer(QStringLiteral("n")) == 0 ? data::Result::done()
-                                                  : data::Result::refused(games::playerChangedMessage());
+                                                  : data::Result::refused(games::playerChangedMessage(), data::Result::Reason::PlayerChanged);
 }
 
 } // namespace
@@ -384,7 +384,7 @@ data::Result submitBattingLine(data::Database& db, const games::GameRef& game, c
             return data::Result::failed(QStringLiteral("batting line: cannot look up the line"),
                                         db.lastError());
         if (!*same)
-            return data::Result::refused(msg::lineChanged());
+            return data::Result::refused(msg::lineChanged(), data::Result::Reason::LineChanged);
     }
     QVariantList values;
     values.reserve(kBattingCounts + 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/owed_read.h"
 #include "data/result.h"
 #include "games/games_model.h"
 #include "stats/batting/batting_line.h"
@@ -128,13 +129,12 @@ struct LoadedLine {
 };
 
 // What a refusal or a failed read left to repair on the batting-line entry,
-// and so what choosing the game its popup shows does.
-enum class EntryRepair {
-    Nothing, // the page holds what is stored: the game chosen again keeps what was typed
-    Game,    // the game's players: choosing the game again reads them anew
-    Line,    // the loaded line, which another program changed: choosing the game again
-             // reads the game and that line anew, as a "Load" of it does
-};
+// and so what choosing the game its popup shows does: Nothing (the page holds
+// what is stored: the game chosen again keeps what was typed), Game (the
+// game's players: choosing the game again reads them anew) or Line (the
+// loaded line, which another program changed: choosing the game again reads
+// the game and that line anew, as a "Load" of it does).
+using EntryRepair = data::OwedRead;
 
 // What happened on the entry, as far as a repair goes.
 enum class EntryEvent {

@@ -54,8 +54,8 @@ void MainWindow::PositonsSingleCheckBox_Action()
 }
 
 // "Stats": the season table with "Complete Season" checked, otherwise the
-// table of the game chosen in the popup. A game that is no longer the
-// current team's gives the columns of the team and no row.
+// table of the game chosen in the popup (stats::statsScope: a game moved by
+// another program, or not read, is said and empties the table).
 void MainWindow::PositionStatsPushButton_Action()
 {
     stats::showReport(

@@ -137,11 +137,23 @@ MainWindow::MainWindow(QWidget* parent)
     buildTabPanel();
     buildControls();
     bindControls();
+    watchRemedies();
     watchTypedCounts();
     AddMenuHandlers();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::watchRemedies()
+{
+    const auto popup = [this](const char* name) { return control<ui::PopupMenu>(name); };
+    m_remedies.gameSetup.watch({popup("PLRGameSelectionPopupMenu")});
+    m_remedies.playerCard.watch({popup("CNTPopupMenu")});
+    m_remedies.battingOrder.watch({popup("PLRGameDatePopupMenu")});
+    m_remedies.positions.watch({popup("POSGameDatePopupMenu"), popup("PositionGameLoadPopupMenu")});
+    m_remedies.battingEntry.watch({popup("BTGGameDatePopupMenu")});
+    m_remedies.results.watch({popup("ResultsGameDatePopupMenu")});
+}
 
 void MainWindow::buildTabPanel()
 {
@@ -344,33 +356,35 @@ bool MainWindow::gameChangedSinceListed(data::Database& db, const ui::PopupMenu&
     return true;
 }
 
-std::optional<games::GameRef> MainWindow::findChosenGame(data::Database& db, const ui::PopupMenu& popup,
-                                                         const QString& readFailed, bool& failed)
+MainWindow::ChosenGame MainWindow::readChosenGame(data::Database& db, const ui::PopupMenu& popup,
+                                                  const QString& readFailed, ui::PageRemedy* remedy)
 {
-    failed = false;
+    using Outcome = ChosenGame::Outcome;
     if (popup.listIndex() < 0)
-        return std::nullopt;
+        return {};
     games::GameNotFound why = games::GameNotFound::NoGame;
     std::optional<games::GameRef> game =
         games::findGame(db, Module1::currentTeam(), popup.text(), popup.tag(), &why);
-    if (game || why == games::GameNotFound::NoGame)
-        return game;
-    if (why == games::GameNotFound::Changed && gameChangedSinceListed(db, popup))
-        return std::nullopt;
+    if (game)
+        return {Outcome::Found, std::move(game)};
+    // An item without a rowid names a game by its date alone: no game there
+    // is nothing to show. A tagged item's game moved since it was listed is
+    // said, and the games listed anew.
+    if (why == games::GameNotFound::NoGame
+        || (why == games::GameNotFound::Changed && gameChangedSinceListed(db, popup)))
+        return {Outcome::Moved, std::nullopt};
     // A query failed (or the game changed again while it was looked up):
     // nothing was read, and the same game chosen again reads it.
     ui::MsgBox(readFailed);
-    failed = true;
-    return std::nullopt;
+    if (remedy)
+        remedy->owe();
+    return {Outcome::Unread, std::nullopt};
 }
 
-bool MainWindow::chosenGameUnread(data::Database& db, const ui::PopupMenu& popup)
+QString MainWindow::noGameMessage(const ui::PageRemedy& remedy, const ui::PopupMenu& popup,
+                                         const QString& notRead, const QString& selectGame)
 {
-    if (popup.listIndex() < 0)
-        return false;
-    games::GameNotFound why = games::GameNotFound::NoGame;
-    return games::findGame(db, Module1::currentTeam(), popup.text(), popup.tag(), &why)
-        || why == games::GameNotFound::Failed;
+    return remedy.owes() && popup.listIndex() >= 0 ? notRead : selectGame;
 }
 
 bool MainWindow::followsPlayers(const games::GameRef* game, qint64 gameId)
@@ -420,7 +434,7 @@ void MainWindow::resetTeamControls()
     m_resultsGame.reset();
     m_keptCounts = {};
     m_loadedLine.reset();
-    m_entryRepair = stats::EntryRepair::Nothing;
+    m_remedies = {}; // nothing is owed of the team shown before
 }
 
 MainWindow* mainWindow()

@@ -7,6 +7,7 @@
 #include "stats/batting/batting_stats_model.h"
 #include "ui/form.h"
 #include "ui/form_window.h"
+#include "ui/page_remedy.h"
 
 #include <array>
 
@@ -86,24 +87,48 @@ public:
     // game of the team at its date): the user is told, and the games list
     // and popups are read anew, so that the game can be chosen as stored.
     bool gameChangedSinceListed(data::Database& db, const ui::PopupMenu& popup);
-    // The game a page's game-date popup has chosen, as stored now, for the
-    // page to read it: nullopt when none is chosen; when another program
-    // moved or deleted it since it was listed (gameChangedSinceListed tells
-    // the user and lists the games anew); or when its Games row could not be
-    // read, which the user is told with `readFailed`, the page's own text,
-    // and `failed` says, for the page to read it when the same game is
-    // chosen again. Each page that reads a chosen game finds it here.
-    std::optional<games::GameRef> findChosenGame(data::Database& db, const ui::PopupMenu& popup,
-                                                 const QString& readFailed, bool& failed);
-    // Whether a save whose page holds no game finds the game its popup has
-    // chosen unread (its read failed; the same game chosen again reads it)
-    // rather than none chosen or gone: the popup has a choice that is still
-    // a game of the team, or that could not be looked up.
-    static bool chosenGameUnread(data::Database& db, const ui::PopupMenu& popup);
-    // After a refusal on the Positions page: the game chosen again in either
-    // of its game popups reads it anew (`reload`), or, once the page holds
-    // what is stored again, keeps what the user arranges (!`reload`).
-    void reloadPositionsOnSameGame(bool reload = true);
+
+    // What reading the game a page's game-date popup has chosen came to.
+    struct ChosenGame {
+        enum class Outcome {
+            Found,      // `game` is the game as stored now
+            NoneChosen, // the popup has nothing chosen
+            Moved,      // another program moved or deleted it since it was listed
+            Unread,     // its Games row (or the file) could not be read
+        };
+        Outcome outcome = Outcome::NoneChosen;
+        std::optional<games::GameRef> game; // Found only
+        explicit operator bool() const { return game.has_value(); }
+    };
+    // The one read of the game a page's game-date popup has chosen, for
+    // every page, report pages and printouts included. It says what the
+    // coach must know, once: nothing when none is chosen; when another
+    // program moved or deleted the game, gameChangedSinceListed's message
+    // (the games are listed anew); when it could not be read, `readFailed`,
+    // the page's own text, and the page's `remedy` (when it has one) owes
+    // the read, so that the same game chosen again reads it. A page whose
+    // button reads the game each time (a report, a printout) passes none.
+    ChosenGame readChosenGame(data::Database& db, const ui::PopupMenu& popup, const QString& readFailed,
+                              ui::PageRemedy* remedy = nullptr);
+
+    // What each page owes the coach after a refusal or a failed read, one
+    // remedy per page, which every game (or player) popup of the page asks:
+    // a page's whole remedy is decided through its entry here.
+    struct Remedies {
+        ui::PageRemedy gameSetup;    // PLRGameSelectionPopupMenu
+        ui::PageRemedy playerCard;   // CNTPopupMenu
+        ui::PageRemedy battingOrder; // PLRGameDatePopupMenu
+        ui::PageRemedy positions;    // POSGameDatePopupMenu and PositionGameLoadPopupMenu
+        ui::PageRemedy battingEntry; // BTGGameDatePopupMenu (the batting-line entry)
+        ui::PageRemedy results;      // ResultsGameDatePopupMenu
+    };
+    Remedies& remedies() { return m_remedies; }
+    const Remedies& remedies() const { return m_remedies; }
+    // What a save whose page holds no game tells the coach: `notRead` (the
+    // page's text naming the remedy) while the page owes the read of the
+    // game its popup still has chosen, otherwise `selectGame`.
+    static QString noGameMessage(const ui::PageRemedy& remedy, const ui::PopupMenu& popup,
+                                        const QString& notRead, const QString& selectGame);
     // Puts every control that shows something of a team back into its state
     // at creation (player card, attendance and lineup lists, position rows,
     // statistics fields and tables, results). The new-game entry keeps what
@@ -223,6 +248,8 @@ private:
     void buildTabPanel();
     void buildControls();
     void bindControls();
+    // Lets each page's popups ask the page's remedy.
+    void watchRemedies();
     // Lets a count field the user types into stand for its text again
     // (src/stats/batting/batting_stats_handlers.cpp).
     void watchTypedCounts();
@@ -247,8 +274,8 @@ private:
     // loaded (as after a save).
     void resetCountFields();
     // What the batting-line entry has left to repair after `event`
-    // (stats::repairAfter), and so whether choosing the game its popup
-    // shows reads it anew.
+    // (stats::repairAfter), kept by its remedy: whether choosing the game
+    // its popup shows reads it anew, and what that read reads.
     void noteEntryRepair(stats::EntryEvent event);
     void layoutTabPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -273,8 +300,7 @@ private:
     stats::KeptCounts m_keptCounts{};
     // The line "Load" put into the count fields, until they are reset.
     std::optional<stats::LoadedLine> m_loadedLine;
-    // What a refusal or a failed read left to repair on that entry.
-    stats::EntryRepair m_entryRepair = stats::EntryRepair::Nothing;
+    Remedies m_remedies;
 
     QWidget* m_tabPanel = nullptr;
     QTabBar* m_tabBar = nullptr;

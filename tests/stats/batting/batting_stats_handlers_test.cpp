@@ -511,19 +511,20 @@ private slots:
     {
         click("BTGStatsPushButton");
         QCOMPARE(table()->rowCount(), 4);
-        // A connect failure keeps the rows on screen.
+        // A connect failure leaves nothing read before on screen.
         const QString file = data::Paths::databaseFile();
         QVERIFY(QFile::rename(file, file + ".away"));
         click("BTGStatsPushButton");
         QCOMPARE(env->takeMessages(), QStringList{kNoConnection});
-        QCOMPARE(table()->rowCount(), 4);
+        QCOMPARE(table()->rowCount(), 0);
         QVERIFY(QFile::rename(file + ".away", file));
         // A single game without a chosen game.
         check("SingleGameCheckBox", true);
         click("BTGStatsPushButton");
         QCOMPARE(env->takeMessages(), QStringList{"Please select a Date to view"});
         QCOMPARE(table()->rowCount(), 0);
-        // A game deleted since the popup was filled: an empty table, no message.
+        // A game deleted since the popup was filled: an empty table, and the
+        // games listed anew.
         reportPopup()->setListIndex(0);
         {
             data::Database db(data::Paths::databaseFile());
@@ -531,10 +532,10 @@ private slots:
             QVERIFY(db.exec("delete from Games where rowid = ?", {game1}));
         }
         click("BTGStatsPushButton");
-        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedSinceListedMessage()});
         QCOMPARE(table()->rowCount(), 0);
-        // A statement that fails: the page's own message, and the table keeps
-        // what it showed.
+        // A statement that fails: the page's own message, and nothing read
+        // before left on screen.
         check("AllGamesCheckBox", true);
         click("BTGStatsPushButton");
         QCOMPARE(table()->rowCount(), 4);
@@ -545,7 +546,7 @@ private slots:
         }
         click("BTGStatsPushButton");
         QCOMPARE(env->takeMessages(), QStringList{"Could not read the batting stats from Baseball file"});
-        QCOMPARE(table()->rowCount(), 4);
+        QCOMPARE(table()->rowCount(), 0);
         QVERIFY(!Module1::db().isOpen());
     }
 
@@ -600,7 +601,7 @@ private slots:
         QTest::newRow("no game chosen")
             << true << -1 << "" << QStringList{"Please select a Date to Print"} << QStringList();
         QTest::newRow("game deleted")
-            << true << 0 << "game deleted" << QStringList{"Please select a Date to Print"} << QStringList();
+            << true << 0 << "game deleted" << QStringList{games::gameChangedSinceListedMessage()} << QStringList();
         QTest::newRow("no database") << true << 0 << "no database"
                                      << QStringList{"Could not connect to KorvathData file"} << QStringList();
         QTest::newRow("cancelled") << true << -1 << "cancel" << QStringList() << QStringList();

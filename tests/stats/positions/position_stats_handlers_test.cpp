@@ -176,8 +176,8 @@ private slots:
         QVERIFY(!Module1::db().isOpen());
     }
 
-    // A game gone since the popup was filled: the team's columns, no row,
-    // and no statement with a missing game.
+    // A game gone since the popup was filled: said, the games listed anew,
+    // no row, and no statement with a missing game.
     void gameGone()
     {
         box("PositonsSingleCheckBox")->click();
@@ -188,9 +188,9 @@ private slots:
             QVERIFY(db.exec("delete from Games where rowid = ?", {season.g1}));
         }
         click("PositionStatsPushButton");
-        QCOMPARE(env->messages, QStringList());
+        QCOMPARE(env->messages, QStringList{games::gameChangedSinceListedMessage()});
         QCOMPARE(list()->rowCount(), 0);
-        QCOMPARE(headings(), (QStringList{"Player Name", "Games", "#Ings", "Cat", "Pit", "SS", "Out"}));
+        QCOMPARE(popup()->listIndex(), -1);
     }
 
     // The columns follow the team: fewer positions, fewer columns.
@@ -205,9 +205,9 @@ private slots:
         QCOMPARE(cells(), (Cells{{"Leo", "1", "9", "5", "4"}}));
     }
 
-    // No database, or a statement that fails: the page's message, and the
-    // table of the last press stays.
-    void failureKeepsTheTable_data()
+    // No database, or a statement that fails: the page's message, and
+    // nothing of the last press left on screen for what is stored.
+    void failureEmptiesTheTable_data()
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("statement fails") << "no Position table"
                                          << "Could not read the statistics from Baseball file";
     }
-    void failureKeepsTheTable()
+    void failureEmptiesTheTable()
     {
         QFETCH(QString, failure);
         QFETCH(QString, message);
@@ -230,7 +230,7 @@ private slots:
         }
         click("PositionStatsPushButton");
         QCOMPARE(env->messages, QStringList{message});
-        QCOMPARE(cells(), kTigersSeason);
+        QCOMPARE(cells(), Cells());
         QVERIFY(!Module1::db().isOpen());
     }
 
@@ -248,7 +248,7 @@ private slots:
         QTest::newRow("single game, none chosen")
             << "single" << true << QStringList{"Please select a Date to Print"} << "";
         QTest::newRow("game gone") << "single, game, gone" << true
-                                   << QStringList{"Please select a Date to Print"} << "";
+                                   << QStringList{games::gameChangedSinceListedMessage()} << "";
         QTest::newRow("cancelled") << "" << false << QStringList() << "";
         QTest::newRow("no database") << "no file" << true
                                      << QStringList{"Could not connect to KorvathData file"} << "";

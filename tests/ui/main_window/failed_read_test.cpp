@@ -13,15 +13,19 @@
 #include "players/delete_player_window.h"
 #include "players/player_messages.h"
 #include "stats/batting/batting_messages.h"
+#include "stats/positions/position_messages.h"
 #include "support/controls.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/other_program.h"
 #include "support/test_env.h"
+#include "print/recording_canvas.h"
+#include "ui/print_job.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -78,6 +82,7 @@ private slots:
     }
     void cleanup()
     {
+        ui::setPrintDialogHook({});
         delete players::deletePlayerWindow();
         delete w;
         closeDatabase();
@@ -107,18 +112,34 @@ private slots:
         QTest::newRow("Game Results, Games unreadable")
             << "results"
             << "Games" << games::msg::readFailed() << games::msg::gameNotRead();
+        QTest::newRow("Batting Order, file locked")
+            << "order"
+            << "" << lineup::msg::noConnectionBattingLoad() << lineup::msg::battingOrderNotRead();
         QTest::newRow("Batting Order, Games unreadable")
             << "order"
             << "Games" << lineup::msg::readFailed() << lineup::msg::battingOrderNotRead();
         QTest::newRow("Positions, Games unreadable")
             << "positions"
             << "Games" << lineup::msg::readFailed() << lineup::msg::positionsNotRead();
+        QTest::newRow("Positions, file locked")
+            << "positions"
+            << "" << lineup::msg::noConnectionPositionsLoad() << lineup::msg::positionsNotRead();
+        QTest::newRow("Positions, its game list, file locked")
+            << "positions list"
+            << "" << lineup::msg::noConnectionPositionsLoad() << lineup::msg::positionsNotRead();
+        // Either popup of the page chosen again reads what the other failed to.
+        QTest::newRow("Positions, its game list, file locked, first popup chosen again")
+            << "positions list, then first"
+            << "" << lineup::msg::noConnectionPositionsLoad() << lineup::msg::positionsNotRead();
         QTest::newRow("Positions, its game list, Games unreadable")
             << "positions list"
             << "Games" << lineup::msg::readFailed() << lineup::msg::positionsNotRead();
         QTest::newRow("Batting Stats, Games unreadable")
             << "batting"
             << "Games" << stats::msg::battingReadFailed() << stats::msg::selectGameAndPlayer();
+        QTest::newRow("Batting Stats, file locked")
+            << "batting"
+            << "" << stats::msg::noConnection() << stats::msg::selectGameAndPlayer();
         QTest::newRow("player card, file locked")
             << "card"
             << "" << players::msg::cannotConnectLoad() << players::msg::noPlayerToSave();
@@ -181,7 +202,7 @@ private slots:
         } else if (page.startsWith("positions")) {
             // The page saves the game its first popup shows: its game list
             // chosen the same game after that.
-            if (page == "positions list") {
+            if (page.startsWith("positions list")) {
                 popupName = "PositionGameLoadPopupMenu";
                 choose(w, "POSGameDatePopupMenu", kGame1);
             } else {
@@ -251,6 +272,8 @@ private slots:
         QCOMPARE(other.everyRow(), untouched);
 
         // The same choice reads it now, once.
+        if (page.endsWith("then first"))
+            popupName = "POSGameDatePopupMenu";
         choose(w, popupName, choice);
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(shown(), read);
@@ -264,6 +287,97 @@ private slots:
         act();
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(stored(storedSql, storedId), after);
+    }
+
+    // The statistics tables and the printouts of a chosen game read it as
+    // every page does: a failed read (of the game's row, of its rows, or of
+    // the file) is said once with the page's own text, leaves nothing on
+    // show that was read before, prints no sheet, and the button pressed
+    // again reads the game.
+    void reportsOfAChosenGameSayAFailedRead_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("table"); // made unreadable
+        QTest::addColumn<QString>("failed");
+        const QString batting = stats::msg::battingReadFailed();
+        const QString positions = stats::msg::statisticsReadFailed();
+        QTest::newRow("Batting Stats table, Games unreadable") << "BTGStatsPushButton" << "Games" << batting;
+        QTest::newRow("Batting Stats table, its rows unreadable")
+            << "BTGStatsPushButton" << "BattingStats" << batting;
+        QTest::newRow("Position Stats table, Games unreadable")
+            << "PositionStatsPushButton" << "Games" << positions;
+        QTest::newRow("Position Stats table, its rows unreadable")
+            << "PositionStatsPushButton" << "Position" << positions;
+        QTest::newRow("Batting Order printout, Games unreadable")
+            << "PrintBOPushButton" << "Games" << lineup::msg::readFailed();
+        QTest::newRow("fielding chart, Games unreadable")
+            << "PrintPositionPushButton" << "Games" << lineup::msg::readFailed();
+        QTest::newRow("Batting Stats printout, Games unreadable")
+            << "PrintBatStatsPushButton" << "Games" << batting;
+        QTest::newRow("Position Stats printout, Games unreadable")
+            << "PrintPosStatsPushButton" << "Games" << positions;
+    }
+    void reportsOfAChosenGameSayAFailedRead()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, table);
+        QFETCH(QString, failed);
+        // Each report of game 1 chosen on its page, and what it shows.
+        struct Report {
+            const char* single; // the "Single Game" box, or null for a page's own game
+            const char* popup;
+            const char* list; // the table it fills, or null for a printout
+        };
+        const QHash<QString, Report> reports{
+            {"BTGStatsPushButton", {"SingleGameCheckBox", "STSGameDatePopupMenu", "BTGStatsListBox"}},
+            {"PositionStatsPushButton",
+             {"PositonsSingleCheckBox", "PositionstatDatePopupMenu", "PositionStatListBox"}},
+            {"PrintBOPushButton", {nullptr, "PLRGameDatePopupMenu", nullptr}},
+            {"PrintPositionPushButton", {nullptr, "POSGameDatePopupMenu", nullptr}},
+            {"PrintBatStatsPushButton", {"SingleGameCheckBox", "STSGameDatePopupMenu", nullptr}},
+            {"PrintPosStatsPushButton", {"PositonsSingleCheckBox", "PositionstatDatePopupMenu", nullptr}},
+        };
+        const Report report = reports.value(button);
+        QVERIFY(report.popup);
+        if (report.single) {
+            auto* single = w->control<QCheckBox>(report.single);
+            single->click();
+            QVERIFY(single->isChecked());
+        }
+        choose(w, report.popup, kGame1);
+        env->takeMessages();
+        // What a press shows: the table's player names, or whether a sheet
+        // was drawn (the canvas drew something before it was let go).
+        const auto press = [&]() -> QStringList {
+            if (report.list) {
+                click(w, qPrintable(button));
+                return listNames(w->control<ui::ListBox>(report.list));
+            }
+            bool drawn = false;
+            ui::setPrintDialogHook([&](const QString&) -> std::unique_ptr<print::PageCanvas> {
+                struct Canvas : print::RecordingCanvas {
+                    bool* drawn;
+                    ~Canvas() override { *drawn = !ops().isEmpty(); }
+                };
+                auto canvas = std::make_unique<Canvas>();
+                canvas->drawn = &drawn;
+                return canvas;
+            });
+            click(w, qPrintable(button));
+            return {drawn ? QStringLiteral("printed") : QStringLiteral("nothing")};
+        };
+        const QStringList read = press();
+        QCOMPARE(env->takeMessages(), QStringList());
+        QVERIFY(!read.isEmpty() && read != QStringList{"nothing"});
+
+        otherProgram({QStringLiteral("alter table %1 rename to Unread").arg(table)});
+        QCOMPARE(press(), report.list ? QStringList() : QStringList{"nothing"});
+        otherProgram({QStringLiteral("alter table Unread rename to %1").arg(table)});
+        QCOMPARE(env->takeMessages(), QStringList{failed});
+        // The same game is still chosen, and pressed again it is read.
+        QCOMPARE(w->control<ui::PopupMenu>(report.popup)->text(), kGame1);
+        QCOMPARE(press(), read);
+        QCOMPARE(env->takeMessages(), QStringList());
     }
 };
 
