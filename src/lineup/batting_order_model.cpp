@@ -253,29 +253,56 @@ QList<LineupPlayer> keepShownOrder(const QList<LineupPlayer>& stored, const QLis
     return out;
 }
 
-// The rows of a list where they stand now: each rowid through `moved`,
-// rows it does not hold left out; as they are without it.
-QList<ListedRow> movedRows(const QList<ListedRow>& rows, const QHash<qint64, qint64>* moved)
-{
-    if (!moved)
-        return rows;
-    QList<ListedRow> out;
-    out.reserve(rows.size());
-    for (const ListedRow& row : rows)
-        if (const auto to = moved->constFind(row.rowId); to != moved->cend())
-            out.append({*to, row.playerId});
-    return out;
-}
+// Where the rows a page shows stand after an attendance save: each rowid
+// through `moved`; a row it does not hold where it was while `stored` has
+// it and its player is one no listing names (the save writes no row of no
+// listing), and left out otherwise.
+class RowsNow {
+public:
+    RowsNow(const GameBattingOrder& stored, const QHash<qint64, qint64>* moved, const PageListings& listings)
+        : m_moved(moved)
+    {
+        if (!moved)
+            return;
+        QSet<QString> listed;
+        for (const PageListing& listing : listings)
+            listed.insert(games::playerKey(listing.stored));
+        for (const StoredOrderRow& row : stored.rows)
+            if (!listed.contains(games::playerKey(row.player.id)))
+                m_unlisted.insert(row.rowId);
+    }
+
+    QList<ListedRow> of(const QList<ListedRow>& rows) const
+    {
+        if (!m_moved)
+            return rows;
+        QList<ListedRow> out;
+        out.reserve(rows.size());
+        for (const ListedRow& row : rows) {
+            if (const auto to = m_moved->constFind(row.rowId); to != m_moved->cend())
+                out.append({*to, row.playerId});
+            else if (m_unlisted.contains(row.rowId))
+                out.append(row);
+        }
+        return out;
+    }
+
+private:
+    const QHash<qint64, qint64>* m_moved;
+    QSet<qint64> m_unlisted; // the stored rows of no listing
+};
 
 } // namespace
 
 GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
-                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved)
+                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved,
+                                   const PageListings& listings)
 {
+    const RowsNow now(stored, moved, listings);
     GameBattingOrder out = stored;
     for (int k = 0; k < kInnings; ++k)
         if (shown[k] != filled[k])
-            out.innings[k] = keepShownOrder(stored.innings[k], movedRows(shown[k], moved));
+            out.innings[k] = keepShownOrder(stored.innings[k], now.of(shown[k]));
     return out;
 }
 

@@ -156,9 +156,14 @@ ListedOrder listedRows(const GameBattingOrder& order);
 // order, so a player added to the game comes last. An inning left as it was
 // filled takes `stored`'s order. `moved`, when given, says where each shown
 // row now stands (an attendance save writes the rows it keeps anew,
-// games::KeptRows): a row it does not hold was taken out with its listing.
+// games::KeptRows), and `listings` are the game's listings now: a row
+// `moved` does not hold stays where it was when `stored` still has it and
+// no listing names its player (a row of no listing, a row that names nobody
+// among them, which the save leaves as it is); otherwise it was taken out
+// with its listing, or given to another.
 GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
-                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved = nullptr);
+                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved = nullptr,
+                                   const PageListings& listings = {});
 
 // Stores the lists of the page for `game`: lists[k] holds the rows of inning
 // k + 1 from top to bottom, and each row gets its index there in BOk. Each

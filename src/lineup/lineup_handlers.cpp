@@ -73,11 +73,12 @@ void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
         || !rowsStillAsLoaded(m_battingOrder.listings, listedBefore, change.deletedPlayer))
         return;
     // The order dragged follows its rows: an attendance save wrote the rows
-    // it kept anew (those of a listing taken out are gone); a player added
-    // or deleted leaves the others where they were.
+    // it kept anew (those of a listing taken out are gone) and left those of
+    // no listing as they were; a player added or deleted leaves the others
+    // where they were.
     const GameBattingOrder shown =
         keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder),
-                          change.gameId ? &change.replaced.kept.battingOrder : nullptr);
+                          change.gameId ? &change.replaced.kept.battingOrder : nullptr, *listings);
     showBattingOrder(*this, m_battingOrder, game, *listings, shown, &*stored);
     if (auto* popup = control<ui::PopupMenu>("PLRGameDatePopupMenu"))
         popup->endReloadOnSameChoice(); // the page holds what is stored
