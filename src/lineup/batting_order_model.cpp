@@ -149,9 +149,10 @@ std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, cons
     return changed;
 }
 
-data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings)
+data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings,
+                             PageListings* now)
 {
-    const std::optional<bool> changed = listingsChangedSince(db, gameId, listings);
+    const std::optional<bool> changed = listingsChangedSince(db, gameId, listings, now);
     if (!changed)
         return data::Result::failed(QStringLiteral("lineup: cannot read the game's listings"), db.lastError());
     return *changed ? data::Result::refused(msg::rowsChanged()) : data::Result::done();
@@ -353,15 +354,16 @@ QList<PlacedRow> placedRows(const ListedOrder& lists)
 } // namespace
 
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
-                              const ListedOrder& lists, StoredOrder* stored, const PageListings* listings)
+                              const ListedOrder& lists, StoredOrder* stored, PageListings* listings)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return data::Result::failed(QStringLiteral("batting order: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
+    PageListings listedNow;
     if (listings)
-        if (const data::Result same = requireListings(db, game.id, *listings); !same)
+        if (const data::Result same = requireListings(db, game.id, *listings, &listedNow); !same)
             return same;
     std::optional<data::Statement> update = db.prepare(setPlacesStatement());
     if (!update)
@@ -372,6 +374,7 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         loadedRow.insert(loaded.at(i).rowId, i);
 
     StoredOrder now = loaded;
+    QSet<qint64> gone; // the rows that went with their player
     bool found = false;
     const QList<PlacedRow> placed = placedRows(lists);
     for (const PlacedRow& row : placed) {
@@ -407,14 +410,19 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
                                         db.lastError());
         if (left->integer(QStringLiteral("n")) > 0)
             return data::Result::refused(msg::rowsChanged());
+        gone.insert(before.rowId);
     }
     if (!placed.isEmpty() && !found)
         return data::Result::refused(msg::rowsChanged());
     update.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting order: commit failed"), db.lastError());
-    if (stored)
+    if (stored) {
+        now.removeIf([&gone](const StoredOrderRow& row) { return gone.contains(row.rowId); });
         *stored = std::move(now);
+    }
+    if (listings)
+        *listings = std::move(listedNow);
     return data::Result::done();
 }
 

@@ -103,7 +103,9 @@ std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, cons
 // A lineup save's check, in its transaction, that the game still has the
 // listings its page read: done when it has, refused with msg::rowsChanged()
 // when listingsChangedSince says they changed, failed when a query failed.
-data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings);
+// `now`, when given, receives the listings as stored now.
+data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings,
+                             PageListings* now = nullptr);
 
 // A BattingOrder row of a game as a page read it, every field its save
 // checks is still stored so before it writes the row.
@@ -184,10 +186,13 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 // listings the page read with `loaded`), when the game's listings changed
 // (listingsChanged): nothing stored in either case. Failed when a statement
 // failed. When done, `stored` (when given) receives `loaded` as the rows are
-// now stored, for the next save to check.
+// now stored, for the next save to check: the rows found gone with their
+// player are not in it. And `listings` then holds the game's listings as
+// stored now, without those of a player deleted: the page holds what the
+// save stored (showSavedBattingOrder).
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
                               const ListedOrder& lists, StoredOrder* stored = nullptr,
-                              const PageListings* listings = nullptr);
+                              PageListings* listings = nullptr);
 
 // Whether rows a page read (`loaded`) are still those of `stored`, apart from
 // the rows of `deletedPlayer` (0: none), which a change made in this window

@@ -117,8 +117,7 @@ void MainWindow::PLRSavePushButton_Action()
     const data::Result saved = saveBattingOrder(connection.db(), *game, m_battingOrder.loaded, shown, &stored,
                                                 &m_battingOrder.listings);
     if (saved) {
-        m_battingOrder.filled = shown; // the stored order now
-        m_battingOrder.loaded = std::move(stored);
+        showSavedBattingOrder(*this, m_battingOrder, std::move(stored));
         // Nothing is left to repair: the game chosen again keeps what the
         // user arranges next.
         popup->endReloadOnSameChoice();
