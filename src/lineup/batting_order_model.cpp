@@ -149,9 +149,10 @@ std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, cons
     return changed;
 }
 
-data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings)
+data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings,
+                             PageListings* now)
 {
-    const std::optional<bool> changed = listingsChangedSince(db, gameId, listings);
+    const std::optional<bool> changed = listingsChangedSince(db, gameId, listings, now);
     if (!changed)
         return data::Result::failed(QStringLiteral("lineup: cannot read the game's listings"), db.lastError());
     return *changed ? data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged) : data::Result::done();
@@ -253,29 +254,56 @@ QList<LineupPlayer> keepShownOrder(const QList<LineupPlayer>& stored, const QLis
     return out;
 }
 
-// The rows of a list where they stand now: each rowid through `moved`,
-// rows it does not hold left out; as they are without it.
-QList<ListedRow> movedRows(const QList<ListedRow>& rows, const QHash<qint64, qint64>* moved)
-{
-    if (!moved)
-        return rows;
-    QList<ListedRow> out;
-    out.reserve(rows.size());
-    for (const ListedRow& row : rows)
-        if (const auto to = moved->constFind(row.rowId); to != moved->cend())
-            out.append({*to, row.playerId});
-    return out;
-}
+// Where the rows a page shows stand after an attendance save: each rowid
+// through `moved`; a row it does not hold where it was while `stored` has
+// it and its player is one no listing names (the save writes no row of no
+// listing), and left out otherwise.
+class RowsNow {
+public:
+    RowsNow(const GameBattingOrder& stored, const QHash<qint64, qint64>* moved, const PageListings& listings)
+        : m_moved(moved)
+    {
+        if (!moved)
+            return;
+        QSet<QString> listed;
+        for (const PageListing& listing : listings)
+            listed.insert(games::playerKey(listing.stored));
+        for (const StoredOrderRow& row : stored.rows)
+            if (!listed.contains(games::playerKey(row.player.id)))
+                m_unlisted.insert(row.rowId);
+    }
+
+    QList<ListedRow> of(const QList<ListedRow>& rows) const
+    {
+        if (!m_moved)
+            return rows;
+        QList<ListedRow> out;
+        out.reserve(rows.size());
+        for (const ListedRow& row : rows) {
+            if (const auto to = m_moved->constFind(row.rowId); to != m_moved->cend())
+                out.append({*to, row.playerId});
+            else if (m_unlisted.contains(row.rowId))
+                out.append(row);
+        }
+        return out;
+    }
+
+private:
+    const QHash<qint64, qint64>* m_moved;
+    QSet<qint64> m_unlisted; // the stored rows of no listing
+};
 
 } // namespace
 
 GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
-                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved)
+                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved,
+                                   const PageListings& listings)
 {
+    const RowsNow now(stored, moved, listings);
     GameBattingOrder out = stored;
     for (int k = 0; k < kInnings; ++k)
         if (shown[k] != filled[k])
-            out.innings[k] = keepShownOrder(stored.innings[k], movedRows(shown[k], moved));
+            out.innings[k] = keepShownOrder(stored.innings[k], now.of(shown[k]));
     return out;
 }
 
@@ -326,15 +354,16 @@ QList<PlacedRow> placedRows(const ListedOrder& lists)
 } // namespace
 
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
-                              const ListedOrder& lists, StoredOrder* stored, const PageListings* listings)
+                              const ListedOrder& lists, StoredOrder* stored, PageListings* listings)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return data::Result::failed(QStringLiteral("batting order: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
+    PageListings listedNow;
     if (listings)
-        if (const data::Result same = requireListings(db, game.id, *listings); !same)
+        if (const data::Result same = requireListings(db, game.id, *listings, &listedNow); !same)
             return same;
     std::optional<data::Statement> update = db.prepare(setPlacesStatement());
     if (!update)
@@ -345,6 +374,7 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         loadedRow.insert(loaded.at(i).rowId, i);
 
     StoredOrder now = loaded;
+    QSet<qint64> gone; // the rows that went with their player
     bool found = false;
     const QList<PlacedRow> placed = placedRows(lists);
     for (const PlacedRow& row : placed) {
@@ -380,14 +410,19 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
                                         db.lastError());
         if (left->integer(QStringLiteral("n")) > 0)
             return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
+        gone.insert(before.rowId);
     }
     if (!placed.isEmpty() && !found)
         return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
     update.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting order: commit failed"), db.lastError());
-    if (stored)
+    if (stored) {
+        now.removeIf([&gone](const StoredOrderRow& row) { return gone.contains(row.rowId); });
         *stored = std::move(now);
+    }
+    if (listings)
+        *listings = std::move(listedNow);
     return data::Result::done();
 }
 

@@ -103,7 +103,9 @@ std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, cons
 // A lineup save's check, in its transaction, that the game still has the
 // listings its page read: done when it has, refused with msg::rowsChanged()
 // when listingsChangedSince says they changed, failed when a query failed.
-data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings);
+// `now`, when given, receives the listings as stored now.
+data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings,
+                             PageListings* now = nullptr);
 
 // A BattingOrder row of a game as a page read it, every field its save
 // checks is still stored so before it writes the row.
@@ -156,9 +158,14 @@ ListedOrder listedRows(const GameBattingOrder& order);
 // order, so a player added to the game comes last. An inning left as it was
 // filled takes `stored`'s order. `moved`, when given, says where each shown
 // row now stands (an attendance save writes the rows it keeps anew,
-// games::KeptRows): a row it does not hold was taken out with its listing.
+// games::KeptRows), and `listings` are the game's listings now: a row
+// `moved` does not hold stays where it was when `stored` still has it and
+// no listing names its player (a row of no listing, a row that names nobody
+// among them, which the save leaves as it is); otherwise it was taken out
+// with its listing, or given to another.
 GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
-                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved = nullptr);
+                                   const ListedOrder& shown, const QHash<qint64, qint64>* moved = nullptr,
+                                   const PageListings& listings = {});
 
 // Stores the lists of the page for `game`: lists[k] holds the rows of inning
 // k + 1 from top to bottom, and each row gets its index there in BOk. Each
@@ -179,10 +186,13 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 // listings the page read with `loaded`), when the game's listings changed
 // (listingsChanged): nothing stored in either case. Failed when a statement
 // failed. When done, `stored` (when given) receives `loaded` as the rows are
-// now stored, for the next save to check.
+// now stored, for the next save to check: the rows found gone with their
+// player are not in it. And `listings` then holds the game's listings as
+// stored now, without those of a player deleted: the page holds what the
+// save stored (showSavedBattingOrder).
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
                               const ListedOrder& lists, StoredOrder* stored = nullptr,
-                              const PageListings* listings = nullptr);
+                              PageListings* listings = nullptr);
 
 // Whether rows a page read (`loaded`) are still those of `stored`, apart from
 // the rows of `deletedPlayer` (0: none), which a change made in this window

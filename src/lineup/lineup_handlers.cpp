@@ -72,11 +72,12 @@ void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
         || !rowsStillAsLoaded(m_battingOrder.listings, listedBefore, change.deletedPlayer))
         return;
     // The order dragged follows its rows: an attendance save wrote the rows
-    // it kept anew (those of a listing taken out are gone); a player added
-    // or deleted leaves the others where they were.
+    // it kept anew (those of a listing taken out are gone) and left those of
+    // no listing as they were; a player added or deleted leaves the others
+    // where they were.
     const GameBattingOrder shown =
         keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder),
-                          change.gameId ? &change.replaced.kept.battingOrder : nullptr);
+                          change.gameId ? &change.replaced.kept.battingOrder : nullptr, *listings);
     showBattingOrder(*this, m_battingOrder, game, *listings, shown, &*stored);
     m_remedies.battingOrder.settle(); // the page holds what is stored
 }
@@ -112,8 +113,7 @@ void MainWindow::PLRSavePushButton_Action()
     const data::Result saved = saveBattingOrder(connection.db(), *game, m_battingOrder.loaded, shown, &stored,
                                                 &m_battingOrder.listings);
     if (saved) {
-        m_battingOrder.filled = shown; // the stored order now
-        m_battingOrder.loaded = std::move(stored);
+        showSavedBattingOrder(*this, m_battingOrder, std::move(stored));
         // Nothing is left to repair: the game chosen again keeps what the
         // user arranges next.
         remedy.settle();

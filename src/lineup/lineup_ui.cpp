@@ -112,6 +112,26 @@ ListedOrder battingOrderOnPage(const MainWindow& window, const BattingOrderPage&
     return lists;
 }
 
+void showSavedBattingOrder(MainWindow& window, BattingOrderPage& page, StoredOrder stored)
+{
+    QSet<qint64> rowsNow;
+    rowsNow.reserve(stored.size());
+    for (const StoredOrderRow& row : std::as_const(stored))
+        rowsNow.insert(row.rowId);
+    for (int k = 0; k < kInnings; ++k) {
+        ui::ListBox* list = window.BOListBox(k + 1);
+        if (!list)
+            continue;
+        for (int row = list->rowCount() - 1; row >= 0; --row) {
+            const int loaded = list->topLevelItem(row)->data(kPlayerIdColumn, kLoadedRowRole).toInt();
+            if (loaded >= 0 && loaded < page.rows.size() && !rowsNow.contains(page.rows.at(loaded).rowId))
+                list->removeRow(row);
+        }
+    }
+    page.filled = battingOrderOnPage(window, page); // the stored order now
+    page.loaded = std::move(stored);
+}
+
 void showBattingOrderControls(MainWindow& window)
 {
     if (ui::ListBox* first = window.BOListBox(1)) {
@@ -358,6 +378,53 @@ void clearPositionSelections(MainWindow& window, PositionsPage& page)
     page.inning = -1;
 }
 
+namespace {
+
+// Takes out of the page the rows whose listing the game no longer has
+// (page.listings), the rows below moving up with their name, their popup's
+// selection and their grid row; and out of every row the rowids no longer
+// stored (page.loaded).
+void dropGoneListings(MainWindow& window, PositionsPage& page, ui::ListBox& grid)
+{
+    QSet<qint64> listings;
+    for (const PageListing& listing : std::as_const(page.listings))
+        listings.insert(listing.row);
+    QSet<qint64> rowIds;
+    for (const StoredPositionRow& row : std::as_const(page.loaded))
+        rowIds.insert(row.rowId);
+    QList<PositionRow> kept;
+    for (int from = 0; from < page.rows.size(); ++from) {
+        if (!listings.contains(page.rows.at(from).listing)) {
+            grid.removeRow(int(kept.size()));
+            continue;
+        }
+        const int to = int(kept.size());
+        kept.append(page.rows.at(from));
+        kept.last().rowIds.removeIf([&rowIds](qint64 id) { return !rowIds.contains(id); });
+        if (to == from)
+            continue;
+        QLabel* fromLabel = window.PLRStaticText(from);
+        QLabel* toLabel = window.PLRStaticText(to);
+        if (fromLabel && toLabel)
+            toLabel->setText(fromLabel->text());
+        ui::PopupMenu* fromPopup = window.PLRPopupMenu(from);
+        ui::PopupMenu* toPopup = window.PLRPopupMenu(to);
+        if (fromPopup && toPopup) {
+            toPopup->setListIndex(fromPopup->listIndex());
+            toPopup->setEnabled(fromPopup->isEnabled());
+        }
+    }
+    for (int i = int(kept.size()); i < page.rows.size(); ++i) {
+        if (QLabel* label = window.PLRStaticText(i))
+            label->setVisible(false);
+        if (ui::PopupMenu* popup = window.PLRPopupMenu(i))
+            popup->setVisible(false);
+    }
+    page.rows = std::move(kept);
+}
+
+} // namespace
+
 void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
                      const QList<PositionChoice>& choices, const QList<bool>& stored)
 {
@@ -377,6 +444,7 @@ void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
         page.rows[i].stored = {choice.entry, choice.code};
         page.rows[i].shownIndex = choice.entry - 1;
     }
+    dropGoneListings(window, page, *grid);
     grid->viewport()->update();
 }
 

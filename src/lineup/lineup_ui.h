@@ -43,6 +43,11 @@ void showBattingOrder(MainWindow& window, BattingOrderPage& page, const games::G
                       const GameBattingOrder* stored = nullptr);
 // The rows of each list from top to bottom, as loaded.
 ListedOrder battingOrderOnPage(const MainWindow& window, const BattingOrderPage& page);
+// After a save of the lists (saveBattingOrder), `stored` the rows as it
+// stored them and the page's listings renewed by it: the page holds them,
+// the rows the save found gone with their player (another program deleted
+// him) leave the lists, and what the lists show is the stored order.
+void showSavedBattingOrder(MainWindow& window, BattingOrderPage& page, StoredOrder stored);
 // Shows list 1 and the page's buttons, labels and check box after a load.
 void showBattingOrderControls(MainWindow& window);
 // Lists 2..innings shown and enabled while `multiInning`, hidden and disabled
@@ -93,12 +98,14 @@ void showStoredPositionRows(MainWindow& window, PositionsPage& page, const Store
                             int inning);
 // Clears the selection of every shown row's popup: no inning is shown.
 void clearPositionSelections(MainWindow& window, PositionsPage& page);
-// After a save, with the page's record already holding the rows as saved:
-// puts what was stored into the inning's grid column (row i gets choice i's
-// code where stored[i] says its row was there to be updated, or made), and
-// the rows' popups then show what is stored. A row that had no Position row
-// and was stored holds the row the save made for it from then on
-// (madeRowIds, from the record).
+// After a save, with the page's record already holding the rows and the
+// listings as saved (savePositions): puts what was stored into the inning's
+// grid column (row i gets choice i's code where stored[i] says its row was
+// there to be updated, or made), and the rows' popups then show what is
+// stored. A row that had no Position row and was stored holds the row the
+// save made for it from then on (madeRowIds, from the record). A row whose
+// listing the save found gone (another program deleted its player) leaves
+// the page, the rows below it moving up with what they show.
 void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
                      const QList<PositionChoice>& choices, const QList<bool>& stored);
 

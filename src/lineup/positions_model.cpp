@@ -222,7 +222,7 @@ bool keepsStoredPair(const InningPosition& stored, int shownIndex, int index, co
 
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
-                           QList<bool>* stored, StoredPositions* renewed, const PageListings* listings)
+                           QList<bool>* stored, StoredPositions* renewed, PageListings* listings)
 {
     if (inning < 0 || inning >= kInnings)
         return data::Result::refused(QString());
@@ -231,8 +231,9 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         return data::Result::failed(QStringLiteral("positions: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
+    PageListings listedNow;
     if (listings)
-        if (const data::Result same = requireListings(db, game.id, *listings); !same)
+        if (const data::Result same = requireListings(db, game.id, *listings, &listedNow); !same)
             return same;
     // The columns are the inning's, checked above to lie in 0..8. A kept
     // pair is "written" as itself, which tells whether the row is still as
@@ -283,6 +284,7 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     QSet<QString> givenSince;
 
     StoredPositions now = loaded;
+    QSet<qint64> gone; // the rows that went with their player
     QList<bool> written(rows.size(), false);
     qsizetype listed = 0;
     bool found = false;
@@ -385,6 +387,7 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
                 return lookUpFailed();
             if (*holds > 0)
                 return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
+            gone.insert(rowId);
         }
     }
     if (listed > 0 && !found)
@@ -395,8 +398,12 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         return data::Result::failed(QStringLiteral("positions: commit failed"), db.lastError());
     if (stored)
         *stored = written;
-    if (renewed)
+    if (renewed) {
+        now.removeIf([&gone](const StoredPositionRow& row) { return gone.contains(row.rowId); });
         *renewed = std::move(now);
+    }
+    if (listings)
+        *listings = std::move(listedNow);
     return data::Result::done();
 }
 

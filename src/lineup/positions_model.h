@@ -149,13 +149,16 @@ struct PositionChoice {
 // hold every row of his that `loaded` holds. Failed when a
 // statement failed (nothing written). When done, `renewed` (when given)
 // receives `loaded` as the rows are now stored, the rows made appended in
-// the order of `rows`, for the next save to check (and madeRowIds).
+// the order of `rows`, for the next save to check (and madeRowIds): the
+// rows found gone with their player are not in it. And `listings` then
+// holds the game's listings as stored now, without those of a player
+// deleted: the page holds what the save stored (showSavedInning).
 // (listingsChanged and positionRowsChanged tell the same refusals, the
 // positions apart, from a new read.)
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
                            QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr,
-                           const PageListings* listings = nullptr);
+                           PageListings* listings = nullptr);
 
 // After savePositions stored `rows` (`stored` and `renewed` as it gave
 // them): for each row, the rowid of the Position row the save made for it,

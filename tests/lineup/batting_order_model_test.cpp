@@ -266,7 +266,7 @@ private slots:
         Lists lists;
         lists.fill(ids.mid(0, 4));
         QVERIFY(save(listed(lists)));
-        const auto listings = lineup::readPageListings(*db, game);
+        auto listings = lineup::readPageListings(*db, game);
         QVERIFY(listings);
         const lineup::StoredOrder page = readNow();
         for (const QString& statement : change)
@@ -293,8 +293,13 @@ private slots:
             expected.removeAll(ids[2]);
         QCOMPARE(order(*now, 0), expected);
         QCOMPARE(order(*now, 8), expected);
-        // What the save hands back is what a new read gives, but for a row it
-        // found gone: a second save of the same lists checks against it.
+        // What the save hands back is what a new read gives (the rows and
+        // listings of a player deleted gone): a second save of the lists
+        // as the page then shows them checks against it.
+        QCOMPARE(renewed, now->rows);
+        QCOMPARE(listings, lineup::readPageListings(*db, game));
+        for (auto& inning : reversed)
+            inning.removeIf([&](const lineup::ListedRow& row) { return !expected.contains(row.playerId); });
         QVERIFY(lineup::saveBattingOrder(*db, ref(), renewed, reversed, nullptr, &*listings));
     }
 

@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 #include "support/test_env.h"
 
+#include <QSet>
 #include <QtTest>
 
 #include <algorithm>
@@ -30,6 +31,20 @@ class PositionsModelTest : public QObject, testing::OwnConnectionFixture {
     lineup::StoredPositions readNow() const
     {
         return lineup::readPositionRows(*db, game).value_or(lineup::StoredPositions{});
+    }
+    // The rows of the page as it shows them after a save that handed back
+    // `renewed`: a row whose Position rows all went with their player (the
+    // save found them gone) is no longer one.
+    static void keepStoredRows(QList<PositionChoice>& rows, const lineup::StoredPositions& renewed)
+    {
+        QSet<qint64> stored;
+        for (const lineup::StoredPositionRow& row : renewed)
+            stored.insert(row.rowId);
+        rows.removeIf([&stored](const PositionChoice& row) {
+            return !row.rowIds.isEmpty()
+                && std::none_of(row.rowIds.cbegin(), row.rowIds.cend(),
+                                [&stored](qint64 id) { return stored.contains(id); });
+        });
     }
     // A player's Position rows of the game.
     QList<qint64> rowsOf(qint64 player) const
@@ -202,7 +217,11 @@ private slots:
         QCOMPARE(result, data::Result::done());
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 = 'Pit'"),
                  3 - (change.size() > 0));
-        // Saved again from what the save handed back: never refused.
+        // What the save hands back is what a new read gives (the rows of a
+        // player deleted gone): saved again from it, the rows as the page
+        // then shows them, never refused.
+        QCOMPARE(renewed, readNow());
+        keepStoredRows(rows, renewed);
         rows[1].entry = 4;
         rows[1].code = "1st";
         QVERIFY(lineup::savePositions(*db, ref(), 0, renewed, rows));
@@ -299,14 +318,14 @@ private slots:
         }
         QCOMPARE(result, data::Result::done());
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 is not 'Pit'"), 0);
-        if (change.isEmpty())
-            QCOMPARE(renewed, readNow()); // every other column kept as it was read
+        QCOMPARE(renewed, readNow()); // every other column kept as it was read, the rows gone left out
         // Saved again from what the save handed back, each row holding the
         // row made for it if any: never refused.
         const QList<qint64> made = lineup::madeRowIds(rows, stored, renewed);
         for (qsizetype i = 0; i < rows.size(); ++i)
             if (made.at(i) > 0)
                 rows[i].rowIds = {made.at(i)};
+        keepStoredRows(rows, renewed);
         QVERIFY(lineup::savePositions(*db, ref(), 1, renewed, rows));
     }
 
@@ -401,8 +420,7 @@ private slots:
         }
         QCOMPARE(result, data::Result::done());
         QCOMPARE(bobsRows(), bob);
-        if (change.isEmpty())
-            QCOMPARE(renewed, readNow()); // the rows made as stored, for the next save
+        QCOMPARE(renewed, readNow()); // the rows made as stored, for the next save
 
         QStringList read;
         const auto now = lineup::readPlayerPositions(*db, game);
@@ -422,6 +440,7 @@ private slots:
         for (qsizetype i = 0; i < rows.size(); ++i)
             if (made.at(i) > 0)
                 rows[i].rowIds = {made.at(i)};
+        keepStoredRows(rows, renewed);
         for (PositionChoice& row : rows) {
             if (row.entry > 0) {
                 row.entry = 4;

@@ -526,6 +526,75 @@ private slots:
                      QStringLiteral("Ann"));
     }
 
+    // Another copy deletes Cy ("Delete Player": his Player row, his
+    // listings and his rows) after the page read game 1. The save leaves him
+    // out and stores the others; the page then shows what it stored, without
+    // him and with the coach's arrangement, and so does the game chosen
+    // again; it follows this window's players' Save (Liam added comes last),
+    // and the next save stores.
+    void playerAnotherProgramDeletedLeavesThePageOnSave_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Batting Order") << "Batting Order";
+        QTest::newRow("Positions") << "Positions";
+    }
+    void playerAnotherProgramDeletedLeavesThePageOnSave()
+    {
+        QFETCH(QString, page);
+        const bool order = page == "Batting Order";
+        const char* popupName = order ? "PLRGameDatePopupMenu" : "POSGameDatePopupMenu";
+        const char* save = order ? "PLRSavePushButton" : "POSSavePushButton";
+        // Both lists of the order, or the rows and the grid of the positions.
+        const auto shown = [&] {
+            if (order)
+                return listNames(w->BOListBox(1)) + QStringList{"/"} + listNames(w->BOListBox(2));
+            QStringList grid;
+            auto* box = w->control<ui::ListBox>("PositonsListBox");
+            for (int i = 0; i < box->rowCount(); ++i)
+                grid << box->cell(i, 0) + '=' + box->cell(i, 1);
+            return testing::positionRows(*w) + QStringList{"/"} + grid;
+        };
+        choose(w, popupName, kGame1);
+        if (order) {
+            w->BOListBox(1)->moveRows({3}, 0); // Sam to the top
+        } else {
+            setPosition(0, QStringLiteral("SS"));  // Ann
+            setPosition(3, QStringLiteral("Cat")); // Sam, below Cy
+        }
+        QStringList deleteCy;
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+            deleteCy << QStringLiteral("delete from %1 where Playerid = %3").arg(QLatin1String(table));
+        otherProgram(deleteCy << "delete from Player where rowid = %3");
+        click(w, save);
+        QCOMPARE(env->takeMessages(), QStringList());
+
+        QStringList saved = order
+            ? QStringList{"Sam", "Ann", "Bo Li", "/", "Ann", "Bo Li", "Sam"}
+            : QStringList{"Ann=SS", "Bo Li=", "Sam=Cat", "/", "Ann=SS", "Bo Li=", "Sam=Cat"};
+        QCOMPARE(shown(), saved);
+        choose(w, popupName, kGame1);
+        QCOMPARE(shown(), saved);
+
+        saveAttendance(kGame1, {"Liam Carter"}, {});
+        QCOMPARE(env->takeMessages(), QStringList());
+        saved = order
+            ? QStringList{"Sam", "Ann", "Bo Li", "Liam Carter", "/", "Ann", "Bo Li", "Sam", "Liam Carter"}
+            : QStringList{"Ann=SS", "Bo Li=", "Sam=Cat", "Liam Carter=", "/",
+                          "Ann=SS", "Bo Li=", "Sam=Cat", "Liam Carter="};
+        QCOMPARE(shown(), saved);
+
+        if (order)
+            w->BOListBox(1)->moveRows({2}, 0); // Bo Li to the top
+        else
+            setPosition(2, QStringLiteral("Pit")); // Sam
+        click(w, save);
+        QCOMPARE(env->takeMessages(), QStringList());
+        if (order)
+            QCOMPARE(storedOrder("BO0", game1), (QStringList{"Bo Li", "Sam", "Ann", "Liam Carter"}));
+        else
+            QCOMPARE(positionOf("Sam", 0, game1), QStringLiteral("Pit"));
+    }
+
     // Another program moves game 3 from 10:00 to 11:30: choosing its entry
     // on any page says the game changed and lists the games anew, where it
     // can be chosen as stored.

@@ -142,6 +142,57 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList());
     }
 
+    // Game 1 holds a batting-order row that names nobody, of no listing (an
+    // older program left it); the coach drags it up and saves the game's
+    // players on Game Setup, as they are or with Liam added. The row stays
+    // where he dragged it, Liam comes last, and Save stores that order.
+    void rowOfNobodyKeepsItsPlaceOnAPlayersSave_data()
+    {
+        QTest::addColumn<QVariant>("playerId"); // the row's Playerid as stored
+        QTest::addColumn<bool>("addLiam");
+        QTest::newRow("NULL, saved as they are") << QVariant() << false;
+        QTest::newRow("NULL, Liam added") << QVariant() << true;
+        QTest::newRow("5.5, Liam added") << QVariant(5.5) << true;
+        QTest::newRow("'5x', saved as they are") << QVariant(QStringLiteral("5x")) << false;
+    }
+    void rowOfNobodyKeepsItsPlaceOnAPlayersSave()
+    {
+        QFETCH(QVariant, playerId);
+        QFETCH(bool, addLiam);
+        {
+            data::Database file(db().file());
+            QVERIFY(file.connect());
+            QVERIFY(file.exec(QStringLiteral("insert into BattingOrder(Gameid, Playerid) values(?, ?)"),
+                              {game1, playerId}));
+        }
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Ann", "Bo Li", "Cy", "Sam", ""}));
+        w->BOListBox(1)->moveRows({4}, 1); // after Ann
+
+        choose(w, "PLRGameSelectionPopupMenu", kGame1);
+        if (addLiam) {
+            select("PLRMasterListBox", {"Liam Carter"});
+            click(w, "PLRAddPushButton");
+        }
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+
+        QStringList arranged{"Ann", "", "Bo Li", "Cy", "Sam"};
+        QStringList filled{"Ann", "Bo Li", "Cy", "Sam", ""};
+        if (addLiam) {
+            arranged << "Liam Carter";
+            filled << "Liam Carter";
+        }
+        QCOMPARE(listNames(w->BOListBox(1)), arranged);
+        QCOMPARE(listNames(w->BOListBox(2)), filled);
+        click(w, "PLRSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        choose(w, "PLRGameDatePopupMenu", kGame2);
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        QCOMPARE(listNames(w->BOListBox(1)), arranged);
+        QCOMPARE(listNames(w->BOListBox(2)), filled);
+    }
+
     // Positions shows inning 2 of game 1 and Cy is set to pitch; Bo Li is
     // taken out of the game on Game Setup. The rows no longer list Bo Li, the
     // inning and Cy's unsaved choice stay, and Save stores it.
