@@ -140,21 +140,29 @@ struct RosterChange {
 // to its listings as pairRows (games/listing_pairing.h) pairs them. A
 // listing kept keeps its own row of each table wherever it now stands, and
 // the rows past a player's last listing go with his last listing in the
-// list while that listing stays. A listing taken out takes with it every
-// row the pairing gives it (for a player's last listing, those past it too),
-// except those his remaining listings lack: a player who stays listed keeps
-// a row for each listing left, as far as he had rows. A listing without a
-// row that stands before one of its player's with a row gets an empty row,
-// so that the pairing still gives each listing its own. Rows that name no
+// list, after that listing's own row, while the listing they were past
+// stays. A listing taken out takes with it every row the pairing gives it
+// (for a player's last listing, those past it too), except those his
+// remaining listings lack: a player who stays listed keeps a row for each
+// listing left, as far as he had rows. A listing without a row that stands
+// before one of its player's with a row gets an empty row, so that the
+// pairing still gives each listing its own. Rows that name no
 // listed player (an older "Delete" left some) stay. Where each row goes is
 // planned first (planListings and planRows, games/row_plan.h), and only the
 // plan is written: Attendance keeps the longest first part of the list whose
 // listings stand in increasing rowid and writes the other listings anew
-// after it; in each other table every row stays where it is unless its
-// player's rows would no longer pair with his listings. So a save that
-// changes nothing writes nothing, whatever order the rows stand in, and one
-// that takes a player out and puts one in deletes one row and adds one in
-// each table; other games are not touched.
+// after it; in each other table a player's rows stay where they are while,
+// taken in the order of his places (each place's own row first), they stand
+// in increasing rowid, and from the first that does not (or a new row)
+// every later row of his is written anew, in that order. So a save that
+// changes nothing writes nothing, whatever order the rows stand in. In a
+// game whose listings have one row of each table each (as this program
+// leaves them), a save that takes a listing out and puts in a player who
+// has no row in the game deletes one row and adds one in each of
+// BattingOrder, Position and BattingStats wherever he goes in the list, and
+// in Attendance too when he goes at the end of the list (put in before
+// other listings, Attendance writes those after him anew). Other games are
+// not touched.
 // Refused, with nothing written, when the game is no longer the one the
 // lists were loaded for (requireGame), when the team's MainSetup row is gone
 // (data::teamGoneMessage()), or with playerChangedMessage() when another

@@ -13,6 +13,7 @@ namespace games {
 namespace {
 
 constexpr int kNewRow = -1; // among a place's rows: a new empty row
+constexpr int kNone = -2;   // a place's first row: none
 
 } // namespace
 
@@ -57,35 +58,43 @@ RowPlan planRows(const QList<QVariant>& listingPlayers, const QList<StoredRow>& 
         if (placed.at(i) && pairing.ofListing.at(i).size() > 1)
             past.insert(playerKey(listingPlayers.at(i)), pairing.ofListing.at(i).mid(1));
 
-    // The rows each place holds (indices into `rows`, or kNewRow).
-    QList<QList<int>> held(places.size());
+    // The rows each place holds (indices into `rows`, or kNewRow), in the
+    // order they are to pair: its first row, then (at the player's last
+    // place) the rows past his last listing, or a player added's other rows,
+    // in rowid order. The first row is its listing's own, else a row freed,
+    // else an empty one for a player added, or for a listing when other rows
+    // of the player come after it.
+    QList<int> first(places.size(), kNone);
+    QList<QList<int>> after(places.size());
     for (int p = 0; p < places.size(); ++p) {
         const QString& key = keyOf.at(p);
         const int listing = places.at(p).listing;
-        QList<int>& mine = held[p];
         if (listing >= 0 && !pairing.ofListing.at(listing).isEmpty())
-            mine.append(pairing.ofListing.at(listing).first());
+            first[p] = pairing.ofListing.at(listing).first();
         else if (const auto it = freed.find(key); it != freed.end() && !it->isEmpty())
-            mine.append(it->takeFirst());
+            first[p] = it->takeFirst();
         if (lastPlace.value(key) == p) {
-            mine += past.take(key);
+            after[p] += past.take(key);
             if (!listed.contains(key))
-                mine += freed.take(key);
+                after[p] += freed.take(key);
         }
     }
-    // A place left without a row gets an empty one: a player added always,
-    // a listing where a later place of the player holds rows.
+    QList<QList<int>> held(places.size());
     QSet<QString> laterHolds;
     for (int p = int(places.size()) - 1; p >= 0; --p) {
-        if (held.at(p).isEmpty() && (places.at(p).listing < 0 || laterHolds.contains(keyOf.at(p))))
-            held[p].append(kNewRow);
+        if (first.at(p) == kNone
+            && (places.at(p).listing < 0 || !after.at(p).isEmpty() || laterHolds.contains(keyOf.at(p))))
+            first[p] = kNewRow;
+        if (first.at(p) != kNone)
+            held[p].append(first.at(p));
+        held[p] += after.at(p);
         if (!held.at(p).isEmpty())
             laterHolds.insert(keyOf.at(p));
     }
 
-    // Each player's rows stay while they rise; from the first that does not,
-    // his rows are written anew. His last place's rows are one group, in any
-    // order: those above his last row kept stay.
+    // Each player's rows, in list order (each place's own row first), stay
+    // while they rise; from the first that does not, every later row of his
+    // is written anew, so that his rows pair with his places in order.
     RowPlan plan;
     QHash<QString, qint64> lastKept; // per player, the rowid of his last row kept in place
     QSet<QString> rewritten;         // players a row of whom was written anew
@@ -93,12 +102,7 @@ RowPlan planRows(const QList<QVariant>& listingPlayers, const QList<StoredRow>& 
     for (int p = 0; p < places.size(); ++p) {
         const QString& key = keyOf.at(p);
         const int listing = places.at(p).listing;
-        QList<int> mine = held.at(p);
-        std::sort(mine.begin(), mine.end(), [&rows](int a, int b) {
-            return b == kNewRow ? a != kNewRow : a != kNewRow && rows.at(a).row < rows.at(b).row;
-        });
-        const bool rising = !rewritten.contains(key);
-        for (int r : mine) {
+        for (int r : held.at(p)) {
             if (r == kNewRow) {
                 plan.added.append(
                     {0, listing >= 0 ? listingPlayers.at(listing) : places.at(p).player, p, false});
@@ -109,7 +113,7 @@ RowPlan planRows(const QList<QVariant>& listingPlayers, const QList<StoredRow>& 
             const qint64 row = rows.at(r).row;
             const bool own = listing >= 0 && pairing.listingOfRow.at(r) == listing;
             const auto last = lastKept.constFind(key);
-            if (rising && (last == lastKept.cend() || row > *last)) {
+            if (!rewritten.contains(key) && (last == lastKept.cend() || row > *last)) {
                 lastKept.insert(key, row);
                 if (own)
                     plan.kept.append(row);

@@ -49,26 +49,30 @@ struct RowPlan {
 // saved (its order is that of the listings after the save).
 //
 // The rows belong to the listings as pairRows pairs them. Per player, with
-// his places p1..pm in list order:
-// - a place of a listing kept holds that listing's own row (its first);
+// his places p1..pm in list order, each place's rows in this order:
+// - a place of a listing kept holds that listing's own row (its first)
+//   first, wherever the listing now stands;
 // - a place without one (its listing had none, or a player added) takes a
 //   row freed by his listings taken out, in pairing order: a listing taken
 //   out takes with it every row the pairing gives it (for his last listing,
 //   those past it too), except the rows his remaining listings lack;
 // - a player added whom no listing names takes the game's rows that name
-//   him, one per place and the rest with his last; else a new empty row;
-// - his last place pm also holds the rows past his last listing, when that
-//   listing stays in the list (wherever it now stands);
-// - a place other than pm left without a row gets a new empty one when a
-//   later place of his holds rows, so that his k-th row stays his k-th
-//   listing's.
-// The rows of pm belong to it as a group, whatever their order. The rows
-// of each player that stay are the longest first part of that sequence in
-// increasing rowid (of pm's rows, those above the last row kept before
-// them); the others are written after every row, in list order, copies or
-// new ones. The rows of listings that no place takes are removed; the rows
-// of a player neither listed nor added stay. `kept` and `ownListing` tell
-// which rows stay with the listing the pairing gave them before.
+//   him, one per place and the rest with his last;
+// - a place left without a row gets a new empty one when it is a player
+//   added's, or when rows of the player come after it, so that his k-th
+//   row stays his k-th listing's;
+// - his last place pm then holds the rows past his last listing, after its
+//   own row, when that listing stays in the list (wherever it now stands).
+// So his rows, place by place, form one sequence that pairs each place with
+// its own. Of it, the longest first part in increasing rowid stays where it
+// is; from the first row that would not rise (or a new one), every later
+// row of his is written after every row of the table, in that order, copies
+// or new ones. Nothing less keeps the pairing, since what is written comes
+// after every row that stays; and an unchanged list writes nothing,
+// whatever order the rows stand in, as its sequence is the player's rows in
+// rowid order. The rows of listings that no place takes are removed; the
+// rows of a player neither listed nor added stay. `kept` and `ownListing`
+// tell which rows stay with the listing the pairing gave them before.
 RowPlan planRows(const QList<QVariant>& listingPlayers, const QList<StoredRow>& rows,
                  const QList<ListPlace>& places);
 

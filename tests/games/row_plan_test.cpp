@@ -1,8 +1,9 @@
 // Where a save of a game's players puts each row, against hand-worked cases:
 // an unchanged list writes nothing however the rows stand; a listing taken
 // out takes every row the pairing gives it, except those the player's
-// remaining listings lack; a listing moved keeps its own rows; each plan,
-// carried out, pairs every place with the rows it was meant to hold.
+// remaining listings lack; a listing moved keeps its own row first, the
+// rows past its player's last listing after his last place's own; each
+// plan, carried out, pairs every place with the rows it was meant to hold.
 
 #include "games/listing_pairing.h"
 #include "games/row_plan.h"
@@ -122,6 +123,8 @@ private slots:
             << "5 5 5" << "1:5" << "a b c" << "1" << "" << "" << "1||";
         QTest::newRow("one player out, one added")
             << "5 6 7" << "1:5 2:6 3:7" << "a c +8" << "1 3" << "n8" << "2" << "1|3|n";
+        QTest::newRow("one player out, one added first: only their rows written")
+            << "5 6 7" << "1:5 2:6 3:7" << "+8 a c" << "1 3" << "n8" << "2" << "n|1|3";
         QTest::newRow("last of two listings out, with the row past it")
             << "5 6 5" << "1:5 2:6 3:5 4:5" << "a b" << "1 2" << "" << "3 4" << "1|2";
         QTest::newRow("last of three listings out, with the row past it")
@@ -132,8 +135,10 @@ private slots:
             << "5 5 5" << "1:5 2:5" << "b c" << "2" << "c1" << "1" << "2|1";
         QTest::newRow("listing moved among other players: nothing written")
             << "5 6 5" << "1:5 2:6 3:5 4:5" << "b a c" << "2 1 3 4" << "" << "" << "2|1|3 4";
-        QTest::newRow("last listing moved first: the row past it to his new last")
-            << "5 5" << "1:5 2:5 3:5" << "b a" << "2" << "c1*" << "1" << "2|3 1";
+        QTest::newRow("last listing moved first: the row past it after his new last's own")
+            << "5 5" << "1:5 2:5 3:5" << "b a" << "2" << "c1* c3" << "1 3" << "2|1 3";
+        QTest::newRow("first listing put back last, after another player's: its own row first")
+            << "5 6 5" << "1:5 2:6 3:5 4:5" << "b c a" << "2 3" << "c1* c4" << "1 4" << "2|3|1 4";
         QTest::newRow("all out, put back in reverse")
             << "5 5 5" << "1:5 2:5 3:5 4:5" << "c b a" << "3" << "c2* c1* c4" << "1 2 4" << "3|2|1 4";
         QTest::newRow("out and put back after another player")
@@ -144,6 +149,8 @@ private slots:
             << "5" << "1:5 2:8 3:9 4:8" << "a +8" << "1" << "" << "" << "1|2 4";
         QTest::newRow("player added twice shares them")
             << "5" << "1:8 2:8 3:8" << "+8 a +8" << "" << "" << "" << "1||2 3";
+        QTest::newRow("player added after his listing with a row past it: an empty row, then that one")
+            << "5" << "1:5 2:5" << "a +5" << "1" << "n5 c2" << "2" << "1|n 2";
         QTest::newRow("player added without rows gets an empty one")
             << "5" << "1:5 2:9" << "a +8" << "1" << "n8" << "" << "1|n";
         QTest::newRow("5 and 5.5 are two players")

@@ -112,8 +112,8 @@ private slots:
     // Cy's listings taken out (by their place among his rows in "Playing",
     // one after the other) and put back (from "Not Playing", each coming
     // last), then Save: what each of his tables holds, in table order, which
-    // is the order of the listings they belong to (the rows of his last
-    // listing in any order among themselves: a row that can stay, stays).
+    // is the order of the listings they belong to, each listing's own row
+    // first and the rows past his last listing after his last listing's own.
     void listingsTakenOutAndPutBack_data()
     {
         QTest::addColumn<QList<int>>("out");
@@ -133,12 +133,12 @@ private slots:
         QTest::newRow("all out") << QList<int>{1, 1, 1} << QList<int>{} << QStringList{} << QStringList{}
                                  << QStringList{};
         // A listing moved keeps its own rows: the first, at Cat with 3 OUT,
-        // comes last, with the row past the last listing; the listings before
-        // it without a row get an empty one.
-        QTest::newRow("first moved last") << QList<int>{1} << QList<int>{1} << QStringList{"2", "3", "4", "1"}
+        // comes last, its own row first, then the row past the last listing;
+        // the listings before it without a row get an empty one.
+        QTest::newRow("first moved last") << QList<int>{1} << QList<int>{1} << QStringList{"2", "3", "1", "4"}
                                           << QStringList{"SS", "-", "Cat"} << QStringList{"-", "-", "3"};
         QTest::newRow("second moved last")
-            << QList<int>{2} << QList<int>{1} << QStringList{"1", "3", "4", "2"}
+            << QList<int>{2} << QList<int>{1} << QStringList{"1", "3", "2", "4"}
             << QStringList{"Cat", "-", "SS"} << QStringList{"3"};
         QTest::newRow("third and first out, third back")
             << QList<int>{3, 1} << QList<int>{1} << QStringList{"2", "3", "4"} << QStringList{"SS", "Cat"}
@@ -179,6 +179,52 @@ private slots:
         QTEST(cyRows("BattingOrder", "BO0"), "order");
         QTEST(cyRows("Position", "INGtxt0"), "positions");
         QTEST(cyRows("BattingStats", "Outstat"), "lines");
+    }
+
+    // Cy listed twice, with Bo between: his first listing at Cat, 1 OUT and
+    // place 0, his second at SS, 2 OUT and place 2, and a row of each table
+    // past his last listing (LF, 3 OUT, place 3). His first listing taken
+    // out and put back (it comes last), then Save: it keeps its own rows,
+    // the rows past his last listing after them. Saved again: nothing moves.
+    void listingPutBackKeepsItsOwnRowsFirst()
+    {
+        const QString cy = QStringLiteral(" where Gameid = %g and Playerid = %2");
+        otherProgram({"delete from Attendance where rowid = (select max(rowid) from Attendance" + cy + ")",
+                      "update BattingOrder set BO0 = BO0 - 1" + cy,
+                      "delete from BattingOrder" + cy + " and BO0 = 1",
+                      "update BattingOrder set BO0 = 1 where Gameid = %g and Playerid = %3",
+                      "update BattingOrder set BO0 = 4 where Gameid = %g and Playerid = %1",
+                      "update Position set ING0 = 7" + cy + " and INGtxt0 = 'SS'",
+                      "insert into Position(Gameid, Playerid, INGtxt0) values(%g, %2, 'LF')",
+                      "update BattingStats set Outstat = 1" + cy,
+                      "insert into BattingStats(Gameid, Playerid, Outstat) values(%g, %2, 2)",
+                      "insert into BattingStats(Gameid, Playerid, Outstat) values(%g, %2, 3)"});
+        choose(w, "POSGameDatePopupMenu", kGame);
+        QCOMPARE(testing::positionRows(*w), (QStringList{"Ann=", "Cy=Cat", "Bo=", "Cy=SS"}));
+        choose(w, "PLRGameDatePopupMenu", kGame);
+        QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Cy", "Bo", "Cy", "Cy", "Ann"}));
+
+        choose(w, "PLRGameSelectionPopupMenu", kGame);
+        moveCy("PLRSelectionListBox", "PLRRemovePushButton", 1);
+        moveCy("PLRMasterListBox", "PLRAddPushButton", 1);
+        QCOMPARE(listNames(list("PLRSelectionListBox")), (QStringList{"Ann", "Bo", "Cy", "Cy"}));
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+
+        // Positions shows each listing's own row; Batting Order still has
+        // the listing put back first, each of Cy's rows (in the order of
+        // his listings, the row past them last) at its place.
+        QCOMPARE(testing::positionRows(*w), (QStringList{"Ann=", "Bo=", "Cy=SS", "Cy=Cat"}));
+        QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Cy", "Bo", "Cy", "Cy", "Ann"}));
+        QCOMPARE(cyRows("BattingOrder", "BO0"), (QStringList{"2", "0", "3"}));
+        QCOMPARE(cyRows("Position", "INGtxt0"), (QStringList{"SS", "Cat", "LF"}));
+        QCOMPARE(cyRows("BattingStats", "Outstat"), (QStringList{"2", "1", "3"}));
+
+        const QStringList before = other.everyRow();
+        choose(w, "PLRGameSelectionPopupMenu", kGame);
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(other.everyRow(), before);
     }
 
     // A listing names a player number no player has; another program adds a
