@@ -134,8 +134,10 @@ data::Result createTeam(data::Database& db, const NewTeam& team)
     if (!db.exec(QStringLiteral("Insert into MainSetup(NumInnings, TeamName, BBVersion) values(?, ?, 132)"),
                  {team.innings, team.name}))
         return failed(db, "creating a team");
-    // The players are numbered above every number a row of the file names,
-    // in member order, so that no row an older program left becomes theirs.
+    // Each player, in member order, gets a number no row of the file names
+    // and no Player row has (players::insertPlayer: above
+    // highestPlayerNumber, or a free one), so that no row an older program
+    // left becomes theirs.
     std::optional<qint64> highest = players::highestPlayerNumber(db);
     if (!highest)
         return failed(db, "creating a team: looking for free player numbers");

@@ -81,6 +81,8 @@ struct NewTeam {
 // Writes the team's MainSetup row, one Player row per player and the nineteen
 // PositionSelected rows in one transaction; a team of the same name already
 // stored refuses it (msg::TeamExists). Nothing is written unless everything is.
+// Each player's number (his Player rowid) is a distinct one that no row of
+// the file names (players::highestPlayerNumber, players::insertPlayer).
 data::Result createTeam(data::Database& db, const NewTeam& team);
 
 // Removes every row of the named team from all nine tables in one

@@ -156,36 +156,98 @@ QString playerChangedMessage()
                           "nothing was saved.");
 }
 
+namespace {
+
+// The tables whose rows name a player by their Playerid.
+constexpr const char* kPlayerTables[] = {"Attendance", "BattingOrder", "Position", "BattingStats"};
+
+// The largest 64-bit integer, as SQL text: also what a CAST to integer gives
+// for any number past the range (1e20, '99999999999999999999', a blob of
+// such digits).
+QString largestIntegerSql() { return QString::number(std::numeric_limits<qint64>::max()); }
+
+// The number a row's Playerid pushes a new player's number above: the
+// player it names (the one rule, games::namedPlayerSql), or else the whole
+// number below the largest integer that it begins with or is the whole part
+// of ('45x' as 45, 5.5 as 5, '1e3x' as 1000), as earlier versions numbered,
+// never the largest integer a CAST makes of a value past the range; -1 for
+// none.
+QString pushedUpSql()
+{
+    const QString belowLargest =
+        QStringLiteral("case when %1 < ") + largestIntegerSql() + QStringLiteral(" then %1 else -1 end");
+    return QStringLiteral("max(coalesce(%1, -1), %2, %3)")
+        .arg(games::namedPlayerSql("Playerid"), belowLargest.arg(QStringLiteral("cast(Playerid as integer)")),
+             belowLargest.arg(QStringLiteral("cast(cast(Playerid as numeric) as integer)")));
+}
+
+QString highestNumberSql()
+{
+    QString sql = QStringLiteral("select max(n) as n from (select max(rowid) as n from Player");
+    for (const char* table : kPlayerTables)
+        sql += QStringLiteral(" union all select max(%1) from %2").arg(pushedUpSql(), QLatin1String(table));
+    return sql + QLatin1Char(')');
+}
+
+// Every number in use, 0 among them: each Player rowid and each player a
+// Playerid names (NULL for the rows that name nobody).
+QString numbersInUseSql()
+{
+    QString sql = QStringLiteral("select 0 as n union select rowid from Player");
+    for (const char* table : kPlayerTables)
+        sql += QStringLiteral(" union select %1 from %2")
+                   .arg(games::namedPlayerSql("Playerid"), QLatin1String(table));
+    return sql;
+}
+
+// The smallest number from 1 up that numbersInUseSql leaves out: the
+// numbers in use from 0 up in order, each with the next one in use; the
+// first one the next does not follow leaves the one above it free. One sort
+// of the distinct numbers, however many there are.
+QString freeNumberSql()
+{
+    return QStringLiteral("with used(n) as (%1) "
+                          "select min(n) + 1 as n from (select n, lead(n) over (order by n) as next "
+                          "from used where n >= 0) "
+                          "where n < %2 and (next is null or next > n + 1)")
+        .arg(numbersInUseSql(), largestIntegerSql());
+}
+
+} // namespace
+
 std::optional<qint64> highestPlayerNumber(data::Database& db)
 {
-    // A Playerid counts by the larger of the whole numbers it begins with
-    // and holds ('5x' as 5, '1e3' as 1000, 5.5 as 5): more than it names.
-    const auto highest = db.selectOne(QStringLiteral(
-        "select max(n) as n from (select max(rowid) as n from Player"
-        " union all select max(max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer)))"
-        " from Attendance"
-        " union all select max(max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer)))"
-        " from BattingOrder"
-        " union all select max(max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer)))"
-        " from Position"
-        " union all select max(max(cast(Playerid as integer), cast(cast(Playerid as numeric) as integer)))"
-        " from BattingStats)"));
+    static const QString sql = highestNumberSql();
+    const auto highest = db.selectOne(sql);
     if (!highest)
         return std::nullopt;
     return std::max<qint64>(highest->integer(QStringLiteral("n")), 0);
 }
 
+std::optional<qint64> freePlayerNumber(data::Database& db)
+{
+    static const QString sql = freeNumberSql();
+    const auto found = db.selectOne(sql);
+    if (!found || found->isNull(QStringLiteral("n")))
+        return std::nullopt;
+    return found->integer(QStringLiteral("n"));
+}
+
 qint64 insertPlayer(data::Database& db, const QString& team, const QString& name, qint64& highest)
 {
-    const bool inserted = highest < std::numeric_limits<qint64>::max()
-        ? db.exec(QStringLiteral("insert into Player(rowid, TeamName, PlayerName) values(?, ?, ?)"),
-                  {highest + 1, team, name})
-        : db.exec(QStringLiteral("insert into Player(TeamName, PlayerName) values(?, ?)"), {team, name});
-    if (!inserted)
+    qint64 number = 0;
+    if (highest < std::numeric_limits<qint64>::max()) {
+        number = highest + 1;
+    } else if (const std::optional<qint64> found = freePlayerNumber(db)) {
+        number = *found;
+    } else {
         return 0;
-    const qint64 rowid = db.lastInsertId();
-    highest = std::max(highest, rowid);
-    return rowid;
+    }
+    if (!db.exec(QStringLiteral("insert into Player(rowid, TeamName, PlayerName) values(?, ?, ?)"),
+                 {number, team, name}))
+        return 0;
+    highest = std::max(highest, number);
+    return number;
 }
 
 data::Result addPlayer(data::Database& db, const QString& team, const QString& typed, qint64* newId)

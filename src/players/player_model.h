@@ -99,34 +99,57 @@ data::Result saveCard(data::Database& db, const PlayerCard& loaded, const Player
 // card shows.
 QString playerChangedMessage();
 
-// The highest player number a row of the file names or may name: the
-// largest Player rowid, and the largest whole number any Playerid of
-// Attendance, BattingOrder, Position and BattingStats holds or begins with,
-// whatever its type (0 for none). A new player is numbered above it, so that
-// the rows an older program left of a player it deleted never become his.
+// A player's number is his Player rowid, the file's id of him (not his
+// jersey number); the rows of Attendance, BattingOrder, Position and
+// BattingStats name him by their Playerid (games::wholePlayerId, one rule
+// with TM_NAMED_PLAYER_SQL). A new player gets a number that no row of the
+// file names and no Player row has, so that the rows an older program left
+// of a player it deleted never become his: highestPlayerNumber, then
+// insertPlayer for each player, inside the caller's transaction.
+
+// The highest number a new player is numbered above: the largest of every
+// Player rowid, every number a Playerid of Attendance, BattingOrder,
+// Position and BattingStats names, and, as earlier versions numbered, the
+// whole number below the largest 64-bit integer that a Playerid naming
+// nobody begins with or is the whole part of ('45x' counts as 45, 5.5 as 5:
+// harmless, a new player is numbered above them too); 0 for none. A value
+// that names nobody and lies past the 64-bit range (the real 1e20, a blob
+// of twenty digits) never counts as the largest integer a CAST makes of it
+// (the text '1e20x' counts as the 1 it begins with). It is the largest
+// 64-bit integer only when a row names that number or a Player row has it.
 // nullopt when the query failed.
 std::optional<qint64> highestPlayerNumber(data::Database& db);
 
-// Inserts a Player row with only `team` and `name`, numbered `highest` + 1
-// (the number SQLite chooses when `highest` is already the largest 64-bit
-// integer), and raises `highest` to its rowid, for the next player. Gives
-// the new rowid, 0 when the insert failed. The caller holds the transaction.
+// The smallest number from 1 up that no Playerid of Attendance,
+// BattingOrder, Position and BattingStats names and no Player row has (a
+// Playerid naming nobody, such as '45x' or 1e20, leaves every number free),
+// by one query over the distinct numbers in use, however many: the number a
+// new player gets when no number is left above highestPlayerNumber. nullopt
+// when the query failed, or when every number up to the largest 64-bit
+// integer is taken.
+std::optional<qint64> freePlayerNumber(data::Database& db);
+
+// Inserts a Player row with only `team` and `name`, numbered `highest` + 1,
+// or, when `highest` is already the largest 64-bit integer, by
+// freePlayerNumber; then raises `highest` to that number, for the next
+// player (each player of a new team gets a distinct number). `highest`
+// starts as highestPlayerNumber, read in the same transaction. Gives the
+// new rowid, 0 when no number was found or the insert failed. The caller
+// holds the transaction.
 qint64 insertPlayer(data::Database& db, const QString& team, const QString& name, qint64& highest);
 
 // Adds a player of that name, without the blanks around it, to `team`: a
 // Player row with only the team's and the player's name; `newId` gets its row
-// when done. His number (the row's rowid) is one that no row of the file
-// names: above every Player rowid and every Playerid stored in Attendance,
-// BattingOrder, Position and BattingStats, whatever its form (a text or a
-// fraction counts by the whole number it begins with, or the one it holds),
-// so that the rows an older program left of a player it deleted never
-// become his; when that number would pass the 64-bit range, the file
-// chooses one. Refused, with the text to show, for a name that is empty once
-// trimmed (msg::enterName()) or holds a line break (msg::nameHasLineBreak()),
-// an empty team (msg::noTeam()), a team whose MainSetup row no longer exists
-// (data::teamGoneMessage()), and a name that a player of the team already
-// bears, blanks around either aside (msg::nameTaken()). His number is one
-// no row of the file names (highestPlayerNumber).
+// when done. His number (the row's rowid, the file's id of him) is one
+// that no row of the file names and no Player row has (insertPlayer): one
+// above highestPlayerNumber, or, when that is the largest 64-bit integer,
+// the smallest free one (freePlayerNumber); so the rows an older program
+// left of a player it deleted never become his. Refused, with the text to
+// show, for a name that is empty once trimmed (msg::enterName()) or holds a
+// line break (msg::nameHasLineBreak()), an empty team (msg::noTeam()), a
+// team whose MainSetup row no longer exists (data::teamGoneMessage()), and
+// a name that a player of the team already bears, blanks around either
+// aside (msg::nameTaken()).
 data::Result addPlayer(data::Database& db, const QString& team, const QString& typed,
                        qint64* newId = nullptr);
 

@@ -263,6 +263,40 @@ private slots:
         QCOMPARE(players->at(1).integer(QStringLiteral("rowid")), 47);
     }
 
+    // The largest integer named: no number is left above it, so each of the
+    // team's players gets the smallest number no row names and no Player
+    // row has, one after the other; a value naming nobody leaves it free.
+    void createTeamNumbersItsPlayersByFreeNumbersPastTheLargestInteger()
+    {
+        testing::TestEnv env;
+        QVERIFY(testing::createDatabase());
+        data::Database db;
+        QVERIFY(db.connect());
+        QCOMPARE(testing::addTeam(db, QStringLiteral("Hawks"), 5, {QStringLiteral("Zed")}), QList<qint64>{1});
+        for (const char* row :
+             {"BattingStats(Gameid, Playerid) values(1, 9223372036854775807)",
+              "Attendance(Gameid, Playerid) values(1, 2)", "Position(Gameid, Playerid) values(1, '4')",
+              "Attendance(Gameid, Playerid) values(1, '3x')",
+              "BattingOrder(Gameid, Playerid) values(1, 1e20)"}) {
+            QVERIFY(db.exec(QStringLiteral("insert into %1").arg(QLatin1String(row))));
+        }
+
+        app::NewTeam owls{.name = QStringLiteral("Owls"),
+                          .innings = 3,
+                          .players = {QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")}};
+        QCOMPARE(app::createTeam(db, owls), data::Result::done());
+        auto players =
+            db.select(QStringLiteral("select rowid, PlayerName from Player where TeamName = ? order by rowid"),
+                      {owls.name});
+        QVERIFY(players);
+        QCOMPARE(players->size(), 3);
+        QCOMPARE(players->at(0).integer(QStringLiteral("rowid")), 3);
+        QCOMPARE(players->at(0).text(QStringLiteral("PlayerName")), QStringLiteral("Ann"));
+        QCOMPARE(players->at(1).integer(QStringLiteral("rowid")), 5);
+        QCOMPARE(players->at(1).text(QStringLiteral("PlayerName")), QStringLiteral("Bo"));
+        QCOMPARE(players->at(2).integer(QStringLiteral("rowid")), 6);
+    }
+
     void createTeamWritesNothingUnlessEverything()
     {
         testing::TestEnv env;

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using data::Result;
 
 namespace {
@@ -311,6 +313,117 @@ private slots:
                                     "and Parent2EMail is null and PlayerPic is null"),
                      {rowid}),
                  1);
+    }
+
+    // The number above which a new player is numbered: the Player rowids and
+    // the numbers the Playerids name, and the whole numbers below the largest
+    // integer that Playerids naming nobody begin with ('45x'); never what a
+    // CAST makes of a value past the 64-bit range.
+    void highestPlayerNumberCountsNoValuePastTheRange()
+    {
+        QCOMPARE(ids, (QList<qint64>{1, 2, 3})); // and Tom 4
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), qint64(4));
+        for (const char* value : {"1e20", "x'3939393939393939393939393939393939393939'", "'1e20x'", "-1e20",
+                                  "9223372036854775808.0", "'99999999999999999999x'", "NULL", "x'3230'"}) {
+            QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(1, %1)")
+                                  .arg(QLatin1String(value))));
+        }
+        // The blob x'3230' ('20') names nobody but counts as earlier versions counted it.
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), qint64(20));
+        QVERIFY(db().exec(QStringLiteral("insert into BattingStats(Gameid, Playerid) values(1, '45x')")));
+        QVERIFY(db().exec(QStringLiteral("insert into Position(Gameid, Playerid) values(1, 30.5)")));
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), qint64(45));
+        QVERIFY(db().exec(QStringLiteral("insert into BattingOrder(Gameid, Playerid) values(1, 46.0)")));
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), qint64(46));
+        qint64 added = 0;
+        QCOMPARE(players::addPlayer(db(), QStringLiteral("Tigers"), QStringLiteral("Kim"), &added),
+                 Result::done());
+        QCOMPARE(added, qint64(47));
+        // The largest integer named (in a text too) or a Player rowid.
+        QVERIFY(db().exec(
+            QStringLiteral("insert into BattingStats(Gameid, Playerid) values(1, '9223372036854775807')")));
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), std::numeric_limits<qint64>::max());
+        QVERIFY(db().exec(QStringLiteral("delete from BattingStats")));
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), qint64(47));
+        QVERIFY(db().exec(QStringLiteral(
+            "insert into Player(rowid, TeamName, PlayerName) values(9223372036854775807, 'Tigers', 'Max')")));
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), std::numeric_limits<qint64>::max());
+    }
+
+    // When the largest integer is taken, a new player gets the smallest
+    // number from 1 up that no Player row has and no Playerid names; a value
+    // naming nobody ('8x', 8.5, a blob, 1e20) leaves its number free.
+    void freePlayerNumberWhenTheLargestIntegerIsTaken()
+    {
+        QCOMPARE(ids, (QList<qint64>{1, 2, 3})); // and Tom 4
+        QVERIFY(db().exec(
+            QStringLiteral("insert into Attendance(Gameid, Playerid) values(1, 9223372036854775807)")));
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), std::numeric_limits<qint64>::max());
+        QCOMPARE(players::freePlayerNumber(db()).value_or(-1), qint64(5));
+        for (const char* row :
+             {"Attendance(Gameid, Playerid) values(1, 5)", "BattingOrder(Gameid, Playerid) values(1, '6')",
+              "Position(Gameid, Playerid) values(1, 7.0)", "BattingStats(Gameid, Playerid) values(1, ' 9 ')",
+              "BattingStats(Gameid, Playerid) values(1, '8x')", "Position(Gameid, Playerid) values(1, 8.5)",
+              "BattingOrder(Gameid, Playerid) values(1, x'38')",
+              "Attendance(Gameid, Playerid) values(1, 1e20)", "Attendance(Gameid, Playerid) values(1, -3)",
+              "Attendance(Gameid, Playerid) values(1, NULL)"}) {
+            QVERIFY(db().exec(QStringLiteral("insert into %1").arg(QLatin1String(row))));
+        }
+        QCOMPARE(players::freePlayerNumber(db()).value_or(-1), qint64(8));
+
+        // Each player added takes the next free number, past the ones taken.
+        qint64 added = 0;
+        QCOMPARE(players::addPlayer(db(), QStringLiteral("Tigers"), QStringLiteral("Kim"), &added),
+                 Result::done());
+        QCOMPARE(added, qint64(8));
+        QCOMPARE(players::addPlayer(db(), QStringLiteral("Tigers"), QStringLiteral("Lee"), &added),
+                 Result::done());
+        QCOMPARE(added, qint64(10));
+        QCOMPARE(players::loadCard(db(), 10).card.name, QStringLiteral("Lee"));
+        // insertPlayer, as a new team numbers its players: distinct free numbers.
+        {
+            data::Transaction tx(db());
+            qint64 highest = std::numeric_limits<qint64>::max();
+            QCOMPARE(players::insertPlayer(db(), QStringLiteral("Tigers"), QStringLiteral("Mo"), highest),
+                     11);
+            QCOMPARE(players::insertPlayer(db(), QStringLiteral("Tigers"), QStringLiteral("Ned"), highest),
+                     12);
+            QCOMPARE(highest, std::numeric_limits<qint64>::max());
+            QVERIFY(tx.commit());
+        }
+
+        // A number below every one in use is found too; the Player rowid of
+        // the largest integer takes it as a Playerid does.
+        QVERIFY(db().exec(QStringLiteral("delete from Player where rowid = 1")));
+        QVERIFY(db().exec(QStringLiteral("delete from Attendance where Playerid = 9223372036854775807")));
+        QVERIFY(db().exec(QStringLiteral(
+            "insert into Player(rowid, TeamName, PlayerName) values(9223372036854775807, 'Tigers', 'Max')")));
+        QCOMPARE(players::freePlayerNumber(db()).value_or(-1), qint64(1));
+        QCOMPARE(players::addPlayer(db(), QStringLiteral("Tigers"), QStringLiteral("Oz"), &added),
+                 Result::done());
+        QCOMPARE(added, qint64(1));
+        QCOMPARE(players::freePlayerNumber(db()).value_or(-1), qint64(13));
+    }
+
+    // An older file's table without declared types keeps a Playerid's text
+    // as typed: a text past the 64-bit range names nobody and does not
+    // count; the text of the largest integer names it, so a free number is
+    // found, which a text naming a player ('5') takes as well.
+    void newPlayerNumberInTablesWithoutDeclaredTypes()
+    {
+        QVERIFY(db().exec(QStringLiteral("drop table Attendance")));
+        QVERIFY(db().exec(QStringLiteral("create table Attendance(Gameid, Playerid)")));
+        for (const char* value : {"'99999999999999999999'", "'1e20'", "' 6.0 '", "'5'", "'7x'"})
+            QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(1, %1)")
+                                  .arg(QLatin1String(value))));
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), qint64(7));
+        QVERIFY(db().exec(QStringLiteral("insert into Attendance(Gameid, Playerid) values(1, "
+                                         "'9223372036854775807')")));
+        QCOMPARE(players::highestPlayerNumber(db()).value_or(-1), std::numeric_limits<qint64>::max());
+        qint64 added = 0;
+        QCOMPARE(players::addPlayer(db(), QStringLiteral("Tigers"), QStringLiteral("Kim"), &added),
+                 Result::done());
+        QCOMPARE(added, qint64(7));
     }
 
     void deleteRemovesEveryRowOfHisAndNothingElse()

@@ -1,12 +1,16 @@
-// A player added takes a number that no row of the file names. In a file
-// kept for seasons an older program deleted the player of the highest
-// number (Cy) and left his rows in a game, and may have stored higher
-// numbers in other forms: a player added on "Player Information" while the
-// game is shown on Batting Order and Positions gets a number above them
-// all, so no old row becomes his: he has no games in the season tables,
-// and both pages save the game as before.
+// A player added takes a number (his Player rowid) that no row of the file
+// names. In a file kept for seasons an older program deleted the player of
+// the highest number (Cy) and left his rows in a game, and may have stored
+// higher numbers in other forms, or values that name nobody: numbers past
+// the 64-bit range, blobs of digits, the largest 64-bit integer itself. A
+// player added on "Player Information" while the game is shown on Batting
+// Order and Positions gets a number no row names (above them all, or, when
+// the largest integer is named, the smallest free one), so no old row
+// becomes his: he has no games in the season tables, and both pages save the
+// game as before.
 
 #include "app/module1.h"
+#include "games/listing_pairing.h"
 #include "players/add_player_window.h"
 #include "stats/batting/batting_stats_model.h"
 #include "support/controls.h"
@@ -92,12 +96,34 @@ private slots:
             << QStringList{"insert into BattingStats(Gameid, Playerid) values(%g2, (%3 + 5) || 'x')"} << 6;
         QTest::newRow("a fraction above it")
             << QStringList{"insert into Attendance(Gameid, Playerid) values(%g2, %3 + 2.5)"} << 3;
+        // Values past the 64-bit range name nobody: the number above Cy's is free.
+        QTest::newRow("a real past the 64-bit range in his game")
+            << QStringList{"insert into Position(Gameid, Playerid, ING0) values(%g1, 1e20, 1)"} << 1;
+        QTest::newRow("a blob of digits in his game")
+            << QStringList{"insert into BattingStats(Gameid, Playerid, HRstat) "
+                           "values(%g1, x'3939393939393939393939393939393939393939', 1)"}
+            << 1;
+        QTest::newRow("a text beginning with a number past the 64-bit range in his game")
+            << QStringList{"insert into BattingStats(Gameid, Playerid, HRstat) values(%g1, '1e20x', 1)"} << 1;
+        // No number is left above the largest integer: the smallest free one,
+        // past the numbers taken up to Cy's and just above it.
+        QTest::newRow("the largest integer")
+            << QStringList{"insert into Attendance(Gameid, Playerid) values(%g2, 9223372036854775807)"} << 1;
+        QTest::newRow("the largest integer, the number above Cy's taken")
+            << QStringList{"insert into BattingStats(Gameid, Playerid) values(%g2, '9223372036854775807')",
+                           "insert into Position(Gameid, Playerid) values(%g2, %3 + 1)",
+                           "insert into BattingOrder(Gameid, Playerid) values(%g2, %3 + 3)",
+                           "insert into Attendance(Gameid, Playerid) values(%g2, 1e20)"}
+            << 2;
     }
     void playerAddedTakesANumberNoRowNames()
     {
         QFETCH(QStringList, rows);
         QFETCH(int, above);
-        QCOMPARE(other.run(rows, ids, {{"%g2", game2}}), QString());
+        // A fresh file numbers Ann, Bob and Cy 1, 2 and 3: no number below
+        // Cy's is free.
+        QCOMPARE(ids, (QList<qint64>{1, 2, 3}));
+        QCOMPARE(other.run(rows, ids, {{"%g1", game1}, {"%g2", game2}}), QString());
 
         choose(w, "PLRGameDatePopupMenu", kGame1);
         choose(w, "POSGameDatePopupMenu", kGame1);
@@ -111,6 +137,14 @@ private slots:
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(other.column(QStringLiteral("select rowid as v from Player where PlayerName = 'Dan'"), {}),
                  QStringList{QString::number(ids[2] + above)});
+        // No row of the file names him.
+        QCOMPARE(other.column(QStringLiteral("select count(*) as v from (select Playerid from Attendance"
+                                             " union all select Playerid from BattingOrder"
+                                             " union all select Playerid from Position"
+                                             " union all select Playerid from BattingStats) where ")
+                                  + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?"),
+                              {ids[2] + above}),
+                 QStringList{QStringLiteral("0")});
         QCOMPARE(seasonLine("AllGamesCheckBox", "BTGStatsPushButton", "BTGStatsListBox", "Dan"),
                  QStringLiteral("Dan/0"));
         QCOMPARE(
@@ -125,14 +159,15 @@ private slots:
         w->PLRPopupMenu(0)->setListIndex(w->PLRPopupMenu(0)->findText(QStringLiteral("SS")));
         click(w, "POSSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(
-            other.column(QStringLiteral("select BO0 as v from BattingOrder where Gameid = ? order by rowid"),
-                         {game1}),
-            (QStringList{"1", "2", "0"}));
-        QCOMPARE(
-            other.column(QStringLiteral("select INGtxt0 as v from Position where Gameid = ? order by rowid"),
-                         {game1}),
-            (QStringList{"SS", "", "Cat"}));
+        // The rows of Ann, Bob and Cy (a case's row naming nobody aside).
+        QCOMPARE(other.column(QStringLiteral("select BO0 as v from BattingOrder where Gameid = ?"
+                                             " and typeof(Playerid) = 'integer' order by rowid"),
+                              {game1}),
+                 (QStringList{"1", "2", "0"}));
+        QCOMPARE(other.column(QStringLiteral("select INGtxt0 as v from Position where Gameid = ?"
+                                             " and typeof(Playerid) = 'integer' order by rowid"),
+                              {game1}),
+                 (QStringList{"SS", "", "Cat"}));
     }
 };
 
