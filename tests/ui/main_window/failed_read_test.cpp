@@ -265,11 +265,15 @@ private slots:
         }
         QCOMPARE(env->takeMessages(), QStringList{failed});
 
-        // Nothing read is nothing the action can take for the game or player.
-        const QStringList untouched = other.everyRow();
-        act();
-        QCOMPARE(env->takeMessages(), QStringList{notRead});
-        QCOMPARE(other.everyRow(), untouched);
+        // Nothing read is nothing the action can take for the game or player
+        // (for the other popup, straight after the failure: the page's
+        // remedy alone makes it read).
+        if (!page.endsWith("then first")) {
+            const QStringList untouched = other.everyRow();
+            act();
+            QCOMPARE(env->takeMessages(), QStringList{notRead});
+            QCOMPARE(other.everyRow(), untouched);
+        }
 
         // The same choice reads it now, once.
         if (page.endsWith("then first"))
