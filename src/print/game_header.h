@@ -8,7 +8,7 @@ namespace print {
 class PageCanvas;
 
 // The five lines that name one game under the title of a single-game printout.
-// The subsystem that owns the games reads them (games::readGameHeader); the
+// The subsystem that owns the games makes them (games::gameHeader); the
 // printing layer only draws them.
 struct GameHeader {
     qint64 gameId = 0; // the game's Games rowid

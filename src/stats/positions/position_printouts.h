@@ -28,7 +28,7 @@ struct PositionPrintout {
 // connected.
 std::optional<PositionPrintout> readSeasonPositionPrintout(data::Database& db, const QString& team);
 
-// The page of one game of `team` (found with games::readGameHeader): titled
+// The page of one game of `team` (its header from games::gameHeader): titled
 // with the TeamName of the team's MainSetup row, the game's attendees over
 // their Position rows of that game. nullopt when the database failed.
 std::optional<PositionPrintout> readGamePositionPrintout(data::Database& db, const QString& team,

@@ -104,7 +104,9 @@ public:
     // every page, report pages and printouts included. It says what the
     // coach must know, once: nothing when none is chosen; when another
     // program moved or deleted the game, gameChangedSinceListed's message
-    // (the games are listed anew); when it could not be read, `readFailed`,
+    // (the games are listed anew), and nothing for an item without a rowid
+    // whose date no game has (Moved all the same: there is nothing to show);
+    // when it could not be read, `readFailed`,
     // the page's own text, and the page's `remedy` (when it has one) owes
     // the read, so that the same game chosen again reads it. A page whose
     // button reads the game each time (a report, a printout) passes none.
