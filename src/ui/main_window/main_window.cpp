@@ -418,8 +418,14 @@ void MainWindow::forgetGamesNoLongerListed()
         m_entryPlayers.clear();
         resetCountFields();
     }
-    if (m_loadedLine && gone(m_loadedLine->game))
-        resetCountFields(); // they showed a line of a game that is no more
+    if (m_loadedLine && gone(m_loadedLine->game)) {
+        // The line loaded is of no game now: its counts go, unless the user
+        // has chosen another line to type them for.
+        if (chosenEntryPlayer())
+            m_loadedLine.reset();
+        else
+            resetCountFields();
+    }
     if (m_resultsGame && gone(*m_resultsGame)) {
         m_resultsGame.reset();
         for (const char* name : {"ResultsOurScoreEditField", "ResultsThemScoreEditField"})

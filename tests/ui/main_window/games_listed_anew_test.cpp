@@ -281,6 +281,42 @@ private slots:
         }
     }
 
+    // Batting Stats: Ann's line of game 3 loaded and a run typed, then game 2
+    // chosen for the entry. Game 3 moves: the counts go with its line,
+    // unless a line of game 2 is chosen to type them for, which they stay
+    // for and are stored as.
+    void countsOfALineWhoseGameIsGone_data()
+    {
+        QTest::addColumn<QString>("player"); // chosen for game 2; "" for none
+        QTest::newRow("no line chosen") << "";
+        QTest::newRow("another line chosen") << "Sam";
+    }
+    void countsOfALineWhoseGameIsGone()
+    {
+        QFETCH(QString, player);
+        choose(w, "BTGGameDatePopupMenu", kGame3);
+        choose(w, "BTGPlayerPopupMenu", QStringLiteral("Ann"));
+        click(w, "BTGLoadPushButton");
+        field("RstatsEditField")->setText(QStringLiteral("4"));
+        choose(w, "BTGGameDatePopupMenu", kGame2);
+        if (!player.isEmpty())
+            choose(w, "BTGPlayerPopupMenu", player);
+        otherProgram("update Games set GameDate = '2026-04-25 11:30:00' where rowid = %g3");
+        findGame3Changed("stats");
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedSinceListedMessage()});
+        QCOMPARE(popup("BTGGameDatePopupMenu")->text(), kGame2);
+        QCOMPARE(popup("BTGPlayerPopupMenu")->text(), player);
+        QCOMPARE(field("RstatsEditField")->text(),
+                 player.isEmpty() ? QStringLiteral("0") : QStringLiteral("4"));
+        if (player.isEmpty())
+            return;
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(
+            stored("select Rstat as v from BattingStats where Gameid = ? and Playerid = ?", {game2, ids[3]}),
+            QStringLiteral("4"));
+    }
+
     // The coach's own new game lists the games anew with every popup
     // unselected, the pages' choices included.
     void ownNewGameLeavesPopupsUnselected()
