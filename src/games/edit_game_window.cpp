@@ -175,8 +175,9 @@ void EditGameWindow::GamePushButton_Action()
     case data::Result::Kind::Refused:
         ui::MsgBox(updated.message());
         // The date was checked above: the game was changed or deleted by
-        // another program. The list shows the games as they now are.
-        mainWindow()->RebuildGameList();
+        // another program. The list shows the games as they now are, and the
+        // pages whose games still stand keep them.
+        mainWindow()->listGamesChangedElsewhere();
         break;
     case data::Result::Kind::NotFound: // not a result of updateGame
     case data::Result::Kind::Failed:

@@ -331,14 +331,16 @@ void MainWindow::DeleteGamePushButton_Action()
         return;
     }
     // Deleted only while its row still is the game listed. Refused, the list
-    // is read anew, so that the game can be chosen again as it is stored now.
+    // is read anew, so that the game can be chosen again as it is stored now;
+    // the pages whose games still stand keep them.
     const data::Result deleted = games::deleteGame(connection.db(), *game);
-    if (deleted.kind() == data::Result::Kind::Refused)
-        ui::MsgBox(deleted.message());
-    else if (!deleted)
-        ui::MsgBox(games::msg::saveFailed());
-    if (deleted || deleted.kind() == data::Result::Kind::Refused)
+    if (deleted)
         RebuildGameList();
+    else if (deleted.kind() == data::Result::Kind::Refused) {
+        ui::MsgBox(deleted.message());
+        listGamesChangedElsewhere();
+    } else
+        ui::MsgBox(games::msg::saveFailed());
 }
 
 void MainWindow::EditPushButton_Action()
@@ -357,13 +359,14 @@ void MainWindow::EditPushButton_Action()
             return;
         }
         // The window opens only on the game listed, while its row still is
-        // it. Otherwise the list is read anew, so that the game can be chosen
-        // again as it is stored now.
+        // it. Otherwise the list is read anew (the pages whose games still
+        // stand keep them), so that the game can be chosen again as it is
+        // stored now.
         if (const auto game = listedGame(m_listedGames, *list, row))
             loaded = games::loadListedGame(connection.db(), *game);
         if (loaded.result.kind() == data::Result::Kind::Refused) {
             ui::MsgBox(loaded.result.message());
-            RebuildGameList();
+            listGamesChangedElsewhere();
             return;
         }
     }

@@ -250,19 +250,6 @@ std::optional<qint64> FindGameId(data::Database& db, const QString& team, const 
     return game ? std::optional<qint64>(game->id) : std::nullopt;
 }
 
-bool listedGameChanged(data::Database& db, const QString& team, const QString& dateText, const QVariant& tag)
-{
-    if (!tag.isValid() || tag.isNull())
-        return false;
-    bool ok = false;
-    const qint64 id = tag.toLongLong(&ok);
-    if (!ok || id <= 0)
-        return false;
-    bool failed = false;
-    const std::optional<GameRef> game = storedGame(db, id, team, failed);
-    return !failed && (!game || game->dateText != dateText);
-}
-
 QString gameChangedSinceListedMessage()
 {
     return QStringLiteral("This Game was changed or deleted by another program. The Games are listed again: "

@@ -141,12 +141,6 @@ enum class GameNotFound {
 std::optional<GameRef> findGame(data::Database& db, const QString& team, const QString& dateText,
                                 const QVariant& tag = {}, GameNotFound* why = nullptr);
 
-// Whether a game-date popup item that carries its game's rowid (`tag`)
-// names a game that another program changed or deleted since the item was
-// listed: that rowid is no longer a game of `team` at the item's date text.
-// False for an item without a tag, and when the query failed.
-bool listedGameChanged(data::Database& db, const QString& team, const QString& dateText, const QVariant& tag);
-
 // What the user is told on choosing such a game; the games are then listed
 // anew.
 QString gameChangedSinceListedMessage();

@@ -371,7 +371,6 @@ private slots:
             QCOMPARE(listed->popupTexts.at(i), g.dateText);
             QCOMPARE(listed->ids.at(i).toLongLong(), g.id);
             QCOMPARE(games::findGame(db(), eagles, listed->popupTexts.at(i), listed->ids.at(i)), g);
-            QVERIFY(!games::listedGameChanged(db(), eagles, listed->popupTexts.at(i), listed->ids.at(i)));
             QCOMPARE(games::requireGame(db(), g), Result::done());
             shown.insert(g.id, g);
         }
@@ -386,7 +385,11 @@ private slots:
         const Result expected = same ? Result::done() : Result::refused(games::gameChangedMessage());
         QCOMPARE(games::requireGame(db(), shown.value(edited)), expected);
         QCOMPARE(games::loadListedGame(db(), shown.value(edited)).result, expected);
-        QCOMPARE(games::listedGameChanged(db(), eagles, shown.value(edited).dateText, edited),
+        // Its popup item finds it no more only when its date changed.
+        games::GameNotFound why = games::GameNotFound::NoGame;
+        const bool found =
+            games::findGame(db(), eagles, shown.value(edited).dateText, edited, &why).has_value();
+        QCOMPARE(!found && why == games::GameNotFound::Changed,
                  change.startsWith(QStringLiteral("GameDate")));
         QCOMPARE(
             games::updateGame(db(), eagles, loaded.game, game(2011, 6, 2, 10, 0, QStringLiteral("Moved"))),

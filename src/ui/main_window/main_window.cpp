@@ -1,7 +1,9 @@
 #include "ui/main_window/main_window.h"
 
 #include "app/module1.h"
+#include "games/game_relisting.h"
 #include "games/games_model.h"
+#include "lineup/lineup_ui.h"
 #include "players/player_card_ui.h"
 #include "players/player_model.h"
 #include "ui/list_box.h"
@@ -14,8 +16,10 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -347,13 +351,102 @@ void MainWindow::showStoredGamePlayers(const games::RosterChange& change)
     showStoredEntryPlayers(change);
 }
 
-bool MainWindow::gameChangedSinceListed(data::Database& db, const ui::PopupMenu& popup)
+void MainWindow::listGamesChangedElsewhere()
 {
-    if (!games::listedGameChanged(db, Module1::currentTeam(), popup.text(), popup.tag()))
-        return false;
-    ui::MsgBox(games::gameChangedSinceListedMessage());
-    RebuildGameList();
-    return true;
+    // A failed query leaves the list and the popups as they were.
+    const auto games = games::listGames(Module1::db(), Module1::currentTeam());
+    if (!games)
+        return;
+    const auto& names = gameDatePopupNames();
+    // Which row each popup chooses again, decided on the listing it came from.
+    QList<int> kept;
+    for (const char* name : names) {
+        const auto* popup = control<ui::PopupMenu>(name);
+        kept << (popup ? games::keptGameChoice(m_listedGames, games->games, popup->tag(), pageGame(name))
+                       : -1);
+    }
+    fillGames(*this, *games);
+    m_listedGames = games->games;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* popup = control<ui::PopupMenu>(names[i]);
+        if (popup && kept.at(qsizetype(i)) >= 0) {
+            // Chosen again as it was: no Change handler reads the page anew.
+            const QSignalBlocker quiet(popup);
+            popup->setListIndex(kept.at(qsizetype(i)));
+        }
+    }
+    forgetGamesNoLongerListed();
+}
+
+const games::GameRef* MainWindow::pageGame(const char* popup) const
+{
+    const auto is = [popup](const char* name) { return qstrcmp(popup, name) == 0; };
+    const auto held = [](const std::optional<games::GameRef>& game) { return game ? &*game : nullptr; };
+    if (is("PLRGameSelectionPopupMenu"))
+        return m_attendanceGame.id > 0 ? &m_attendanceGame : nullptr;
+    if (is("PLRGameDatePopupMenu"))
+        return held(m_battingOrder.game);
+    if (is("POSGameDatePopupMenu") || is("PositionGameLoadPopupMenu"))
+        return held(m_positions.game);
+    if (is("BTGGameDatePopupMenu"))
+        return held(m_battingEntryGame);
+    if (is("ResultsGameDatePopupMenu"))
+        return held(m_resultsGame);
+    return nullptr; // the report pages read their game each time
+}
+
+void MainWindow::forgetGamesNoLongerListed()
+{
+    const auto gone = [this](const games::GameRef& game) { return !games::stillListed(m_listedGames, game); };
+    if (m_attendanceGame.id > 0 && gone(m_attendanceGame)) {
+        for (const char* name : {"PLRMasterListBox", "PLRSelectionListBox"})
+            if (auto* list = control<ui::ListBox>(name))
+                list->deleteAllRows();
+        m_attendanceGame = {};
+        m_attendanceLoaded.clear();
+    }
+    if (m_battingOrder.game && gone(*m_battingOrder.game))
+        lineup::clearBattingOrderLists(*this, m_battingOrder);
+    if (m_positions.game && gone(*m_positions.game)) {
+        lineup::hidePositionRows(*this, m_positions);
+        lineup::clearPositionGrid(*this);
+    }
+    if (m_battingEntryGame && gone(*m_battingEntryGame)) {
+        if (auto* players = control<ui::PopupMenu>("BTGPlayerPopupMenu"))
+            players->deleteAllRows();
+        m_battingEntryGame.reset();
+        m_entryPlayers.clear();
+        resetCountFields();
+    }
+    if (m_loadedLine && gone(m_loadedLine->game)) {
+        // The line loaded is of no game now: its counts go, unless the user
+        // has chosen another line to type them for.
+        if (chosenEntryPlayer())
+            m_loadedLine.reset();
+        else
+            resetCountFields();
+    }
+    if (m_resultsGame && gone(*m_resultsGame)) {
+        m_resultsGame.reset();
+        for (const char* name : {"ResultsOurScoreEditField", "ResultsThemScoreEditField"})
+            if (auto* field = control<QLineEdit>(name))
+                field->setText(QStringLiteral("0"));
+    }
+    // Nothing is owed for a game no longer chosen.
+    const auto chosen = [this](const char* name) {
+        const auto* popup = control<ui::PopupMenu>(name);
+        return popup && popup->listIndex() >= 0;
+    };
+    if (!chosen("PLRGameSelectionPopupMenu"))
+        m_remedies.gameSetup.settle();
+    if (!chosen("PLRGameDatePopupMenu"))
+        m_remedies.battingOrder.settle();
+    if (!chosen("POSGameDatePopupMenu") && !chosen("PositionGameLoadPopupMenu"))
+        m_remedies.positions.settle();
+    if (!chosen("BTGGameDatePopupMenu"))
+        m_remedies.battingEntry.settle();
+    if (!chosen("ResultsGameDatePopupMenu"))
+        m_remedies.results.settle();
 }
 
 MainWindow::ChosenGame MainWindow::readChosenGame(data::Database& db, const ui::PopupMenu& popup,
@@ -367,14 +460,22 @@ MainWindow::ChosenGame MainWindow::readChosenGame(data::Database& db, const ui::
         games::findGame(db, Module1::currentTeam(), popup.text(), popup.tag(), &why);
     if (game)
         return {Outcome::Found, std::move(game)};
-    // An item without a rowid names a game by its date alone: no game there
-    // is nothing to show. A tagged item's game moved since it was listed is
-    // said, and the games listed anew.
-    if (why == games::GameNotFound::NoGame
-        || (why == games::GameNotFound::Changed && gameChangedSinceListed(db, popup)))
+    switch (why) {
+    case games::GameNotFound::NoGame:
+        // An item without a rowid names a game by its date alone: no game
+        // there is nothing to show.
         return {Outcome::Moved, std::nullopt};
-    // A query failed (or the game changed again while it was looked up):
-    // nothing was read, and the same game chosen again reads it.
+    case games::GameNotFound::Changed:
+        // The item's rowid is no longer a game of the team at its date:
+        // said, and the games listed anew.
+        ui::MsgBox(games::gameChangedSinceListedMessage());
+        listGamesChangedElsewhere();
+        return {Outcome::Moved, std::nullopt};
+    case games::GameNotFound::Failed:
+        break;
+    }
+    // A query failed: nothing was read, and the same game chosen again
+    // reads it.
     ui::MsgBox(readFailed);
     if (remedy)
         remedy->owe();

@@ -82,11 +82,18 @@ public:
     // fields go back to "0" when they show the deleted player's line.
     // Expects Module1::db() connected.
     void showStoredPlayers(qint64 deletedPlayer = 0, qint64 addedPlayer = 0);
-    // Whether the game a game-date popup's item names was changed or deleted
-    // by another program since the list was read (its rowid no longer a
-    // game of the team at its date): the user is told, and the games list
-    // and popups are read anew, so that the game can be chosen as stored.
-    bool gameChangedSinceListed(data::Database& db, const ui::PopupMenu& popup);
+    // Lists the games anew after another program changed them (a game chosen
+    // or listed was found moved or deleted): the games list and the eight
+    // popups are refilled as RebuildGameList refills them, and then each
+    // popup whose game is still listed as its page loaded it (or, where its
+    // page holds no game, as it was listed) chooses it again, no Change
+    // handler run: its page keeps what it shows and what the user has not
+    // saved, and its save stores that. A page whose game is gone or changed
+    // shows nothing of it, as with no game chosen, and a page none of whose
+    // popups keeps a choice owes no read. Games the user himself added,
+    // changed or deleted are listed by RebuildGameList. Expects Module1::db()
+    // connected.
+    void listGamesChangedElsewhere();
 
     // What reading the game a page's game-date popup has chosen came to.
     struct ChosenGame {
@@ -101,11 +108,12 @@ public:
         explicit operator bool() const { return game.has_value(); }
     };
     // The one read of the game a page's game-date popup has chosen, for
-    // every page, report pages and printouts included. It says what the
-    // coach must know, once: nothing when none is chosen; when another
-    // program moved or deleted the game, gameChangedSinceListed's message
-    // (the games are listed anew), and nothing for an item without a rowid
-    // whose date no game has (Moved all the same: there is nothing to show);
+    // every page, report pages and printouts included: one query of the
+    // game. It says what the coach must know, once: nothing when none is
+    // chosen; when another program moved or deleted the game,
+    // games::gameChangedSinceListedMessage() (the games are then listed
+    // anew, listGamesChangedElsewhere), and nothing for an item without a
+    // rowid whose date no game has (Moved all the same: nothing to show);
     // when it could not be read, `readFailed`,
     // the page's own text, and the page's `remedy` (when it has one) owes
     // the read, so that the same game chosen again reads it. A page whose
@@ -252,6 +260,14 @@ private:
     void bindControls();
     // Lets each page's popups ask the page's remedy.
     void watchRemedies();
+    // The game the page of game-date popup `popup` holds, as it loaded it;
+    // nullptr when it holds none (a report page holds none).
+    const games::GameRef* pageGame(const char* popup) const;
+    // After the games were listed anew for another program's change: each
+    // page whose game is no longer listed as it loaded it shows nothing of
+    // it, as with no game chosen; a page none of whose popups has a game
+    // chosen owes no read.
+    void forgetGamesNoLongerListed();
     // Lets a count field the user types into stand for its text again
     // (src/stats/batting/batting_stats_handlers.cpp).
     void watchTypedCounts();
