@@ -435,14 +435,16 @@ void showUnshownListings(MainWindow& window, PositionsPage& page, ui::ListBox& g
     QSet<qint64> listings;
     for (const PageListing& listing : std::as_const(page.listings))
         listings.insert(listing.row);
-    page.unshown.removeIf([&listings](const PlayerPositions& player) { return !listings.contains(player.listing); });
+    page.unshown.removeIf(
+        [&listings](const PlayerPositions& player) { return !listings.contains(player.listing); });
     QHash<qint64, const StoredPositionRow*> byRowId;
     for (const StoredPositionRow& row : std::as_const(page.loaded))
         byRowId.insert(row.rowId, &row);
     while (page.rows.size() < kPositionRows && !page.unshown.isEmpty()) {
         PlayerPositions player = page.unshown.takeFirst();
         player.rowIds.removeIf([&byRowId](qint64 id) { return !byRowId.contains(id); });
-        const StoredPositionRow* own = player.rowIds.isEmpty() ? nullptr : byRowId.value(player.rowIds.first());
+        const StoredPositionRow* own =
+            player.rowIds.isEmpty() ? nullptr : byRowId.value(player.rowIds.first());
         appendPageRow(window, page, grid, player, own ? own->innings : InningPositions{});
     }
 }

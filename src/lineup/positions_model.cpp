@@ -256,10 +256,10 @@ public:
         const QString where = QStringLiteral(" where rowid = ? and Gameid = ? and ")
             + rowPlayerCondition("Position") + QStringLiteral(" and ") + asRead.join(QStringLiteral(" and "));
         m_stillAsRead = QStringLiteral("select count(*) as n from Position") + where;
-        m_set = m_db.prepare(QStringLiteral("update Position set %1 = ?, %2 = ?")
-                                 .arg(QLatin1String(kEntryColumns[m_inning]),
-                                      QLatin1String(kCodeColumns[m_inning]))
-                             + where);
+        m_set = m_db.prepare(
+            QStringLiteral("update Position set %1 = ?, %2 = ?")
+                .arg(QLatin1String(kEntryColumns[m_inning]), QLatin1String(kCodeColumns[m_inning]))
+            + where);
         if (!m_set)
             return data::Result::failed(QStringLiteral("positions: cannot prepare"), m_db.lastError());
         return data::Result::done();
@@ -413,8 +413,9 @@ private:
         // His rows pair with his listings in order: his earlier listings
         // without a row get theirs first, holding nothing, so that the row
         // made pairs with this listing.
-        const qsizetype his = std::count_if(now.rowPlayers.cbegin(), now.rowPlayers.cend(),
-                                            [&key](const QVariant& id) { return games::playerKey(id) == key; });
+        const qsizetype his =
+            std::count_if(now.rowPlayers.cbegin(), now.rowPlayers.cend(),
+                          [&key](const QVariant& id) { return games::playerKey(id) == key; });
         QList<qsizetype> listingsOfHis; // his listings, by rank
         for (qsizetype l = 0; l < now.listings.size(); ++l)
             if (games::playerKey(now.listingPlayers.at(l)) == key)
@@ -442,17 +443,17 @@ private:
     const StoredPositions& m_loaded;
     const QList<PositionChoice>& m_rows;
     const RowIndex m_read;
-    QHash<qint64, qint64> m_held;             // the rows of each player the page's rows hold
-    QHash<qint64, qsizetype> m_rowOfListing;  // the page's row of each listing
-    QString m_stillAsRead;                    // counts a row that holds every field as read
-    std::optional<data::Statement> m_set;     // writes the inning's pair into a row as read
+    QHash<qint64, qint64> m_held;            // the rows of each player the page's rows hold
+    QHash<qint64, qsizetype> m_rowOfListing; // the page's row of each listing
+    QString m_stillAsRead;                   // counts a row that holds every field as read
+    std::optional<data::Statement> m_set;    // writes the inning's pair into a row as read
     // The game's listings and Position rows as stored now, read when a row
     // without Position rows is met (the rows this save makes appended), and
     // the players holding a row that the page did not read.
     std::optional<GameRows> m_gameNow;
     QSet<QString> m_givenSince;
-    StoredPositions m_now;  // `loaded` as written so far, the rows made appended
-    QSet<qint64> m_gone;    // the rows that went with their player
+    StoredPositions m_now;   // `loaded` as written so far, the rows made appended
+    QSet<qint64> m_gone;     // the rows that went with their player
     QSet<qint64> m_goneWith; // and their players
     QList<bool> m_written;
     qsizetype m_listed = 0; // loaded rows met

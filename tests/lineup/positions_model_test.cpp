@@ -142,8 +142,9 @@ private slots:
                                " and typeof(ING2) = 'integer' and Playerid <> ?",
                                {game, ids[3]}),
             3);
-        QCOMPARE(testing::countRows(*db, "select count(*) from Position where Playerid = ? and ING2 is null"
-                                         " and INGtxt2 is null",
+        QCOMPARE(testing::countRows(*db,
+                                    "select count(*) from Position where Playerid = ? and ING2 is null"
+                                    " and INGtxt2 is null",
                                     {ids[3]}),
                  1);
         QCOMPARE(testing::countRows(
@@ -234,8 +235,9 @@ private slots:
         const qint64 left = testing::countRows(*db, "select count(*) from Position");
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 = 'Pit'"),
                  left == 0 ? 0 : 2 - (change.size() > 0));
-        QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is null and INGtxt0 is null"),
-                 left == 0 ? 0 : 1);
+        QCOMPARE(
+            testing::countRows(*db, "select count(*) from Position where ING0 is null and INGtxt0 is null"),
+            left == 0 ? 0 : 1);
         // What the save hands back is what a new read gives (the rows of a
         // player deleted gone): saved again from it, the rows as the page
         // then shows them, never refused.

@@ -76,15 +76,15 @@ private slots:
         // Ethan listed again; his Position rows in innings 1 and 2: Cat and
         // Pit (his first listing's), SS and 2nd (his last's), LF and RF (past
         // his last listing: no page shows it). Every other position NULL.
+        const char* const kPair = "ING0, INGtxt0, ING1, INGtxt1";
         for (const char* statement : {
                  "insert into Attendance(Gameid, Playerid) values(%5, %1)",
-                 "update Position set ING0 = 1, INGtxt0 = 'Cat', ING1 = 2, INGtxt1 = 'Pit' where Playerid = %1",
-                 "insert into Position(Gameid, Playerid, ING0, INGtxt0, ING1, INGtxt1) values(%5, %1, 7, 'SS', 5,"
-                 " '2nd')",
-                 "insert into Position(Gameid, Playerid, ING0, INGtxt0, ING1, INGtxt1) values(%5, %1, 16, 'LF',"
-                 " 8, 'RF')",
+                 "update Position set (%6) = (1, 'Cat', 2, 'Pit') where Playerid = %1",
+                 "insert into Position(Gameid, Playerid, %6) values(%5, %1, 7, 'SS', 5, '2nd')",
+                 "insert into Position(Gameid, Playerid, %6) values(%5, %1, 16, 'LF', 8, 'RF')",
              })
-            QVERIFY(db().exec(testing::withIds(QString::fromLatin1(statement), ids + QList<qint64>{game1})));
+            QVERIFY(db().exec(testing::withIds(QString::fromLatin1(statement), ids + QList<qint64>{game1})
+                                  .replace(QLatin1String("%6"), QLatin1String(kPair))));
         other.setFile(db().file());
         w = mainWindow();
         QVERIFY(w->loadTeam(kTeam));
@@ -193,7 +193,8 @@ private slots:
             setPosition(0, QStringLiteral("Cat")); // Mia
         QStringList deleteBoth;
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            deleteBoth << QStringLiteral("delete from %1 where Playerid in (%3, %4)").arg(QLatin1String(table));
+            deleteBoth
+                << QStringLiteral("delete from %1 where Playerid in (%3, %4)").arg(QLatin1String(table));
         otherProgram(deleteBoth << "delete from Player where rowid in (%3, %4)");
         if (otherInning) {
             choose(w, "POSInningPopupMenu", QStringLiteral("2"));
