@@ -112,43 +112,34 @@ struct PositionChoice {
 };
 
 // Stores inning `inning` (0..8: columns INGk and INGtxtk) for `game` as the
-// page's `rows` say, in one transaction: all or nothing. A row whose popup
-// was changed has the popup's entry and text (0 and "" for none) written
-// into every Position row of its listing (those past a last listing
-// included); a row left as shown writes nothing, not even into a NULL. Each
-// row's Position rows, written or not, are first checked to hold what
-// `loaded` says they held when the page read them (the game, the player
-// with his name, the entry and the code of every inning, each as read,
-// NULL and a missing player included): another program may have changed
-// one, or deleted it and given its rowid to another row. A row without a
-// player is skipped, and so is one whose Position rows are gone together
-// with every row of its player in the game (another program deleted the
-// player), even when that leaves nothing to write. A listing without
-// Position rows (`listing`: its player listed more often than he has rows,
-// in an older file) whose popup was set to a position gets a row made for
-// it, and each earlier listing of his without one an empty row, so that the
-// game's rows pair with its listings (games::pairRows) as the page showed
-// them; none is made when the game no longer lists the player.
+// page's `rows` say, in one transaction, all or nothing. A changed popup's
+// entry and text (0 and "" for none) go into every Position row of its
+// listing, those past a last listing included; a popup left as shown writes
+// nothing. Every row of a listing, written or not, must still hold each
+// field as `loaded` read it (game, player and his name, every inning; NULL
+// and a missing player included). A row without a player is skipped, and so
+// are rows gone with every row of their player in the game (another
+// program deleted him), even when that leaves nothing to write. A listing
+// without Position rows (an older file) whose popup was set to a position
+// gets a row made for it, and each earlier listing of his without one an
+// empty row, so the rows pair with the listings (games::pairRows) as shown;
+// none when the game no longer lists him.
 //
 // Refuses (nothing written) an inning outside 0..8; with
 // games::gameChangedMessage() when the game no longer is `game`; with
-// msg::rowsChanged() when, with `listings` (those the page read with
-// `loaded`), the game's listings changed (listingsChanged); when a row was
-// changed since it was read, or is gone while its player has rows in the
-// game; when a player holds rows of the game that were not read; when none
-// of the rows read is left while one of their players still exists; and,
-// for rows to be made, when their listing is gone or names another player
-// while the game still lists him, when it has a row now, or when `rows` do
-// not hold every row of his that `loaded` holds. Failed when a statement
-// failed (nothing written).
+// msg::rowsChanged() when the game's listings changed since `listings` were
+// read with `loaded` (listingsChanged), when a row changed, or is gone while
+// its player has rows in the game, when a player holds rows not read, when
+// none of the rows read is left while a player of theirs still exists, or,
+// for a row to be made, when its listing is gone or names another player
+// while the game lists him, has a row now, or `rows` lack a row of his that
+// `loaded` holds. Failed when a statement failed.
 //
-// When done: `stored` (when given) has one flag per row, whether its
-// Position rows were there (written, checked or made); `renewed` receives
-// `loaded` as the rows are now stored, the rows made appended in the order
-// of `rows` (madeRowIds) and those gone with their player left out, for the
-// next save to check; `listings` holds the game's listings as stored now,
-// without those of a player deleted. The page then shows what is stored
-// (showSavedInning).
+// When done: `stored` has one flag per row, whether its Position rows were
+// there (written, checked or made); `renewed` is `loaded` as now stored (the
+// rows made appended in the order of `rows`, see madeRowIds; those gone with
+// their player left out); `listings` the game's listings as now stored. The
+// page then shows what is stored (showSavedInning).
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
                            QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr,
