@@ -149,6 +149,19 @@ std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, cons
     return changed;
 }
 
+std::optional<bool> playersDeleted(data::Database& db, const QSet<qint64>& players)
+{
+    for (qint64 player : players) {
+        const std::optional<data::Row> row =
+            db.selectOne(QStringLiteral("select count(*) as n from Player where rowid = ?"), {player});
+        if (!row)
+            return std::nullopt;
+        if (row->integer(QStringLiteral("n")) > 0)
+            return false;
+    }
+    return true;
+}
+
 data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings,
                              PageListings* now)
 {
@@ -374,7 +387,8 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         loadedRow.insert(loaded.at(i).rowId, i);
 
     StoredOrder now = loaded;
-    QSet<qint64> gone; // the rows that went with their player
+    QSet<qint64> gone;     // the rows that went with their player
+    QSet<qint64> goneWith; // and their players
     bool found = false;
     const QList<PlacedRow> placed = placedRows(lists);
     for (const PlacedRow& row : placed) {
@@ -411,9 +425,18 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         if (left->integer(QStringLiteral("n")) > 0)
             return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
         gone.insert(before.rowId);
+        goneWith.insert(before.playerId);
     }
-    if (!placed.isEmpty() && !found)
-        return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
+    // None of the rows left: stored only when they went with players
+    // another program deleted, not when the game's rows were replaced.
+    if (!placed.isEmpty() && !found) {
+        const std::optional<bool> deleted = playersDeleted(db, goneWith);
+        if (!deleted)
+            return data::Result::failed(QStringLiteral("batting order: cannot look up a player"),
+                                        db.lastError());
+        if (!*deleted)
+            return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
+    }
     update.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting order: commit failed"), db.lastError());

@@ -100,6 +100,11 @@ bool listingsChanged(const PageListings& loaded, const PageListings& now, const 
 std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, const PageListings& loaded,
                                          PageListings* now = nullptr);
 
+// Whether every one of `players` (player rowids) has lost his Player row:
+// the rows a lineup save found gone with them went with players another
+// program deleted. True for none. nullopt when a query failed.
+std::optional<bool> playersDeleted(data::Database& db, const QSet<qint64>& players);
+
 // A lineup save's check, in its transaction, that the game still has the
 // listings its page read: done when it has, refused with msg::rowsChanged()
 // when listingsChangedSince says they changed, failed when a query failed.
@@ -178,11 +183,12 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 // whole number) is written as any other, so the order stored is the order
 // shown. A row that is gone together with every row of its player in the
 // game (another program deleted the player) is skipped: the others are
-// written. One transaction, all or nothing, which first checks that the
-// game still is `game`: refused with games::gameChangedMessage() when it is
-// not, and with msg::rowsChanged() when a listed row was changed, when it is
-// gone but its player has rows in the game (or it named no player), when
-// none of the listed rows is still there, or, with `listings` (the game's
+// written, and nothing when every row went so. One transaction, all or
+// nothing, which first checks that the game still is `game`: refused with
+// games::gameChangedMessage() when it is not, and with msg::rowsChanged()
+// when a listed row was changed, when it is gone but its player has rows in
+// the game (or it named no player), when none of the listed rows is still
+// there while a player of theirs still exists, or, with `listings` (the game's
 // listings the page read with `loaded`), when the game's listings changed
 // (listingsChanged): nothing stored in either case. Failed when a statement
 // failed. When done, `stored` (when given) receives `loaded` as the rows are

@@ -33,11 +33,10 @@ struct BattingOrderPage {
 // One row of the Positions page (row i of the overview grid, PLRStaticText(i)
 // and PLRPopupMenu(i)): one listing of the game.
 struct PositionRow {
-    qint64 playerId = 0;   // 0: an attendance row that names no player (never saved)
-    QList<qint64> rowIds;  // his Position rows of the game, as loaded
-    InningPosition stored; // the shown inning's stored entry and code
-    int shownIndex = -1;   // the popup selection the stored pair was shown with
-    qint64 listing = 0;    // the Attendance rowid of the listing the row shows
+    qint64 playerId = 0;  // 0: an attendance row that names no player (never saved)
+    QList<qint64> rowIds; // his Position rows of the game, as loaded
+    int shownIndex = -1;  // the popup selection the shown inning's stored pair was shown with
+    qint64 listing = 0;   // the Attendance rowid of the listing the row shows
 };
 
 // The Positions page.
@@ -51,6 +50,9 @@ struct PositionsPage {
     // The game's listings as last read, before its rows (as on the Batting
     // Order page).
     PageListings listings;
+    // The listings past the page's rows, as read: a save that takes shown
+    // rows out moves them up.
+    QList<PlayerPositions> unshown;
 };
 
 } // namespace lineup

@@ -35,7 +35,6 @@ void showControl(MainWindow& window, const char* name, bool enable = false)
 void showStored(ui::PopupMenu& popup, PositionRow& row, const InningPosition& stored,
                 const QStringList& positionsInUse)
 {
-    row.stored = stored;
     row.shownIndex = popupIndexFor(stored, positionsInUse);
     popup.setListIndex(row.shownIndex);
 }
@@ -46,6 +45,37 @@ QStringList popupItems(const ui::PopupMenu& popup)
     for (int i = 0; i < popup.count(); ++i)
         items << popup.itemText(i);
     return items;
+}
+
+// Shows a listing in the page's next row: its name on the label and in a new
+// grid row, the codes of `innings` in the grid's inning columns, and its
+// popup (already holding the positions in use) set to the stored pair of
+// the inning shown (none while no inning is). A listing that names no
+// player shows an empty name and its stored positions; its popup is
+// disabled, as there is no player to save a position for.
+void appendPageRow(MainWindow& window, PositionsPage& page, ui::ListBox& grid, const PlayerPositions& player,
+                   const InningPositions& innings)
+{
+    const int i = int(page.rows.size());
+    page.rows.append({player.playerId, player.rowIds, -1, player.listing});
+    QStringList cells{player.name};
+    for (int k = 0; k < std::min(grid.columnCount() - 1, kInnings); ++k)
+        cells << innings[k].code;
+    // The name column is 100 wide: a long name shows whole in its tip.
+    const int row = grid.addRow(cells);
+    grid.topLevelItem(row)->setToolTip(0, player.name);
+    if (QLabel* label = window.PLRStaticText(i)) {
+        label->setText(player.name);
+        label->setVisible(true);
+    }
+    if (ui::PopupMenu* popup = window.PLRPopupMenu(i)) {
+        if (page.inning >= 0 && page.inning < kInnings)
+            showStored(*popup, page.rows.last(), innings[page.inning], popupItems(*popup));
+        else
+            popup->setListIndex(-1);
+        popup->setEnabled(player.playerId > 0);
+        popup->setVisible(true);
+    }
 }
 
 } // namespace
@@ -199,44 +229,23 @@ void showGamePositions(MainWindow& window, PositionsPage& page, const games::Gam
     inningPopup->setListIndex(0);
     Module1::Checkbit = 1;
 
+    // Every popup, shown or not, offers the team's positions in use.
+    for (int i = 0; i < kPositionRows; ++i) {
+        if (ui::PopupMenu* popup = window.PLRPopupMenu(i)) {
+            popup->refill(game.positionsInUse);
+            popup->setEnabled(true);
+        }
+    }
+
     grid->setUpdatesEnabled(false);
     grid->deleteAllRows();
     grid->setColumnCountWidths(innings + 1, grid->columnWidthsText());
     for (int k = 1; k <= innings; ++k)
         grid->setColumnAlignment(k, Qt::AlignHCenter);
-
-    const int rows = int(std::min<qsizetype>(game.players.size(), kPositionRows));
-    page = {ref, innings > 0 ? 0 : -1, {}, game.rows, game.listings};
-    for (int i = 0; i < rows; ++i) {
-        const PlayerPositions& player = game.players.at(i);
-        page.rows.append({player.playerId, player.rowIds, {}, -1, player.listing});
-        QStringList cells{player.name};
-        for (int k = 0; k < innings; ++k)
-            cells << player.innings[k].code;
-        // The name column is 100 wide: a long name shows whole in its tip.
-        const int row = grid->addRow(cells);
-        grid->topLevelItem(row)->setToolTip(0, player.name);
-        if (QLabel* label = window.PLRStaticText(i)) {
-            label->setText(player.name);
-            label->setVisible(true);
-        }
-    }
+    page = {ref, innings > 0 ? 0 : -1, {}, game.rows, game.listings, game.players.mid(kPositionRows)};
+    for (qsizetype i = 0; i < game.players.size() && i < kPositionRows; ++i)
+        appendPageRow(window, page, *grid, game.players.at(i), game.players.at(i).innings);
     grid->setUpdatesEnabled(true);
-
-    // Every popup, shown or not, offers the team's positions in use.
-    for (int i = 0; i < kPositionRows; ++i) {
-        ui::PopupMenu* popup = window.PLRPopupMenu(i);
-        if (!popup)
-            continue;
-        popup->refill(game.positionsInUse);
-        popup->setEnabled(true);
-        if (i < rows) {
-            PositionRow& row = page.rows[i];
-            showStored(*popup, row, game.players.at(i).innings[0], game.positionsInUse);
-            popup->setEnabled(row.playerId > 0);
-            popup->setVisible(true);
-        }
-    }
 
     for (const char* name :
          {"PositonsListBox", "StaticText6", "StaticText7", "StaticText25", "POSInningPopupMenu",
@@ -299,12 +308,8 @@ QList<PositionChoice> positionChoices(const MainWindow& window, const PositionsP
         const ui::PopupMenu* popup = window.PLRPopupMenu(i);
         if (!popup)
             break;
-        PositionChoice choice{row.playerId, popup->listIndex() + 1, popup->text(), row.rowIds};
-        choice.listing = row.listing;
-        choice.keepStored = keepsStoredPair(row.stored, row.shownIndex, popup->listIndex(), popup->text());
-        if (choice.keepStored)
-            choice.code = row.stored.code;
-        choices.append(choice);
+        choices.append({row.playerId, popup->listIndex() + 1, popup->text(), row.rowIds,
+                        popup->listIndex() == row.shownIndex, row.listing});
     }
     return choices;
 }
@@ -372,7 +377,6 @@ void clearPositionSelections(MainWindow& window, PositionsPage& page)
     for (int i = 0; i < page.rows.size(); ++i) {
         if (ui::PopupMenu* popup = window.PLRPopupMenu(i))
             popup->setListIndex(-1);
-        page.rows[i].stored = {};
         page.rows[i].shownIndex = -1;
     }
     page.inning = -1;
@@ -423,6 +427,28 @@ void dropGoneListings(MainWindow& window, PositionsPage& page, ui::ListBox& grid
     page.rows = std::move(kept);
 }
 
+// Fills the page's rows up to kPositionRows with the listings past them that
+// the game still has (page.listings), in their order, each with its
+// positions as stored (page.loaded).
+void showUnshownListings(MainWindow& window, PositionsPage& page, ui::ListBox& grid)
+{
+    QSet<qint64> listings;
+    for (const PageListing& listing : std::as_const(page.listings))
+        listings.insert(listing.row);
+    page.unshown.removeIf(
+        [&listings](const PlayerPositions& player) { return !listings.contains(player.listing); });
+    QHash<qint64, const StoredPositionRow*> byRowId;
+    for (const StoredPositionRow& row : std::as_const(page.loaded))
+        byRowId.insert(row.rowId, &row);
+    while (page.rows.size() < kPositionRows && !page.unshown.isEmpty()) {
+        PlayerPositions player = page.unshown.takeFirst();
+        player.rowIds.removeIf([&byRowId](qint64 id) { return !byRowId.contains(id); });
+        const StoredPositionRow* own =
+            player.rowIds.isEmpty() ? nullptr : byRowId.value(player.rowIds.first());
+        appendPageRow(window, page, grid, player, own ? own->innings : InningPositions{});
+    }
+}
+
 } // namespace
 
 void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
@@ -437,14 +463,14 @@ void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
         const PositionChoice& choice = choices.at(i);
         if (made.at(i) > 0 && page.rows[i].rowIds.isEmpty())
             page.rows[i].rowIds << made.at(i);
-        if (!stored.at(i) || choice.keepStored)
+        if (!stored.at(i) || choice.leftAsShown)
             continue;
         if (i < grid->rowCount())
             grid->setCell(i, inning + 1, choice.code);
-        page.rows[i].stored = {choice.entry, choice.code};
         page.rows[i].shownIndex = choice.entry - 1;
     }
     dropGoneListings(window, page, *grid);
+    showUnshownListings(window, page, *grid);
     grid->viewport()->update();
 }
 

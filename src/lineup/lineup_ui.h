@@ -100,12 +100,15 @@ void showStoredPositionRows(MainWindow& window, PositionsPage& page, const Store
 void clearPositionSelections(MainWindow& window, PositionsPage& page);
 // After a save, with the page's record already holding the rows and the
 // listings as saved (savePositions): puts what was stored into the inning's
-// grid column (row i gets choice i's code where stored[i] says its row was
-// there to be updated, or made), and the rows' popups then show what is
+// grid column (row i gets choice i's code where its popup was changed and
+// stored[i] says its row was there to be updated, or made; a row left as
+// shown keeps what it shows), and the rows' popups then show what is
 // stored. A row that had no Position row and was stored holds the row the
 // save made for it from then on (madeRowIds, from the record). A row whose
 // listing the save found gone (another program deleted its player) leaves
-// the page, the rows below it moving up with what they show.
+// the page, the rows below it moving up with what they show, and the
+// listings past the page's rows follow, so that it shows the game's first
+// kPositionRows listings as stored.
 void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
                      const QList<PositionChoice>& choices, const QList<bool>& stored);
 

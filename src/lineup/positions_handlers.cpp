@@ -141,7 +141,8 @@ void MainWindow::POSInningPopupMenu_Change()
         return;
     }
     if (!stored || *playersChanged
-        || positionRowsChanged(m_positions.loaded, *stored, positionChoices(*this, m_positions))) {
+        || positionRowsChanged(m_positions.loaded, *stored, positionChoices(*this, m_positions),
+                               m_positions.listings, listings)) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::inningNotShown());
         m_remedies.positions.owe();

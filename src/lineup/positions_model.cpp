@@ -212,13 +212,255 @@ int popupIndexFor(const InningPosition& stored, const QStringList& positionsInUs
     return int(positionsInUse.indexOf(stored.code));
 }
 
-bool keepsStoredPair(const InningPosition& stored, int shownIndex, int index, const QString& text)
+namespace {
+
+data::Result rowsChanged()
 {
-    if (index != shownIndex)
-        return false;
-    const InningPosition written = index < 0 ? InningPosition{} : InningPosition{index + 1, text};
-    return stored != written;
+    return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
 }
+
+// One save of an inning (savePositions) in its transaction, step by step:
+// the statements prepared, each page row saved (a loaded row updated or
+// checked, a row made for a listing without one, a row gone told apart from
+// a changed one), and whether anything read is left.
+class InningSave {
+public:
+    InningSave(data::Database& db, const games::GameRef& game, int inning, const StoredPositions& loaded,
+               const QList<PositionChoice>& rows)
+        : m_db(db)
+        , m_game(game)
+        , m_inning(inning)
+        , m_loaded(loaded)
+        , m_rows(rows)
+        , m_read(loaded)
+        , m_now(loaded)
+        , m_written(rows.size(), false)
+    {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            m_held[rows.at(i).playerId] += rows.at(i).rowIds.size();
+            if (rows.at(i).listing > 0)
+                m_rowOfListing.insert(rows.at(i).listing, i);
+        }
+    }
+
+    // Prepares the update of the inning's pair, written only while the row
+    // holds every field as read, and the same check without a write.
+    data::Result prepare()
+    {
+        // The columns are the inning's, which the caller checked to lie in
+        // 0..8. Only column names are built here.
+        QStringList asRead;
+        for (int k = 0; k < kInnings; ++k)
+            asRead << QStringLiteral("%1 is ? and %2 is ?")
+                          .arg(QLatin1String(kEntryColumns[k]), QLatin1String(kCodeColumns[k]));
+        const QString where = QStringLiteral(" where rowid = ? and Gameid = ? and ")
+            + rowPlayerCondition("Position") + QStringLiteral(" and ") + asRead.join(QStringLiteral(" and "));
+        m_stillAsRead = QStringLiteral("select count(*) as n from Position") + where;
+        m_set = m_db.prepare(
+            QStringLiteral("update Position set %1 = ?, %2 = ?")
+                .arg(QLatin1String(kEntryColumns[m_inning]), QLatin1String(kCodeColumns[m_inning]))
+            + where);
+        if (!m_set)
+            return data::Result::failed(QStringLiteral("positions: cannot prepare"), m_db.lastError());
+        return data::Result::done();
+    }
+
+    // Saves page row `i`: each of its loaded rows, or a row for its listing
+    // when it has none.
+    data::Result saveRow(qsizetype i)
+    {
+        const PositionChoice& row = m_rows.at(i);
+        if (row.playerId <= 0)
+            return data::Result::done();
+        if (row.rowIds.isEmpty())
+            return makeRowFor(i);
+        for (qint64 rowId : row.rowIds)
+            if (const data::Result saved = updateLoadedRow(i, rowId); !saved)
+                return saved;
+        return data::Result::done();
+    }
+
+    // Refused when rows were read and none of them is left while a player
+    // of theirs still exists: the game's rows were replaced, not gone with
+    // players another program deleted.
+    data::Result requireRowsLeft()
+    {
+        if (m_listed == 0 || m_found)
+            return data::Result::done();
+        const std::optional<bool> deleted = playersDeleted(m_db, m_goneWith);
+        if (!deleted)
+            return lookUpFailed();
+        return *deleted ? data::Result::done() : rowsChanged();
+    }
+
+    // Ends the statements, so the transaction can commit.
+    void finish() { m_set.reset(); }
+
+    const QList<bool>& written() const { return m_written; }
+    // `loaded` as stored now: the rows made appended, those gone left out.
+    StoredPositions renewed()
+    {
+        m_now.removeIf([this](const StoredPositionRow& row) { return m_gone.contains(row.rowId); });
+        return std::move(m_now);
+    }
+
+private:
+    // The position the row's popup shows, as the save stores it: no entry
+    // is 0 and empty text, never NULL.
+    InningPosition chosen(const PositionChoice& row) const
+    {
+        return {row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
+    }
+
+    data::Result lookUpFailed() const
+    {
+        return data::Result::failed(QStringLiteral("positions: cannot look up a row"), m_db.lastError());
+    }
+
+    // Writes the popup's pair into loaded row `rowId` of page row `i`, or,
+    // for a popup left as shown, only checks that the row is as read.
+    data::Result updateLoadedRow(qsizetype i, qint64 rowId)
+    {
+        const PositionChoice& row = m_rows.at(i);
+        ++m_listed;
+        const auto at = m_read.byRowId.constFind(rowId);
+        if (at == m_read.byRowId.cend() || m_loaded.at(*at).playerId != row.playerId)
+            return rowsChanged(); // not a row the page read
+        const StoredPositionRow& before = m_loaded.at(*at);
+        QVariantList asRead{before.rowId, m_game.id};
+        bindRowPlayer(asRead, before.player);
+        for (int k = 0; k < kInnings; ++k)
+            asRead << before.entries[k] << before.codes[k];
+
+        bool stillAsRead = false;
+        if (row.leftAsShown) {
+            const std::optional<data::Row> same = m_db.selectOne(m_stillAsRead, asRead);
+            if (!same)
+                return lookUpFailed();
+            stillAsRead = same->integer(QStringLiteral("n")) > 0;
+        } else {
+            const InningPosition position = chosen(row);
+            if (!m_set->exec(QVariantList{position.entry, position.code} + asRead))
+                return data::Result::failed(QStringLiteral("positions: update failed"), m_set->lastError());
+            stillAsRead = m_set->rowsAffected() > 0;
+            if (stillAsRead) {
+                StoredPositionRow& after = m_now[*at];
+                after.entries[m_inning] = qint64(position.entry);
+                after.codes[m_inning] = position.code;
+                after.innings[m_inning] = position;
+            }
+        }
+        if (!stillAsRead)
+            return tellGone(before);
+        m_written[i] = true;
+        m_found = true;
+        return data::Result::done();
+    }
+
+    // A loaded row no longer as read: changed (refused), unless it is gone
+    // together with every row of its player in the game.
+    data::Result tellGone(const StoredPositionRow& row)
+    {
+        const std::optional<data::Row> left = m_db.selectOne(
+            QStringLiteral("select count(*) as n from Position where Gameid = ? and (rowid = ? or ")
+                + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?)"),
+            {m_game.id, row.rowId, row.playerId});
+        if (!left)
+            return lookUpFailed();
+        if (left->integer(QStringLiteral("n")) > 0)
+            return rowsChanged();
+        m_gone.insert(row.rowId);
+        m_goneWith.insert(row.playerId);
+        return data::Result::done();
+    }
+
+    // Page row `i` shows a listing without a Position row (its player had
+    // none, or fewer than the times he is listed): a position set there is
+    // stored in a row made for the listing, as the attendance save makes one
+    // for a player added, while the listing is still the game's and `rows`
+    // hold every row of his that was read.
+    data::Result makeRowFor(qsizetype i)
+    {
+        const PositionChoice& row = m_rows.at(i);
+        if (!m_gameNow) {
+            m_gameNow = readGameRows(m_db, m_game.id);
+            if (!m_gameNow)
+                return lookUpFailed();
+            for (qsizetype r = 0; r < m_gameNow->rows.size(); ++r)
+                if (!m_read.byRowId.contains(m_gameNow->rows.at(r)))
+                    m_givenSince.insert(games::playerKey(m_gameNow->rowPlayers.at(r)));
+        }
+        GameRows& now = *m_gameNow;
+        // A row given to the player since was not read.
+        const QString key = games::playerKey(QVariant(row.playerId));
+        if (m_givenSince.contains(key))
+            return rowsChanged();
+        const InningPosition position = chosen(row);
+        if (row.leftAsShown || position.entry <= 0)
+            return data::Result::done();
+        const qsizetype at = now.listings.indexOf(row.listing);
+        if (at < 0 || games::playerKey(now.listingPlayers.at(at)) != key) {
+            if (std::any_of(now.listingPlayers.cbegin(), now.listingPlayers.cend(),
+                            [&key](const QVariant& id) { return games::playerKey(id) == key; }))
+                return rowsChanged();
+            return data::Result::done(); // another program took him out of the game: no row to make
+        }
+        if (m_read.rowsOf.value(row.playerId) > m_held.value(row.playerId))
+            return rowsChanged();
+        const games::RowPairing pairing = games::pairRows(now.listingPlayers, now.rowPlayers);
+        if (!pairing.ofListing.at(at).isEmpty())
+            return rowsChanged(); // it has a row the page did not hold
+        // His rows pair with his listings in order: his earlier listings
+        // without a row get theirs first, holding nothing, so that the row
+        // made pairs with this listing.
+        const qsizetype his =
+            std::count_if(now.rowPlayers.cbegin(), now.rowPlayers.cend(),
+                          [&key](const QVariant& id) { return games::playerKey(id) == key; });
+        QList<qsizetype> listingsOfHis; // his listings, by rank
+        for (qsizetype l = 0; l < now.listings.size(); ++l)
+            if (games::playerKey(now.listingPlayers.at(l)) == key)
+                listingsOfHis << l;
+        const int rank = pairing.rankOfListing.at(at);
+        for (qsizetype k = his; k <= rank; ++k) {
+            const std::optional<StoredPositionRow> added =
+                addPositionRow(m_db, m_game.id, row.playerId, m_inning,
+                               k == rank ? std::optional<InningPosition>(position) : std::nullopt);
+            if (!added)
+                return data::Result::failed(QStringLiteral("positions: cannot add a row"), m_db.lastError());
+            m_now.append(*added);
+            now.rows << added->rowId;
+            now.rowPlayers << added->player.id;
+            const auto pageRow = m_rowOfListing.constFind(now.listings.at(listingsOfHis.at(k)));
+            if (pageRow != m_rowOfListing.cend())
+                m_written[*pageRow] = true;
+        }
+        return data::Result::done();
+    }
+
+    data::Database& m_db;
+    const games::GameRef& m_game;
+    const int m_inning;
+    const StoredPositions& m_loaded;
+    const QList<PositionChoice>& m_rows;
+    const RowIndex m_read;
+    QHash<qint64, qint64> m_held;            // the rows of each player the page's rows hold
+    QHash<qint64, qsizetype> m_rowOfListing; // the page's row of each listing
+    QString m_stillAsRead;                   // counts a row that holds every field as read
+    std::optional<data::Statement> m_set;    // writes the inning's pair into a row as read
+    // The game's listings and Position rows as stored now, read when a row
+    // without Position rows is met (the rows this save makes appended), and
+    // the players holding a row that the page did not read.
+    std::optional<GameRows> m_gameNow;
+    QSet<QString> m_givenSince;
+    StoredPositions m_now;   // `loaded` as written so far, the rows made appended
+    QSet<qint64> m_gone;     // the rows that went with their player
+    QSet<qint64> m_goneWith; // and their players
+    QList<bool> m_written;
+    qsizetype m_listed = 0; // loaded rows met
+    bool m_found = false;   // one of them still as read
+};
+
+} // namespace
 
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
@@ -235,173 +477,21 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
     if (listings)
         if (const data::Result same = requireListings(db, game.id, *listings, &listedNow); !same)
             return same;
-    // The columns are the inning's, checked above to lie in 0..8. A kept
-    // pair is "written" as itself, which tells whether the row is still as
-    // it was read. Only column names are built here.
-    QStringList asRead;
-    for (int k = 0; k < kInnings; ++k)
-        asRead << QStringLiteral("%1 is ? and %2 is ?")
-                      .arg(QLatin1String(kEntryColumns[k]), QLatin1String(kCodeColumns[k]));
-    const QString where = QStringLiteral(" where rowid = ? and Gameid = ? and ")
-        + rowPlayerCondition("Position") + QStringLiteral(" and ") + asRead.join(QStringLiteral(" and "));
-    const QString entry = QString::fromLatin1(kEntryColumns[inning]);
-    const QString code = QString::fromLatin1(kCodeColumns[inning]);
-    std::optional<data::Statement> set =
-        db.prepare(QStringLiteral("update Position set %1 = ?, %2 = ?").arg(entry, code) + where);
-    std::optional<data::Statement> keep =
-        db.prepare(QStringLiteral("update Position set %1 = %1").arg(entry) + where);
-    if (!set || !keep)
-        return data::Result::failed(QStringLiteral("positions: cannot prepare"), db.lastError());
-    const RowIndex read(loaded);
-
-    // How many rows of the game have that rowid or that player (nullopt when
-    // the query failed).
-    auto gameHolds = [&](qint64 rowId, qint64 playerId) -> std::optional<qint64> {
-        const std::optional<data::Row> left = db.selectOne(
-            QStringLiteral("select count(*) as n from Position where Gameid = ? and (rowid = ? or ")
-                + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?)"),
-            {game.id, rowId, playerId});
-        if (!left)
-            return std::nullopt;
-        return left->integer(QStringLiteral("n"));
-    };
-    auto lookUpFailed = [&] {
-        return data::Result::failed(QStringLiteral("positions: cannot look up a row"), db.lastError());
-    };
-    // The rows of each player that the page's rows hold, and the page's row
-    // of each listing.
-    QHash<qint64, qint64> held;
-    QHash<qint64, qsizetype> rowOfListing;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        held[rows.at(i).playerId] += rows.at(i).rowIds.size();
-        if (rows.at(i).listing > 0)
-            rowOfListing.insert(rows.at(i).listing, i);
-    }
-    // The game's listings and Position rows as stored now, read when a row
-    // without Position rows is met (the rows this save makes appended), and
-    // the players holding a row that the page did not read.
-    std::optional<GameRows> gameNow;
-    QSet<QString> givenSince;
-
-    StoredPositions now = loaded;
-    QSet<qint64> gone; // the rows that went with their player
-    QList<bool> written(rows.size(), false);
-    qsizetype listed = 0;
-    bool found = false;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const PositionChoice& row = rows.at(i);
-        if (row.playerId <= 0)
-            continue;
-        // No entry is stored as 0 and empty text, as an entry is: never NULL.
-        const InningPosition chosen{row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
-        if (row.rowIds.isEmpty()) {
-            // No Position row was read for this listing (its player had
-            // none, or fewer than the times he is listed).
-            if (!gameNow) {
-                gameNow = readGameRows(db, game.id);
-                if (!gameNow)
-                    return lookUpFailed();
-                for (qsizetype r = 0; r < gameNow->rows.size(); ++r)
-                    if (!read.byRowId.contains(gameNow->rows.at(r)))
-                        givenSince.insert(games::playerKey(gameNow->rowPlayers.at(r)));
-            }
-            // A row given to the player since was not read.
-            const QString key = games::playerKey(QVariant(row.playerId));
-            if (givenSince.contains(key))
-                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
-            if (row.keepStored || chosen.entry <= 0)
-                continue;
-            // The position chosen is stored in a row made for the listing,
-            // as the attendance save makes one for a player added: only
-            // while the listing is still the game's, and `rows` hold every
-            // row of his that was read (a row an earlier save made among
-            // them).
-            const qsizetype at = gameNow->listings.indexOf(row.listing);
-            if (at < 0 || games::playerKey(gameNow->listingPlayers.at(at)) != key) {
-                if (std::any_of(gameNow->listingPlayers.cbegin(), gameNow->listingPlayers.cend(),
-                                [&key](const QVariant& id) { return games::playerKey(id) == key; }))
-                    return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
-                continue; // another program took him out of the game: no row to make
-            }
-            if (read.rowsOf.value(row.playerId) > held.value(row.playerId))
-                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
-            const games::RowPairing pairing = games::pairRows(gameNow->listingPlayers, gameNow->rowPlayers);
-            if (!pairing.ofListing.at(at).isEmpty())
-                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged); // it has a row the page did not hold
-            // His rows pair with his listings in order: his earlier listings
-            // without a row get theirs first, holding nothing, so that the
-            // row made pairs with this listing.
-            const qsizetype his =
-                std::count_if(gameNow->rowPlayers.cbegin(), gameNow->rowPlayers.cend(),
-                              [&key](const QVariant& id) { return games::playerKey(id) == key; });
-            QList<qsizetype> listingsOfHis; // his listings, by rank
-            for (qsizetype l = 0; l < gameNow->listings.size(); ++l)
-                if (games::playerKey(gameNow->listingPlayers.at(l)) == key)
-                    listingsOfHis << l;
-            const int rank = pairing.rankOfListing.at(at);
-            for (qsizetype k = his; k <= rank; ++k) {
-                const std::optional<StoredPositionRow> added =
-                    addPositionRow(db, game.id, row.playerId, inning,
-                                   k == rank ? std::optional<InningPosition>(chosen) : std::nullopt);
-                if (!added)
-                    return data::Result::failed(QStringLiteral("positions: cannot add a row"),
-                                                db.lastError());
-                now.append(*added);
-                gameNow->rows << added->rowId;
-                gameNow->rowPlayers << added->player.id;
-                const auto pageRow = rowOfListing.constFind(gameNow->listings.at(listingsOfHis.at(k)));
-                if (pageRow != rowOfListing.cend())
-                    written[*pageRow] = true;
-            }
-            continue;
-        }
-        for (qint64 rowId : row.rowIds) {
-            ++listed;
-            const auto at = read.byRowId.constFind(rowId);
-            if (at == read.byRowId.cend() || loaded.at(*at).playerId != row.playerId)
-                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged); // not a row the page read
-            const StoredPositionRow& before = loaded.at(*at);
-            QVariantList values;
-            if (!row.keepStored)
-                values << chosen.entry << chosen.code;
-            values << before.rowId << game.id;
-            bindRowPlayer(values, before.player);
-            for (int k = 0; k < kInnings; ++k)
-                values << before.entries[k] << before.codes[k];
-            data::Statement& update = row.keepStored ? *keep : *set;
-            if (!update.exec(values))
-                return data::Result::failed(QStringLiteral("positions: update failed"), update.lastError());
-            if (update.rowsAffected() > 0) {
-                written[i] = true;
-                found = true;
-                if (!row.keepStored) {
-                    StoredPositionRow& after = now[*at];
-                    after.entries[inning] = qint64(chosen.entry);
-                    after.codes[inning] = chosen.code;
-                    after.innings[inning] = chosen;
-                }
-                continue;
-            }
-            const std::optional<qint64> holds = gameHolds(rowId, row.playerId);
-            if (!holds)
-                return lookUpFailed();
-            if (*holds > 0)
-                return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
-            gone.insert(rowId);
-        }
-    }
-    if (listed > 0 && !found)
-        return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
-    set.reset();
-    keep.reset();
+    InningSave save(db, game, inning, loaded, rows);
+    if (const data::Result ready = save.prepare(); !ready)
+        return ready;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (const data::Result saved = save.saveRow(i); !saved)
+            return saved;
+    if (const data::Result left = save.requireRowsLeft(); !left)
+        return left;
+    save.finish();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("positions: commit failed"), db.lastError());
     if (stored)
-        *stored = written;
-    if (renewed) {
-        now.removeIf([&gone](const StoredPositionRow& row) { return gone.contains(row.rowId); });
-        *renewed = std::move(now);
-    }
+        *stored = save.written();
+    if (renewed)
+        *renewed = save.renewed();
     if (listings)
         *listings = std::move(listedNow);
     return data::Result::done();
@@ -431,8 +521,18 @@ QList<qint64> madeRowIds(const QList<PositionChoice>& rows, const QList<bool>& s
 }
 
 bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
-                         const QList<PositionChoice>& rows)
+                         const QList<PositionChoice>& rows, const PageListings& listedBefore,
+                         const PageListings& listedNow)
 {
+    // The players whose listings are gone.
+    QSet<qint64> listingsNow;
+    for (const PageListing& listing : listedNow)
+        listingsNow.insert(listing.row);
+    QSet<qint64> unlisted;
+    for (const PageListing& listing : listedBefore)
+        if (!listingsNow.contains(listing.row))
+            unlisted.insert(listing.playerId);
+    bool othersGone = false; // a row gone whose player keeps his listings
     const RowIndex read(loaded);
     const RowIndex stored(now);
     qsizetype listed = 0;
@@ -456,10 +556,12 @@ bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& n
                 found = true;
             } else if (stored.rowsOf.value(row.playerId) > 0) {
                 return true; // gone while its player keeps rows
+            } else if (!unlisted.contains(row.playerId)) {
+                othersGone = true;
             }
         }
     }
-    return listed > 0 && !found;
+    return listed > 0 && !found && othersGone;
 }
 
 std::optional<QString> duplicatePosition(const QList<PositionChoice>& rows)

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -100,61 +101,45 @@ std::optional<GamePositions> loadPositions(data::Database& db, const QString& te
 // when neither names an item.
 int popupIndexFor(const InningPosition& stored, const QStringList& positionsInUse);
 
-// Whether a save keeps the stored pair of a row rather than write what its
-// popup shows: the user left the popup as it was shown for `stored`
-// (`shownIndex` == `index`), and storing the popup's entry and text (`index`
-// + 1, `text`) would not store that pair again (a code stored without its
-// number, a number past the positions in use, a code not the entry's). A
-// popup without a selection stands for no entry and empty text.
-bool keepsStoredPair(const InningPosition& stored, int shownIndex, int index, const QString& text);
-
 // One page row at saving: the player and what his popup shows.
 struct PositionChoice {
-    qint64 playerId = 0;     // 0 for a row that names no player: never written
-    int entry = 0;           // popup index + 1, 0 for no selection
-    QString code;            // the popup's text, "" for none; the stored code when kept
-    QList<qint64> rowIds;    // his Position rows of the game as loaded
-    bool keepStored = false; // his stored pair stays as it is (keepsStoredPair)
-    qint64 listing = 0;      // the Attendance rowid of the listing the row shows
+    qint64 playerId = 0;      // 0 for a row that names no player: never written
+    int entry = 0;            // popup index + 1, 0 for no selection
+    QString code;             // the popup's text, "" for none
+    QList<qint64> rowIds;     // his Position rows of the game as loaded
+    bool leftAsShown = false; // the popup shows what it was shown with: nothing to write
+    qint64 listing = 0;       // the Attendance rowid of the listing the row shows
 };
 
-// Stores inning `inning` (0..8: columns INGk and INGtxtk) of every row in
-// `rows` for `game`, in one transaction: all rows or none. Each row's
-// Position rows are written by their rowids, and only while each still holds
-// what `loaded` says it held when the page read it (its game, its player
-// with his name, the entry and the code of every inning, each as read, NULL
-// and a missing player included): another program may have changed it, or
-// deleted it and given its rowid to another row. A row without a player,
-// and the pair of a row that keeps it, are not written; nor is a row whose
-// Position rows are gone together with every row of its player in the game
-// (another program deleted the player). A row without Position rows (its
-// listing, `listing`, has none: its player listed more often than he has
-// rows, in an older file) that has an entry to write gets a row made for
-// it (insert, then the inning written by its rowid), and so does each
-// earlier listing of its player without one, holding nothing, so that the
-// game's rows pair with its listings (games::pairRows, over the listings and
-// rows read in the save's transaction) as the page showed them; none is
-// made when the game no longer lists the player. `stored`, when given,
-// receives one flag per row: whether a Position row of his was written or
-// made. Refuses (nothing written) an inning outside 0..8; with
-// games::gameChangedMessage() when the game no longer is `game`; and with
-// msg::rowsChanged() when, with `listings` (the game's listings the page
-// read with `loaded`), the game's listings changed (listingsChanged); when a
-// row was changed since it was read, is gone while its player has rows in
-// the game, when a player holds rows of the
-// game that were not read (nor made by this save), when rowids were loaded
-// and none of them is still a row of the game, and, for rows to be made,
-// when their listing is gone (or names another player) while the game
-// still lists their player, when it has a row now, or when `rows` do not
-// hold every row of his that `loaded` holds. Failed when a
-// statement failed (nothing written). When done, `renewed` (when given)
-// receives `loaded` as the rows are now stored, the rows made appended in
-// the order of `rows`, for the next save to check (and madeRowIds): the
-// rows found gone with their player are not in it. And `listings` then
-// holds the game's listings as stored now, without those of a player
-// deleted: the page holds what the save stored (showSavedInning).
-// (listingsChanged and positionRowsChanged tell the same refusals, the
-// positions apart, from a new read.)
+// Stores inning `inning` (0..8: columns INGk and INGtxtk) for `game` as the
+// page's `rows` say, in one transaction, all or nothing. A changed popup's
+// entry and text (0 and "" for none) go into every Position row of its
+// listing, those past a last listing included; a popup left as shown writes
+// nothing. Every row of a listing, written or not, must still hold each
+// field as `loaded` read it (game, player and his name, every inning; NULL
+// and a missing player included). A row without a player is skipped, and so
+// are rows gone with every row of their player in the game (another
+// program deleted him), even when that leaves nothing to write. A listing
+// without Position rows (an older file) whose popup was set to a position
+// gets a row made for it, and each earlier listing of his without one an
+// empty row, so the rows pair with the listings (games::pairRows) as shown;
+// none when the game no longer lists him.
+//
+// Refuses (nothing written) an inning outside 0..8; with
+// games::gameChangedMessage() when the game no longer is `game`; with
+// msg::rowsChanged() when the game's listings changed since `listings` were
+// read with `loaded` (listingsChanged), when a row changed, or is gone while
+// its player has rows in the game, when a player holds rows not read, when
+// none of the rows read is left while a player of theirs still exists, or,
+// for a row to be made, when its listing is gone or names another player
+// while the game lists him, has a row now, or `rows` lack a row of his that
+// `loaded` holds. Failed when a statement failed.
+//
+// When done: `stored` has one flag per row, whether its Position rows were
+// there (written, checked or made); `renewed` is `loaded` as now stored (the
+// rows made appended in the order of `rows`, see madeRowIds; those gone with
+// their player left out); `listings` the game's listings as now stored. The
+// page then shows what is stored (showSavedInning).
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
                            QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr,
@@ -173,9 +158,13 @@ QList<qint64> madeRowIds(const QList<PositionChoice>& rows, const QList<bool>& s
 // `now`, whatever positions they hold: the refusals of savePositions apart
 // from a changed position (a row of a shown player replaced, named for
 // another player or renamed; gone while its player keeps rows; a row given
-// to a player since; none of the rows shown left).
+// to a player since; none of the rows shown left, unless they went with
+// their players' listings: `listedBefore` are the game's listings read with
+// `loaded`, `listedNow` those read with `now`, and listingsChanged says
+// whether any other listing changed).
 bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
-                         const QList<PositionChoice>& rows);
+                         const QList<PositionChoice>& rows, const PageListings& listedBefore = {},
+                         const PageListings& listedNow = {});
 
 // The duplicate check of a saved inning: the code of the lowest row whose
 // entry another row also holds, rows on "Out", on no entry or without a

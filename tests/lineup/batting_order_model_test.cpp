@@ -209,8 +209,9 @@ private slots:
     // the page's read and its save: any change to a row the save writes
     // (another row's place included, or its player no longer the player
     // read), or to the players the game lists, refuses the whole save; a
-    // player deleted (or taken out of the game) with all his rows leaves the
-    // others to be saved.
+    // player deleted with all his rows leaves the others to be saved, and
+    // every player deleted so leaves nothing to save, yet no refusal; every
+    // row gone while the players stay refuses.
     void saveChecksEveryRowAsRead_data()
     {
         QTest::addColumn<QStringList>("change"); // statements; %1..%5: the players' rowids
@@ -257,6 +258,11 @@ private slots:
             << QStringList{"delete from Player where rowid = %3", "delete from Attendance where Playerid = %3",
                            "delete from BattingOrder where Playerid = %3"}
             << true;
+        QStringList everyPlayer{"delete from Attendance where Playerid in (%1, %2, %3, %4)",
+                                "delete from BattingOrder where Playerid in (%1, %2, %3, %4)"};
+        QTest::newRow("every row gone, the players kept") << everyPlayer.mid(1) << false;
+        QTest::newRow("every player deleted with his listing and rows")
+            << (everyPlayer << "delete from Player where rowid in (%1, %2, %3, %4)") << true;
     }
     void saveChecksEveryRowAsRead()
     {
@@ -289,7 +295,9 @@ private slots:
         const auto now = lineup::loadBattingOrder(*db, game);
         QVERIFY(now);
         QList<qint64> expected{ids[3], ids[2], ids[1], ids[0]};
-        if (QByteArray(QTest::currentDataTag()).contains("deleted with his"))
+        if (QByteArray(QTest::currentDataTag()).startsWith("every player"))
+            expected.clear();
+        else if (QByteArray(QTest::currentDataTag()).contains("deleted with his"))
             expected.removeAll(ids[2]);
         QCOMPARE(order(*now, 0), expected);
         QCOMPARE(order(*now, 8), expected);

@@ -311,7 +311,7 @@ private slots:
         click("POSSavePushButton");
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(stored(ids[0], 2), QStringLiteral("Cat"));
-        QCOMPARE(stored(ids[1], 2), QString());
+        QCOMPARE(stored(ids[1], 2), QStringLiteral("NULL")); // a blank left blank
         QCOMPARE(stored(ids[3], 2), QStringLiteral("1st"));
         QCOMPARE(stored(ids[3], 1), QStringLiteral("NULL"));
         QCOMPARE(gridColumn(3), (QStringList{"Cat", "", "Out", "1st"}));
@@ -353,9 +353,10 @@ private slots:
     {
         QVERIFY(sql("update Position set ING0 = 1, INGtxt0 = 'Cat' where Playerid = ?", {ids[0]}));
         popup("POSGameDatePopupMenu")->setListIndex(0);
+        // Bob's row fails after Ann's was written.
         QVERIFY(sql(QStringLiteral("create trigger refuse before update on Position when new.Playerid = %1"
                                    " begin select raise(abort, 'refused'); end")
-                        .arg(ids[2])));
+                        .arg(ids[1])));
         choosePosition(0, "Pit");
         choosePosition(1, "2nd");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));

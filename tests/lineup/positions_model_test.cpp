@@ -108,15 +108,17 @@ private slots:
         QVERIFY(loaded->positionsInUse.isEmpty());
     }
 
-    // One inning of every row, in its own columns only; no entry is 0 and
-    // empty text; a row without a Position row of the game is reported.
+    // One inning of every row whose popup was changed, in its own columns
+    // only; no entry chosen is 0 and empty text; a popup left as shown
+    // writes nothing (its NULLs stay); a row without a Position row of the
+    // game is reported.
     void saveWritesOneInning()
     {
         setInning(ids[2], 1, 4, "1st"); // another inning, kept
         const QList<PositionChoice> rows{{ids[2], 1, "Cat", rowsOf(ids[2])},
                                          {ids[0], 0, "", rowsOf(ids[0])},
                                          {ids[1], 5, "Out", rowsOf(ids[1])},
-                                         {ids[3], 2, "Pit", rowsOf(ids[3])},
+                                         {ids[3], 0, "", rowsOf(ids[3]), true},
                                          {999, 3, "Pit2", {}}};
         QList<bool> stored;
         lineup::StoredPositions renewed;
@@ -132,14 +134,19 @@ private slots:
             read.insert(row.playerId, row.innings);
         QCOMPARE(read.value(ids[2])[2], (lineup::InningPosition{1, "Cat"}));
         QCOMPARE(read.value(ids[2])[1], (lineup::InningPosition{4, "1st"}));
-        QCOMPARE(read.value(ids[3])[2], (lineup::InningPosition{2, "Pit"}));
+        QCOMPARE(read.value(ids[1])[2], (lineup::InningPosition{5, "Out"}));
         QCOMPARE(read.value(ids[0])[2], lineup::InningPosition{});
         QCOMPARE(
             testing::countRows(*db,
                                "select count(*) from Position where Gameid = ? and typeof(INGtxt2) = 'text'"
-                               " and typeof(ING2) = 'integer'",
-                               {game}),
-            4);
+                               " and typeof(ING2) = 'integer' and Playerid <> ?",
+                               {game, ids[3]}),
+            3);
+        QCOMPARE(testing::countRows(*db,
+                                    "select count(*) from Position where Playerid = ? and ING2 is null"
+                                    " and INGtxt2 is null",
+                                    {ids[3]}),
+                 1);
         QCOMPARE(testing::countRows(
                      *db, "select count(*) from Position where ING3 is not null or INGtxt0 is not null"),
                  0);
@@ -168,15 +175,19 @@ private slots:
     }
 
     // What another program may do to the game's Position rows between the
-    // page's read and its save of inning 1: any change to a row the save
-    // writes (another inning of a row the user left alone included, or its
-    // player no longer the player read) refuses the whole save; a player
-    // deleted with all his rows leaves the others to be saved.
+    // page's read and its save of inning 1: any change to a row of the page
+    // (another inning included, of a row written or of one left as shown,
+    // or its player no longer the player read) refuses the whole save; a
+    // player deleted with all his rows leaves the others to be saved, and
+    // every player deleted so leaves nothing to save, yet no refusal; every
+    // row gone while the players stay refuses.
     void saveChecksEveryRowAsRead_data()
     {
         QTest::addColumn<QStringList>("change"); // statements; %1..%4: Ann, Bob, Cy, Ann (the second)
         QTest::addColumn<bool>("saves");
         QTest::newRow("nothing") << QStringList{} << true;
+        QTest::newRow("a row left as shown changed")
+            << QStringList{"update Position set INGtxt5 = 'Cat' where Playerid = %4"} << false;
         QTest::newRow("another player put at Pit2 in inning 1")
             << QStringList{"update Position set ING0 = 3, INGtxt0 = 'Pit2' where Playerid = %2"} << false;
         QTest::newRow("another inning of a row")
@@ -193,16 +204,22 @@ private slots:
         QTest::newRow("a player deleted with his rows")
             << QStringList{"delete from Player where rowid = %2", "delete from Position where Playerid = %2"}
             << true;
+        QTest::newRow("every row gone, the players kept") << QStringList{"delete from Position"} << false;
+        QTest::newRow("every player deleted with his rows")
+            << QStringList{"delete from Player where TeamName = 'Tigers'", "delete from Position"} << true;
     }
     void saveChecksEveryRowAsRead()
     {
         QFETCH(QStringList, change);
         QFETCH(bool, saves);
         const lineup::StoredPositions page = readNow();
+        // Cy chosen at Cat, Ann and Bob at Pit; the second Ann left as shown
+        // (no entry, stored NULL).
         QList<PositionChoice> rows;
-        for (qint64 player : {ids[2], ids[0], ids[1], ids[3]})
+        for (qint64 player : {ids[2], ids[0], ids[1]})
             rows.append({player, 2, "Pit", rowsOf(player)});
         rows[0] = {ids[2], 1, "Cat", rowsOf(ids[2])};
+        rows.append({ids[3], 0, "", rowsOf(ids[3]), true});
         for (const QString& statement : change)
             QVERIFY(db->exec(testing::withIds(statement, ids)));
         const QStringList before = testing::everyRow(*db);
@@ -215,15 +232,21 @@ private slots:
             return;
         }
         QCOMPARE(result, data::Result::done());
+        const qint64 left = testing::countRows(*db, "select count(*) from Position");
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 = 'Pit'"),
-                 3 - (change.size() > 0));
+                 left == 0 ? 0 : 2 - (change.size() > 0));
+        QCOMPARE(
+            testing::countRows(*db, "select count(*) from Position where ING0 is null and INGtxt0 is null"),
+            left == 0 ? 0 : 1);
         // What the save hands back is what a new read gives (the rows of a
         // player deleted gone): saved again from it, the rows as the page
         // then shows them, never refused.
         QCOMPARE(renewed, readNow());
         keepStoredRows(rows, renewed);
-        rows[1].entry = 4;
-        rows[1].code = "1st";
+        if (!rows.isEmpty()) {
+            rows[1].entry = 4;
+            rows[1].code = "1st";
+        }
         QVERIFY(lineup::savePositions(*db, ref(), 0, renewed, rows));
     }
 
@@ -451,39 +474,29 @@ private slots:
         QCOMPARE(bobsRows().size(), bob.size());
     }
 
-    // Which popup entry shows a stored pair, and whether a save keeps the
-    // pair of a row left as shown: only when the popup's entry and text would
-    // not store that pair again.
-    void storedPairs_data()
+    // Which popup entry shows a stored pair: the number when it names an
+    // entry, else the code.
+    void popupShowsStoredPair_data()
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("chosen"); // the popup's selection at saving; -2: as shown
         QTest::addColumn<int>("shown");
-        QTest::addColumn<bool>("kept");
 
-        QTest::newRow("number with its code") << 2 << "Pit" << -2 << 1 << false;
-        QTest::newRow("nothing stored") << 0 << "" << -2 << -1 << false;
-        QTest::newRow("code in use without number") << 0 << "Pit" << -2 << 1 << true;
-        QTest::newRow("code not in use without number") << 0 << "LF" << -2 << -1 << true;
-        QTest::newRow("number past the positions") << 12 << "Cat" << -2 << 0 << true;
-        QTest::newRow("code not the number's") << 2 << "LF" << -2 << 1 << true;
-        QTest::newRow("changed by the user") << 0 << "Pit" << 3 << 1 << false;
-        QTest::newRow("cleared by the user") << 0 << "Pit" << -1 << 1 << false;
+        QTest::newRow("number with its code") << 2 << "Pit" << 1;
+        QTest::newRow("nothing stored") << 0 << "" << -1;
+        QTest::newRow("code in use without number") << 0 << "Pit" << 1;
+        QTest::newRow("code not in use without number") << 0 << "LF" << -1;
+        QTest::newRow("number past the positions") << 12 << "Cat" << 0;
+        QTest::newRow("code not the number's") << 2 << "LF" << 1;
+        QTest::newRow("number and code naming two entries") << 2 << "Cat" << 1;
     }
-    void storedPairs()
+    void popupShowsStoredPair()
     {
         QFETCH(int, entry);
         QFETCH(QString, code);
-        QFETCH(int, chosen);
         QFETCH(int, shown);
-        QFETCH(bool, kept);
         const QStringList inUse{"Cat", "Pit", "Pit2", "1st", "Out"};
-        const lineup::InningPosition stored{entry, code};
-        QCOMPARE(lineup::popupIndexFor(stored, inUse), shown);
-        const int index = chosen == -2 ? shown : chosen;
-        QCOMPARE(lineup::keepsStoredPair(stored, shown, index, index < 0 ? QString() : inUse.at(index)),
-                 kept);
+        QCOMPARE(lineup::popupIndexFor({entry, code}, inUse), shown);
     }
 
     // At most one message: the code of the lowest row whose entry another

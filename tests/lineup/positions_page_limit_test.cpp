@@ -6,6 +6,7 @@
 #include "lineup/lineup_messages.h"
 #include "lineup/lineup_printouts.h"
 #include "print/recording_canvas.h"
+#include "support/controls.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 #include "ui/list_box.h"
@@ -28,6 +29,7 @@ private slots:
 
     void playersPastTheLastRowAreNamedOnce_data();
     void playersPastTheLastRowAreNamedOnce();
+    void rowLeavingAfterASaveShowsTheNextListing();
 
 private:
     MainWindow* w = nullptr;
@@ -100,6 +102,75 @@ void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
 
     w->findChild<ui::PopupMenu*>("POSInningPopupMenu")->setListIndex(1);
     QCOMPARE(env->takeMessages(), QStringList());
+}
+
+// A game of 22 listings; another program deletes the third player (his
+// Player row, listing and rows) after the page read it. Save stores the
+// others and the page then shows the first twenty listings as stored: the
+// 21st moves up into the last row, with its stored positions, and a
+// position chosen there is saved.
+void PositionsPageLimitTest::rowLeavingAfterASaveShowsTheNextListing()
+{
+    QStringList names;
+    for (int i = 1; i <= 22; ++i)
+        names << QStringLiteral("Player %1").arg(i);
+    const QList<qint64> ids = testing::addTeam(db(), QStringLiteral("Tigers"), 3, names);
+    const qint64 game =
+        testing::addGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
+    QVERIFY(testing::setAttendance(db(), game, ids));
+    QVERIFY(db().exec("update Position set ING0 = 7, INGtxt0 = 'SS', INGtxt1 = 'Out' where Playerid = ?",
+                      {ids.at(20)}));
+    const QString file = db().file();
+
+    w = new MainWindow;
+    QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
+    db().close();
+    Module1::Checkbit = 1;
+    w->findChild<ui::PopupMenu*>("POSGameDatePopupMenu")->setListIndex(0);
+    QCOMPARE(env->takeMessages(), QStringList{lineup::msg::playersNotShown(20, names.mid(20))});
+
+    ui::PopupMenu* first = w->PLRPopupMenu(0);
+    first->setListIndex(first->findText(QStringLiteral("Cat")));
+    {
+        data::Database other(file);
+        QVERIFY(other.connect());
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+            QVERIFY(other.exec(QStringLiteral("delete from %1 where Playerid = ?").arg(QLatin1String(table)),
+                               {ids.at(2)}));
+        QVERIFY(other.exec(QStringLiteral("delete from Player where rowid = ?"), {ids.at(2)}));
+    }
+    testing::click(w, "POSSavePushButton");
+    QCOMPARE(env->takeMessages(), QStringList());
+
+    auto* grid = w->findChild<ui::ListBox*>("PositonsListBox");
+    QStringList shown = names.mid(0, 21);
+    shown.removeAt(2);
+    QCOMPARE(grid->rowCount(), 20);
+    QStringList gridNames;
+    for (int i = 0; i < grid->rowCount(); ++i)
+        gridNames << grid->cell(i, 0);
+    QCOMPARE(gridNames, shown);
+    QCOMPARE(w->PLRStaticText(19)->text(), QStringLiteral("Player 21"));
+    QVERIFY(!w->PLRStaticText(19)->isHidden());
+    QVERIFY(!w->PLRPopupMenu(19)->isHidden());
+    QCOMPARE(w->PLRPopupMenu(19)->text(), QStringLiteral("SS"));
+    QCOMPARE(grid->cell(19, 1), QStringLiteral("SS"));
+    QCOMPARE(grid->cell(19, 2), QStringLiteral("Out"));
+    QCOMPARE(w->PLRPopupMenu(0)->text(), QStringLiteral("Cat"));
+
+    // His position chosen there is his to save.
+    ui::PopupMenu* last = w->PLRPopupMenu(19);
+    last->setListIndex(last->findText(QStringLiteral("LF")));
+    testing::click(w, "POSSavePushButton");
+    QCOMPARE(env->takeMessages(), QStringList());
+    QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ? and INGtxt0 = 'LF'"
+                                " and ING0 = 16",
+                                {ids.at(20)}),
+             1);
+    QCOMPARE(grid->cell(19, 1), QStringLiteral("LF"));
+    QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ? and INGtxt0 = 'Cat'",
+                                {ids.at(0)}),
+             1);
 }
 
 QTEST_MAIN(PositionsPageLimitTest)

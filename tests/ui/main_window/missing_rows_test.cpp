@@ -182,7 +182,8 @@ private slots:
         click(w, "POSSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(positions(ids[1], "INGtxt0"), QStringList{"Pit"});
-        QCOMPARE(positions(ids[2], "INGtxt0"), QStringList{""}); // none made for Cy's second listing
+        // Cy's row left as shown stays NULL; none made for his second listing.
+        QCOMPARE(positions(ids[2], "INGtxt0"), QStringList{"-"});
 
         setPositions({"Cat", "SS", "1st", "2nd"});
         click(w, "POSSavePushButton");

@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(other.column(QStringLiteral("select INGtxt0 as v from Position where Gameid = ?"
                                              " and typeof(Playerid) = 'integer' order by rowid"),
                               {game1}),
-                 (QStringList{"SS", "", "Cat"}));
+                 (QStringList{"SS", "-", "Cat"})); // Bob's left as shown: NULL
     }
 };
 

@@ -321,7 +321,8 @@ private slots:
         setPositions({"Cat", "Pit"});
         click(w, "POSSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(column("Position", "INGtxt1"), (QStringList{"Pit", "", "", "", ""}));
+        // The rows whose popups were left as shown keep their NULLs.
+        QCOMPARE(column("Position", "INGtxt1"), (QStringList{"Pit", "-", "-", "-", "-"}));
 
         otherProgram({"insert into Position select * from Position where Gameid = %g1 and Playerid = %4",
                       "delete from Position where rowid = (select min(rowid) from Position"
