@@ -489,8 +489,8 @@ void MainWindow::BTGSubmitPushButton_Action()
     // A refusal whose line loaded is gone (another program deleted its game,
     // or its row) leaves nothing of it to submit anywhere: the fields go back
     // to "0", as when this window deletes its player.
-    const bool refused = result.kind() == data::Result::Kind::Refused
-        || result.kind() == data::Result::Kind::NotFound;
+    const bool refused =
+        result.kind() == data::Result::Kind::Refused || result.kind() == data::Result::Kind::NotFound;
     if (loaded && refused && stats::loadedLineStands(connection.db(), *loaded) == false)
         resetCountFields();
 }

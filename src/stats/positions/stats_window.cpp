@@ -16,7 +16,6 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
-
 namespace stats {
 
 namespace {

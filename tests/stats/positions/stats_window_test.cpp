@@ -1,10 +1,10 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/paths.h"
-#include "stats/season_summary_model.h"
 #include "stats/positions/position_messages.h"
 #include "stats/positions/stats_window.h"
 #include "stats/positions/summary_placement.h"
+#include "stats/season_summary_model.h"
 #include "support/file_lock.h"
 #include "support/other_program.h"
 #include "support/position_fixture.h"
@@ -240,7 +240,7 @@ private slots:
     // report again.
     void failedReadEmptiesTheList_data()
     {
-        QTest::addColumn<int>("chosen"); // the report: 0 batting averages, 1 innings played
+        QTest::addColumn<int>("chosen");    // the report: 0 batting averages, 1 innings played
         QTest::addColumn<QString>("cause"); // "locked", "gone", or the table made unreadable
         QTest::addColumn<QString>("message");
         const QString noConnection = QStringLiteral("Could not connect to Baseball file");
@@ -278,18 +278,21 @@ private slots:
             } else if (cause == "gone") {
                 QVERIFY(QFile::rename(file, file + ".away"));
             } else {
-                QCOMPARE(other.run({QStringLiteral("alter table %1 rename to Unread").arg(cause)}, {}), QString());
+                QCOMPARE(other.run({QStringLiteral("alter table %1 rename to Unread").arg(cause)}, {}),
+                         QString());
             }
             click(w, "BOStatsPushButton");
             QCOMPARE(env->takeMessages(), QStringList{message});
             QCOMPARE(list(w)->rowCount(), 0);
-            QCOMPARE(list(w)->headerItem()->text(1), stats::summaryHeadings(stats::SummaryReport(chosen)).at(1));
+            QCOMPARE(list(w)->headerItem()->text(1),
+                     stats::summaryHeadings(stats::SummaryReport(chosen)).at(1));
             QVERIFY(!Module1::db().isOpen());
         }
         if (cause == "gone")
             QVERIFY(QFile::rename(file + ".away", file));
         else if (cause != "locked")
-            QCOMPARE(other.run({QStringLiteral("alter table Unread rename to %1").arg(cause)}, {}), QString());
+            QCOMPARE(other.run({QStringLiteral("alter table Unread rename to %1").arg(cause)}, {}),
+                     QString());
 
         click(w, "BOStatsPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
@@ -310,7 +313,8 @@ private slots:
         QTest::addColumn<QRect>("expected");
         const QSize drawer(244, 611);
         const QRect wide(0, 0, 1920, 1080);
-        QTest::newRow("room on the right") << QRect(100, 50, 740, 662) << drawer << wide << QRect(840, 50, 244, 611);
+        QTest::newRow("room on the right")
+            << QRect(100, 50, 740, 662) << drawer << wide << QRect(840, 50, 244, 611);
         QTest::newRow("just room on the right")
             << QRect(0, 0, 1676, 662) << drawer << wide << QRect(1676, 0, 244, 611);
         QTest::newRow("no room on the right, room on the left")
@@ -332,7 +336,8 @@ private slots:
         QTest::newRow("screen narrower than the drawer")
             << QRect(0, 0, 150, 100) << drawer << QRect(0, 0, 200, 500) << QRect(0, 0, 200, 500);
         QTest::newRow("second screen with a panel, over")
-            << QRect(2000, 40, 1100, 800) << drawer << QRect(1920, 30, 1280, 994) << QRect(2856, 40, 244, 611);
+            << QRect(2000, 40, 1100, 800) << drawer << QRect(1920, 30, 1280, 994)
+            << QRect(2856, 40, 244, 611);
         QTest::newRow("second screen with a panel, left")
             << QRect(2300, 20, 800, 600) << drawer << QRect(1920, 30, 1280, 994) << QRect(2056, 30, 244, 611);
     }

@@ -596,10 +596,11 @@ private slots:
         choosePlayer(0);
         click(w, "BTGSubmitPushButton");
         QCOMPARE(env->takeMessages(), QStringList());
-        QCOMPARE(other.column(QStringLiteral("select ifnull(Outstat, '-') || ' ' || ifnull(Rstat, '-') as v"
-                                             " from BattingStats where Gameid = ? and Playerid = ?"),
-                              {ids[5], ids[0]}),
-                 QStringList{fields.startsWith(QLatin1Char('0')) ? QStringLiteral("0 0") : QStringLiteral("1 4")});
+        QCOMPARE(
+            other.column(QStringLiteral("select ifnull(Outstat, '-') || ' ' || ifnull(Rstat, '-') as v"
+                                        " from BattingStats where Gameid = ? and Playerid = ?"),
+                         {ids[5], ids[0]}),
+            QStringList{fields.startsWith(QLatin1Char('0')) ? QStringLiteral("0 0") : QStringLiteral("1 4")});
     }
 
     // The game's players cannot be read (another program holds the file, or

@@ -16,6 +16,7 @@
 #include "players/photo_codec.h"
 #include "players/player_card_ui.h"
 #include "players/player_messages.h"
+#include "print/recording_canvas.h"
 #include "stats/batting/batting_messages.h"
 #include "stats/positions/position_messages.h"
 #include "support/controls.h"
@@ -24,12 +25,11 @@
 #include "support/other_program.h"
 #include "support/photo_tags.h"
 #include "support/test_env.h"
-#include "print/recording_canvas.h"
-#include "ui/print_job.h"
 #include "ui/image_well.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
+#include "ui/print_job.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -321,7 +321,8 @@ private slots:
         {
             data::Database photos(data::Paths::databaseFile());
             QVERIFY(photos.connect());
-            QVERIFY(photos.exec(QStringLiteral("update Player set PlayerPic = ? where rowid = ?"), {photo, ids[2]}));
+            QVERIFY(photos.exec(QStringLiteral("update Player set PlayerPic = ? where rowid = ?"),
+                                {photo, ids[2]}));
         }
         auto* label = w->control<QLabel>("CNTStaticText");
         auto* well = w->control<ui::ImageWell>("PLRImageWell");
