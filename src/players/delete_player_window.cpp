@@ -82,6 +82,7 @@ void DeletePlayerWindow::DeletePushButton_Action()
             // The well keeps its picture until another player is chosen.
             main->RefillPlayerPopup();
             ClearPlayerCard(main);
+            main->remedies().playerCard.settle(); // the card shows nobody now
             main->showStoredPlayers(rowid); // no page lists him any more
         }
     }
@@ -89,7 +90,8 @@ void DeletePlayerWindow::DeletePushButton_Action()
     // program wrote.
     if (deleted.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(deleted.message());
-        readCardAnewOnSameChoice(mainWindow(), true); // the player chosen again shows him as stored
+        if (MainWindow* main = mainWindow())
+            main->remedies().playerCard.owe(); // the player chosen again shows him as stored
     } else if (!deleted)
         ui::MsgBox(msg::deleteFailed());
     hide();

@@ -24,32 +24,57 @@
 
 using namespace players;
 
+// Choosing a player reads his card. A read that fails (no connection, a
+// query failed, his row gone) leaves the card showing nobody: the label and
+// the fields empty and the default picture, so that nothing of the player
+// shown before stands under the name chosen; the player chosen again reads
+// him once more.
 void MainWindow::CNTPopupMenu_Change()
 {
     auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
     if (!popup || popup->listIndex() < 0)
         return; // nothing chosen: the card stays as it is
-    // Whatever fails, the card stays as it is, and the player chosen again
-    // tries once more.
+    ui::PageRemedy& remedy = m_remedies.playerCard;
     LoadResult loaded;
+    QString failed = msg::cannotConnectLoad();
     {
         data::Connection connection(Module1::db());
-        if (!connection) {
-            ui::MsgBox(msg::cannotConnectLoad());
-            readCardAnewOnSameChoice(this, true);
-            return;
+        if (connection) {
+            loaded = loadCard(connection.db(), popup->tag().toLongLong());
+            failed = msg::cannotReadPlayer();
         }
-        loaded = loadCard(connection.db(), popup->tag().toLongLong());
     }
-    if (loaded.result)
+    if (loaded.result) {
         showCard(this, loaded.card);
-    else
-        ui::MsgBox(msg::cannotReadPlayer());
-    readCardAnewOnSameChoice(this, !loaded.result);
+        remedy.settle();
+        return;
+    }
+    ui::MsgBox(failed);
+    ClearPlayerCard(this);
+    setWellPicture(this, app::DRDP());
+    remedy.owe();
 }
+
+namespace {
+
+// Whether the card shows nobody because the read of the player the selector
+// has chosen failed: then "Save Changes" and "Delete" say so, and choosing
+// him again reads him.
+bool cardNotRead(MainWindow& window)
+{
+    auto* popup = window.control<ui::PopupMenu>("CNTPopupMenu");
+    return popup && popup->listIndex() >= 0 && window.remedies().playerCard.owes()
+        && loadedPlayer(&window) <= 0;
+}
+
+} // namespace
 
 void MainWindow::CNTSavePushButton_Action()
 {
+    if (cardNotRead(*this)) {
+        ui::MsgBox(msg::cardNotRead());
+        return;
+    }
     // An empty label with no player loaded (the card emptied); a player
     // stored without a name shows an empty label too, and his card saves.
     auto* label = ui::control<QLabel>(this, QStringLiteral("CNTStaticText"));
@@ -80,6 +105,7 @@ void MainWindow::CNTSavePushButton_Action()
         // Written only over the row as the card loaded it.
         saved = saveCard(connection.db(), m_loadedCard, card);
         if (saved) {
+            m_remedies.playerCard.settle(); // the card shows nobody now
             RefillPlayerPopup();
             ClearPlayerCard(this);
             setWellPicture(this, app::DRDP());
@@ -91,7 +117,7 @@ void MainWindow::CNTSavePushButton_Action()
     // chosen again shows it so.
     ui::MsgBox(saved.kind() == data::Result::Kind::Refused ? saved.message() : msg::saveFailed());
     if (saved.kind() == data::Result::Kind::Refused)
-        readCardAnewOnSameChoice(this, true);
+        m_remedies.playerCard.owe();
 }
 
 void MainWindow::AddPlayerPushButton_Action()
@@ -107,7 +133,7 @@ void MainWindow::PLRDeletePushButton_Action()
     // chosen player's. A player stored without a name is loaded, with an
     // empty label, and can be deleted.
     if (!label || loadedPlayer(this) <= 0) {
-        ui::MsgBox(msg::noPlayerToDelete());
+        ui::MsgBox(cardNotRead(*this) ? msg::cardNotRead() : msg::noPlayerToDelete());
         return;
     }
     deletePlayerWindow()->show();

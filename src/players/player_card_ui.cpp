@@ -84,14 +84,6 @@ qint64 loadedPlayer(QWidget* window)
     return rowid;
 }
 
-void readCardAnewOnSameChoice(QWidget* window, bool readAnew)
-{
-    if (MainWindow* holder = cardHolder(window)) {
-        ui::PageRemedy& remedy = holder->remedies().playerCard;
-        readAnew ? remedy.owe() : remedy.settle();
-    }
-}
-
 void ClearPlayerCard(QWidget* window)
 {
     forgetLoadedPlayer(window);

@@ -30,14 +30,6 @@ PlayerCard cardOnPage(QWidget* window);
 // must have been loaded and the player selector must still name that player.
 qint64 loadedPlayer(QWidget* window);
 
-// What choosing again the player the selector shows does. After a refusal
-// or a failed read the card does not hold him as stored, and the player
-// chosen again reads his card anew (`readAnew`); once a read has put his
-// stored card on the page, the player chosen again keeps what the coach has
-// typed or dropped since. The card's page and the Delete Player window decide
-// this here only.
-void readCardAnewOnSameChoice(QWidget* window, bool readAnew);
-
 // Empties the label and the nineteen fields and forgets the loaded player;
 // the selector and the well are left as they are.
 void ClearPlayerCard(QWidget* window);

@@ -17,6 +17,13 @@ inline QString cannotReadPlayer()
 inline QString nameBlank() { return QStringLiteral("Name Cannot be Blank!"); }
 inline QString noPlayerToSave() { return QStringLiteral("Select a Player Name to Save"); }
 inline QString cannotConnectSave() { return QStringLiteral("Could not connect to dbFile"); }
+// Saving or deleting while the card of the player chosen could not be read
+// (it shows nothing of anybody): choosing him again reads it.
+inline QString cardNotRead()
+{
+    return QStringLiteral("The card of this Player could not be read; choose the Player again. "
+                          "Nothing was saved or deleted.");
+}
 inline QString saveFailed()
 {
     return QStringLiteral("Could not save the Player's changes; they are still on the card");

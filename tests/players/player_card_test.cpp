@@ -537,18 +537,19 @@ private slots:
         QCOMPARE(well()->image().size(), QSize(100, 80));
     }
 
+    // The file gone: "Save Changes" says so and the card keeps what it
+    // shows; another player chosen shows nothing of the player shown before.
     void noDatabaseFile()
     {
         choose(rowOf(QStringLiteral("Sam")));
         QVERIFY(QFile::remove(db().file()));
-        choose(rowOf(QStringLiteral("Ann")));
-        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Can not connect to dbFile")});
-        QCOMPARE(label()->text(), QStringLiteral("Sam"));
-        choose(rowOf(QStringLiteral("Sam")));
-        env->takeMessages();
         pageButton("CNTSavePushButton")->click();
         QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Could not connect to dbFile")});
         QCOMPARE(label()->text(), QStringLiteral("Sam"));
+        choose(rowOf(QStringLiteral("Ann")));
+        QCOMPARE(env->takeMessages(), QStringList{QStringLiteral("Can not connect to dbFile")});
+        QCOMPARE(label()->text(), QString());
+        QCOMPARE(players::loadedPlayer(w), 0);
     }
 
     void deletingAPlayerWhoPlayedThreeGames()

@@ -191,53 +191,60 @@ void MainWindow::watchTypedCounts()
 }
 
 // The entry's game: lists the lines of the chosen game, nothing chosen. The
-// count fields keep what they show, and what they stand for; but the game
-// chosen again while something is left to repair puts them back to "0" when
-// the game no longer offers the row of the line loaded for it, and when that
-// line was refused as changed by another program, reads it anew too, as
-// "Load" would, with its entry chosen again, so that no "Submit" stores over
-// what it refused.
+// count fields keep what they show, and what they stand for; but they go
+// back to "0" when they show a line "Load" read whose game another program
+// has deleted since (or deleted its row), and the game chosen again while
+// something is left to repair puts them back to "0" when the game no longer
+// offers the row of the line loaded for it, and when that line was refused
+// as changed by another program, reads it anew too, as "Load" would, with
+// its entry chosen again, so that no "Submit" stores over what it refused.
 void MainWindow::BTGGameDatePopupMenu_Change()
 {
     auto* gamePopup = control<ui::PopupMenu>("BTGGameDatePopupMenu");
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
     if (!gamePopup || !playerPopup)
         return;
+    ui::PageRemedy& remedy = m_remedies.battingEntry;
     playerPopup->deleteAllRows();
     m_battingEntryGame.reset();
     m_entryPlayers.clear();
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
-        noteEntryRepair(stats::EntryEvent::ReadFailed);
+        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::ReadFailed));
         return;
     }
     const ChosenGame chosen = readChosenGame(connection.db(), *gamePopup, stats::msg::battingReadFailed());
-    if (chosen.outcome == ChosenGame::Outcome::Unread)
-        noteEntryRepair(stats::EntryEvent::ReadFailed);
+    if (chosen.outcome == ChosenGame::Outcome::Unread) {
+        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::ReadFailed));
+        return;
+    }
+    if (m_loadedLine && !(chosen && chosen.game->id == m_loadedLine->game.id)
+        && stats::loadedLineStands(connection.db(), *m_loadedLine) == false)
+        resetCountFields(); // the line shown is nobody's now: nothing to submit over
     if (!chosen)
-        return; // none chosen, moved by another program, or not read: nothing to show
+        return; // none chosen, or moved by another program: nothing to show
     const std::optional<games::GameRef>& game = chosen.game;
     const auto players = stats::readGamePlayers(connection.db(), game->id);
     if (!players) {
         ui::MsgBox(stats::msg::battingReadFailed());
-        noteEntryRepair(stats::EntryEvent::ReadFailed);
+        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::ReadFailed));
         return;
     }
     m_battingEntryGame = game;
     m_entryPlayers = *players;
     fillEntryPlayers(*playerPopup, *players);
-    const stats::EntryRepair owed = m_remedies.battingEntry.owed();
-    if (owed != stats::EntryRepair::Nothing && m_loadedLine && m_loadedLine->game.id == game->id) {
+    const data::OwedRead owed = remedy.owed();
+    if (owed != data::OwedRead::Nothing && m_loadedLine && m_loadedLine->game.id == game->id) {
         const int entry = entryOfRow(*players, m_loadedLine->player.row, m_loadedLine->player.playerId);
         if (entry < 0) {
             resetCountFields(); // its row is gone: nothing left to submit over
-        } else if (owed == stats::EntryRepair::Line) {
+        } else if (owed == data::OwedRead::Line) {
             const std::optional<stats::StoredLine> line =
                 stats::loadStoredLine(connection.db(), game->id, players->at(entry));
             if (!line) {
                 ui::MsgBox(stats::msg::battingReadFailed());
-                noteEntryRepair(stats::EntryEvent::ReadFailed);
+                remedy.owe(stats::repairAfter(owed, stats::EntryEvent::ReadFailed));
                 return;
             }
             if (line->rowId == 0) {
@@ -250,17 +257,7 @@ void MainWindow::BTGGameDatePopupMenu_Change()
             }
         }
     }
-    noteEntryRepair(stats::EntryEvent::GameRead);
-}
-
-void MainWindow::noteEntryRepair(stats::EntryEvent event)
-{
-    // While something is left to repair, the game chosen again reads it anew.
-    ui::PageRemedy& remedy = m_remedies.battingEntry;
-    if (const stats::EntryRepair left = stats::repairAfter(remedy.owed(), event); left != stats::EntryRepair::Nothing)
-        remedy.owe(left);
-    else
-        remedy.settle();
+    remedy.owe(stats::repairAfter(owed, stats::EntryEvent::GameRead));
 }
 
 std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
@@ -288,6 +285,7 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
     if (!playerPopup)
         return;
+    ui::PageRemedy& remedy = m_remedies.battingEntry;
     // Where the row of `player`'s line in game `gameId` stands now; 0 when
     // it went with its listing.
     const auto rowNow = [&](qint64 gameId, const stats::GamePlayer& player) -> qint64 {
@@ -312,7 +310,7 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
                 const QSignalBlocker block(playerPopup);
                 playerPopup->setListIndex(followed.row ? int(players->indexOf(followed)) : -1);
             }
-            noteEntryRepair(stats::EntryEvent::PlayersFollowed);
+            remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::PlayersFollowed));
         }
     }
     if (!m_loadedLine)
@@ -339,7 +337,7 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
             resetCountFields();
         else
             m_loadedLine.reset();
-        noteEntryRepair(stats::EntryEvent::LineRead);
+        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineRead));
         return;
     }
     // This window's attendance save of its game kept the line, perhaps in a
@@ -353,7 +351,7 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
                      [&](const data::Row& row) { return row.integer(QStringLiteral("RowId")) == loadedRow; });
     if (replaced != change.replaced.battingStats.cend() && stats::storedLineFrom(*replaced) == line.stored) {
         line.stored = *now;
-        noteEntryRepair(stats::EntryEvent::LineRead);
+        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineRead));
     }
 }
 
@@ -380,6 +378,7 @@ void MainWindow::BTGLoadPushButton_Action()
     const EntryPopups entry = chosenEntry(*this);
     if (!entry.game)
         return;
+    ui::PageRemedy& remedy = m_remedies.battingEntry;
     data::Connection connection(Module1::db());
     if (!connection) {
         clearPlayerChoice(entry);
@@ -409,14 +408,14 @@ void MainWindow::BTGLoadPushButton_Action()
         resetCountFields();
         clearPlayerChoice(entry);
         ui::MsgBox(stats::msg::lineGoneOnLoad());
-        noteEntryRepair(stats::EntryEvent::LineGone);
+        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineGone));
         return;
     }
     // "Submit" of this entry stores the line only while it is still stored
     // as read now. A line refused as changed is repaired by this read; a
     // refused game or player is not (the game chosen again reads it).
     m_loadedLine = stats::LoadedLine{*game, *player, *line};
-    noteEntryRepair(stats::EntryEvent::LineRead);
+    remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineRead));
     m_keptCounts = showStoredLine(*this, *line);
 }
 
@@ -427,13 +426,15 @@ void MainWindow::BTGLoadPushButton_Action()
 // empty because it could not show its count keeps the stored count of the
 // line written, whichever it is, unless a new one was typed there. Only a
 // save that stored the line resets the fields and the player choice;
-// otherwise the user is told and keeps both, and what was refused is left
-// to repair (noteEntryRepair).
+// otherwise the user is told and keeps both (but a line loaded whose game or
+// row is gone: its fields go back to "0"), and what was refused is left to
+// repair (the entry's remedy, stats::repairAfter).
 void MainWindow::BTGSubmitPushButton_Action()
 {
     const EntryPopups entry = chosenEntry(*this);
     if (!entry.game)
         return;
+    ui::PageRemedy& remedy = m_remedies.battingEntry;
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
@@ -461,23 +462,23 @@ void MainWindow::BTGSubmitPushButton_Action()
     case data::Result::Kind::Done:
         resetCountFields();
         clearPlayerChoice(entry);
-        noteEntryRepair(stats::EntryEvent::Stored);
+        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::Stored));
         break;
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());
-        noteEntryRepair(gone);
+        remedy.owe(stats::repairAfter(remedy.owed(), gone));
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(result.message());
         switch (result.reason()) {
         case data::Result::Reason::LineChanged:
-            noteEntryRepair(stats::EntryEvent::LineRefused);
+            remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineRefused));
             break;
         case data::Result::Reason::LineGone:
-            noteEntryRepair(gone);
+            remedy.owe(stats::repairAfter(remedy.owed(), gone));
             break;
         default:
-            noteEntryRepair(stats::EntryEvent::GameRefused);
+            remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::GameRefused));
             break;
         }
         break;
@@ -485,6 +486,13 @@ void MainWindow::BTGSubmitPushButton_Action()
         ui::MsgBox(stats::msg::saveFailed());
         break;
     }
+    // A refusal whose line loaded is gone (another program deleted its game,
+    // or its row) leaves nothing of it to submit anywhere: the fields go back
+    // to "0", as when this window deletes its player.
+    const bool refused =
+        result.kind() == data::Result::Kind::Refused || result.kind() == data::Result::Kind::NotFound;
+    if (loaded && refused && stats::loadedLineStands(connection.db(), *loaded) == false)
+        resetCountFields();
 }
 
 // "Print": the game chosen in the report's popup when "Single Game" is

@@ -226,6 +226,15 @@ std::optional<StoredLine> loadStoredLine(data::Database& db, qint64 gameId, cons
     return storedLineFrom(rows->first());
 }
 
+std::optional<bool> loadedLineStands(data::Database& db, const LoadedLine& line)
+{
+    const auto row = db.selectOne(
+        QStringLiteral("select count(*) as n from BattingStats where ") + kEntryRow
+            + QStringLiteral(" and exists (select 1 from Games where rowid = ? and TeamName = ?)"),
+        {line.player.row, line.game.id, line.player.playerId, line.game.id, line.game.team});
+    return row ? std::optional<bool>(row->integer(QStringLiteral("n")) > 0) : std::nullopt;
+}
+
 namespace {
 
 // Whether the entry's row is still the player's row of the game, inside the
@@ -302,27 +311,28 @@ data::Result requireGamePlayer(data::Database& db, const games::GameRef& game, c
 
 } // namespace
 
-EntryRepair repairAfter(EntryRepair left, EntryEvent event)
+data::OwedRead repairAfter(data::OwedRead owed, EntryEvent event)
 {
+    using Owed = data::OwedRead;
     switch (event) {
     case EntryEvent::Stored:
     case EntryEvent::GameRead:
-        return EntryRepair::Nothing;
+        return Owed::Nothing;
     case EntryEvent::LineRefused:
-        return EntryRepair::Line;
+        return Owed::Line;
     case EntryEvent::GameRefused:
     case EntryEvent::ReadFailed:
         // Reading the line anew reads the game too.
-        return left == EntryRepair::Line ? EntryRepair::Line : EntryRepair::Game;
+        return owed == Owed::Line ? Owed::Line : Owed::Game;
     case EntryEvent::LineGone:
         // No line is left to read: the game's lines are, which no "Load" reads.
-        return EntryRepair::Game;
+        return Owed::Game;
     case EntryEvent::PlayersFollowed:
-        return left == EntryRepair::Game ? EntryRepair::Nothing : left;
+        return owed == Owed::Game ? Owed::Nothing : owed;
     case EntryEvent::LineRead:
-        return left == EntryRepair::Line ? EntryRepair::Nothing : left;
+        return owed == Owed::Line ? Owed::Nothing : owed;
     }
-    return left;
+    return owed;
 }
 
 int countFromText(const QString& text)

@@ -128,15 +128,14 @@ struct LoadedLine {
     StoredLine stored;
 };
 
-// What a refusal or a failed read left to repair on the batting-line entry,
-// and so what choosing the game its popup shows does: Nothing (the page holds
-// what is stored: the game chosen again keeps what was typed), Game (the
-// game's players: choosing the game again reads them anew) or Line (the
-// loaded line, which another program changed: choosing the game again reads
-// the game and that line anew, as a "Load" of it does).
-using EntryRepair = data::OwedRead;
+// Whether the line "Load" read still stands: its game still a game of its
+// team (at whatever date: another program may have moved it) and its row
+// still the entry's row of that game. False once another program deleted
+// the game, or the line's row; the count fields then stand for nothing that
+// is stored. nullopt when the database failed.
+std::optional<bool> loadedLineStands(data::Database& db, const LoadedLine& line);
 
-// What happened on the entry, as far as a repair goes.
+// What happened on the batting-line entry, as far as its remedy goes.
 enum class EntryEvent {
     Stored,          // "Submit" stored the line
     GameRefused,     // "Submit" refused for the game or the player, or found a typed line's row gone
@@ -149,11 +148,15 @@ enum class EntryEvent {
     LineRead,        // the loaded line read anew ("Load", or following this window's change)
 };
 
-// What is left to repair after `event`, when `left` was: only the read that
-// reads anew what was refused ends a repair (a "Load" repairs a changed line,
-// never a refused game or player, nor a line whose row is gone); a failed
-// read leaves the game to read.
-EntryRepair repairAfter(EntryRepair left, EntryEvent event);
+// The read the entry owes after `event`, when it owed `owed`: Nothing (the
+// page holds what is stored: the game chosen again keeps what was typed),
+// Game (the game's players: choosing the game again reads them anew) or Line
+// (the loaded line, which another program changed: choosing the game again
+// reads the game and that line anew, as a "Load" of it does). Only the read
+// that reads anew what was refused ends a remedy (a "Load" repairs a changed
+// line, never a refused game or player, nor a line whose row is gone); a
+// failed read leaves the game to read.
+data::OwedRead repairAfter(data::OwedRead owed, EntryEvent event);
 
 // A typed count as a whole number: the number it begins with, so "" is 0
 // and "007" is 7.

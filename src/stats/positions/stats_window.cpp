@@ -4,6 +4,7 @@
 #include "data/connection.h"
 #include "data/numeric_text.h"
 #include "stats/positions/position_messages.h"
+#include "stats/positions/summary_placement.h"
 #include "stats/season_summary_model.h"
 #include "ui/form.h"
 #include "ui/list_box.h"
@@ -14,8 +15,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace stats {
 
@@ -77,16 +76,13 @@ void StatsWindow::placeBeside(QWidget* anchor)
 {
     if (!anchor)
         return;
-    const QRect main = anchor->frameGeometry();
-    const QSize size = frameGeometry().size();
-    QPoint at(main.right() + 1, main.top());
     if (const QScreen* screen = anchor->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.x() + size.width() > room.right() + 1 && main.left() - size.width() >= room.left())
-            at.setX(main.left() - size.width());
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+        const QSize frame = frameGeometry().size();
+        const QRect at = summaryPlacement(anchor->frameGeometry(), frame, screen->availableGeometry());
+        if (at.size() != frame)
+            resize(size() - (frame - at.size())); // the frame's own edges stay as they are
+        move(at.topLeft());
     }
-    move(at);
     if (QWindow* above = anchor->windowHandle()) {
         winId(); // makes the native window, so it can belong to the anchor's
         windowHandle()->setTransientParent(above);
@@ -94,24 +90,27 @@ void StatsWindow::placeBeside(QWidget* anchor)
 }
 
 // "Stats": the chosen report of every player of the current team, in the
-// order the players were added; column 1 headed "BA" or "Ings Played".
+// order the players were added; column 1 headed "BA" or "Ings Played". The
+// list is emptied first, under the chosen report's heading: a press whose
+// connection or read fails says so once and leaves no figure of an earlier
+// press on show.
 void StatsWindow::BOStatsPushButton_Action()
 {
+    const SummaryReport report = summaryReportFor(m_report->text());
+    const QSignalBlocker blocker(m_list);
+    m_list->deleteAllRows();
+    m_list->clearSortColumn();
+    m_list->setHeadings(summaryHeadings(report));
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(msg::noConnection());
         return;
     }
-    const SummaryReport report = summaryReportFor(m_report->text());
     const auto lines = readSeasonSummary(connection.db(), Module1::currentTeam(), report);
     if (!lines) {
         ui::MsgBox(msg::statisticsReadFailed());
         return;
     }
-    const QSignalBlocker blocker(m_list);
-    m_list->deleteAllRows();
-    m_list->clearSortColumn();
-    m_list->setHeadings(summaryHeadings(report));
     m_list->setColumnAlignment(SummaryValueColumn, Qt::AlignHCenter);
     for (const SummaryLine& line : *lines)
         m_list->addRow(QStringList{line.name, line.value});
@@ -150,8 +149,11 @@ void toggleStatsWindow(QWidget* anchor)
         window->hide();
         return;
     }
+    // Placed again once shown, when the frame the window manager gives it
+    // is known.
     window->placeBeside(anchor);
     window->show();
+    window->placeBeside(anchor);
 }
 
 } // namespace stats

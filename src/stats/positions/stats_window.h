@@ -22,9 +22,10 @@ class StatsWindow : public ui::FormWindow {
 public:
     explicit StatsWindow(QWidget* parent = nullptr);
 
-    // Moves the window so that it stands beside the right edge of `anchor`
-    // (or its left edge, when the screen has no room on the right), top
-    // edges level, and keeps it above `anchor`.
+    // Moves the window to where it opens for `anchor` (the main window) on
+    // the anchor's screen (summaryPlacement: beside it where there is room,
+    // otherwise over it, always within the screen, made smaller where the
+    // screen is), and keeps it above `anchor`.
     void placeBeside(QWidget* anchor);
 
     virtual void BOStatsPushButton_Action();

@@ -291,10 +291,6 @@ private:
     // The batting line's count fields back to "0", standing for nothing
     // loaded (as after a save).
     void resetCountFields();
-    // What the batting-line entry has left to repair after `event`
-    // (stats::repairAfter), kept by its remedy: whether choosing the game
-    // its popup shows reads it anew, and what that read reads.
-    void noteEntryRepair(stats::EntryEvent event);
     void layoutTabPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

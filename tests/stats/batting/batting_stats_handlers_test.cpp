@@ -198,13 +198,15 @@ private slots:
                                                << "game replaced" << changed << true << true;
         // The same with the new game at the very date and time shown: only
         // its opponent tells it from the game whose players the popup lists,
-        // with or without a Load.
+        // with or without a Load. A line loaded went with its game: its
+        // fields go back to "0", so that nothing of it is submitted
+        // elsewhere.
         QTest::newRow("submit: game replaced in place")
             << 0 << 1 << "BTGSubmitPushButton"
             << "game replaced in place" << changed << true << true;
         QTest::newRow("submit: loaded game replaced in place")
             << 0 << 1 << "BTGSubmitPushButton"
-            << "loaded, game replaced in place" << changed << true << true;
+            << "loaded, game replaced in place" << changed << false << true;
         // A line that cannot be found is said to be gone; nothing of it is
         // left to submit (the fields back to "0", no player chosen).
         QTest::newRow("load: line gone")

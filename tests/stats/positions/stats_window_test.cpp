@@ -1,8 +1,12 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "data/paths.h"
-#include "stats/season_summary_model.h"
+#include "stats/positions/position_messages.h"
 #include "stats/positions/stats_window.h"
+#include "stats/positions/summary_placement.h"
+#include "stats/season_summary_model.h"
+#include "support/file_lock.h"
+#include "support/other_program.h"
 #include "support/position_fixture.h"
 #include "support/test_env.h"
 #include "ui/form.h"
@@ -16,9 +20,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -149,12 +155,14 @@ private slots:
     }
 
     // Both View buttons toggle the one window, shown beside the main
-    // window's right edge; "Close" hides it and it comes back as it was.
+    // window's right edge where the screen has room; "Close" hides it and it
+    // comes back as it was.
     void viewAndClose()
     {
         MainWindow* main = mainWindow();
         main->show();
-        main->move(20, 10);
+        main->move(20, 0);
+        main->resize(400, 500); // room beside it on the screen
         QVERIFY(summaryWindows().isEmpty());
 
         click(main, "ViewPushButton");
@@ -225,16 +233,152 @@ private slots:
         QCOMPARE(rows(w), averages);
     }
 
-    void connectionFailure()
+    // "Stats" while the file cannot be read: held by another program, gone,
+    // or the report's table unreadable. The list is emptied first, under the
+    // chosen report's heading, and the failure said once: no figure of the
+    // press before stays on show. Pressed once the file reads, it lists the
+    // report again.
+    void failedReadEmptiesTheList_data()
     {
+        QTest::addColumn<int>("chosen");    // the report: 0 batting averages, 1 innings played
+        QTest::addColumn<QString>("cause"); // "locked", "gone", or the table made unreadable
+        QTest::addColumn<QString>("message");
+        const QString noConnection = QStringLiteral("Could not connect to Baseball file");
+        const QString notRead = stats::msg::statisticsReadFailed();
+        QTest::newRow("batting averages, file held") << 0 << "locked" << noConnection;
+        QTest::newRow("batting averages, BattingStats unreadable") << 0 << "BattingStats" << notRead;
+        QTest::newRow("innings played, file held") << 1 << "locked" << noConnection;
+        QTest::newRow("innings played, Position unreadable") << 1 << "Position" << notRead;
+        QTest::newRow("innings played, file gone") << 1 << "gone" << noConnection;
+    }
+    void failedReadEmptiesTheList()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        const QString file = data::Paths::databaseFile();
+        testing::OtherProgram other;
+        other.setFile(file);
         stats::StatsWindow* w = stats::statsWindow();
+        report(w)->setListIndex(1 - chosen); // the other report shown first
         click(w, "BOStatsPushButton");
-        QVERIFY(QFile::remove(data::Paths::databaseFile()));
-        report(w)->setListIndex(1);
-        click(w, "BOStatsPushButton");
-        QCOMPARE(env->messages, QStringList{"Could not connect to Baseball file"});
-        QCOMPARE(list(w)->headerItem()->text(1), QString("BA"));
         QCOMPARE(list(w)->rowCount(), 4);
+        report(w)->setListIndex(chosen);
+        click(w, "BOStatsPushButton");
+        const Pairs read = rows(w);
+        QCOMPARE(read.size(), 4);
+        clickHeading(w, 1);
+        QCOMPARE(env->takeMessages(), QStringList());
+
+        {
+            std::optional<testing::FileLock> lock;
+            if (cause == "locked") {
+                lock.emplace(file);
+                QVERIFY(lock->locked());
+            } else if (cause == "gone") {
+                QVERIFY(QFile::rename(file, file + ".away"));
+            } else {
+                QCOMPARE(other.run({QStringLiteral("alter table %1 rename to Unread").arg(cause)}, {}),
+                         QString());
+            }
+            click(w, "BOStatsPushButton");
+            QCOMPARE(env->takeMessages(), QStringList{message});
+            QCOMPARE(list(w)->rowCount(), 0);
+            QCOMPARE(list(w)->headerItem()->text(1),
+                     stats::summaryHeadings(stats::SummaryReport(chosen)).at(1));
+            QVERIFY(!Module1::db().isOpen());
+        }
+        if (cause == "gone")
+            QVERIFY(QFile::rename(file + ".away", file));
+        else if (cause != "locked")
+            QCOMPARE(other.run({QStringLiteral("alter table Unread rename to %1").arg(cause)}, {}),
+                     QString());
+
+        click(w, "BOStatsPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(rows(w), read);
+        QCOMPARE(list(w)->headingIndex(), -1);
+    }
+
+    // Where the summary opens, for the main window's frame, the window's
+    // frame size and the screen's area for windows: beside the main window
+    // where there is room (right, else left, top edges level), otherwise
+    // over it against its right edge; always within the screen, no larger
+    // than it.
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        const QSize drawer(244, 611);
+        const QRect wide(0, 0, 1920, 1080);
+        QTest::newRow("room on the right")
+            << QRect(100, 50, 740, 662) << drawer << wide << QRect(840, 50, 244, 611);
+        QTest::newRow("just room on the right")
+            << QRect(0, 0, 1676, 662) << drawer << wide << QRect(1676, 0, 244, 611);
+        QTest::newRow("no room on the right, room on the left")
+            << QRect(1100, 50, 740, 662) << drawer << wide << QRect(856, 50, 244, 611);
+        QTest::newRow("just room on the left")
+            << QRect(244, 0, 1677, 662) << drawer << wide << QRect(0, 0, 244, 611);
+        QTest::newRow("wide main window: over it, at its right edge")
+            << QRect(20, 10, 1800, 900) << drawer << wide << QRect(1576, 10, 244, 611);
+        QTest::newRow("main window past the screen's right edge, no room on the left")
+            << QRect(100, 10, 2000, 900) << drawer << wide << QRect(1676, 10, 244, 611);
+        QTest::newRow("main window past the screen's left edge")
+            << QRect(-500, 10, 600, 500) << drawer << wide << QRect(100, 10, 244, 611);
+        QTest::newRow("main window low on the screen: moved up")
+            << QRect(100, 700, 400, 300) << drawer << wide << QRect(500, 469, 244, 611);
+        QTest::newRow("main window above the screen's top")
+            << QRect(100, -40, 400, 300) << drawer << wide << QRect(500, 0, 244, 611);
+        QTest::newRow("small screen: over, no taller than the screen")
+            << QRect(20, 10, 740, 700) << drawer << QRect(0, 0, 800, 600) << QRect(516, 0, 244, 600);
+        QTest::newRow("screen narrower than the drawer")
+            << QRect(0, 0, 150, 100) << drawer << QRect(0, 0, 200, 500) << QRect(0, 0, 200, 500);
+        QTest::newRow("second screen with a panel, over")
+            << QRect(2000, 40, 1100, 800) << drawer << QRect(1920, 30, 1280, 994)
+            << QRect(2856, 40, 244, 611);
+        QTest::newRow("second screen with a panel, left")
+            << QRect(2300, 20, 800, 600) << drawer << QRect(1920, 30, 1280, 994) << QRect(2056, 30, 244, 611);
+    }
+    void placement()
+    {
+        QFETCH(QRect, anchor);
+        QFETCH(QSize, size);
+        QFETCH(QRect, screen);
+        const QRect placed = stats::summaryPlacement(anchor, size, screen);
+        QTEST(placed, "expected");
+        QVERIFY(screen.contains(placed));
+    }
+
+    // The main window as built leaves no room beside it on the screen (the
+    // offscreen screen is smaller than it): View opens the summary over it,
+    // wholly within the screen's area for windows, no taller than that.
+    void opensWithinTheScreen()
+    {
+        MainWindow* main = mainWindow();
+        main->show();
+        main->move(20, 10);
+        const QRect room = main->screen()->availableGeometry();
+        QVERIFY(main->frameGeometry().right() + 244 > room.right());
+        QVERIFY(main->frameGeometry().left() - 244 < room.left());
+
+        click(main, "ViewPushButton");
+        QCOMPARE(summaryWindows().size(), 1);
+        QWidget* w = summaryWindows().first();
+        QVERIFY(w->isVisible());
+        QVERIFY2(room.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(w->frameGeometry().x())
+                                .arg(w->frameGeometry().y())
+                                .arg(w->frameGeometry().width())
+                                .arg(w->frameGeometry().height())));
+        QCOMPARE(w->frameGeometry().right(), main->frameGeometry().right());
+        QVERIFY(main->frameGeometry().intersects(w->frameGeometry()));
+        // Its list and buttons are all there to use.
+        QVERIFY(w->findChild<QPushButton*>("closePushButton")->isVisibleTo(w));
+        click(w, "closePushButton");
+        QVERIFY(!w->isVisible());
     }
 };
 

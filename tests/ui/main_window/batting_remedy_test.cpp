@@ -546,6 +546,63 @@ private slots:
         QCOMPARE(gameLines(), lines);
     }
 
+    // Cy's first line loaded and R typed as 4; game 2 lists Ann, her line
+    // empty. Another program then deletes game 1 (its Games row alone, as
+    // sqlite3 may, or with every row of it), or moves it to another day.
+    // Submit refuses, or the coach goes straight to game 2: once the line's
+    // game is gone the count fields go back to "0", so game 2's Ann, chosen
+    // and submitted without a Load, gets nothing of Cy's line. A game moved
+    // still holds the line: the fields keep it, as after any change of game.
+    void loadedLineOfAGoneGameGoesBackToZero_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<bool>("submit"); // Submit pressed before game 2 is chosen
+        QTest::addColumn<QString>("fields");
+        const QStringList deleted{"delete from Games where rowid = %5"};
+        QStringList withRows = deleted;
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats", "Results"})
+            withRows << QStringLiteral("delete from %1 where Gameid = %5").arg(QLatin1String(table));
+        const QStringList moved{"update Games set GameDate = '2019-05-05 10:00:00' where rowid = %5"};
+        const QString zeros = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0");
+        const QString kept = QStringLiteral("1 - - - - 4 - - - - - - -");
+        QTest::newRow("game deleted, Submit") << deleted << true << zeros;
+        QTest::newRow("game deleted with its rows, Submit") << withRows << true << zeros;
+        QTest::newRow("game deleted, another game chosen") << deleted << false << zeros;
+        QTest::newRow("game deleted with its rows, another game chosen") << withRows << false << zeros;
+        QTest::newRow("game moved, Submit") << moved << true << kept;
+        QTest::newRow("game moved, another game chosen") << moved << false << kept;
+    }
+    void loadedLineOfAGoneGameGoesBackToZero()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(bool, submit);
+        QFETCH(QString, fields);
+        otherProgram({"insert into Attendance(Gameid, Playerid) values(%6, %1)",
+                      "insert into BattingStats(Gameid, Playerid) values(%6, %1)"});
+        choose(w, "BTGGameDatePopupMenu", kGame1);
+        choosePlayer(1);
+        click(w, "BTGLoadPushButton");
+        field("RstatsEditField")->setText(QStringLiteral("4"));
+        QCOMPARE(this->fields(), QStringLiteral("1 - - - - 4 - - - - - - -"));
+        otherProgram(change);
+        if (submit) {
+            click(w, "BTGSubmitPushButton");
+            QCOMPARE(env->takeMessages(), QStringList{games::gameChangedMessage()});
+            QCOMPARE(this->fields(), fields);
+        }
+        choose(w, "BTGGameDatePopupMenu", kGame2);
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(this->fields(), fields);
+        choosePlayer(0);
+        click(w, "BTGSubmitPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(
+            other.column(QStringLiteral("select ifnull(Outstat, '-') || ' ' || ifnull(Rstat, '-') as v"
+                                        " from BattingStats where Gameid = ? and Playerid = ?"),
+                         {ids[5], ids[0]}),
+            QStringList{fields.startsWith(QLatin1Char('0')) ? QStringLiteral("0 0") : QStringLiteral("1 4")});
+    }
+
     // The game's players cannot be read (another program holds the file, or
     // its lines cannot be read): each click on the game reads once and says
     // so once; the same game chosen once they can be read lists them.

@@ -6,30 +6,38 @@
 // reads him, and the coach's work after that read stays when he chooses
 // him once more.
 
+#include "app/default_picture.h"
 #include "app/module1.h"
+#include "data/database.h"
 #include "data/paths.h"
 #include "games/game_messages.h"
 #include "lineup/lineup_messages.h"
 #include "players/delete_player_window.h"
+#include "players/photo_codec.h"
+#include "players/player_card_ui.h"
 #include "players/player_messages.h"
+#include "print/recording_canvas.h"
 #include "stats/batting/batting_messages.h"
 #include "stats/positions/position_messages.h"
 #include "support/controls.h"
 #include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/other_program.h"
+#include "support/photo_tags.h"
 #include "support/test_env.h"
-#include "print/recording_canvas.h"
-#include "ui/print_job.h"
+#include "ui/image_well.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
+#include "ui/print_job.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -142,13 +150,13 @@ private slots:
             << "" << stats::msg::noConnection() << stats::msg::selectGameAndPlayer();
         QTest::newRow("player card, file locked")
             << "card"
-            << "" << players::msg::cannotConnectLoad() << players::msg::noPlayerToSave();
+            << "" << players::msg::cannotConnectLoad() << players::msg::cardNotRead();
         QTest::newRow("player card, Player unreadable")
             << "card"
-            << "Player" << players::msg::cannotReadPlayer() << players::msg::noPlayerToSave();
+            << "Player" << players::msg::cannotReadPlayer() << players::msg::cardNotRead();
         QTest::newRow("Delete Player window, file locked")
             << "delete"
-            << "" << players::msg::cannotConnectLoad() << players::msg::noPlayerToDelete();
+            << "" << players::msg::cannotConnectLoad() << players::msg::cardNotRead();
     }
     void sameChoiceReadsAfterAFailedRead()
     {
@@ -291,6 +299,76 @@ private slots:
         act();
         QCOMPARE(env->takeMessages(), QStringList());
         QCOMPARE(stored(storedSql, storedId), after);
+    }
+
+    // Cy's card shown (his city, his photo), then Ann chosen while the file
+    // is held by another program, or her row cannot be read: the card shows
+    // nothing of Cy under her name (no label, empty fields, the default
+    // picture). "Save Changes" and "Delete" say that the card was not read
+    // and change nothing; Ann chosen again reads her, and her card saves.
+    void cardShowsNobodyAfterAFailedRead_data()
+    {
+        QTest::addColumn<bool>("locked"); // else the Player table cannot be read
+        QTest::addColumn<QString>("failed");
+        QTest::newRow("file held by another program") << true << players::msg::cannotConnectLoad();
+        QTest::newRow("Player unreadable") << false << players::msg::cannotReadPlayer();
+    }
+    void cardShowsNobodyAfterAFailedRead()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, failed);
+        const QByteArray photo = players::encodePhoto(testing::fourColours({60, 40}));
+        {
+            data::Database photos(data::Paths::databaseFile());
+            QVERIFY(photos.connect());
+            QVERIFY(photos.exec(QStringLiteral("update Player set PlayerPic = ? where rowid = ?"),
+                                {photo, ids[2]}));
+        }
+        auto* label = w->control<QLabel>("CNTStaticText");
+        auto* well = w->control<ui::ImageWell>("PLRImageWell");
+        choose(w, "CNTPopupMenu", QStringLiteral("Cy"));
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(label->text(), QStringLiteral("Cy"));
+        QCOMPARE(field("CNTCityEditField")->text(), QStringLiteral("Elm"));
+        QCOMPARE(well->image().size(), QSize(60, 40));
+
+        const QStringList untouched = other.everyRow();
+        {
+            std::optional<testing::FileLock> lock;
+            if (locked) {
+                lock.emplace(data::Paths::databaseFile());
+                QVERIFY(lock->locked());
+            } else {
+                otherProgram({QStringLiteral("alter table Player rename to Unread")});
+            }
+            choose(w, "CNTPopupMenu", QStringLiteral("Ann"));
+            QCOMPARE(env->takeMessages(), QStringList{failed});
+            QCOMPARE(w->control<ui::PopupMenu>("CNTPopupMenu")->text(), QStringLiteral("Ann"));
+            QCOMPARE(label->text(), QString());
+            for (const QString& name : players::cardFieldNames())
+                QVERIFY2(field(qPrintable(name))->text().isEmpty(), qPrintable(name));
+            QCOMPARE(well->image(), app::DRDP());
+            QCOMPARE(players::loadedPlayer(w), 0);
+            click(w, "CNTSavePushButton");
+            QCOMPARE(env->takeMessages(), QStringList{players::msg::cardNotRead()});
+            click(w, "PLRDeletePushButton");
+            QCOMPARE(env->takeMessages(), QStringList{players::msg::cardNotRead()});
+        }
+        if (!locked)
+            otherProgram({QStringLiteral("alter table Unread rename to Player")});
+        QCOMPARE(other.everyRow(), untouched);
+
+        choose(w, "CNTPopupMenu", QStringLiteral("Ann"));
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(label->text(), QStringLiteral("Ann"));
+        QCOMPARE(players::loadedPlayer(w), ids[0]);
+        field("CNTCityEditField")->setText(QStringLiteral("Oak"));
+        click(w, "CNTSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(stored(QStringLiteral("select City as v from Player where rowid = ?"), ids[0]),
+                 QStringLiteral("Oak"));
+        QCOMPARE(stored(QStringLiteral("select ifnull(City, '-') as v from Player where rowid = ?"), ids[2]),
+                 QStringLiteral("Elm"));
     }
 
     // The statistics tables and the printouts of a chosen game read it as
