@@ -133,6 +133,14 @@ qint64 countRows(const QString& sql, const QVariantList& values)
     return connection ? countRows(db, sql, values) : -1;
 }
 
+bool hasTable(data::Database& db, const QString& table)
+{
+    return countRows(db,
+                     QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"),
+                     {table})
+        == 1;
+}
+
 // Every row of the nine tables, in table and rowid order.
 QStringList everyRow(data::Database& db)
 {
