@@ -104,8 +104,6 @@ bool Row::isNull(const QString& column) const
     return !v.isValid() || v.isNull();
 }
 
-bool Row::has(const QString& column) const { return indexOf(column) >= 0; }
-
 // ---- Database ------------------------------------------------------------
 
 namespace {
@@ -257,15 +255,6 @@ std::optional<Row> Database::selectOne(const QString& sql, const QVariantList& v
     if (!rows || rows->isEmpty())
         return std::nullopt;
     return rows->first();
-}
-
-bool Database::hasTable(const QString& table)
-{
-    auto row = selectOne(
-        QStringLiteral(
-            "select count(*) as n from sqlite_master where type='table' and name = ? collate nocase"),
-        {table});
-    return row && row->integer(QStringLiteral("n")) > 0;
 }
 
 std::optional<Statement> Database::prepare(const QString& sql)

@@ -41,7 +41,6 @@ public:
     double number(const QString& column) const;
     QByteArray bytes(const QString& column) const;
     bool isNull(const QString& column) const;
-    bool has(const QString& column) const;
     // The value as stored, to be bound again in a statement that checks a
     // row still holds it: invalid for NULL, so that two NULLs compare equal.
     QVariant stored(const QString& column) const;
@@ -81,7 +80,6 @@ public:
     std::optional<Rows> select(const QString& sql, const QVariantList& values = {});
     // First row of a query; nullopt when the query failed or gave no row.
     std::optional<Row> selectOne(const QString& sql, const QVariantList& values = {});
-    bool hasTable(const QString& table);
     // A statement prepared once, to be run with new values for many rows of
     // one write; nullopt when it could not be prepared (see lastError()).
     std::optional<Statement> prepare(const QString& sql);

@@ -37,12 +37,8 @@ public:
     const QString& message() const { return m_message; } // Refused only
     Reason reason() const { return m_reason; }            // Refused only; Other otherwise
 
-    // The same outcome as the user is told it; the reason follows from the
-    // message where it is given.
-    bool operator==(const Result& other) const
-    {
-        return m_kind == other.m_kind && m_message == other.m_message;
-    }
+    // The same outcome: its kind, the text the user is told and why.
+    bool operator==(const Result& other) const = default;
 
 private:
     explicit Result(Kind kind, QString message = {}, Reason reason = Reason::Other)

@@ -5,15 +5,6 @@
 
 namespace games {
 
-std::optional<print::GameHeader> readGameHeader(data::Database& db, const QString& team,
-                                                const QString& dateText, const QVariant& tag)
-{
-    const std::optional<GameRef> found = findGame(db, team, dateText, tag);
-    if (!found)
-        return std::nullopt;
-    return gameHeader(*found);
-}
-
 print::GameHeader gameHeader(const GameRef& game)
 {
     // A game stored without a date (an older file holds some) is printed all

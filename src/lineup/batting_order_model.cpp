@@ -269,17 +269,19 @@ QList<LineupPlayer> keepShownOrder(const QList<LineupPlayer>& stored, const QLis
 
 // Where the rows a page shows stand after an attendance save: each rowid
 // through `moved`; a row it does not hold where it was while `stored` has
-// it and its player is one no listing names (the save writes no row of no
-// listing), and left out otherwise.
+// it and its player is one no listing named before the save (the save
+// writes no row of no listing, not even one it gives to a player it lists),
+// and left out otherwise.
 class RowsNow {
 public:
-    RowsNow(const GameBattingOrder& stored, const QHash<qint64, qint64>* moved, const PageListings& listings)
+    RowsNow(const GameBattingOrder& stored, const QHash<qint64, qint64>* moved,
+            const PageListings& listedBefore)
         : m_moved(moved)
     {
         if (!moved)
             return;
         QSet<QString> listed;
-        for (const PageListing& listing : listings)
+        for (const PageListing& listing : listedBefore)
             listed.insert(games::playerKey(listing.stored));
         for (const StoredOrderRow& row : stored.rows)
             if (!listed.contains(games::playerKey(row.player.id)))
@@ -303,16 +305,16 @@ public:
 
 private:
     const QHash<qint64, qint64>* m_moved;
-    QSet<qint64> m_unlisted; // the stored rows of no listing
+    QSet<qint64> m_unlisted; // the stored rows of no listing before the save
 };
 
 } // namespace
 
 GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
                                    const ListedOrder& shown, const QHash<qint64, qint64>* moved,
-                                   const PageListings& listings)
+                                   const PageListings& listedBefore)
 {
-    const RowsNow now(stored, moved, listings);
+    const RowsNow now(stored, moved, listedBefore);
     GameBattingOrder out = stored;
     for (int k = 0; k < kInnings; ++k)
         if (shown[k] != filled[k])

@@ -163,14 +163,16 @@ ListedOrder listedRows(const GameBattingOrder& order);
 // order, so a player added to the game comes last. An inning left as it was
 // filled takes `stored`'s order. `moved`, when given, says where each shown
 // row now stands (an attendance save writes the rows it keeps anew,
-// games::KeptRows), and `listings` are the game's listings now: a row
-// `moved` does not hold stays where it was when `stored` still has it and
-// no listing names its player (a row of no listing, a row that names nobody
-// among them, which the save leaves as it is); otherwise it was taken out
-// with its listing, or given to another.
+// games::KeptRows), and `listedBefore` are the game's listings before that
+// save (those the page read): a row `moved` does not hold stays where it
+// was when `stored` still has it and no listing named its player before the
+// save. Such a row belonged to no listing (a row that names nobody among
+// them, or a player the game did not list), and the save leaves it as it
+// is, also when it lists his player and the row becomes his listing's own.
+// Otherwise it was taken out with its listing, or given to another.
 GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedOrder& filled,
                                    const ListedOrder& shown, const QHash<qint64, qint64>* moved = nullptr,
-                                   const PageListings& listings = {});
+                                   const PageListings& listedBefore = {});
 
 // Stores the lists of the page for `game`: lists[k] holds the rows of inning
 // k + 1 from top to bottom, and each row gets its index there in BOk. Each

@@ -73,11 +73,11 @@ void MainWindow::showStoredBattingOrder(const games::RosterChange& change)
         return;
     // The order dragged follows its rows: an attendance save wrote the rows
     // it kept anew (those of a listing taken out are gone) and left those of
-    // no listing as they were; a player added or deleted leaves the others
-    // where they were.
+    // no listing as they were, a row it gave to a player it now lists too;
+    // a player added or deleted leaves the others where they were.
     const GameBattingOrder shown =
         keepArrangedOrder(*stored, m_battingOrder.filled, battingOrderOnPage(*this, m_battingOrder),
-                          change.gameId ? &change.replaced.kept.battingOrder : nullptr, *listings);
+                          change.gameId ? &change.replaced.kept.battingOrder : nullptr, listedBefore);
     showBattingOrder(*this, m_battingOrder, game, *listings, shown, &*stored);
     m_remedies.battingOrder.settle(); // the page holds what is stored
 }

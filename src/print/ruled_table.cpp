@@ -16,8 +16,6 @@ constexpr double columnRule(int c) { return kTableLeft + kColumnStep * c; }
 
 } // namespace
 
-int ruledTableRowsPerPage(double pageHeight) { return rowsPerPage(pageHeight, kRows.rowRule(0)); }
-
 int drawRuledTable(PageCanvas& page, const RuledTable& table)
 {
     const int columns = static_cast<int>(table.headings.size());

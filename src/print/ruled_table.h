@@ -24,9 +24,6 @@ struct RuledTable {
     QList<QStringList> rows; // one text per heading
 };
 
-// How many rows fit on one page of the given height (at least one).
-int ruledTableRowsPerPage(double pageHeight);
-
 // Draws the table; returns the number of pages used.
 int drawRuledTable(PageCanvas& page, const RuledTable& table);
 

@@ -169,7 +169,7 @@ private slots:
         QVERIFY(db.connect());
         for (const char* table : {"MainSetup", "Games", "Attendance", "Results", "Player", "BattingOrder",
                                   "Position", "PositionSelected", "BattingStats"})
-            QVERIFY2(db.hasTable(QString::fromLatin1(table)), table);
+            QVERIFY2(testing::hasTable(db, QString::fromLatin1(table)), table);
     }
 
     // A damaged file, or one another program holds locked, is said to be

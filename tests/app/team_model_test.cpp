@@ -403,7 +403,7 @@ private slots:
         QVERIFY(!db.isOpen());
         QVERIFY(db.connect());
         for (const QString& table : kAllTables)
-            QVERIFY2(db.hasTable(table), qPrintable(table));
+            QVERIFY2(testing::hasTable(db, table), qPrintable(table));
         db.close();
         if (before == u"tables") {
             QFile f(file);

@@ -69,7 +69,9 @@ private slots:
         QCOMPARE(row->integer(QStringLiteral("n")), 1);
         QCOMPARE(row->integer(QStringLiteral("N")), 1);
         QCOMPARE(row->text(QStringLiteral("NAME")), QStringLiteral("x"));
-        QVERIFY(!row->has(QStringLiteral("missing")));
+        // A column the row lacks reads as NULL would.
+        QVERIFY(row->isNull(QStringLiteral("missing")));
+        QCOMPARE(row->text(QStringLiteral("missing")), QString());
     }
 
     void transactionRollsBackUnlessCommitted()

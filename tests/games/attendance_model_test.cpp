@@ -185,7 +185,7 @@ private slots:
 
         // Lists loaded before he was deleted name him: nothing is saved.
         QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), before),
-                 data::Result::refused(games::playerChangedMessage()));
+                 data::Result::refused(games::playerChangedMessage(), data::Result::Reason::PlayerChanged));
         QCOMPARE(rowsOf(db(), QStringLiteral("BattingStats"), game1, QStringLiteral("Playerid")).size(), 2);
         // Lists loaded since show him without a name: his rows stay as they
         // are, whatever else changes. The save tells what is stored as a new
@@ -227,7 +227,7 @@ private slots:
             {last.id, team}));
 
         QCOMPARE(games::saveAttendance(db(), testing::gameRef(db(), game1), loaded->playing + QList{last}),
-                 data::Result::refused(games::playerChangedMessage()));
+                 data::Result::refused(games::playerChangedMessage(), data::Result::Reason::PlayerChanged));
         for (const QString& t : kRosterTables)
             QCOMPARE(rowsOf(db(), t, game1, QStringLiteral("Playerid")),
                      QStringList{QStringLiteral("%1:%1").arg(ids[0])});
@@ -389,7 +389,9 @@ private slots:
         const data::Result saved =
             games::saveAttendance(db(), *game, loaded->playing, &now, nullptr, &loaded->listings);
         if (expected == QLatin1String("refused")) {
-            QCOMPARE(saved, data::Result::refused(games::playerChangedMessage()));
+            QCOMPARE(
+                saved,
+                data::Result::refused(games::playerChangedMessage(), data::Result::Reason::PlayerChanged));
             QCOMPARE(testing::everyRow(db()), changed);
             return;
         }

@@ -55,7 +55,8 @@ private slots:
     {
         QFETCH(QString, write);
         const std::function<bool()> refused = [&]() -> bool {
-            const data::Result gone = data::Result::refused(data::teamGoneMessage());
+            const data::Result gone =
+                data::Result::refused(data::teamGoneMessage(), data::Result::Reason::TeamGone);
             if (write == u"add game")
                 return games::addGame(db(), kTeam, {2026, 6, 1, 18, 0, QStringLiteral("Home"), {}, {}})
                     == gone;
@@ -116,7 +117,8 @@ private slots:
             result = lineup::savePositions(db(), shown, 0, {}, {{players[0], 1, QStringLiteral("Pit"), {}}});
         else
             result = stats::submitBattingLine(db(), shown, {players[0], QStringLiteral("Ann")}, {1, 2, 3});
-        QCOMPARE(result, data::Result::refused(games::gameChangedMessage()));
+        QCOMPARE(result,
+                 data::Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged));
         QCOMPARE(testing::everyRow(db()), before);
     }
 };

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "games/game_header_model.h"
+#include "games/games_model.h"
 #include "support/fixtures.h"
 #include "support/test_env.h"
 
@@ -12,6 +13,16 @@ class GameHeaderModelTest : public QObject, testing::OwnConnectionFixture {
     qint64 first = 0;  // Tigers, 2010-05-01 18:30, stored first
     qint64 second = 0; // Tigers, same date and time, no location or opponent
     qint64 other = 0;  // Lions, same date and time
+
+    // The header of the game a popup item of the Tigers' games stands for,
+    // as the pages print it: the game found, then its header.
+    std::optional<print::GameHeader> header(const QString& text, const QVariant& item = {})
+    {
+        const std::optional<games::GameRef> game = games::findGame(*db, "Tigers", text, item);
+        if (!game)
+            return std::nullopt;
+        return games::gameHeader(*game);
+    }
 
 private slots:
     void init()
@@ -67,18 +78,18 @@ private slots:
             {"first", first}, {"second", second}, {"other", other}, {"gone", 999}};
         const QVariant item = tag.isEmpty() ? QVariant() : QVariant(ids.value(tag));
 
-        const auto header = games::readGameHeader(*db, "Tigers", text, item);
+        const auto printed = header(text, item);
         if (found.isEmpty()) {
-            QVERIFY(!header);
+            QVERIFY(!printed);
             return;
         }
-        QVERIFY(header);
-        QCOMPARE(header->gameId, ids.value(found));
-        QCOMPARE(header->date, QDateTime(QDate(2010, 5, 1), QTime(18, 30), QTimeZone::utc()));
+        QVERIFY(printed);
+        QCOMPARE(printed->gameId, ids.value(found));
+        QCOMPARE(printed->date, QDateTime(QDate(2010, 5, 1), QTime(18, 30), QTimeZone::utc()));
         const bool isFirst = found == "first";
-        QCOMPARE(header->location, isFirst ? QStringLiteral("North Park") : QString());
-        QCOMPARE(header->opponent, isFirst ? QStringLiteral("Bears") : QString());
-        QCOMPARE(header->homeVisitor, isFirst ? QStringLiteral("Visitor") : QStringLiteral("Home"));
+        QCOMPARE(printed->location, isFirst ? QStringLiteral("North Park") : QString());
+        QCOMPARE(printed->opponent, isFirst ? QStringLiteral("Bears") : QString());
+        QCOMPARE(printed->homeVisitor, isFirst ? QStringLiteral("Visitor") : QStringLiteral("Home"));
     }
 
     // A row whose texts are NULL (a file written by another tool) reads "".
@@ -87,11 +98,11 @@ private slots:
         QVERIFY(
             db->exec("update Games set Location = null, Opponent = null, HomeVisitor = null where rowid = ?",
                      {first}));
-        const auto header = games::readGameHeader(*db, "Tigers", "2010-05-01 18:30:00", first);
-        QVERIFY(header);
-        QCOMPARE(header->location, QString());
-        QCOMPARE(header->opponent, QString());
-        QCOMPARE(header->homeVisitor, QString());
+        const auto printed = header("2010-05-01 18:30:00", first);
+        QVERIFY(printed);
+        QCOMPARE(printed->location, QString());
+        QCOMPARE(printed->opponent, QString());
+        QCOMPARE(printed->homeVisitor, QString());
     }
 };
 

@@ -123,7 +123,7 @@ private slots:
         // Another team's game is not changed through this team.
         QCOMPARE(games::updateGame(db(), QStringLiteral("O'Hara's"), *games::loadGame(db(), id),
                                    game(2026, 1, 1, 0, 0)),
-                 Result::refused(games::gameChangedMessage()));
+                 Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged));
         QCOMPARE(games::loadGame(db(), id)->dateText, QStringLiteral("2026-10-31 21:55:00"));
     }
 
@@ -156,7 +156,7 @@ private slots:
         const auto before = games::loadGame(db(), id);
 
         QCOMPARE(games::updateGame(db(), QStringLiteral("Eagles"), loaded, game(2026, 6, 1, 10, 0, "Moved")),
-                 Result::refused(games::gameChangedMessage()));
+                 Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged));
         const auto after = games::loadGame(db(), id);
         QCOMPARE(bool(after), bool(before));
         if (after) {
@@ -187,7 +187,8 @@ private slots:
         // A game that is no longer as it was read (another opponent now) is not deleted.
         games::GameRef stale = testing::gameRef(db(), doomed);
         stale.opponent = QStringLiteral("Someone else");
-        QCOMPARE(games::deleteGame(db(), stale), Result::refused(games::gameChangedMessage()));
+        QCOMPARE(games::deleteGame(db(), stale),
+                 Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged));
         QVERIFY(games::loadGame(db(), doomed));
 
         QCOMPARE(games::deleteGame(db(), testing::gameRef(db(), doomed)), Result::done());
@@ -264,14 +265,16 @@ private slots:
         QCOMPARE(reused, id);
 
         QVERIFY(!games::FindGameId(db(), eagles, shown, id));
-        QCOMPARE(games::requireGame(db(), *found), Result::refused(games::gameChangedMessage()));
+        QCOMPARE(games::requireGame(db(), *found),
+                 Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged));
         // The new game is found by its own text.
         QCOMPARE(games::FindGameId(db(), eagles, QStringLiteral("2010-06-02 10:00:00"), id).value_or(0), id);
         // Gone altogether.
         const games::GameRef reusedRef = testing::gameRef(db(), id);
         QCOMPARE(games::requireGame(db(), reusedRef), Result::done());
         QCOMPARE(games::deleteGame(db(), reusedRef), Result::done());
-        QCOMPARE(games::requireGame(db(), reusedRef), Result::refused(games::gameChangedMessage()));
+        QCOMPARE(games::requireGame(db(), reusedRef),
+                 Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged));
     }
 
     // A game is the one a page found only while every field it read is as
@@ -306,11 +309,13 @@ private slots:
         if (!change.isEmpty())
             QVERIFY(db().exec(QStringLiteral("update Games set %1 where rowid = ?").arg(change), {id}));
         QCOMPARE(games::requireGame(db(), *found),
-                 same ? Result::done() : Result::refused(games::gameChangedMessage()));
+                 same ? Result::done()
+                      : Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged));
 
         // Replaced at the same date and time by another copy of the program.
         QCOMPARE(testing::replaceGame(db(), id, shown, QStringLiteral("Lions")), id);
-        QCOMPARE(games::requireGame(db(), *found), Result::refused(games::gameChangedMessage()));
+        QCOMPARE(games::requireGame(db(), *found),
+                 Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged));
     }
 
     // Games as an older file may hold them (`stored`, run on two games
@@ -382,7 +387,9 @@ private slots:
             for (qint64 id : {edited, deleted})
                 QVERIFY(db().exec(QStringLiteral("update Games set %1 where rowid = ?").arg(change), {id}));
         const QStringList before = testing::everyRow(db());
-        const Result expected = same ? Result::done() : Result::refused(games::gameChangedMessage());
+        const Result expected = same
+            ? Result::done()
+            : Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged);
         QCOMPARE(games::requireGame(db(), shown.value(edited)), expected);
         QCOMPARE(games::loadListedGame(db(), shown.value(edited)).result, expected);
         // Its popup item finds it no more only when its date changed.

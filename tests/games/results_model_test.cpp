@@ -105,7 +105,8 @@ private slots:
         const qint64 id = addGame(QStringLiteral("Eagles"), 1, QStringLiteral("Tigers"));
         // Another team's game, or one that is not there: refused, nothing stored.
         const games::GameRef ref = testing::gameRef(db(), id);
-        const data::Result changed = data::Result::refused(games::gameChangedMessage());
+        const data::Result changed =
+            data::Result::refused(games::gameChangedMessage(), data::Result::Reason::GameChanged);
         games::GameRef otherTeams = ref;
         otherTeams.team = QStringLiteral("Hawks");
         QCOMPARE(games::saveResult(db(), otherTeams, 1, 0), changed);

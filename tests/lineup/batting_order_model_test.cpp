@@ -201,7 +201,8 @@ private slots:
         for (auto& list : stale)
             std::reverse(list.begin(), list.end());
         const data::Result refused = lineup::saveBattingOrder(*db, ref(), before, stale);
-        QCOMPARE(refused, data::Result::refused(lineup::msg::rowsChanged()));
+        QCOMPARE(refused,
+                 data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
         QCOMPARE(stored(0, players), (QList<qint64>{1, 2, 3, -1}));
     }
 
@@ -287,7 +288,8 @@ private slots:
         const data::Result result =
             lineup::saveBattingOrder(*db, ref(), page, reversed, &renewed, &*listings);
         if (!saves) {
-            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(result,
+                     data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
             QCOMPARE(testing::everyRow(*db), before);
             return;
         }
@@ -384,7 +386,8 @@ private slots:
         lineup::StoredOrder renewed;
         const data::Result result = lineup::saveBattingOrder(*db, ref(), loaded->rows, lists, &renewed);
         if (!saves) {
-            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(result,
+                     data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
             QCOMPARE(testing::everyRow(*db), before);
             return;
         }

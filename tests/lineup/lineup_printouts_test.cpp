@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "games/game_header_model.h"
+#include "games/games_model.h"
 #include "lineup/lineup_printouts.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
@@ -45,8 +46,8 @@ class LineupPrintoutsTest : public QObject, testing::OwnConnectionFixture {
 
     print::GameHeader header()
     {
-        const auto h = games::readGameHeader(*db, "Tigers", "2010-05-01 18:30:00", game);
-        return h ? *h : print::GameHeader{};
+        const auto chosen = games::findGame(*db, "Tigers", "2010-05-01 18:30:00", game);
+        return chosen ? games::gameHeader(*chosen) : print::GameHeader{};
     }
     // A team of `innings` innings whose `players` play the game, in that order.
     QList<qint64> makeGame(int innings, const QStringList& players)

@@ -227,7 +227,8 @@ private slots:
         lineup::StoredPositions renewed;
         const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &renewed);
         if (!saves) {
-            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(result,
+                     data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
             QCOMPARE(testing::everyRow(*db), before);
             return;
         }
@@ -335,7 +336,8 @@ private slots:
         lineup::StoredPositions renewed;
         const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, &stored, &renewed);
         if (!saves) {
-            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(result,
+                     data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
             QCOMPARE(testing::everyRow(*db), before);
             return;
         }
@@ -437,7 +439,8 @@ private slots:
         lineup::StoredPositions renewed;
         const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, &stored, &renewed);
         if (!saves) {
-            QCOMPARE(result, data::Result::refused(lineup::msg::rowsChanged()));
+            QCOMPARE(result,
+                     data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
             QCOMPARE(testing::everyRow(*db), before);
             return;
         }
@@ -457,7 +460,7 @@ private slots:
         const QList<qint64> made = lineup::madeRowIds(rows, stored, renewed);
         if (std::any_of(made.cbegin(), made.cend(), [](qint64 id) { return id > 0; })) {
             QCOMPARE(lineup::savePositions(*db, ref(), 1, renewed, rows),
-                     data::Result::refused(lineup::msg::rowsChanged()));
+                     data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
         }
         // Each holding the row made for it: written there, none made again.
         for (qsizetype i = 0; i < rows.size(); ++i)

@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "data/database.h"
 #include "games/game_header_model.h"
+#include "games/games_model.h"
 #include "lineup/lineup_messages.h"
 #include "lineup/lineup_printouts.h"
 #include "print/recording_canvas.h"
@@ -61,10 +62,10 @@ void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
     QVERIFY(db().exec("update Position set INGtxt0 = 'Cat' where Playerid = ?", {ids.at(playing - 1)}));
 
     // What the fielding chart draws on the last player's row.
-    const auto header =
-        games::readGameHeader(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
-    QVERIFY(header);
-    const auto chart = lineup::readFieldingChart(db(), QStringLiteral("Tigers"), *header);
+    const auto chosen =
+        games::findGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
+    QVERIFY(chosen);
+    const auto chart = lineup::readFieldingChart(db(), QStringLiteral("Tigers"), games::gameHeader(*chosen));
     QVERIFY(chart);
     print::RecordingCanvas page;
     lineup::drawFieldingChart(page, *chart);

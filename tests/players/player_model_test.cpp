@@ -176,7 +176,8 @@ private slots:
             QVERIFY(db().exec(statement, {ids[1]}));
         players::PlayerCard card = loaded;
         card.fields = numberedFields(QStringLiteral("ghost "));
-        QCOMPARE(players::saveCard(db(), loaded, card), Result::refused(players::playerChangedMessage()));
+        QCOMPARE(players::saveCard(db(), loaded, card),
+                 Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged));
         QCOMPARE(testing::countRows(
                      db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")),
                  0);
@@ -238,10 +239,14 @@ private slots:
         players::PlayerCard typed = savedCard;
         typed.fields[5] = QStringLiteral("555-0199");
         QCOMPARE(players::saveCard(db(), savedCard, typed),
-                 cardSaved ? Result::done() : Result::refused(players::playerChangedMessage()));
+                 cardSaved
+                     ? Result::done()
+                     : Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged));
         QCOMPARE(players::loadCard(db(), saved).card.fields[5] == typed.fields[5], cardSaved);
         QCOMPARE(players::deletePlayer(db(), {doomed, doomedCard.teamName, doomedCard.name}),
-                 deleted ? Result::done() : Result::refused(players::playerChangedMessage()));
+                 deleted
+                     ? Result::done()
+                     : Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged));
         QCOMPARE(players::loadCard(db(), doomed).result.kind() == Result::Kind::NotFound,
                  deleted || change.startsWith(QStringLiteral("delete")));
     }
@@ -449,7 +454,8 @@ private slots:
         const QList<qint64> three{3, 3, 3, 3}, none{0, 0, 0, 0};
 
         // Not a player of that team, or not of that name: nothing at all is deleted.
-        const Result changed = Result::refused(players::playerChangedMessage());
+        const Result changed =
+            Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged);
         QCOMPARE(players::deletePlayer(db(), {sam, QStringLiteral("Tigers"), QStringLiteral("Sam")}),
                  changed);
         QCOMPARE(players::deletePlayer(db(), {sam, team, QStringLiteral("Ann")}), changed);

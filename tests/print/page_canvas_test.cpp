@@ -101,11 +101,23 @@ private slots:
         QTest::newRow("one point short") << 149.0 << 1;
         QTest::newRow("tiny page still takes a row") << 50.0 << 1;
     }
+    // The rows of a ruled table that its first page holds, of more than fit.
     void rowsPerPage()
     {
         QFETCH(double, height);
         QFETCH(int, rows);
-        QCOMPARE(print::ruledTableRowsPerPage(height), rows);
+        print::RuledTable table{
+            QStringLiteral("Tigers"), QStringLiteral(" Season Schedule"), 12, {QStringLiteral("Game")}, {}};
+        for (int k = 0; k < 40; ++k)
+            table.rows << QStringList{QStringLiteral("row %1").arg(k)};
+        RecordingCanvas page(QSizeF(540, height));
+        QVERIFY(print::drawRuledTable(page, table) > 1);
+        int onFirstPage = 0;
+        for (const print::DrawOp& op : page.ops())
+            if (op.page == 0 && op.kind == print::DrawOp::Kind::Text
+                && op.text.startsWith(QStringLiteral("row ")))
+                ++onFirstPage;
+        QCOMPARE(onFirstPage, rows);
     }
 
     void painterStartsOnlyWhenDrawing()

@@ -11,6 +11,31 @@
 
 namespace data {
 
+namespace {
+
+const char* reasonName(Result::Reason reason)
+{
+    switch (reason) {
+    case Result::Reason::Other:
+        return "other";
+    case Result::Reason::GameChanged:
+        return "game changed";
+    case Result::Reason::TeamGone:
+        return "team gone";
+    case Result::Reason::PlayerChanged:
+        return "player changed";
+    case Result::Reason::RowsChanged:
+        return "rows changed";
+    case Result::Reason::LineChanged:
+        return "line changed";
+    case Result::Reason::LineGone:
+        return "line gone";
+    }
+    return "?";
+}
+
+} // namespace
+
 char* toString(const Result& result)
 {
     switch (result.kind()) {
@@ -19,7 +44,9 @@ char* toString(const Result& result)
     case Result::Kind::NotFound:
         return qstrdup("not found");
     case Result::Kind::Refused:
-        return QTest::toString(QStringLiteral("refused: ") + result.message());
+        return QTest::toString(
+            QStringLiteral("refused (%1): ").arg(QLatin1String(reasonName(result.reason())))
+            + result.message());
     case Result::Kind::Failed:
         return qstrdup("failed");
     }
@@ -104,6 +131,14 @@ qint64 countRows(const QString& sql, const QVariantList& values)
     data::Database db;
     data::Connection connection(db);
     return connection ? countRows(db, sql, values) : -1;
+}
+
+bool hasTable(data::Database& db, const QString& table)
+{
+    return countRows(db,
+                     QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"),
+                     {table})
+        == 1;
 }
 
 // Every row of the nine tables, in table and rowid order.

@@ -53,6 +53,9 @@ qint64 countRows(data::Database& db, const QString& sql, const QVariantList& val
 // the shared connection (Module1::db()) is left as it is.
 qint64 countRows(const QString& sql, const QVariantList& values = {});
 
+// Whether the file holds a table of that name (exactly so spelt).
+bool hasTable(data::Database& db, const QString& table);
+
 // The names of game `game`'s players in the order of `column` of their rows
 // in `table` (rows without a value last, then in table order).
 QStringList storedOrder(data::Database& db, const QString& table, const QString& column, qint64 game);

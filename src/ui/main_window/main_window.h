@@ -37,7 +37,6 @@ public:
     static constexpr int kPageCount = 7;
     QWidget* tabPanel() const { return m_tabPanel; }
     QTabBar* tabBar() const { return m_tabBar; }
-    QStackedWidget* tabPages() const { return m_pages; }
     QWidget* page(int pageIndex) const; // 1..7, nullptr outside
     int currentPage() const;            // 1..7
 

@@ -218,7 +218,7 @@ private slots:
             QVERIFY(db->exec(statement, {ann2}));
         const auto line = stats::countsToStore(texts("1 1 1 1 1 1 1 1 1 1 1 1 1"), {});
         QCOMPARE(stats::submitBattingLine(*db, testing::gameRef(*db, game1), shown, line),
-                 data::Result::refused(games::playerChangedMessage()));
+                 data::Result::refused(games::playerChangedMessage(), data::Result::Reason::PlayerChanged));
         QCOMPARE(stored(game1, ann2), QStringLiteral("- - - - - - - - - - - - -"));
     }
 
@@ -302,7 +302,11 @@ private slots:
         const data::Result result = stats::submitBattingLine(*db, testing::gameRef(*db, game1), *chosen,
                                                              stats::countsToStore(typed, kept), &*loaded);
         if (!refusal.isEmpty()) {
-            QCOMPARE(result, data::Result::refused(refusal));
+            const data::Result::Reason reason = refusal == stats::msg::lineChanged()
+                ? data::Result::Reason::LineChanged
+                : refusal == stats::msg::lineGone() ? data::Result::Reason::LineGone
+                                                    : data::Result::Reason::PlayerChanged;
+            QCOMPARE(result, data::Result::refused(refusal, reason));
             QCOMPARE(stored(game1, ann2), before);
             return;
         }
@@ -358,14 +362,14 @@ private slots:
         QVERIFY(none);
         QCOMPARE(*none, stats::StoredLine{});
         QCOMPARE(stats::submitBattingLine(*db, game, second, line),
-                 data::Result::refused(stats::msg::lineGone()));
+                 data::Result::refused(stats::msg::lineGone(), data::Result::Reason::LineGone));
         QCOMPARE(stats::submitBattingLine(*db, game, second, line, &*none),
-                 data::Result::refused(stats::msg::lineGone()));
+                 data::Result::refused(stats::msg::lineGone(), data::Result::Reason::LineGone));
         QCOMPARE(stored(game2, bob), QStringLiteral("- - - - - - - - - - - - -"));
         QVERIFY(db->exec("delete from BattingStats where rowid = ?", {second.row}));
         QVERIFY(db->exec(reuse, {second.row, game2, ann}));
         QCOMPARE(stats::submitBattingLine(*db, game, second, line, &*none),
-                 data::Result::refused(stats::msg::lineChanged()));
+                 data::Result::refused(stats::msg::lineChanged(), data::Result::Reason::LineChanged));
         QCOMPARE(stored(game2, ann), QStringLiteral("- - - - - - - - - - - - - | - - - - - - - - - - - - -"));
     }
 

@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "data/game_date.h"
 #include "games/game_header_model.h"
+#include "games/games_model.h"
 #include "print/game_header.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
@@ -93,9 +94,9 @@ private slots:
     // the season page's place with the game's attendees.
     void gamePage()
     {
-        const auto header = games::readGameHeader(*db, "Tigers", "2026-04-01 18:00:00");
-        QVERIFY(header);
-        const auto printout = stats::readGamePositionPrintout(*db, "Tigers", *header);
+        const auto game = games::findGame(*db, "Tigers", "2026-04-01 18:00:00");
+        QVERIFY(game);
+        const auto printout = stats::readGamePositionPrintout(*db, "Tigers", games::gameHeader(*game));
         QVERIFY(printout);
         print::RecordingCanvas page;
         QCOMPARE(stats::drawPositionStats(page, *printout), 1);

@@ -193,6 +193,64 @@ private slots:
         QCOMPARE(listNames(w->BOListBox(2)), filled);
     }
 
+    // Game 1 holds batting-order rows of Liam, whom it does not list (an
+    // older program left them); the coach drags one of them up, then puts
+    // Liam into the game on Game Setup and saves. The save makes his first
+    // row his listing's own and leaves every row where it stands: the
+    // dragged row keeps its place, and Save stores the order shown.
+    void unlistedPlayersRowKeepsItsPlaceWhenHeIsListed_data()
+    {
+        QTest::addColumn<int>("rows");    // his rows in the game
+        QTest::addColumn<int>("dragged"); // which of them is dragged, from 0
+        QTest::newRow("his row") << 1 << 0;
+        QTest::newRow("two rows of his, the second dragged") << 2 << 1;
+        QTest::newRow("two rows of his, the first dragged") << 2 << 0;
+    }
+    void unlistedPlayersRowKeepsItsPlaceWhenHeIsListed()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, dragged);
+        {
+            data::Database file(db().file());
+            QVERIFY(file.connect());
+            for (int i = 0; i < rows; ++i)
+                QVERIFY(file.exec(QStringLiteral("insert into BattingOrder(Gameid, Playerid) values(?, ?)"),
+                                  {game1, id("Liam Carter")}));
+        }
+        QStringList filled{"Ann", "Bo Li", "Cy", "Sam"};
+        for (int i = 0; i < rows; ++i)
+            filled << "Liam Carter";
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        QCOMPARE(listNames(w->BOListBox(1)), filled);
+        w->BOListBox(1)->moveRows({4 + dragged}, 1); // after Ann
+        QStringList arranged = filled;
+        arranged.move(4 + dragged, 1);
+
+        choose(w, "PLRGameSelectionPopupMenu", kGame1);
+        select("PLRMasterListBox", {"Liam Carter"});
+        click(w, "PLRAddPushButton");
+        click(w, "PLRSelectionPushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(storedOrder("Attendance", "rowid", game1),
+                 (QStringList{"Ann", "Bo Li", "Cy", "Sam", "Liam Carter"}));
+        QCOMPARE(storedOrder("BattingOrder", "rowid", game1), filled); // his rows, none made
+
+        QCOMPARE(listNames(w->BOListBox(1)), arranged);
+        QCOMPARE(listNames(w->BOListBox(2)), filled);
+        click(w, "PLRSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(storedOrder("BattingOrder", "BO0", game1), arranged);
+        QCOMPARE(storedText("select BO0 as v from BattingOrder where Gameid = ? and Playerid = ?"
+                            " order by rowid limit 1 offset ?",
+                            {game1, id("Liam Carter"), dragged}),
+                 QStringLiteral("1")); // the very row dragged
+        QCOMPARE(storedOrder("BattingOrder", "BO1", game1), filled);
+        choose(w, "PLRGameDatePopupMenu", kGame2);
+        choose(w, "PLRGameDatePopupMenu", kGame1);
+        QCOMPARE(listNames(w->BOListBox(1)), arranged);
+        QCOMPARE(listNames(w->BOListBox(2)), filled);
+    }
+
     // Positions shows inning 2 of game 1 and Cy is set to pitch; Bo Li is
     // taken out of the game on Game Setup. The rows no longer list Bo Li, the
     // inning and Cy's unsaved choice stay, and Save stores it.
