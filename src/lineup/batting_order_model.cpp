@@ -4,6 +4,7 @@
 #include "games/attendance_model.h"
 #include "games/games_model.h"
 #include "games/listing_pairing.h"
+#include "lineup/gone_rows.h"
 #include "lineup/lineup_messages.h"
 
 #include <QHash>
@@ -115,8 +116,8 @@ bool listingsChanged(const PageListings& loaded, const PageListings& now, const 
     }
     for (const PageListing& listing : loaded)
         if (!rowsNow.contains(listing.row)
-            && (listedNow.contains(games::playerKey(listing.stored)) || listing.playerId <= 0
-                || !deletedPlayers.contains(listing.playerId)))
+            && (listedNow.contains(games::playerKey(listing.stored))
+                || !goneWithPlayer(listing.playerId, deletedPlayers)))
             return true; // taken out, not gone with a player deleted
     return false;
 }
@@ -127,39 +128,22 @@ std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, cons
     std::optional<PageListings> now = readPageListings(db, gameId);
     if (!now)
         return std::nullopt;
-    // Whether the players of the listings gone still exist: one look-up per
-    // player whose listings went, none at all while the listings stand.
+    // Whether the players of the listings gone still exist: looked up only
+    // for the players whose listings went, none at all while they stand.
     QSet<qint64> rowsNow;
     for (const PageListing& listing : std::as_const(*now))
         rowsNow.insert(listing.row);
-    QSet<qint64> deleted;
-    for (const PageListing& listing : loaded) {
-        if (rowsNow.contains(listing.row) || listing.playerId <= 0 || deleted.contains(listing.playerId))
-            continue;
-        const std::optional<data::Row> player = db.selectOne(
-            QStringLiteral("select count(*) as n from Player where rowid = ?"), {listing.playerId});
-        if (!player)
-            return std::nullopt;
-        if (player->integer(QStringLiteral("n")) == 0)
-            deleted.insert(listing.playerId);
-    }
-    const bool changed = listingsChanged(loaded, *now, deleted);
+    QSet<qint64> gone;
+    for (const PageListing& listing : loaded)
+        if (!rowsNow.contains(listing.row))
+            gone.insert(listing.playerId);
+    const std::optional<QSet<qint64>> deleted = deletedPlayers(db, gone);
+    if (!deleted)
+        return std::nullopt;
+    const bool changed = listingsChanged(loaded, *now, *deleted);
     if (read)
         *read = std::move(*now);
     return changed;
-}
-
-std::optional<bool> playersDeleted(data::Database& db, const QSet<qint64>& players)
-{
-    for (qint64 player : players) {
-        const std::optional<data::Row> row =
-            db.selectOne(QStringLiteral("select count(*) as n from Player where rowid = ?"), {player});
-        if (!row)
-            return std::nullopt;
-        if (row->integer(QStringLiteral("n")) > 0)
-            return false;
-    }
-    return true;
 }
 
 data::Result requireListings(data::Database& db, qint64 gameId, const PageListings& listings,
@@ -389,11 +373,8 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         loadedRow.insert(loaded.at(i).rowId, i);
 
     StoredOrder now = loaded;
-    QSet<qint64> gone;     // the rows that went with their player
-    QSet<qint64> goneWith; // and their players
-    bool found = false;
-    const QList<PlacedRow> placed = placedRows(lists);
-    for (const PlacedRow& row : placed) {
+    GoneRows gone("BattingOrder", game.id);
+    for (const PlacedRow& row : placedRows(lists)) {
         const auto at = loadedRow.constFind(row.row.rowId);
         if (at == loadedRow.cend() || loaded.at(*at).playerId != row.row.playerId)
             return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged); // not a row the page read
@@ -406,39 +387,18 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         if (!update->exec(values))
             return data::Result::failed(QStringLiteral("batting order: update failed"), update->lastError());
         if (update->rowsAffected() > 0) {
-            found = true;
             for (int k = 0; k < kInnings; ++k)
                 if (!row.places.at(k).isNull())
                     now[*at].places[k] = row.places.at(k);
             continue;
         }
-        // Not written: changed since the page read it, unless it went with
-        // every row of its player (the player deleted). A row that names
-        // nobody goes with no player.
-        if (before.playerId == 0)
-            return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
-        const std::optional<data::Row> left = db.selectOne(
-            QStringLiteral("select count(*) as n from BattingOrder where Gameid = ? and (rowid = ? or ")
-                + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?)"),
-            {game.id, before.rowId, before.playerId});
-        if (!left)
-            return data::Result::failed(QStringLiteral("batting order: cannot look up a row"),
-                                        db.lastError());
-        if (left->integer(QStringLiteral("n")) > 0)
-            return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
-        gone.insert(before.rowId);
-        goneWith.insert(before.playerId);
+        // Not written: changed since the page read it, or gone.
+        if (const data::Result noted = gone.note(db, before.rowId, before.playerId); !noted)
+            return noted;
     }
-    // None of the rows left: stored only when they went with players
-    // another program deleted, not when the game's rows were replaced.
-    if (!placed.isEmpty() && !found) {
-        const std::optional<bool> deleted = playersDeleted(db, goneWith);
-        if (!deleted)
-            return data::Result::failed(QStringLiteral("batting order: cannot look up a player"),
-                                        db.lastError());
-        if (!*deleted)
-            return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
-    }
+    // Rows gone are left out only with their deleted players.
+    if (const data::Result left = gone.requireGoneWithPlayers(db); !left)
+        return left;
     update.reset();
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("batting order: commit failed"), db.lastError());

@@ -90,8 +90,8 @@ PageListings pageListings(const QList<games::Listing>& listings);
 // one read that is gone or names another player. Only the listings of a
 // player another program deleted (`deletedPlayers`: those whose Player row
 // is gone, as "Delete Player" leaves them with his rows) are left out when
-// gone, as his rows are, and the rest is saved; a player taken out of the
-// game while he still exists is a change.
+// gone, as his rows are (gone_rows.h), and the rest is saved; a player taken
+// out of the game while he still exists is a change.
 bool listingsChanged(const PageListings& loaded, const PageListings& now, const QSet<qint64>& deletedPlayers);
 
 // listingsChanged for the game's listings as stored now, read in the
@@ -99,11 +99,6 @@ bool listingsChanged(const PageListings& loaded, const PageListings& now, const 
 // are gone); `now`, when given, receives them. nullopt when a query failed.
 std::optional<bool> listingsChangedSince(data::Database& db, qint64 gameId, const PageListings& loaded,
                                          PageListings* now = nullptr);
-
-// Whether every one of `players` (player rowids) has lost his Player row:
-// the rows a lineup save found gone with them went with players another
-// program deleted. True for none. nullopt when a query failed.
-std::optional<bool> playersDeleted(data::Database& db, const QSet<qint64>& players);
 
 // A lineup save's check, in its transaction, that the game still has the
 // listings its page read: done when it has, refused with msg::rowsChanged()
@@ -183,21 +178,19 @@ GameBattingOrder keepArrangedOrder(const GameBattingOrder& stored, const ListedO
 // included): another program may have changed it, or deleted it and given
 // its rowid to another row. A row that names no player (its Playerid no
 // whole number) is written as any other, so the order stored is the order
-// shown. A row that is gone together with every row of its player in the
-// game (another program deleted the player) is skipped: the others are
-// written, and nothing when every row went so. One transaction, all or
-// nothing, which first checks that the game still is `game`: refused with
-// games::gameChangedMessage() when it is not, and with msg::rowsChanged()
-// when a listed row was changed, when it is gone but its player has rows in
-// the game (or it named no player), when none of the listed rows is still
-// there while a player of theirs still exists, or, with `listings` (the game's
-// listings the page read with `loaded`), when the game's listings changed
-// (listingsChanged): nothing stored in either case. Failed when a statement
-// failed. When done, `stored` (when given) receives `loaded` as the rows are
-// now stored, for the next save to check: the rows found gone with their
-// player are not in it. And `listings` then holds the game's listings as
-// stored now, without those of a player deleted: the page holds what the
-// save stored (showSavedBattingOrder).
+// shown. A row gone from the game is left out only when its player was
+// deleted (gone_rows.h): the others are written, and nothing when every row
+// went so. One transaction, all or nothing, which first checks that the
+// game still is `game`: refused with games::gameChangedMessage() when it is
+// not, and with msg::rowsChanged() when a listed row was changed, when it is
+// gone while its player still exists (or it named no player), or, with
+// `listings` (the game's listings the page read with `loaded`), when the
+// game's listings changed (listingsChanged): nothing stored in either case.
+// Failed when a statement failed. When done, `stored` (when given) receives
+// `loaded` as the rows are now stored, for the next save to check: the rows
+// found gone with their player are not in it. And `listings` then holds the
+// game's listings as stored now, without those of a player deleted: the
+// page holds what the save stored (showSavedBattingOrder).
 data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, const StoredOrder& loaded,
                               const ListedOrder& lists, StoredOrder* stored = nullptr,
                               PageListings* listings = nullptr);

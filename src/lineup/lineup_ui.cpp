@@ -348,30 +348,6 @@ void showInning(MainWindow& window, PositionsPage& page, const StoredPositions& 
     page.inning = inning;
 }
 
-void showStoredPositionRows(MainWindow& window, PositionsPage& page, const StoredPositions& stored,
-                            int inning)
-{
-    page.loaded = stored;
-    // A row gone since (another program deleted its player with all his
-    // rows) is no longer one of the rows a save checks.
-    QSet<qint64> rowIds;
-    rowIds.reserve(stored.size());
-    for (const StoredPositionRow& row : stored)
-        rowIds.insert(row.rowId);
-    for (PositionRow& row : page.rows)
-        row.rowIds.removeIf([&rowIds](qint64 id) { return !rowIds.contains(id); });
-    if (auto* grid = window.control<ui::ListBox>("PositonsListBox")) {
-        const QList<const StoredPositionRow*> own = ownRows(page, stored);
-        const int innings = std::min(grid->columnCount() - 1, kInnings);
-        for (int i = 0; i < page.rows.size() && i < grid->rowCount(); ++i) {
-            for (int k = 0; k < innings; ++k)
-                grid->setCell(i, k + 1, own.at(i) ? own.at(i)->innings[k].code : QString());
-        }
-        grid->viewport()->update();
-    }
-    showInning(window, page, stored, inning);
-}
-
 void clearPositionSelections(MainWindow& window, PositionsPage& page)
 {
     for (int i = 0; i < page.rows.size(); ++i) {
@@ -451,27 +427,30 @@ void showUnshownListings(MainWindow& window, PositionsPage& page, ui::ListBox& g
 
 } // namespace
 
-void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
-                     const QList<PositionChoice>& choices, const QList<bool>& stored)
+void showStoredPositionRows(MainWindow& window, PositionsPage& page, const PageListings& listings,
+                            const StoredPositions& stored, int inning)
 {
     auto* grid = window.control<ui::ListBox>("PositonsListBox");
-    if (!grid || inning < 0 || inning >= kInnings)
+    if (!grid)
         return;
-    // A row stored while it had no Position row holds the one the save made.
-    const QList<qint64> made = madeRowIds(choices, stored, page.loaded);
-    for (int i = 0; i < choices.size() && i < stored.size() && i < page.rows.size(); ++i) {
-        const PositionChoice& choice = choices.at(i);
-        if (made.at(i) > 0 && page.rows[i].rowIds.isEmpty())
-            page.rows[i].rowIds << made.at(i);
-        if (!stored.at(i) || choice.leftAsShown)
-            continue;
-        if (i < grid->rowCount())
-            grid->setCell(i, inning + 1, choice.code);
-        page.rows[i].shownIndex = choice.entry - 1;
-    }
+    page.loaded = stored;
+    page.listings = listings;
     dropGoneListings(window, page, *grid);
     showUnshownListings(window, page, *grid);
+    const QList<const StoredPositionRow*> own = ownRows(page, stored);
+    const int innings = std::min(grid->columnCount() - 1, kInnings);
+    for (int i = 0; i < page.rows.size() && i < grid->rowCount(); ++i)
+        for (int k = 0; k < innings; ++k)
+            grid->setCell(i, k + 1, own.at(i) ? own.at(i)->innings[k].code : QString());
     grid->viewport()->update();
+    showInning(window, page, stored, inning);
+}
+
+void showSavedInning(MainWindow& window, PositionsPage& page, int inning, const SavedInning& saved)
+{
+    for (qsizetype i = 0; i < page.rows.size() && i < saved.rowIds.size(); ++i)
+        page.rows[i].rowIds = saved.rowIds.at(i);
+    showStoredPositionRows(window, page, saved.listings, saved.rows, inning);
 }
 
 } // namespace lineup

@@ -91,25 +91,22 @@ QList<PositionChoice> positionChoices(const MainWindow& window, const PositionsP
 // in its own Position row (the first of its rowids) in `stored`, no
 // selection when it has none; that inning is then shown.
 void showInning(MainWindow& window, PositionsPage& page, const StoredPositions& stored, int inning);
-// After a new read of the game's Position rows (`stored`, the same rows the
-// page loaded): the page holds them as loaded, the grid shows their codes,
-// and each row's popup the entry of inning `inning` (0..8).
-void showStoredPositionRows(MainWindow& window, PositionsPage& page, const StoredPositions& stored,
-                            int inning);
+// After a new read of the game's listings and Position rows (`listings`
+// and `stored`, the rows the page loaded as they now stand): the page holds
+// them as loaded; a row whose listing is gone (its player deleted by
+// another program) leaves the page, the rows below it moving up, and the
+// listings past the page's rows follow, so that it shows the game's first
+// kPositionRows listings; the grid shows every row's codes as stored, and
+// each row's popup the entry of inning `inning` (0..8).
+void showStoredPositionRows(MainWindow& window, PositionsPage& page, const PageListings& listings,
+                            const StoredPositions& stored, int inning);
 // Clears the selection of every shown row's popup: no inning is shown.
 void clearPositionSelections(MainWindow& window, PositionsPage& page);
-// After a save, with the page's record already holding the rows and the
-// listings as saved (savePositions): puts what was stored into the inning's
-// grid column (row i gets choice i's code where its popup was changed and
-// stored[i] says its row was there to be updated, or made; a row left as
-// shown keeps what it shows), and the rows' popups then show what is
-// stored. A row that had no Position row and was stored holds the row the
-// save made for it from then on (madeRowIds, from the record). A row whose
-// listing the save found gone (another program deleted its player) leaves
-// the page, the rows below it moving up with what they show, and the
-// listings past the page's rows follow, so that it shows the game's first
-// kPositionRows listings as stored.
-void showSavedInning(MainWindow& window, PositionsPage& page, int inning,
-                     const QList<PositionChoice>& choices, const QList<bool>& stored);
+// After a save of inning `inning` (savePositions): the page shows what is
+// stored, as `saved` read it in the save's transaction. Each row holds its
+// rows as now stored (a row made for a listing without one from then on),
+// and showStoredPositionRows shows them: the choices stored, a choice that
+// could not be stored (its rows went with its deleted player) not.
+void showSavedInning(MainWindow& window, PositionsPage& page, int inning, const SavedInning& saved);
 
 } // namespace lineup

@@ -128,28 +128,24 @@ void MainWindow::POSInningPopupMenu_Change()
     // Another copy of the program may have replaced the game, its players,
     // or its rows, meanwhile: the rows are shown again only where a save of
     // them would not be refused for it, and the page then holds what it read
-    // now (the positions another copy stored included). The listings are
-    // read before the rows, as the page's load reads them.
+    // now (the positions another copy stored included).
     const data::Result same = games::requireGame(connection.db(), *game);
-    PageListings listings;
-    const std::optional<bool> playersChanged =
-        same ? listingsChangedSince(connection.db(), game->id, m_positions.listings, &listings) : std::nullopt;
-    const auto stored = playersChanged ? readPositionRows(connection.db(), game->id) : std::nullopt;
-    if (!stored && same.kind() != data::Result::Kind::Refused) {
+    const std::optional<InningRead> read =
+        same ? readInningAnew(connection.db(), game->id, m_positions.loaded, m_positions.listings,
+                              positionChoices(*this, m_positions))
+             : std::nullopt;
+    if (!read && same.kind() != data::Result::Kind::Refused) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::readFailed());
         return;
     }
-    if (!stored || *playersChanged
-        || positionRowsChanged(m_positions.loaded, *stored, positionChoices(*this, m_positions),
-                               m_positions.listings, listings)) {
+    if (!read || read->changed) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::inningNotShown());
         m_remedies.positions.owe();
         return;
     }
-    m_positions.listings = std::move(listings);
-    showStoredPositionRows(*this, m_positions, *stored, inning);
+    showStoredPositionRows(*this, m_positions, read->listings, read->rows, inning);
     m_remedies.positions.settle(); // the page holds what it read now
 }
 
@@ -177,23 +173,22 @@ void MainWindow::POSSavePushButton_Action()
         return;
     }
     const QList<PositionChoice> choices = positionChoices(*this, m_positions);
-    QList<bool> stored;
-    StoredPositions renewed;
-    const data::Result saved = savePositions(connection.db(), *game, inning, m_positions.loaded, choices,
-                                             &stored, &renewed, &m_positions.listings);
-    if (!saved) {
+    SavedInning saved;
+    const data::Result result = savePositions(connection.db(), *game, inning, m_positions.loaded, choices,
+                                              &m_positions.listings, &saved);
+    if (!result) {
         // The grid keeps what is stored.
-        if (saved.kind() == data::Result::Kind::Refused) {
-            ui::MsgBox(saved.message());
+        if (result.kind() == data::Result::Kind::Refused) {
+            ui::MsgBox(result.message());
             remedy.owe();
         } else {
             ui::MsgBox(msg::positionsNotSaved());
         }
         return;
     }
-    m_positions.loaded = std::move(renewed);
     remedy.settle(); // nothing is left to repair
-    showSavedInning(*this, m_positions, inning, choices, stored);
-    if (const auto code = duplicatePosition(choices))
+    showSavedInning(*this, m_positions, inning, saved);
+    // The check reads what the page shows now: what is stored.
+    if (const auto code = duplicatePosition(positionChoices(*this, m_positions)))
         ui::MsgBox(msg::duplicatePosition(*code));
 }

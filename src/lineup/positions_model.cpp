@@ -4,6 +4,7 @@
 #include "data/position_codes.h"
 #include "games/games_model.h"
 #include "games/listing_pairing.h"
+#include "lineup/gone_rows.h"
 #include "lineup/lineup_messages.h"
 
 #include <QSet>
@@ -219,10 +220,12 @@ data::Result rowsChanged()
     return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
 }
 
-// One save of an inning (savePositions) in its transaction, step by step:
-// the statements prepared, each page row saved (a loaded row updated or
-// checked, a row made for a listing without one, a row gone told apart from
-// a changed one), and whether anything read is left.
+// One save of an inning (savePositions) in its caller's transaction, step
+// by step: the statements prepared, each page row saved (a loaded row
+// updated or checked, a row made for a listing without one, a row gone told
+// apart from a changed one), the rows gone left out only with their deleted
+// players, and the game's rows handed back as they are now stored. It holds
+// its own copy of what the page read; its statements end with it.
 class InningSave {
 public:
     InningSave(data::Database& db, const games::GameRef& game, int inning, const StoredPositions& loaded,
@@ -234,7 +237,8 @@ public:
         , m_rows(rows)
         , m_read(loaded)
         , m_now(loaded)
-        , m_written(rows.size(), false)
+        , m_gone("Position", game.id)
+        , m_rowIds(rows.size())
     {
         for (qsizetype i = 0; i < rows.size(); ++i) {
             m_held[rows.at(i).playerId] += rows.at(i).rowIds.size();
@@ -243,6 +247,21 @@ public:
         }
     }
 
+    // Writes the page's rows; when done, `saved` holds the game's rows as
+    // now stored. Nothing of `saved` is set otherwise.
+    data::Result run(SavedInning& saved)
+    {
+        if (const data::Result ready = prepare(); !ready)
+            return ready;
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            if (const data::Result done = saveRow(i); !done)
+                return done;
+        if (const data::Result left = m_gone.requireGoneWithPlayers(m_db); !left)
+            return left;
+        return handBack(saved);
+    }
+
+private:
     // Prepares the update of the inning's pair, written only while the row
     // holds every field as read, and the same check without a write.
     data::Result prepare()
@@ -280,34 +299,9 @@ public:
         return data::Result::done();
     }
 
-    // Refused when rows were read and none of them is left while a player
-    // of theirs still exists: the game's rows were replaced, not gone with
-    // players another program deleted.
-    data::Result requireRowsLeft()
-    {
-        if (m_listed == 0 || m_found)
-            return data::Result::done();
-        const std::optional<bool> deleted = playersDeleted(m_db, m_goneWith);
-        if (!deleted)
-            return lookUpFailed();
-        return *deleted ? data::Result::done() : rowsChanged();
-    }
-
-    // Ends the statements, so the transaction can commit.
-    void finish() { m_set.reset(); }
-
-    const QList<bool>& written() const { return m_written; }
-    // `loaded` as stored now: the rows made appended, those gone left out.
-    StoredPositions renewed()
-    {
-        m_now.removeIf([this](const StoredPositionRow& row) { return m_gone.contains(row.rowId); });
-        return std::move(m_now);
-    }
-
-private:
     // The position the row's popup shows, as the save stores it: no entry
     // is 0 and empty text, never NULL.
-    InningPosition chosen(const PositionChoice& row) const
+    static InningPosition chosen(const PositionChoice& row)
     {
         return {row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
     }
@@ -318,11 +312,11 @@ private:
     }
 
     // Writes the popup's pair into loaded row `rowId` of page row `i`, or,
-    // for a popup left as shown, only checks that the row is as read.
+    // for a popup left as shown, only checks that the row is as read. A row
+    // no longer as read is changed (refused) or gone (GoneRows).
     data::Result updateLoadedRow(qsizetype i, qint64 rowId)
     {
         const PositionChoice& row = m_rows.at(i);
-        ++m_listed;
         const auto at = m_read.byRowId.constFind(rowId);
         if (at == m_read.byRowId.cend() || m_loaded.at(*at).playerId != row.playerId)
             return rowsChanged(); // not a row the page read
@@ -351,26 +345,9 @@ private:
             }
         }
         if (!stillAsRead)
-            return tellGone(before);
-        m_written[i] = true;
-        m_found = true;
-        return data::Result::done();
-    }
-
-    // A loaded row no longer as read: changed (refused), unless it is gone
-    // together with every row of its player in the game.
-    data::Result tellGone(const StoredPositionRow& row)
-    {
-        const std::optional<data::Row> left = m_db.selectOne(
-            QStringLiteral("select count(*) as n from Position where Gameid = ? and (rowid = ? or ")
-                + games::namedPlayerSql("Playerid") + QStringLiteral(" = ?)"),
-            {m_game.id, row.rowId, row.playerId});
-        if (!left)
-            return lookUpFailed();
-        if (left->integer(QStringLiteral("n")) > 0)
-            return rowsChanged();
-        m_gone.insert(row.rowId);
-        m_goneWith.insert(row.playerId);
+            return m_gone.note(m_db, before.rowId, before.playerId);
+        m_checked.insert(rowId);
+        m_rowIds[i] << rowId;
         return data::Result::done();
     }
 
@@ -428,20 +405,66 @@ private:
             if (!added)
                 return data::Result::failed(QStringLiteral("positions: cannot add a row"), m_db.lastError());
             m_now.append(*added);
+            m_checked.insert(added->rowId);
             now.rows << added->rowId;
             now.rowPlayers << added->player.id;
             const auto pageRow = m_rowOfListing.constFind(now.listings.at(listingsOfHis.at(k)));
             if (pageRow != m_rowOfListing.cend())
-                m_written[*pageRow] = true;
+                m_rowIds[*pageRow] << added->rowId;
         }
         return data::Result::done();
     }
 
+    // The game's rows as now stored: those written, checked or made as the
+    // save left them, every other row read (`loaded`) read again by its
+    // rowid (the rows of the listings past the page, the rows of no
+    // listing), and the rows gone left out.
+    data::Result handBack(SavedInning& saved)
+    {
+        QStringList others;
+        for (const StoredPositionRow& row : std::as_const(m_now))
+            if (!m_checked.contains(row.rowId) && !m_gone.contains(row.rowId))
+                others << QString::number(row.rowId);
+        QHash<qint64, StoredPositionRow> reread;
+        if (!others.isEmpty()) {
+            // The rowids go in as one bound value, a JSON array.
+            const std::optional<data::Rows> rows = m_db.select(
+                kPositionRowColumns
+                    + QStringLiteral(" where s.rowid in (select value from json_each(?)) and s.Gameid = ?"),
+                {QStringLiteral("[%1]").arg(others.join(QLatin1Char(','))), m_game.id});
+            if (!rows)
+                return lookUpFailed();
+            for (StoredPositionRow& row : storedPositionRows(*rows))
+                reread.insert(row.rowId, std::move(row));
+        }
+        StoredPositions now;
+        now.reserve(m_now.size());
+        for (const StoredPositionRow& row : std::as_const(m_now)) {
+            if (m_checked.contains(row.rowId))
+                now.append(row);
+            else if (const auto it = reread.constFind(row.rowId); it != reread.cend())
+                now.append(*it);
+        }
+        // A row that names no player is neither written nor checked: it
+        // keeps its rows as they now stand.
+        QSet<qint64> stored;
+        for (const StoredPositionRow& row : std::as_const(now))
+            stored.insert(row.rowId);
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            if (m_rows.at(i).playerId <= 0)
+                for (qint64 rowId : m_rows.at(i).rowIds)
+                    if (stored.contains(rowId))
+                        m_rowIds[i] << rowId;
+        saved.rows = std::move(now);
+        saved.rowIds = m_rowIds;
+        return data::Result::done();
+    }
+
     data::Database& m_db;
-    const games::GameRef& m_game;
+    const games::GameRef m_game;
     const int m_inning;
-    const StoredPositions& m_loaded;
-    const QList<PositionChoice>& m_rows;
+    const StoredPositions m_loaded;
+    const QList<PositionChoice> m_rows;
     const RowIndex m_read;
     QHash<qint64, qint64> m_held;            // the rows of each player the page's rows hold
     QHash<qint64, qsizetype> m_rowOfListing; // the page's row of each listing
@@ -452,19 +475,17 @@ private:
     // the players holding a row that the page did not read.
     std::optional<GameRows> m_gameNow;
     QSet<QString> m_givenSince;
-    StoredPositions m_now;   // `loaded` as written so far, the rows made appended
-    QSet<qint64> m_gone;     // the rows that went with their player
-    QSet<qint64> m_goneWith; // and their players
-    QList<bool> m_written;
-    qsizetype m_listed = 0; // loaded rows met
-    bool m_found = false;   // one of them still as read
+    StoredPositions m_now;          // `loaded` as written so far, the rows made appended
+    QSet<qint64> m_checked;         // the rows written, checked as read or made
+    GoneRows m_gone;                // the rows found gone
+    QList<QList<qint64>> m_rowIds; // each page row's rows, as now stored
 };
 
 } // namespace
 
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
-                           QList<bool>* stored, StoredPositions* renewed, PageListings* listings)
+                           const PageListings* listings, SavedInning* saved)
 {
     if (inning < 0 || inning >= kInnings)
         return data::Result::refused(QString());
@@ -473,95 +494,77 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         return data::Result::failed(QStringLiteral("positions: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
-    PageListings listedNow;
+    SavedInning out;
     if (listings)
-        if (const data::Result same = requireListings(db, game.id, *listings, &listedNow); !same)
+        if (const data::Result same = requireListings(db, game.id, *listings, &out.listings); !same)
             return same;
-    InningSave save(db, game, inning, loaded, rows);
-    if (const data::Result ready = save.prepare(); !ready)
-        return ready;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (const data::Result saved = save.saveRow(i); !saved)
-            return saved;
-    if (const data::Result left = save.requireRowsLeft(); !left)
-        return left;
-    save.finish();
+    if (const data::Result written = InningSave(db, game, inning, loaded, rows).run(out); !written)
+        return written;
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("positions: commit failed"), db.lastError());
-    if (stored)
-        *stored = save.written();
-    if (renewed)
-        *renewed = save.renewed();
-    if (listings)
-        *listings = std::move(listedNow);
+    if (saved)
+        *saved = std::move(out);
     return data::Result::done();
 }
 
-QList<qint64> madeRowIds(const QList<PositionChoice>& rows, const QList<bool>& stored,
-                         const StoredPositions& renewed)
-{
-    QSet<qint64> held;
-    for (const PositionChoice& row : rows)
-        for (qint64 rowId : row.rowIds)
-            held.insert(rowId);
-    QList<qint64> made(rows.size(), 0);
-    for (qsizetype i = 0; i < rows.size() && i < stored.size(); ++i) {
-        const PositionChoice& row = rows.at(i);
-        if (!stored.at(i) || !row.rowIds.isEmpty() || row.playerId <= 0)
-            continue;
-        for (const StoredPositionRow& candidate : renewed) {
-            if (candidate.playerId == row.playerId && !held.contains(candidate.rowId)) {
-                made[i] = candidate.rowId;
-                held.insert(candidate.rowId);
-                break;
-            }
-        }
-    }
-    return made;
-}
-
 bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
-                         const QList<PositionChoice>& rows, const PageListings& listedBefore,
-                         const PageListings& listedNow)
+                         const QList<PositionChoice>& rows, const QSet<qint64>& deletedPlayers)
 {
-    // The players whose listings are gone.
-    QSet<qint64> listingsNow;
-    for (const PageListing& listing : listedNow)
-        listingsNow.insert(listing.row);
-    QSet<qint64> unlisted;
-    for (const PageListing& listing : listedBefore)
-        if (!listingsNow.contains(listing.row))
-            unlisted.insert(listing.playerId);
-    bool othersGone = false; // a row gone whose player keeps his listings
     const RowIndex read(loaded);
     const RowIndex stored(now);
-    qsizetype listed = 0;
-    bool found = false;
     for (const PositionChoice& row : rows) {
         if (row.playerId <= 0)
             continue;
         if (row.rowIds.isEmpty()) {
             if (stored.rowsOf.value(row.playerId) > read.rowsOf.value(row.playerId))
-                return true;
+                return true; // a row given to him since
             continue;
         }
         for (qint64 rowId : row.rowIds) {
-            ++listed;
             const auto before = read.byRowId.constFind(rowId);
             if (before == read.byRowId.cend() || loaded.at(*before).playerId != row.playerId)
                 return true;
             if (const auto after = stored.byRowId.constFind(rowId); after != stored.byRowId.cend()) {
                 if (now.at(*after).player != loaded.at(*before).player)
                     return true;
-                found = true;
-            } else if (stored.rowsOf.value(row.playerId) > 0) {
-                return true; // gone while its player keeps rows
-            } else if (!unlisted.contains(row.playerId)) {
-                othersGone = true;
+            } else if (!goneWithPlayer(row.playerId, deletedPlayers)) {
+                return true; // gone while its player stays
             }
         }
     }
-    return listed > 0 && !found && othersGone;
+    return false;
+}
+
+std::optional<InningRead> readInningAnew(data::Database& db, qint64 gameId, const StoredPositions& loaded,
+                                         const PageListings& listings, const QList<PositionChoice>& rows)
+{
+    InningRead read;
+    // The listings before the rows, as the page's load reads them.
+    const std::optional<bool> listingsChanged = listingsChangedSince(db, gameId, listings, &read.listings);
+    if (!listingsChanged)
+        return std::nullopt;
+    if (*listingsChanged) {
+        read.changed = true;
+        return read;
+    }
+    std::optional<StoredPositions> now = readPositionRows(db, gameId);
+    if (!now)
+        return std::nullopt;
+    // The players of the rows shown that are gone: were they deleted?
+    QSet<qint64> rowIdsNow;
+    for (const StoredPositionRow& row : std::as_const(*now))
+        rowIdsNow.insert(row.rowId);
+    QSet<qint64> gone;
+    for (const PositionChoice& row : rows)
+        for (qint64 rowId : row.rowIds)
+            if (!rowIdsNow.contains(rowId))
+                gone.insert(row.playerId);
+    const std::optional<QSet<qint64>> deleted = deletedPlayers(db, gone);
+    if (!deleted)
+        return std::nullopt;
+    read.changed = positionRowsChanged(loaded, *now, rows, *deleted);
+    read.rows = std::move(*now);
+    return read;
 }
 
 std::optional<QString> duplicatePosition(const QList<PositionChoice>& rows)

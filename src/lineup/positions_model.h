@@ -111,6 +111,22 @@ struct PositionChoice {
     qint64 listing = 0;       // the Attendance rowid of the listing the row shows
 };
 
+// The game's rows as a Positions save left them, read in its transaction.
+struct SavedInning {
+    // The game's Position rows the page read, as now stored: those the
+    // save wrote, checked or made as it left them, every other one read
+    // again (a listing's past the page's rows changed by another program
+    // shows as stored when it moves onto the page), those gone left out;
+    // in table order.
+    StoredPositions rows;
+    // Each page row's Position rows as now stored: those read, less those
+    // gone, or the rows the save made for its listing.
+    QList<QList<qint64>> rowIds;
+    // The game's listings as now stored (read only when the save was given
+    // the listings to check).
+    PageListings listings;
+};
+
 // Stores inning `inning` (0..8: columns INGk and INGtxtk) for `game` as the
 // page's `rows` say, in one transaction, all or nothing. A changed popup's
 // entry and text (0 and "" for none) go into every Position row of its
@@ -118,53 +134,53 @@ struct PositionChoice {
 // nothing. Every row of a listing, written or not, must still hold each
 // field as `loaded` read it (game, player and his name, every inning; NULL
 // and a missing player included). A row without a player is skipped, and so
-// are rows gone with every row of their player in the game (another
-// program deleted him), even when that leaves nothing to write. A listing
-// without Position rows (an older file) whose popup was set to a position
-// gets a row made for it, and each earlier listing of his without one an
-// empty row, so the rows pair with the listings (games::pairRows) as shown;
-// none when the game no longer lists him.
+// are rows gone from the game with their deleted player (gone_rows.h), even
+// when that leaves nothing to write. A listing without Position rows (an
+// older file) whose popup was set to a position gets a row made for it, and
+// each earlier listing of his without one an empty row, so the rows pair
+// with the listings (games::pairRows) as shown; none when the game no
+// longer lists him.
 //
 // Refuses (nothing written) an inning outside 0..8; with
 // games::gameChangedMessage() when the game no longer is `game`; with
-// msg::rowsChanged() when the game's listings changed since `listings` were
-// read with `loaded` (listingsChanged), when a row changed, or is gone while
-// its player has rows in the game, when a player holds rows not read, when
-// none of the rows read is left while a player of theirs still exists, or,
-// for a row to be made, when its listing is gone or names another player
-// while the game lists him, has a row now, or `rows` lack a row of his that
-// `loaded` holds. Failed when a statement failed.
-//
-// When done: `stored` has one flag per row, whether its Position rows were
-// there (written, checked or made); `renewed` is `loaded` as now stored (the
-// rows made appended in the order of `rows`, see madeRowIds; those gone with
-// their player left out); `listings` the game's listings as now stored. The
-// page then shows what is stored (showSavedInning).
+// msg::rowsChanged() when, given `listings` (the game's listings read with
+// `loaded`), the game's listings changed since (listingsChanged), when a
+// row changed, or is gone while its player still exists, when a player
+// holds rows not read, or, for a row to be made, when its listing is gone
+// or names another player while the game lists him, has a row now, or
+// `rows` lack a row of his that `loaded` holds. Failed when a statement
+// failed. When done, `saved` (when given) holds the game's rows as now
+// stored, for the page to show them (showSavedInning) and check them at
+// its next save.
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
-                           QList<bool>* stored = nullptr, StoredPositions* renewed = nullptr,
-                           PageListings* listings = nullptr);
-
-// After savePositions stored `rows` (`stored` and `renewed` as it gave
-// them): for each row, the rowid of the Position row the save made for it,
-// 0 when it made none. A row stored without rowids holds its player's first
-// row in `renewed` that no row of `rows` holds; from then on it is that
-// row's, for the next save and inning shown.
-QList<qint64> madeRowIds(const QList<PositionChoice>& rows, const QList<bool>& stored,
-                         const StoredPositions& renewed);
+                           const PageListings* listings = nullptr, SavedInning* saved = nullptr);
 
 // Whether a save of `rows` would be refused because the game's Position
 // rows themselves changed between the read of `loaded` and the read of
 // `now`, whatever positions they hold: the refusals of savePositions apart
 // from a changed position (a row of a shown player replaced, named for
-// another player or renamed; gone while its player keeps rows; a row given
-// to a player since; none of the rows shown left, unless they went with
-// their players' listings: `listedBefore` are the game's listings read with
-// `loaded`, `listedNow` those read with `now`, and listingsChanged says
-// whether any other listing changed).
+// another player or renamed; gone while its player was not deleted, by the
+// one rule of gone_rows.h: `deletedPlayers` are the players of the rows
+// gone whose Player row is gone; a row given to a player shown without one).
 bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
-                         const QList<PositionChoice>& rows, const PageListings& listedBefore = {},
-                         const PageListings& listedNow = {});
+                         const QList<PositionChoice>& rows, const QSet<qint64>& deletedPlayers);
+
+// What the Positions page reads to show another inning of its game.
+struct InningRead {
+    // Whether a save of the page's rows would be refused for the game's
+    // listings or its rows (listingsChanged, positionRowsChanged).
+    bool changed = false;
+    PageListings listings; // the game's listings as stored now
+    StoredPositions rows;  // its Position rows as stored now; empty when `changed` by the listings
+};
+
+// Reads game `gameId`'s listings, then its Position rows, and tells whether
+// a save of `rows` (read as `loaded` with `listings`) would be refused for
+// them, looking up the players whose rows are gone. nullopt when a query
+// failed. Expects `db` connected.
+std::optional<InningRead> readInningAnew(data::Database& db, qint64 gameId, const StoredPositions& loaded,
+                                         const PageListings& listings, const QList<PositionChoice>& rows);
 
 // The duplicate check of a saved inning: the code of the lowest row whose
 // entry another row also holds, rows on "Out", on no entry or without a

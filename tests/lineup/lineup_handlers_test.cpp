@@ -367,13 +367,15 @@ private slots:
         QCOMPARE(stored(ids[1], 0), QStringLiteral("NULL"));
         QCOMPARE(rows().mid(0, 2), (QStringList{"Ann=Pit", "Bob=2nd"}));
 
-        // Bob's row of the game deleted since the page was loaded (by another
-        // program): the others are saved, and his cell does not claim a
-        // position that has no row.
+        // Bob deleted since the page was loaded (by another program), his
+        // listing left: the others are saved, and his cell and popup do not
+        // claim a position that has no row.
         QVERIFY(sql("drop trigger refuse"));
         QVERIFY(sql("delete from Position where Gameid = ? and Playerid = ?", {game1, ids[1]}));
+        QVERIFY(sql("delete from Player where rowid = ?", {ids[1]}));
         click("POSSavePushButton");
         QVERIFY(env->messages.isEmpty());
+        QCOMPARE(rows().at(1), QStringLiteral("Bob="));
         QCOMPARE(gridColumn(1), (QStringList{"Pit", "", "", ""}));
         QCOMPARE(stored(ids[0], 0), QStringLiteral("Pit"));
         QCOMPARE(stored(ids[1], 0), QStringLiteral("no row"));

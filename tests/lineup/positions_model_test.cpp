@@ -120,12 +120,12 @@ private slots:
                                          {ids[1], 5, "Out", rowsOf(ids[1])},
                                          {ids[3], 0, "", rowsOf(ids[3]), true},
                                          {999, 3, "Pit2", {}}};
-        QList<bool> stored;
-        lineup::StoredPositions renewed;
-        QVERIFY(lineup::savePositions(*db, ref(), 2, readNow(), rows, &stored, &renewed));
-        QCOMPARE(stored, (QList<bool>{true, true, true, true, false}));
+        const QList<QList<qint64>> rowIds{rows[0].rowIds, rows[1].rowIds, rows[2].rowIds, rows[3].rowIds, {}};
+        lineup::SavedInning saved;
+        QVERIFY(lineup::savePositions(*db, ref(), 2, readNow(), rows, nullptr, &saved));
+        QCOMPARE(saved.rowIds, rowIds);
         // What the save hands back is what a new read gives.
-        QCOMPARE(renewed, readNow());
+        QCOMPARE(saved.rows, readNow());
 
         const auto rowsRead = lineup::readPositionRows(*db, game);
         QVERIFY(rowsRead);
@@ -166,11 +166,13 @@ private slots:
         QVERIFY(db->exec(QStringLiteral("create trigger refuse before update on Position"
                                         " when new.Playerid = %1 begin select raise(abort, 'refused'); end")
                              .arg(ids[1])));
-        QList<bool> stored{true};
+        lineup::SavedInning saved;
+        saved.rowIds = {{7}};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));
-        QCOMPARE(lineup::savePositions(*db, ref(), 0, page, rows, &stored).kind(),
+        QCOMPARE(lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &saved).kind(),
                  data::Result::Kind::Failed);
-        QCOMPARE(stored, QList<bool>{true}); // untouched
+        QCOMPARE(saved.rowIds, QList<QList<qint64>>{{7}}); // untouched
+        QVERIFY(saved.rows.isEmpty());
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is not null"), 0);
     }
 
@@ -224,8 +226,9 @@ private slots:
             QVERIFY(db->exec(testing::withIds(statement, ids)));
         const QStringList before = testing::everyRow(*db);
 
-        lineup::StoredPositions renewed;
-        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &renewed);
+        lineup::SavedInning saved;
+        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &saved);
+        const lineup::StoredPositions& renewed = saved.rows;
         if (!saves) {
             QCOMPARE(result,
                      data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
@@ -323,7 +326,8 @@ private slots:
         };
         run(file);
         lineup::StoredPositions page;
-        const auto players = lineup::readPlayerPositions(*db, game, &page);
+        lineup::PageListings listings;
+        const auto players = lineup::readPlayerPositions(*db, game, &page, &listings);
         QVERIFY(players);
         QList<PositionChoice> rows;
         for (const lineup::PlayerPositions& player : *players)
@@ -331,10 +335,13 @@ private slots:
         run(change);
         const QStringList before = testing::everyRow(*db);
 
-        QCOMPARE(!lineup::positionRowsChanged(page, readNow(), rows), shown);
-        QList<bool> stored;
-        lineup::StoredPositions renewed;
-        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, &stored, &renewed);
+        const auto read = lineup::readInningAnew(*db, game, page, listings, rows);
+        QVERIFY(read);
+        QCOMPARE(!read->changed, shown);
+        QCOMPARE(testing::everyRow(*db), before);
+        lineup::SavedInning saved;
+        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, &listings, &saved);
+        const lineup::StoredPositions& renewed = saved.rows;
         if (!saves) {
             QCOMPARE(result,
                      data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
@@ -344,14 +351,12 @@ private slots:
         QCOMPARE(result, data::Result::done());
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where INGtxt0 is not 'Pit'"), 0);
         QCOMPARE(renewed, readNow()); // every other column kept as it was read, the rows gone left out
-        // Saved again from what the save handed back, each row holding the
-        // row made for it if any: never refused.
-        const QList<qint64> made = lineup::madeRowIds(rows, stored, renewed);
+        // Saved again from what the save handed back, each row holding its
+        // rows as now stored: never refused.
         for (qsizetype i = 0; i < rows.size(); ++i)
-            if (made.at(i) > 0)
-                rows[i].rowIds = {made.at(i)};
+            rows[i].rowIds = saved.rowIds.at(i);
         keepStoredRows(rows, renewed);
-        QVERIFY(lineup::savePositions(*db, ref(), 1, renewed, rows));
+        QVERIFY(lineup::savePositions(*db, ref(), 1, renewed, rows, &saved.listings));
     }
 
     // Bob listed once or twice more than he has rows (an older file): a
@@ -380,11 +385,17 @@ private slots:
         QTest::newRow("listed thrice, chosen for both")
             << QList<int>{3, 2} << "" << true << QStringList{"Cat", "Pit2", "Pit"}
             << QStringList{"Cat", "Pit2", "Pit"};
-        QTest::newRow("taken out of the game with his rows")
+        QTest::newRow("deleted with his listings and rows")
+            << QList<int>{2}
+            << "delete from Player where rowid = %2;"
+               "delete from Attendance where Gameid = %g and Playerid = %2;"
+               "delete from Position where Gameid = %g and Playerid = %2"
+            << true << QStringList{} << QStringList{};
+        QTest::newRow("taken out of the game with his rows, still a player")
             << QList<int>{2}
             << "delete from Attendance where Gameid = %g and Playerid = %2;"
                "delete from Position where Gameid = %g and Playerid = %2"
-            << true << QStringList{} << QStringList{};
+            << false << QStringList{} << QStringList{};
         QTest::newRow("listed once fewer")
             << QList<int>{2}
             << "delete from Attendance where rowid = (select max(rowid) from Attendance where Playerid = %2)"
@@ -435,9 +446,9 @@ private slots:
         run(change);
         const QStringList before = testing::everyRow(*db);
 
-        QList<bool> stored;
-        lineup::StoredPositions renewed;
-        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, &stored, &renewed);
+        lineup::SavedInning saved;
+        const data::Result result = lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &saved);
+        const lineup::StoredPositions& renewed = saved.rows;
         if (!saves) {
             QCOMPARE(result,
                      data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
@@ -457,15 +468,16 @@ private slots:
         QCOMPARE(read, shown);
 
         // Again, with the listings as read: they would be made twice.
-        const QList<qint64> made = lineup::madeRowIds(rows, stored, renewed);
-        if (std::any_of(made.cbegin(), made.cend(), [](qint64 id) { return id > 0; })) {
+        bool made = false;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            made = made || (rows.at(i).rowIds.isEmpty() && !saved.rowIds.at(i).isEmpty());
+        if (made) {
             QCOMPARE(lineup::savePositions(*db, ref(), 1, renewed, rows),
                      data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
         }
-        // Each holding the row made for it: written there, none made again.
+        // Each holding the rows made for it: written there, none made again.
         for (qsizetype i = 0; i < rows.size(); ++i)
-            if (made.at(i) > 0)
-                rows[i].rowIds = {made.at(i)};
+            rows[i].rowIds = saved.rowIds.at(i);
         keepStoredRows(rows, renewed);
         for (PositionChoice& row : rows) {
             if (row.entry > 0) {

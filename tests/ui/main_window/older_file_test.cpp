@@ -306,8 +306,8 @@ private slots:
     }
 
     // Another program deletes a player of the game with all his rows (as
-    // this program's Delete does): another inning is shown and the save
-    // stores, both leaving him out. Rows replaced instead: the inning is
+    // this program's Delete does): another inning is shown without him, and
+    // the save stores. Rows replaced instead: the inning is
     // not shown, the message says why without speaking of a save, and the
     // game chosen again (the one the popup shows) reads them anew.
     void inningChosenAfterAnotherProgram()
@@ -318,7 +318,10 @@ private slots:
                       "delete from Position where Playerid = %1",
                       "delete from BattingStats where Playerid = %1"});
         choose(w, "POSInningPopupMenu", QStringLiteral("2"));
-        setPositions({"Cat", "Pit"});
+        QCOMPARE(env->takeMessages(), QStringList());
+        // His row leaves the page, the others moving up.
+        QCOMPARE(testing::positionRows(*w), (QStringList{"=", "=", "=", "Cy=", "Cy="}));
+        setPositions({"Pit"});
         click(w, "POSSavePushButton");
         QCOMPARE(env->takeMessages(), QStringList());
         // The rows whose popups were left as shown keep their NULLs.

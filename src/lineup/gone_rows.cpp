@@ -1,0 +1,72 @@
+#include "lineup/gone_rows.h"
+
+#include "data/database.h"
+#include "lineup/lineup_messages.h"
+
+namespace lineup {
+
+namespace {
+
+data::Result rowsChanged()
+{
+    return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
+}
+
+} // namespace
+
+std::optional<QSet<qint64>> deletedPlayers(data::Database& db, const QSet<qint64>& players)
+{
+    QSet<qint64> deleted;
+    for (qint64 player : players) {
+        if (player <= 0)
+            continue; // names nobody: no Player row to be deleted
+        const std::optional<data::Row> row =
+            db.selectOne(QStringLiteral("select count(*) as n from Player where rowid = ?"), {player});
+        if (!row)
+            return std::nullopt;
+        if (row->integer(QStringLiteral("n")) == 0)
+            deleted.insert(player);
+    }
+    return deleted;
+}
+
+bool goneWithPlayer(qint64 playerId, const QSet<qint64>& deleted)
+{
+    return playerId > 0 && deleted.contains(playerId);
+}
+
+GoneRows::GoneRows(const char* table, qint64 gameId)
+    : m_table(QLatin1String(table))
+    , m_gameId(gameId)
+{
+}
+
+data::Result GoneRows::note(data::Database& db, qint64 rowId, qint64 playerId)
+{
+    // Only the table's name, one of two constants, is put into the text.
+    const std::optional<data::Row> left = db.selectOne(
+        QStringLiteral("select count(*) as n from %1 where rowid = ? and Gameid = ?").arg(m_table),
+        {rowId, m_gameId});
+    if (!left)
+        return data::Result::failed(QStringLiteral("lineup: cannot look up a row"), db.lastError());
+    if (left->integer(QStringLiteral("n")) > 0)
+        return rowsChanged();
+    m_rows.insert(rowId);
+    m_players.insert(playerId);
+    return data::Result::done();
+}
+
+data::Result GoneRows::requireGoneWithPlayers(data::Database& db) const
+{
+    if (m_players.isEmpty())
+        return data::Result::done();
+    const std::optional<QSet<qint64>> deleted = deletedPlayers(db, m_players);
+    if (!deleted)
+        return data::Result::failed(QStringLiteral("lineup: cannot look up a player"), db.lastError());
+    for (qint64 player : m_players)
+        if (!goneWithPlayer(player, *deleted))
+            return rowsChanged();
+    return data::Result::done();
+}
+
+} // namespace lineup
