@@ -31,6 +31,8 @@ private slots:
     void playersPastTheLastRowAreNamedOnce_data();
     void playersPastTheLastRowAreNamedOnce();
     void rowLeavingAfterASaveShowsTheNextListing();
+    void listingMovingUpShowsItsPositionsAsStoredNow_data();
+    void listingMovingUpShowsItsPositionsAsStoredNow();
 
 private:
     MainWindow* w = nullptr;
@@ -172,6 +174,77 @@ void PositionsPageLimitTest::rowLeavingAfterASaveShowsTheNextListing()
     QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ? and INGtxt0 = 'Cat'",
                                 {ids.at(0)}),
              1);
+}
+
+void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow_data()
+{
+    QTest::addColumn<int>("deleted"); // the first players another program deletes
+    QTest::newRow("the first player deleted") << 1;
+    QTest::newRow("every shown player deleted") << 20;
+}
+
+// A game of 21 listings, the 21st on the bench ("Out") in inning 1, past
+// the page's rows. After the page read it, another program gives him SS and
+// deletes the first players (their Player rows, listings and rows). The
+// coach's Save then shows the 21st moving up with SS, as stored now, not as
+// first read; and the next Save, which changes another row or none, stores
+// without a word.
+void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow()
+{
+    QFETCH(int, deleted);
+    QStringList names;
+    for (int i = 1; i <= 21; ++i)
+        names << QStringLiteral("Player %1").arg(i);
+    const QList<qint64> ids = testing::addTeam(db(), QStringLiteral("Tigers"), 3, names);
+    const qint64 game =
+        testing::addGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
+    QVERIFY(testing::setAttendance(db(), game, ids));
+    QVERIFY(db().exec("update Position set ING0 = 19, INGtxt0 = 'Out' where Playerid = ?", {ids.at(20)}));
+    const QString file = db().file();
+
+    w = new MainWindow;
+    QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
+    db().close();
+    Module1::Checkbit = 1;
+    w->findChild<ui::PopupMenu*>("POSGameDatePopupMenu")->setListIndex(0);
+    QCOMPARE(env->takeMessages(), QStringList{lineup::msg::playersNotShown(20, {names.last()})});
+    ui::PopupMenu* second = w->PLRPopupMenu(1);
+    second->setListIndex(second->findText(QStringLiteral("Cat")));
+    {
+        data::Database other(file);
+        QVERIFY(other.connect());
+        QVERIFY(other.exec("update Position set ING0 = 7, INGtxt0 = 'SS' where Playerid = ?", {ids.at(20)}));
+        for (qint64 id : ids.mid(0, deleted)) {
+            for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+                QVERIFY(other.exec(
+                    QStringLiteral("delete from %1 where Playerid = ?").arg(QLatin1String(table)), {id}));
+            QVERIFY(other.exec(QStringLiteral("delete from Player where rowid = ?"), {id}));
+        }
+    }
+    testing::click(w, "POSSavePushButton");
+    QCOMPARE(env->takeMessages(), QStringList());
+    auto* grid = w->findChild<ui::ListBox*>("PositonsListBox");
+    const int last = 20 - deleted;
+    QCOMPARE(grid->rowCount(), last + 1);
+    QCOMPARE(w->PLRStaticText(last)->text(), names.last());
+    QCOMPARE(w->PLRPopupMenu(last)->text(), QStringLiteral("SS"));
+    QCOMPARE(grid->cell(last, 1), QStringLiteral("SS"));
+
+    // The next Save, another row changed (or none): stored, his SS kept.
+    testing::click(w, "POSSavePushButton");
+    QCOMPARE(env->takeMessages(), QStringList());
+    ui::PopupMenu* first = w->PLRPopupMenu(0);
+    first->setListIndex(first->findText(QStringLiteral("LF")));
+    testing::click(w, "POSSavePushButton");
+    QCOMPARE(env->takeMessages(), QStringList());
+    const qint64 firstShown = ids.at(deleted);
+    QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ? and INGtxt0 = 'LF'",
+                                {firstShown}),
+             1);
+    if (firstShown != ids.at(20))
+        QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ? and INGtxt0 = 'SS'",
+                                    {ids.at(20)}),
+                 1);
 }
 
 QTEST_MAIN(PositionsPageLimitTest)
