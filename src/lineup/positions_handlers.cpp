@@ -130,10 +130,10 @@ void MainWindow::POSInningPopupMenu_Change()
     // them would not be refused for it, and the page then holds what it read
     // now (the positions another copy stored included).
     const data::Result same = games::requireGame(connection.db(), *game);
-    const std::optional<InningRead> read =
-        same ? readInningAnew(connection.db(), game->id, m_positions.loaded, m_positions.listings,
-                              positionChoices(*this, m_positions))
-             : std::nullopt;
+    const std::optional<InningRead> read = same
+        ? readInningAnew(connection.db(), game->id, m_positions.loaded, m_positions.listings,
+                         positionChoices(*this, m_positions))
+        : std::nullopt;
     if (!read && same.kind() != data::Result::Kind::Refused) {
         selectShownInning(*this, m_positions);
         ui::MsgBox(msg::readFailed());

@@ -475,9 +475,9 @@ private:
     // the players holding a row that the page did not read.
     std::optional<GameRows> m_gameNow;
     QSet<QString> m_givenSince;
-    StoredPositions m_now;          // `loaded` as written so far, the rows made appended
-    QSet<qint64> m_checked;         // the rows written, checked as read or made
-    GoneRows m_gone;                // the rows found gone
+    StoredPositions m_now;         // `loaded` as written so far, the rows made appended
+    QSet<qint64> m_checked;        // the rows written, checked as read or made
+    GoneRows m_gone;               // the rows found gone
     QList<QList<qint64>> m_rowIds; // each page row's rows, as now stored
 };
 

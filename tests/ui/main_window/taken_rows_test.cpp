@@ -73,9 +73,9 @@ private slots:
         // Bo Li listed a second time, as an older program listed him, with
         // a row of each table for that listing.
         for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QVERIFY(db().exec(QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)")
-                                  .arg(QLatin1String(table)),
-                              {game2, ids[1]}));
+            QVERIFY(db().exec(
+                QStringLiteral("insert into %1(Gameid, Playerid) values(?, ?)").arg(QLatin1String(table)),
+                {game2, ids[1]}));
         QVERIFY(db().exec("update Position set ING0 = 1, INGtxt0 = 'Cat' where Playerid = ?", {ids[0]}));
         other.setFile(db().file());
         w = mainWindow();
@@ -111,9 +111,7 @@ private slots:
         const char* popup = order ? "PLRGameDatePopupMenu" : "POSGameDatePopupMenu";
         choose(w, popup, kGame2);
         QCOMPARE(env->takeMessages(), QStringList());
-        const auto shown = [&] {
-            return order ? listNames(w->BOListBox(1)) : testing::positionRows(*w);
-        };
+        const auto shown = [&] { return order ? listNames(w->BOListBox(1)) : testing::positionRows(*w); };
         if (order)
             w->BOListBox(1)->moveRows({changed}, changed == 0 ? 4 : 0);
         else
