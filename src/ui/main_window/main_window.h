@@ -293,6 +293,10 @@ private:
     // it, as with no game chosen; a page none of whose popups has a game
     // chosen owes no read.
     void forgetGamesNoLongerListed();
+    // Notes `event` on the batting-line entry's remedy: it then owes what
+    // stats::repairAfter says, or nothing
+    // (src/stats/batting/batting_stats_handlers.cpp).
+    void noteEntryEvent(stats::EntryEvent event);
     // Lets a count field the user types into stand for its text again
     // (src/stats/batting/batting_stats_handlers.cpp).
     void watchTypedCounts();
