@@ -2,6 +2,8 @@
 
 #include "data/owed_read.h"
 
+#include <QtGlobal>
+
 #include <initializer_list>
 
 namespace ui {
@@ -16,7 +18,7 @@ class PopupMenu;
 // its game (or player) popups ask; it changes only through owe() and
 // settle(): owe() after a refusal or a failed read, settle() once the page
 // holds what is stored again (a read that worked, a save that stored, a page
-// showing nothing left to repair).
+// showing nothing left to repair). Only settle() leaves nothing owed.
 class PageRemedy {
 public:
     using Owed = data::OwedRead;
@@ -28,8 +30,14 @@ public:
     Owed owed() const { return m_owed; }
     bool owes() const { return m_owed != Owed::Nothing; }
 
-    // `read` is owed (Owed::Nothing settles).
-    void owe(Owed read = Owed::Game) { m_owed = read; }
+    // `read` is owed: a read, never Owed::Nothing, which settle() alone
+    // stands for (asked for all the same, it changes nothing).
+    void owe(Owed read = Owed::Game)
+    {
+        Q_ASSERT(read != Owed::Nothing);
+        if (read != Owed::Nothing)
+            m_owed = read;
+    }
     // Nothing is owed: the page holds what is stored.
     void settle() { m_owed = Owed::Nothing; }
 

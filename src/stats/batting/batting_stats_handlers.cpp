@@ -204,19 +204,18 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
     if (!gamePopup || !playerPopup)
         return;
-    ui::PageRemedy& remedy = m_remedies.battingEntry;
     playerPopup->deleteAllRows();
     m_battingEntryGame.reset();
     m_entryPlayers.clear();
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
-        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::ReadFailed));
+        noteEntryEvent(stats::EntryEvent::ReadFailed);
         return;
     }
     const ChosenGame chosen = readChosenGame(connection.db(), *gamePopup, stats::msg::battingReadFailed());
     if (chosen.outcome == ChosenGame::Outcome::Unread) {
-        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::ReadFailed));
+        noteEntryEvent(stats::EntryEvent::ReadFailed);
         return;
     }
     if (m_loadedLine && !(chosen && chosen.game->id == m_loadedLine->game.id)
@@ -228,13 +227,13 @@ void MainWindow::BTGGameDatePopupMenu_Change()
     const auto players = stats::readGamePlayers(connection.db(), game->id);
     if (!players) {
         ui::MsgBox(stats::msg::battingReadFailed());
-        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::ReadFailed));
+        noteEntryEvent(stats::EntryEvent::ReadFailed);
         return;
     }
     m_battingEntryGame = game;
     m_entryPlayers = *players;
     fillEntryPlayers(*playerPopup, *players);
-    const data::OwedRead owed = remedy.owed();
+    const data::OwedRead owed = m_remedies.battingEntry.owed();
     if (owed != data::OwedRead::Nothing && m_loadedLine && m_loadedLine->game.id == game->id) {
         const int entry = entryOfRow(*players, m_loadedLine->player.row, m_loadedLine->player.playerId);
         if (entry < 0) {
@@ -244,7 +243,7 @@ void MainWindow::BTGGameDatePopupMenu_Change()
                 stats::loadStoredLine(connection.db(), game->id, players->at(entry));
             if (!line) {
                 ui::MsgBox(stats::msg::battingReadFailed());
-                remedy.owe(stats::repairAfter(owed, stats::EntryEvent::ReadFailed));
+                noteEntryEvent(stats::EntryEvent::ReadFailed); // the line stays owed
                 return;
             }
             if (line->rowId == 0) {
@@ -257,7 +256,17 @@ void MainWindow::BTGGameDatePopupMenu_Change()
             }
         }
     }
-    remedy.owe(stats::repairAfter(owed, stats::EntryEvent::GameRead));
+    noteEntryEvent(stats::EntryEvent::GameRead);
+}
+
+void MainWindow::noteEntryEvent(stats::EntryEvent event)
+{
+    ui::PageRemedy& remedy = m_remedies.battingEntry;
+    const data::OwedRead read = stats::repairAfter(remedy.owed(), event);
+    if (read == data::OwedRead::Nothing)
+        remedy.settle();
+    else
+        remedy.owe(read);
 }
 
 std::optional<stats::GamePlayer> MainWindow::chosenEntryPlayer() const
@@ -285,7 +294,6 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
     auto* playerPopup = control<ui::PopupMenu>("BTGPlayerPopupMenu");
     if (!playerPopup)
         return;
-    ui::PageRemedy& remedy = m_remedies.battingEntry;
     // Where the row of `player`'s line in game `gameId` stands now; 0 when
     // it went with its listing.
     const auto rowNow = [&](qint64 gameId, const stats::GamePlayer& player) -> qint64 {
@@ -310,7 +318,7 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
                 const QSignalBlocker block(playerPopup);
                 playerPopup->setListIndex(followed.row ? int(players->indexOf(followed)) : -1);
             }
-            remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::PlayersFollowed));
+            noteEntryEvent(stats::EntryEvent::PlayersFollowed);
         }
     }
     if (!m_loadedLine)
@@ -337,7 +345,7 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
             resetCountFields();
         else
             m_loadedLine.reset();
-        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineRead));
+        noteEntryEvent(stats::EntryEvent::LineRead);
         return;
     }
     // This window's attendance save of its game kept the line, perhaps in a
@@ -351,7 +359,7 @@ void MainWindow::showStoredEntryPlayers(const games::RosterChange& change)
                      [&](const data::Row& row) { return row.integer(QStringLiteral("RowId")) == loadedRow; });
     if (replaced != change.replaced.battingStats.cend() && stats::storedLineFrom(*replaced) == line.stored) {
         line.stored = *now;
-        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineRead));
+        noteEntryEvent(stats::EntryEvent::LineRead);
     }
 }
 
@@ -378,7 +386,6 @@ void MainWindow::BTGLoadPushButton_Action()
     const EntryPopups entry = chosenEntry(*this);
     if (!entry.game)
         return;
-    ui::PageRemedy& remedy = m_remedies.battingEntry;
     data::Connection connection(Module1::db());
     if (!connection) {
         clearPlayerChoice(entry);
@@ -408,14 +415,14 @@ void MainWindow::BTGLoadPushButton_Action()
         resetCountFields();
         clearPlayerChoice(entry);
         ui::MsgBox(stats::msg::lineGoneOnLoad());
-        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineGone));
+        noteEntryEvent(stats::EntryEvent::LineGone);
         return;
     }
     // "Submit" of this entry stores the line only while it is still stored
     // as read now. A line refused as changed is repaired by this read; a
     // refused game or player is not (the game chosen again reads it).
     m_loadedLine = stats::LoadedLine{*game, *player, *line};
-    remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineRead));
+    noteEntryEvent(stats::EntryEvent::LineRead);
     m_keptCounts = showStoredLine(*this, *line);
 }
 
@@ -434,7 +441,6 @@ void MainWindow::BTGSubmitPushButton_Action()
     const EntryPopups entry = chosenEntry(*this);
     if (!entry.game)
         return;
-    ui::PageRemedy& remedy = m_remedies.battingEntry;
     data::Connection connection(Module1::db());
     if (!connection) {
         ui::MsgBox(stats::msg::noConnection());
@@ -462,23 +468,23 @@ void MainWindow::BTGSubmitPushButton_Action()
     case data::Result::Kind::Done:
         resetCountFields();
         clearPlayerChoice(entry);
-        remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::Stored));
+        noteEntryEvent(stats::EntryEvent::Stored);
         break;
     case data::Result::Kind::NotFound:
         ui::MsgBox(stats::msg::lineNotFound());
-        remedy.owe(stats::repairAfter(remedy.owed(), gone));
+        noteEntryEvent(gone);
         break;
     case data::Result::Kind::Refused:
         ui::MsgBox(result.message());
         switch (result.reason()) {
         case data::Result::Reason::LineChanged:
-            remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::LineRefused));
+            noteEntryEvent(stats::EntryEvent::LineRefused);
             break;
         case data::Result::Reason::LineGone:
-            remedy.owe(stats::repairAfter(remedy.owed(), gone));
+            noteEntryEvent(gone);
             break;
         default:
-            remedy.owe(stats::repairAfter(remedy.owed(), stats::EntryEvent::GameRefused));
+            noteEntryEvent(stats::EntryEvent::GameRefused);
             break;
         }
         break;

@@ -148,15 +148,33 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+// The window's game-date popups, each with its page's game, remedy and
+// emptying; the report pages' popups name none of them.
+// clang-format off
+constexpr std::array<MainWindow::GamePopup, MainWindow::kGameDatePopupCount> MainWindow::kGamePopups{{
+    {.name = "PLRGameSelectionPopupMenu", .game = &MainWindow::attendanceGame,
+     .remedy = &Remedies::gameSetup, .showNoGame = &MainWindow::showNoAttendanceGame},
+    {.name = "PLRGameDatePopupMenu", .game = &MainWindow::battingOrderGame,
+     .remedy = &Remedies::battingOrder, .showNoGame = &MainWindow::showNoBattingOrderGame},
+    {.name = "POSGameDatePopupMenu", .game = &MainWindow::positionsGame,
+     .remedy = &Remedies::positions, .showNoGame = &MainWindow::showNoPositionsGame},
+    {.name = "BTGGameDatePopupMenu", .game = &MainWindow::battingEntryGame,
+     .remedy = &Remedies::battingEntry, .showNoGame = &MainWindow::showNoBattingEntryGame},
+    {.name = "STSGameDatePopupMenu"},
+    {.name = "PositionstatDatePopupMenu"},
+    {.name = "PositionGameLoadPopupMenu", .game = &MainWindow::positionsGame,
+     .remedy = &Remedies::positions, .showNoGame = &MainWindow::showNoPositionsGame},
+    {.name = "ResultsGameDatePopupMenu", .game = &MainWindow::resultsGame,
+     .remedy = &Remedies::results, .showNoGame = &MainWindow::showNoResultsGame},
+}};
+// clang-format on
+
 void MainWindow::watchRemedies()
 {
-    const auto popup = [this](const char* name) { return control<ui::PopupMenu>(name); };
-    m_remedies.gameSetup.watch({popup("PLRGameSelectionPopupMenu")});
-    m_remedies.playerCard.watch({popup("CNTPopupMenu")});
-    m_remedies.battingOrder.watch({popup("PLRGameDatePopupMenu")});
-    m_remedies.positions.watch({popup("POSGameDatePopupMenu"), popup("PositionGameLoadPopupMenu")});
-    m_remedies.battingEntry.watch({popup("BTGGameDatePopupMenu")});
-    m_remedies.results.watch({popup("ResultsGameDatePopupMenu")});
+    m_remedies.playerCard.watch({control<ui::PopupMenu>("CNTPopupMenu")});
+    for (const GamePopup& popup : kGamePopups)
+        if (popup.remedy)
+            (m_remedies.*popup.remedy).watch({control<ui::PopupMenu>(popup.name)});
 }
 
 void MainWindow::buildTabPanel()
@@ -283,13 +301,13 @@ QLabel* MainWindow::PLRStaticText(int index) const
     return index >= 0 && index < lineup::kPositionRows ? m_positionLabels[index] : nullptr;
 }
 
-const std::array<const char*, 8>& MainWindow::gameDatePopupNames()
+const std::array<const char*, MainWindow::kGameDatePopupCount>& MainWindow::gameDatePopupNames()
 {
-    static const std::array<const char*, 8> names{
-        "PLRGameSelectionPopupMenu", "PLRGameDatePopupMenu",     "POSGameDatePopupMenu",
-        "BTGGameDatePopupMenu",      "STSGameDatePopupMenu",     "PositionstatDatePopupMenu",
-        "PositionGameLoadPopupMenu", "ResultsGameDatePopupMenu",
-    };
+    static constexpr std::array<const char*, kGameDatePopupCount> names = [] {
+        std::array<const char*, kGameDatePopupCount> out{};
+        std::ranges::transform(kGamePopups, out.begin(), &GamePopup::name);
+        return out;
+    }();
     return names;
 }
 
@@ -357,96 +375,128 @@ void MainWindow::listGamesChangedElsewhere()
     const auto games = games::listGames(Module1::db(), Module1::currentTeam());
     if (!games)
         return;
-    const auto& names = gameDatePopupNames();
     // Which row each popup chooses again, decided on the listing it came from.
-    QList<int> kept;
-    for (const char* name : names) {
-        const auto* popup = control<ui::PopupMenu>(name);
-        kept << (popup ? games::keptGameChoice(m_listedGames, games->games, popup->tag(), pageGame(name))
-                       : -1);
+    std::array<int, kGameDatePopupCount> kept{};
+    for (std::size_t i = 0; i < kGamePopups.size(); ++i) {
+        const auto* popup = control<ui::PopupMenu>(kGamePopups[i].name);
+        kept[i] = popup
+            ? games::keptGameChoice(m_listedGames, games->games, popup->tag(), pageGame(kGamePopups[i]))
+            : -1;
     }
     fillGames(*this, *games);
     m_listedGames = games->games;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* popup = control<ui::PopupMenu>(names[i]);
-        if (popup && kept.at(qsizetype(i)) >= 0) {
+    for (std::size_t i = 0; i < kGamePopups.size(); ++i) {
+        auto* popup = control<ui::PopupMenu>(kGamePopups[i].name);
+        if (popup && kept[i] >= 0) {
             // Chosen again as it was: no Change handler reads the page anew.
             const QSignalBlocker quiet(popup);
-            popup->setListIndex(kept.at(qsizetype(i)));
+            popup->setListIndex(kept[i]);
         }
     }
     forgetGamesNoLongerListed();
 }
 
-const games::GameRef* MainWindow::pageGame(const char* popup) const
+const games::GameRef* MainWindow::pageGame(const GamePopup& popup) const
 {
-    const auto is = [popup](const char* name) { return qstrcmp(popup, name) == 0; };
-    const auto held = [](const std::optional<games::GameRef>& game) { return game ? &*game : nullptr; };
-    if (is("PLRGameSelectionPopupMenu"))
-        return m_attendanceGame.id > 0 ? &m_attendanceGame : nullptr;
-    if (is("PLRGameDatePopupMenu"))
-        return held(m_battingOrder.game);
-    if (is("POSGameDatePopupMenu") || is("PositionGameLoadPopupMenu"))
-        return held(m_positions.game);
-    if (is("BTGGameDatePopupMenu"))
-        return held(m_battingEntryGame);
-    if (is("ResultsGameDatePopupMenu"))
-        return held(m_resultsGame);
-    return nullptr; // the report pages read their game each time
+    return popup.game ? (this->*popup.game)() : nullptr;
+}
+
+namespace {
+
+const games::GameRef* held(const std::optional<games::GameRef>& game) { return game ? &*game : nullptr; }
+
+} // namespace
+
+const games::GameRef* MainWindow::attendanceGame() const
+{
+    return m_attendanceGame.id > 0 ? &m_attendanceGame : nullptr;
+}
+
+const games::GameRef* MainWindow::battingOrderGame() const { return held(m_battingOrder.game); }
+
+const games::GameRef* MainWindow::positionsGame() const { return held(m_positions.game); }
+
+const games::GameRef* MainWindow::battingEntryGame() const { return held(m_battingEntryGame); }
+
+const games::GameRef* MainWindow::resultsGame() const { return held(m_resultsGame); }
+
+void MainWindow::showNoAttendanceGame()
+{
+    for (const char* name : {"PLRMasterListBox", "PLRSelectionListBox"})
+        if (auto* list = control<ui::ListBox>(name))
+            list->deleteAllRows();
+    m_attendanceGame = {};
+    m_attendanceLoaded.clear();
+}
+
+void MainWindow::showNoBattingOrderGame() { lineup::clearBattingOrderLists(*this, m_battingOrder); }
+
+void MainWindow::showNoPositionsGame()
+{
+    lineup::hidePositionRows(*this, m_positions);
+    lineup::clearPositionGrid(*this);
+}
+
+void MainWindow::showNoBattingEntryGame()
+{
+    if (auto* players = control<ui::PopupMenu>("BTGPlayerPopupMenu"))
+        players->deleteAllRows();
+    m_battingEntryGame.reset();
+    m_entryPlayers.clear();
+    resetCountFields();
+}
+
+void MainWindow::showNoResultsGame()
+{
+    m_resultsGame.reset();
+    for (const char* name : {"ResultsOurScoreEditField", "ResultsThemScoreEditField"})
+        if (auto* field = control<QLineEdit>(name))
+            field->setText(QStringLiteral("0"));
 }
 
 void MainWindow::forgetGamesNoLongerListed()
 {
-    const auto gone = [this](const games::GameRef& game) { return !games::stillListed(m_listedGames, game); };
-    if (m_attendanceGame.id > 0 && gone(m_attendanceGame)) {
-        for (const char* name : {"PLRMasterListBox", "PLRSelectionListBox"})
-            if (auto* list = control<ui::ListBox>(name))
-                list->deleteAllRows();
-        m_attendanceGame = {};
-        m_attendanceLoaded.clear();
+    // A page is known by its remedy: each entry names all three of its
+    // page's game, remedy and showNoGame (a report page none), and the
+    // popups of one remedy name the same game and showNoGame.
+    static_assert(std::ranges::all_of(kGamePopups, [](const GamePopup& p) {
+        return !p.game == !p.remedy && !p.game == !p.showNoGame
+            && std::ranges::all_of(kGamePopups, [&p](const GamePopup& q) {
+                   return q.remedy != p.remedy || (q.game == p.game && q.showNoGame == p.showNoGame);
+               });
+    }));
+    // Whether an entry before the `i`th belongs to the same page.
+    const auto pageSeenBefore = [](std::size_t i) {
+        return std::any_of(kGamePopups.begin(), kGamePopups.begin() + std::ptrdiff_t(i),
+                           [&](const GamePopup& p) { return p.remedy == kGamePopups[i].remedy; });
+    };
+    for (std::size_t i = 0; i < kGamePopups.size(); ++i) {
+        const GamePopup& popup = kGamePopups[i];
+        if (!popup.showNoGame || pageSeenBefore(i))
+            continue; // a report page, or a page already seen to
+        const games::GameRef* game = pageGame(popup);
+        if (game && !games::stillListed(m_listedGames, *game))
+            (this->*popup.showNoGame)();
     }
-    if (m_battingOrder.game && gone(*m_battingOrder.game))
-        lineup::clearBattingOrderLists(*this, m_battingOrder);
-    if (m_positions.game && gone(*m_positions.game)) {
-        lineup::hidePositionRows(*this, m_positions);
-        lineup::clearPositionGrid(*this);
-    }
-    if (m_battingEntryGame && gone(*m_battingEntryGame)) {
-        if (auto* players = control<ui::PopupMenu>("BTGPlayerPopupMenu"))
-            players->deleteAllRows();
-        m_battingEntryGame.reset();
-        m_entryPlayers.clear();
-        resetCountFields();
-    }
-    if (m_loadedLine && gone(m_loadedLine->game)) {
-        // The line loaded is of no game now: its counts go, unless the user
-        // has chosen another line to type them for.
+    if (m_loadedLine && !games::stillListed(m_listedGames, m_loadedLine->game)) {
+        // The line loaded in the count fields is of no game now: its counts
+        // go, unless the user has chosen another line to type them for.
         if (chosenEntryPlayer())
             m_loadedLine.reset();
         else
             resetCountFields();
     }
-    if (m_resultsGame && gone(*m_resultsGame)) {
-        m_resultsGame.reset();
-        for (const char* name : {"ResultsOurScoreEditField", "ResultsThemScoreEditField"})
-            if (auto* field = control<QLineEdit>(name))
-                field->setText(QStringLiteral("0"));
-    }
-    // Nothing is owed for a game no longer chosen.
-    const auto chosen = [this](const char* name) {
-        const auto* popup = control<ui::PopupMenu>(name);
-        return popup && popup->listIndex() >= 0;
+    // Nothing is owed for a game no longer chosen in any popup of its page.
+    const auto chosen = [this](const GamePopup& popup) {
+        const auto* menu = control<ui::PopupMenu>(popup.name);
+        return menu && menu->listIndex() >= 0;
     };
-    if (!chosen("PLRGameSelectionPopupMenu"))
-        m_remedies.gameSetup.settle();
-    if (!chosen("PLRGameDatePopupMenu"))
-        m_remedies.battingOrder.settle();
-    if (!chosen("POSGameDatePopupMenu") && !chosen("PositionGameLoadPopupMenu"))
-        m_remedies.positions.settle();
-    if (!chosen("BTGGameDatePopupMenu"))
-        m_remedies.battingEntry.settle();
-    if (!chosen("ResultsGameDatePopupMenu"))
-        m_remedies.results.settle();
+    for (const GamePopup& popup : kGamePopups) {
+        if (popup.remedy && std::ranges::none_of(kGamePopups, [&](const GamePopup& other) {
+                return other.remedy == popup.remedy && chosen(other);
+            }))
+            (m_remedies.*popup.remedy).settle();
+    }
 }
 
 MainWindow::ChosenGame MainWindow::readChosenGame(data::Database& db, const ui::PopupMenu& popup,

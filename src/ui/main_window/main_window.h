@@ -155,7 +155,8 @@ public:
     void setWellPhoto(std::optional<QByteArray> bytes) { m_wellPhoto = std::move(bytes); }
 
     // The eight game-date popups, in the order they are emptied.
-    static const std::array<const char*, 8>& gameDatePopupNames();
+    static constexpr std::size_t kGameDatePopupCount = 8;
+    static const std::array<const char*, kGameDatePopupCount>& gameDatePopupNames();
 
     // Registers the window's menu actions with the menu bar's items.
     void AddMenuHandlers();
@@ -257,16 +258,45 @@ private:
     void buildTabPanel();
     void buildControls();
     void bindControls();
+    // One game-date popup and the page it chooses the game of. A page with
+    // two popups (Positions) has an entry for each, naming the same game,
+    // remedy and showNoGame. A report page (Batting Stats' and Position
+    // Stats' reports) reads its game each time: it holds none, owes nothing
+    // and has nothing to empty, so its entry names the popup alone.
+    struct GamePopup {
+        const char* name = nullptr;
+        // The game the page holds, as it loaded it; nullptr when it holds none.
+        const games::GameRef* (MainWindow::*game)() const = nullptr;
+        ui::PageRemedy Remedies::*remedy = nullptr;
+        // Leaves the page showing nothing of its game, as with none chosen.
+        void (MainWindow::*showNoGame)() = nullptr;
+    };
+    // Every game-date popup of the window, in gameDatePopupNames() order.
+    static const std::array<GamePopup, kGameDatePopupCount> kGamePopups;
+    // The game the page of `popup` holds, as it loaded it; nullptr when it
+    // holds none (a report page holds none).
+    const games::GameRef* pageGame(const GamePopup& popup) const;
+    const games::GameRef* attendanceGame() const;
+    const games::GameRef* battingOrderGame() const;
+    const games::GameRef* positionsGame() const;
+    const games::GameRef* battingEntryGame() const;
+    const games::GameRef* resultsGame() const;
+    void showNoAttendanceGame();
+    void showNoBattingOrderGame();
+    void showNoPositionsGame();
+    void showNoBattingEntryGame();
+    void showNoResultsGame();
     // Lets each page's popups ask the page's remedy.
     void watchRemedies();
-    // The game the page of game-date popup `popup` holds, as it loaded it;
-    // nullptr when it holds none (a report page holds none).
-    const games::GameRef* pageGame(const char* popup) const;
     // After the games were listed anew for another program's change: each
     // page whose game is no longer listed as it loaded it shows nothing of
     // it, as with no game chosen; a page none of whose popups has a game
     // chosen owes no read.
     void forgetGamesNoLongerListed();
+    // Notes `event` on the batting-line entry's remedy: it then owes what
+    // stats::repairAfter says, or nothing
+    // (src/stats/batting/batting_stats_handlers.cpp).
+    void noteEntryEvent(stats::EntryEvent event);
     // Lets a count field the user types into stand for its text again
     // (src/stats/batting/batting_stats_handlers.cpp).
     void watchTypedCounts();

@@ -5,12 +5,14 @@
 // change of the games leaves every popup unselected.
 
 #include "app/module1.h"
+#include "data/paths.h"
 #include "games/edit_game_window.h"
 #include "games/game_messages.h"
 #include "games/games_model.h"
 #include "lineup/lineup_messages.h"
 #include "stats/batting/batting_messages.h"
 #include "support/controls.h"
+#include "support/file_lock.h"
 #include "support/fixtures.h"
 #include "support/other_program.h"
 #include "support/test_env.h"
@@ -315,6 +317,47 @@ private slots:
         QCOMPARE(
             stored("select Rstat as v from BattingStats where Gameid = ? and Playerid = ?", {game2, ids[3]}),
             QStringLiteral("4"));
+    }
+
+    // Positions has two popups: one loads game 3, then the other chooses
+    // game 1 while the file is held, which leaves the page showing no game
+    // and owing the read. Game 3 moves and the games are listed anew: the
+    // popup of game 3 chooses nothing, the other keeps game 1, and the page
+    // still owes its read, so game 1 chosen again there reads it.
+    void positionsOweTheReadWhileOnePopupKeepsItsGame_data()
+    {
+        QTest::addColumn<QString>("loaded"); // game 3 read here
+        QTest::addColumn<QString>("failed"); // game 1 not read here
+        QTest::newRow("kept by the game list") << "POSGameDatePopupMenu"
+                                               << "PositionGameLoadPopupMenu";
+        QTest::newRow("kept by the game date") << "PositionGameLoadPopupMenu"
+                                               << "POSGameDatePopupMenu";
+    }
+    void positionsOweTheReadWhileOnePopupKeepsItsGame()
+    {
+        QFETCH(QString, loaded);
+        QFETCH(QString, failed);
+        const QByteArray loadedName = loaded.toLatin1();
+        const QByteArray failedName = failed.toLatin1();
+        choose(w, loadedName.constData(), kGame3);
+        QCOMPARE(testing::positionRows(*w).size(), 4);
+        {
+            testing::FileLock lock(data::Paths::databaseFile());
+            QVERIFY(lock.locked());
+            choose(w, failedName.constData(), kGame1);
+        }
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::noConnectionPositionsLoad()});
+        QCOMPARE(testing::positionRows(*w), QStringList());
+
+        otherProgram("update Games set GameDate = '2026-04-25 11:30:00' where rowid = %g3");
+        findGame3Changed("stats");
+        QCOMPARE(env->takeMessages(), QStringList{games::gameChangedSinceListedMessage()});
+        QCOMPARE(popup(loadedName.constData())->listIndex(), -1);
+        QCOMPARE(popup(failedName.constData())->text(), kGame1);
+
+        choose(w, failedName.constData(), kGame1);
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(testing::positionRows(*w), (QStringList{"Ann=", "Bo Li=", "Cy=", "Sam="}));
     }
 
     // The coach's own new game lists the games anew with every popup
