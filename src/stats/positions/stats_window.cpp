@@ -101,9 +101,13 @@ void StatsWindow::placeBeside(QWidget* anchor, const QRect& available)
         QMargins frame = frameMargins(*this);
         if (frame.isNull())
             frame = frameMargins(*anchor);
-        const QRect at = summaryPlacement(anchor->frameGeometry(), designedSize(), frame, available);
-        resize(at.marginsRemoved(frame).size()); // the window inside the frame
-        move(at.topLeft());                      // the frame's top left
+        // Placed as the window inside the frame, which the frame then goes
+        // around. move() would place the frame's top left, but where Qt
+        // does not know the frame yet (a window shown again before the
+        // window manager has framed it) it puts the window itself there,
+        // its title bar above the spot.
+        setGeometry(summaryPlacement(anchor->frameGeometry(), designedSize(), frame, available)
+                        .marginsRemoved(frame));
     }
     if (QWindow* above = anchor->windowHandle()) {
         winId(); // makes the native window, so it can belong to the anchor's
