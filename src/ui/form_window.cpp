@@ -18,7 +18,8 @@ FormWindow::FormWindow(const QString& objectName, const QString& title, QSize co
     m_content->resize(contentSize);
     setCentralWidget(m_content);
     installMenuBar(this);
-    resize(contentSize.width(), contentSize.height() + menuBar()->sizeHint().height());
+    m_designedSize = QSize(contentSize.width(), contentSize.height() + menuBar()->sizeHint().height());
+    resize(m_designedSize);
 }
 
 void FormWindow::setResizable(bool resizable)

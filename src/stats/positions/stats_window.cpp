@@ -58,6 +58,16 @@ const B kBindings[] = {
 };
 // clang-format on
 
+// The title bar and borders around a top-level window, as far as they are
+// known: none before the window manager has framed it.
+QMargins frameMargins(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
 } // namespace
 
 StatsWindow::StatsWindow(QWidget* parent)
@@ -76,12 +86,28 @@ void StatsWindow::placeBeside(QWidget* anchor)
 {
     if (!anchor)
         return;
-    if (const QScreen* screen = anchor->screen()) {
-        const QSize frame = frameGeometry().size();
-        const QRect at = summaryPlacement(anchor->frameGeometry(), frame, screen->availableGeometry());
-        if (at.size() != frame)
-            resize(size() - (frame - at.size())); // the frame's own edges stay as they are
-        move(at.topLeft());
+    const QScreen* screen = anchor->screen();
+    placeBeside(anchor, screen ? screen->availableGeometry() : QRect());
+}
+
+void StatsWindow::placeBeside(QWidget* anchor, const QRect& available)
+{
+    if (!anchor)
+        return;
+    if (!available.isEmpty()) {
+        // Until the window manager has framed this window, its frame is
+        // unknown (frameGeometry() equals geometry()); the main window's,
+        // drawn by the same window manager, stands in for it.
+        QMargins frame = frameMargins(*this);
+        if (frame.isNull())
+            frame = frameMargins(*anchor);
+        // Placed as the window inside the frame, which the frame then goes
+        // around. move() would place the frame's top left, but where Qt
+        // does not know the frame yet (a window shown again before the
+        // window manager has framed it) it puts the window itself there,
+        // its title bar above the spot.
+        setGeometry(summaryPlacement(anchor->frameGeometry(), designedSize(), frame, available)
+                        .marginsRemoved(frame));
     }
     if (QWindow* above = anchor->windowHandle()) {
         winId(); // makes the native window, so it can belong to the anchor's
@@ -149,8 +175,9 @@ void toggleStatsWindow(QWidget* anchor)
         window->hide();
         return;
     }
-    // Placed again once shown, when the frame the window manager gives it
-    // is known.
+    // Placed before it is shown, so it appears where it belongs, and again
+    // once shown, with its own frame if the window manager has framed it by
+    // then.
     window->placeBeside(anchor);
     window->show();
     window->placeBeside(anchor);

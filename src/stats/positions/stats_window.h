@@ -23,10 +23,15 @@ public:
     explicit StatsWindow(QWidget* parent = nullptr);
 
     // Moves the window to where it opens for `anchor` (the main window) on
-    // the anchor's screen (summaryPlacement: beside it where there is room,
-    // otherwise over it, always within the screen, made smaller where the
-    // screen is), and keeps it above `anchor`.
+    // the anchor's screen, and keeps it above `anchor`: summaryPlacement,
+    // beside the main window where there is room, otherwise over it; always
+    // within the screen's area for windows, frame and title bar included;
+    // at its designed size wherever that area allows it, otherwise only as
+    // much smaller as the area forces, whatever size it had before.
     void placeBeside(QWidget* anchor);
+    // The same on a screen whose area for windows is `available`; an empty
+    // area leaves the window where it is.
+    void placeBeside(QWidget* anchor, const QRect& available);
 
     virtual void BOStatsPushButton_Action();
     virtual void closePushButton_Action();

@@ -4,10 +4,10 @@
 
 namespace stats {
 
-QRect summaryPlacement(const QRect& anchor, const QSize& size, const QRect& available)
+QRect summaryPlacement(const QRect& anchor, const QSize& size, const QMargins& frame, const QRect& available)
 {
-    const int width = std::min(size.width(), available.width());
-    const int height = std::min(size.height(), available.height());
+    const int width = std::min(size.width() + frame.left() + frame.right(), available.width());
+    const int height = std::min(size.height() + frame.top() + frame.bottom(), available.height());
     int x = anchor.right() + 1 - width; // over the main window, against its right edge
     if (anchor.right() + 1 + width <= available.right() + 1)
         x = anchor.right() + 1;

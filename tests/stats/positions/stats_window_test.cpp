@@ -301,54 +301,116 @@ private slots:
     }
 
     // Where the summary opens, for the main window's frame, the window's
-    // frame size and the screen's area for windows: beside the main window
-    // where there is room (right, else left, top edges level), otherwise
-    // over it against its right edge; always within the screen, no larger
-    // than it.
+    // designed size, the frame around it and the screen's area for windows:
+    // beside the main window where there is room for the framed window
+    // (right, else left, top edges level), otherwise over it against its
+    // right edge; always within the screen, frame included, and smaller
+    // than designed only as far as the screen forces.
     void placement_data()
     {
         QTest::addColumn<QRect>("anchor");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("expected");
+        QTest::addColumn<QRect>("expected"); // the frame's rectangle
         const QSize drawer(244, 611);
         const QRect wide(0, 0, 1920, 1080);
+        const QRect svga(0, 0, 800, 600);
+        const QMargins none;
+        const QMargins framed(4, 30, 4, 4); // a 30 px title bar, 4 px borders: 252 x 645 in all
         QTest::newRow("room on the right")
-            << QRect(100, 50, 740, 662) << drawer << wide << QRect(840, 50, 244, 611);
+            << QRect(100, 50, 740, 662) << drawer << none << wide << QRect(840, 50, 244, 611);
         QTest::newRow("just room on the right")
-            << QRect(0, 0, 1676, 662) << drawer << wide << QRect(1676, 0, 244, 611);
+            << QRect(0, 0, 1676, 662) << drawer << none << wide << QRect(1676, 0, 244, 611);
         QTest::newRow("no room on the right, room on the left")
-            << QRect(1100, 50, 740, 662) << drawer << wide << QRect(856, 50, 244, 611);
+            << QRect(1100, 50, 740, 662) << drawer << none << wide << QRect(856, 50, 244, 611);
         QTest::newRow("just room on the left")
-            << QRect(244, 0, 1677, 662) << drawer << wide << QRect(0, 0, 244, 611);
+            << QRect(244, 0, 1677, 662) << drawer << none << wide << QRect(0, 0, 244, 611);
         QTest::newRow("wide main window: over it, at its right edge")
-            << QRect(20, 10, 1800, 900) << drawer << wide << QRect(1576, 10, 244, 611);
+            << QRect(20, 10, 1800, 900) << drawer << none << wide << QRect(1576, 10, 244, 611);
         QTest::newRow("main window past the screen's right edge, no room on the left")
-            << QRect(100, 10, 2000, 900) << drawer << wide << QRect(1676, 10, 244, 611);
+            << QRect(100, 10, 2000, 900) << drawer << none << wide << QRect(1676, 10, 244, 611);
         QTest::newRow("main window past the screen's left edge")
-            << QRect(-500, 10, 600, 500) << drawer << wide << QRect(100, 10, 244, 611);
+            << QRect(-500, 10, 600, 500) << drawer << none << wide << QRect(100, 10, 244, 611);
         QTest::newRow("main window low on the screen: moved up")
-            << QRect(100, 700, 400, 300) << drawer << wide << QRect(500, 469, 244, 611);
+            << QRect(100, 700, 400, 300) << drawer << none << wide << QRect(500, 469, 244, 611);
         QTest::newRow("main window above the screen's top")
-            << QRect(100, -40, 400, 300) << drawer << wide << QRect(500, 0, 244, 611);
+            << QRect(100, -40, 400, 300) << drawer << none << wide << QRect(500, 0, 244, 611);
         QTest::newRow("small screen: over, no taller than the screen")
-            << QRect(20, 10, 740, 700) << drawer << QRect(0, 0, 800, 600) << QRect(516, 0, 244, 600);
+            << QRect(20, 10, 740, 700) << drawer << none << svga << QRect(516, 0, 244, 600);
         QTest::newRow("screen narrower than the drawer")
-            << QRect(0, 0, 150, 100) << drawer << QRect(0, 0, 200, 500) << QRect(0, 0, 200, 500);
+            << QRect(0, 0, 150, 100) << drawer << none << QRect(0, 0, 200, 500) << QRect(0, 0, 200, 500);
         QTest::newRow("second screen with a panel, over")
-            << QRect(2000, 40, 1100, 800) << drawer << QRect(1920, 30, 1280, 994)
+            << QRect(2000, 40, 1100, 800) << drawer << none << QRect(1920, 30, 1280, 994)
             << QRect(2856, 40, 244, 611);
         QTest::newRow("second screen with a panel, left")
-            << QRect(2300, 20, 800, 600) << drawer << QRect(1920, 30, 1280, 994) << QRect(2056, 30, 244, 611);
+            << QRect(2300, 20, 800, 600) << drawer << none << QRect(1920, 30, 1280, 994)
+            << QRect(2056, 30, 244, 611);
+
+        // Framed: the title bar and borders count wherever the window goes.
+        QTest::newRow("framed, room on the right")
+            << QRect(100, 50, 740, 662) << drawer << framed << wide << QRect(840, 50, 252, 645);
+        QTest::newRow("framed, room on the right for the window but not its frame: left")
+            << QRect(300, 0, 1370, 662) << drawer << framed << wide << QRect(48, 0, 252, 645);
+        QTest::newRow("framed, low on the screen: moved up, bottom border on it")
+            << QRect(100, 700, 400, 300) << drawer << framed << wide << QRect(500, 435, 252, 645);
+        QTest::newRow("framed, 800x600: title bar on the screen, 34 px less window")
+            << QRect(20, 10, 740, 700) << drawer << framed << svga << QRect(508, 0, 252, 600);
+        QTest::newRow("framed, 800x600 under a panel, main window filling it")
+            << QRect(0, 27, 800, 573) << drawer << framed << QRect(0, 27, 800, 573)
+            << QRect(548, 27, 252, 573);
+        QTest::newRow("framed, screen narrower than the drawer")
+            << QRect(0, 0, 150, 100) << drawer << framed << QRect(0, 0, 200, 500) << QRect(0, 0, 200, 500);
     }
     void placement()
     {
         QFETCH(QRect, anchor);
         QFETCH(QSize, size);
+        QFETCH(QMargins, frame);
         QFETCH(QRect, screen);
-        const QRect placed = stats::summaryPlacement(anchor, size, screen);
+        const QRect placed = stats::summaryPlacement(anchor, size, frame, screen);
         QTEST(placed, "expected");
         QVERIFY(screen.contains(placed));
+    }
+
+    // Placed for a svga screen and then for a larger one, the summary keeps
+    // its frame on each, title bar included, with the window inside made
+    // smaller only by what that screen lacks; on the larger one it takes its
+    // designed size back. Before it is first shown its frame is not known
+    // and the main window's stands in for it.
+    void fitsEachScreen()
+    {
+        MainWindow* main = mainWindow();
+        main->show();
+        main->move(20, 10);
+        const QRect mainFrame = main->frameGeometry();
+        const QRect mainInside = main->geometry();
+        const QMargins frame(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
+                             mainFrame.right() - mainInside.right(),
+                             mainFrame.bottom() - mainInside.bottom());
+        QVERIFY2(!frame.isNull(), "the platform draws no frame: nothing to count");
+        const QRect svga(0, 0, 800, 600);
+        const QRect large(0, 0, 1920, 1080);
+        stats::StatsWindow* w = stats::statsWindow();
+        const QSize designed = w->designedSize();
+        QCOMPARE(designed.width(), 244);
+        QVERIFY(designed.height() + frame.top() + frame.bottom() > svga.height());
+
+        w->placeBeside(main, svga); // before it is shown: its frame not known yet
+        w->show();
+        QVERIFY(svga.contains(w->frameGeometry()));
+        QCOMPARE(w->frameGeometry().height(), svga.height());
+        const int menuBar = designed.height() - 611;
+        QCOMPARE(w->content()->size(), QSize(244, svga.height() - frame.top() - frame.bottom() - menuBar));
+
+        w->placeBeside(main, large);
+        QCOMPARE(w->content()->size(), QSize(244, 611));
+        QVERIFY(large.contains(w->frameGeometry()));
+        QCOMPARE(w->frameGeometry().top(), mainFrame.top());
+
+        w->placeBeside(main, svga);
+        QVERIFY(svga.contains(w->frameGeometry()));
+        QCOMPARE(w->frameGeometry().height(), svga.height());
     }
 
     // The main window as built leaves no room beside it on the screen (the
