@@ -17,6 +17,7 @@ public:
         GameChanged,   // the game is no longer the one the page read
         TeamGone,      // the team's MainSetup row is gone
         PlayerChanged, // a player, or the game's players, no longer as read
+        PlayerGone,    // the player's Player row is gone (deleted, his rowid not given again)
         RowsChanged,   // the page's rows of the game no longer as read
         LineChanged,   // the batting line loaded is no longer stored as loaded
         LineGone,      // the row of the batting line chosen is gone

@@ -87,8 +87,11 @@ void DeletePlayerWindow::DeletePushButton_Action()
         }
     }
     // Refused: the card stays as it is, and so does the row the other
-    // program wrote.
-    if (deleted.kind() == data::Result::Kind::Refused) {
+    // program wrote; a player another program deleted is no longer listed.
+    if (deleted.reason() == data::Result::Reason::PlayerGone) {
+        if (MainWindow* main = mainWindow())
+            main->showPlayerDeletedElsewhere();
+    } else if (deleted.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(deleted.message());
         if (MainWindow* main = mainWindow())
             main->remedies().playerCard.owe(); // the player chosen again shows him as stored

@@ -24,11 +24,12 @@
 
 using namespace players;
 
-// Choosing a player reads his card. A read that fails (no connection, a
-// query failed, his row gone) leaves the card showing nobody: the label and
-// the fields empty and the default picture, so that nothing of the player
-// shown before stands under the name chosen; the player chosen again reads
-// him once more.
+// Choosing a player reads his card. A player whose row is gone (another
+// program deleted him) is no longer listed (showPlayerDeletedElsewhere). A
+// read that fails (no connection, a query failed) leaves the card showing
+// nobody: the label and the fields empty and the default picture, so that
+// nothing of the player shown before stands under the name chosen; the
+// player chosen again reads him once more.
 void MainWindow::CNTPopupMenu_Change()
 {
     auto* popup = ui::control<ui::PopupMenu>(this, QStringLiteral("CNTPopupMenu"));
@@ -36,23 +37,39 @@ void MainWindow::CNTPopupMenu_Change()
         return; // nothing chosen: the card stays as it is
     ui::PageRemedy& remedy = m_remedies.playerCard;
     LoadResult loaded;
-    QString failed = msg::cannotConnectLoad();
+    bool connected = false;
     {
         data::Connection connection(Module1::db());
-        if (connection) {
+        connected = connection.ok();
+        if (connected)
             loaded = loadCard(connection.db(), popup->tag().toLongLong());
-            failed = msg::cannotReadPlayer();
-        }
     }
     if (loaded.result) {
         showCard(this, loaded.card);
         remedy.settle();
         return;
     }
-    ui::MsgBox(failed);
+    if (connected && loaded.result.kind() == data::Result::Kind::NotFound) {
+        showPlayerDeletedElsewhere();
+        return;
+    }
+    ui::MsgBox(connected ? msg::cannotReadPlayer() : msg::cannotConnectLoad());
     ClearPlayerCard(this);
     setWellPicture(this, app::DRDP());
     remedy.owe();
+}
+
+void MainWindow::showPlayerDeletedElsewhere()
+{
+    {
+        data::Connection connection(Module1::db());
+        if (connection)
+            RefillPlayerPopup(); // a failed read keeps the selector as it is
+    }
+    ClearPlayerCard(this);
+    setWellPicture(this, app::DRDP());
+    m_remedies.playerCard.settle(); // nothing left to read: he is gone
+    ui::MsgBox(msg::playerDeletedElsewhere());
 }
 
 namespace {
@@ -111,6 +128,11 @@ void MainWindow::CNTSavePushButton_Action()
             setWellPicture(this, app::DRDP());
             return;
         }
+    }
+    // The row gone: there is no player left to save the card for.
+    if (saved.reason() == data::Result::Reason::PlayerGone) {
+        showPlayerDeletedElsewhere();
+        return;
     }
     // The card keeps what was typed. Refused: the row no longer holds the
     // card as loaded, and is left as the other program wrote it; the player

@@ -24,6 +24,13 @@ inline QString cardNotRead()
     return QStringLiteral("The card of this Player could not be read; choose the Player again. "
                           "Nothing was saved or deleted.");
 }
+// Choosing, saving or deleting a player whose Player row another program
+// deleted: the players are listed anew, without him, and the card shows
+// nobody.
+inline QString playerDeletedElsewhere()
+{
+    return QStringLiteral("This Player was deleted by another program. The Players are listed again.");
+}
 inline QString saveFailed()
 {
     return QStringLiteral("Could not save the Player's changes; they are still on the card");

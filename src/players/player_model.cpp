@@ -103,14 +103,45 @@ LoadResult loadCard(data::Database& db, qint64 rowid)
     return result;
 }
 
-data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QString& refusal)
+namespace {
+
+// What Player row `player.rowid` holds now.
+enum class StoredPlayer {
+    Same,  // a player of `player.team` named `player.name`
+    Other, // another player (renamed, or his rowid given to a new player)
+    Gone,  // no row
+};
+
+std::optional<StoredPlayer> storedPlayer(data::Database& db, const PlayerRef& player)
 {
     const auto rows =
         db.select(QStringLiteral("select TeamName, PlayerName from Player where rowid = ?"), {player.rowid});
     if (!rows)
+        return std::nullopt;
+    if (rows->isEmpty())
+        return StoredPlayer::Gone;
+    const data::Row& row = rows->first();
+    return row.text(QStringLiteral("TeamName")) == player.team
+            && row.text(QStringLiteral("PlayerName")) == player.name
+        ? StoredPlayer::Same
+        : StoredPlayer::Other;
+}
+
+// The refusal of the card's save or of a player's deletion whose Player row
+// is gone.
+data::Result playerGone()
+{
+    return data::Result::refused(msg::playerDeletedElsewhere(), data::Result::Reason::PlayerGone);
+}
+
+} // namespace
+
+data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QString& refusal)
+{
+    const std::optional<StoredPlayer> stored = storedPlayer(db, player);
+    if (!stored)
         return failed(db, "looking for a player");
-    if (rows->isEmpty() || rows->first().text(QStringLiteral("TeamName")) != player.team
-        || rows->first().text(QStringLiteral("PlayerName")) != player.name)
+    if (*stored != StoredPlayer::Same)
         return data::Result::refused(refusal, data::Result::Reason::PlayerChanged);
     return data::Result::done();
 }
@@ -120,7 +151,9 @@ data::Result requireCard(data::Database& db, const PlayerCard& loaded)
     const LoadResult stored = loadCard(db, loaded.rowid);
     if (stored.result.kind() == data::Result::Kind::Failed)
         return stored.result;
-    if (!stored.result || stored.card != loaded)
+    if (stored.result.kind() == data::Result::Kind::NotFound)
+        return playerGone();
+    if (stored.card != loaded)
         return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
     return data::Result::done();
 }
@@ -290,8 +323,13 @@ data::Result deletePlayer(data::Database& db, const PlayerRef& player)
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "deleting a player: no transaction");
-    if (const data::Result same = requirePlayer(db, player, playerChangedMessage()); !same)
-        return same;
+    const std::optional<StoredPlayer> stored = storedPlayer(db, player);
+    if (!stored)
+        return failed(db, "deleting a player: looking for him");
+    if (*stored == StoredPlayer::Gone)
+        return playerGone();
+    if (*stored == StoredPlayer::Other)
+        return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
     // His rows go whatever form his number is stored in.
     static const char* const statements[] = {
         "delete from BattingOrder where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",

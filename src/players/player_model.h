@@ -79,17 +79,18 @@ data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QS
 // Whether Player row `loaded.rowid` still holds the card `loaded` as
 // loadCard read it: the team, the name, every one of the nineteen texts and
 // the photo's bytes (a NULL column reads as "", or as no bytes, both times).
-// Done when it does; refused with playerChangedMessage() when the row is
-// gone or anything of it differs (another copy of the program changed the
-// player, or deleted him and gave his rowid to a new player of any team);
-// failed when the query failed. The card's save calls it inside its
+// Done when it does; refused with msg::playerDeletedElsewhere() and reason
+// PlayerGone when the row is gone; refused with playerChangedMessage() and
+// reason PlayerChanged when anything of it differs (another copy of the
+// program changed the player, or deleted him and gave his rowid to a new
+// player of any team); failed when the query failed. The card's save calls it inside its
 // transaction, before it writes.
 data::Result requireCard(data::Database& db, const PlayerCard& loaded);
 
 // Stores the name, the nineteen texts and the photo of `card` into the
 // Player row `loaded.rowid`, by one statement in one transaction, while that
 // row still holds the card `loaded` as it was read (requireCard): refused
-// with playerChangedMessage(), nothing written, when it does not. Empty
+// as requireCard refuses, nothing written, when it does not. Empty
 // texts are stored as empty texts, an empty photo as NULL, so that the row
 // afterwards reads back as `card` with `loaded`'s rowid and team. Nothing
 // changes unless done.
@@ -156,11 +157,13 @@ data::Result addPlayer(data::Database& db, const QString& team, const QString& t
 // Deletes the player `player` names: his Player row and his rows in
 // Attendance, BattingOrder, Position and BattingStats (each whose Playerid
 // names him, games::wholePlayerId, in any form), in one transaction,
-// while that row still is a player of `player.team` named `player.name`
-// (requirePlayer): refused with playerChangedMessage(), nothing deleted,
-// when it is gone or now holds another player (another copy of the program
-// deleted or renamed him, perhaps giving his rowid to a new player of any
-// team). A change of any other field of his does not stop the deletion.
+// while that row still is a player of `player.team` named `player.name`,
+// as requirePlayer decides; nothing is deleted otherwise: refused with
+// msg::playerDeletedElsewhere() and reason PlayerGone when the row is gone
+// (another copy of the program deleted him), with playerChangedMessage()
+// and reason PlayerChanged when it now holds another player (he was
+// renamed, or his rowid given to a new player of any team). A change of any
+// other field of his does not stop the deletion.
 data::Result deletePlayer(data::Database& db, const PlayerRef& player);
 
 } // namespace players

@@ -152,32 +152,38 @@ private slots:
     // Another copy of the program changed the row after the card was loaded:
     // deleted the player (his rowid perhaps going to a new player, of this
     // team or another), renamed him, or changed any other field of his. The
-    // save writes nothing anywhere.
+    // save writes nothing anywhere, and says whether his row is gone.
     void saveWritesOnlyThePlayerLoaded_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::newRow("deleted") << "delete from Player where rowid = ?";
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("deleted") << "delete from Player where rowid = ?" << true;
         QTest::newRow("rowid to a new player of the team")
             << "delete from Player where rowid = ?; insert into Player(rowid, TeamName, PlayerName) "
-               "values(?, 'O''Brien''s Bears', 'Newcomer')";
+               "values(?, 'O''Brien''s Bears', 'Newcomer')"
+            << false;
         QTest::newRow("rowid to another team's player of that name")
             << "delete from Player where rowid = ?; insert into Player(rowid, TeamName, PlayerName) "
-               "values(?, 'Tigers', 'Ann')";
-        QTest::newRow("renamed") << "update Player set PlayerName = 'Anna' where rowid = ?";
-        QTest::newRow("cell phone") << "update Player set CellPhone = '555-0101' where rowid = ?";
-        QTest::newRow("photo") << "update Player set PlayerPic = x'FFD8FFD9' where rowid = ?";
+               "values(?, 'Tigers', 'Ann')"
+            << false;
+        QTest::newRow("renamed") << "update Player set PlayerName = 'Anna' where rowid = ?" << false;
+        QTest::newRow("cell phone") << "update Player set CellPhone = '555-0101' where rowid = ?" << false;
+        QTest::newRow("photo") << "update Player set PlayerPic = x'FFD8FFD9' where rowid = ?" << false;
     }
     void saveWritesOnlyThePlayerLoaded()
     {
         QFETCH(QString, change);
+        QFETCH(bool, gone);
         const players::PlayerCard loaded = players::loadCard(db(), ids[1]).card;
         QCOMPARE(loaded.name, QStringLiteral("Ann"));
         for (const QString& statement : change.split(QStringLiteral("; ")))
             QVERIFY(db().exec(statement, {ids[1]}));
         players::PlayerCard card = loaded;
         card.fields = numberedFields(QStringLiteral("ghost "));
-        QCOMPARE(players::saveCard(db(), loaded, card),
-                 Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged));
+        QCOMPARE(
+            players::saveCard(db(), loaded, card),
+            gone ? Result::refused(players::msg::playerDeletedElsewhere(), data::Result::Reason::PlayerGone)
+                 : Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged));
         QCOMPARE(testing::countRows(
                      db(), QStringLiteral("select count(*) from Player where PlayerNumber = 'ghost 0'")),
                  0);
@@ -238,15 +244,14 @@ private slots:
                 QVERIFY(db().exec(change, {id}));
         players::PlayerCard typed = savedCard;
         typed.fields[5] = QStringLiteral("555-0199");
-        QCOMPARE(players::saveCard(db(), savedCard, typed),
-                 cardSaved
-                     ? Result::done()
-                     : Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged));
+        // A row gone is told apart from a row changed.
+        const Result refused = change.startsWith(QStringLiteral("delete"))
+            ? Result::refused(players::msg::playerDeletedElsewhere(), data::Result::Reason::PlayerGone)
+            : Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged);
+        QCOMPARE(players::saveCard(db(), savedCard, typed), cardSaved ? Result::done() : refused);
         QCOMPARE(players::loadCard(db(), saved).card.fields[5] == typed.fields[5], cardSaved);
         QCOMPARE(players::deletePlayer(db(), {doomed, doomedCard.teamName, doomedCard.name}),
-                 deleted
-                     ? Result::done()
-                     : Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged));
+                 deleted ? Result::done() : refused);
         QCOMPARE(players::loadCard(db(), doomed).result.kind() == Result::Kind::NotFound,
                  deleted || change.startsWith(QStringLiteral("delete")));
     }

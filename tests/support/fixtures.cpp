@@ -24,6 +24,8 @@ const char* reasonName(Result::Reason reason)
         return "team gone";
     case Result::Reason::PlayerChanged:
         return "player changed";
+    case Result::Reason::PlayerGone:
+        return "player gone";
     case Result::Reason::RowsChanged:
         return "rows changed";
     case Result::Reason::LineChanged:

@@ -62,6 +62,14 @@ public:
     // order, nothing selected; each item carries the player's rowid.
     // Expects Module1::db() connected.
     void RefillPlayerPopup();
+    // The player the card's selector chose was found deleted by another
+    // program (his Player row gone) when he was chosen, saved or deleted:
+    // the players are listed anew (RefillPlayerPopup, nothing chosen; a
+    // failed read leaves the selector as it is), the card shows nobody (no
+    // player loaded, the default picture) and owes no read, and the coach is
+    // told so once. Save Changes and Delete then answer as with no player
+    // chosen. Connects by itself.
+    void showPlayerDeletedElsewhere();
     // Makes `team` the current team and shows it: every team-dependent
     // control back in its design state, then the games and players of the
     // team filled in. Reads before it changes anything: false (and nothing

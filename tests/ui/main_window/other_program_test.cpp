@@ -4,6 +4,7 @@
 // following this window's own changes never takes the other copy's on
 // unseen; a coach working alone is never refused.
 
+#include "app/default_picture.h"
 #include "app/module1.h"
 #include "data/connection.h"
 #include "data/database.h"
@@ -12,6 +13,8 @@
 #include "lineup/lineup_messages.h"
 #include "players/add_player_window.h"
 #include "players/delete_player_window.h"
+#include "players/player_card_ui.h"
+#include "players/player_messages.h"
 #include "players/player_model.h"
 #include "stats/batting/batting_messages.h"
 #include "support/controls.h"
@@ -19,11 +22,14 @@
 #include "support/fixtures.h"
 #include "support/other_program.h"
 #include "support/test_env.h"
+#include "ui/image_well.h"
 #include "ui/list_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup_menu.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -626,6 +632,70 @@ private slots:
             click(w, "PLRSelectionPushButton");
             QCOMPARE(env->takeMessages(), QStringList());
         }
+    }
+
+    // Another program deletes Cy's Player row after the players were
+    // listed: choosing him, or "Save Changes" or "Delete" of his card loaded
+    // before, says so once and lists the players anew, without him, nothing
+    // chosen; the card shows nobody and owes no read, so that "Save Changes"
+    // and "Delete" answer as with no player chosen. Nothing is written, and
+    // the others' cards save as ever.
+    void playerAnotherProgramDeletedIsListedAnew_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("chosen again") << "choose";
+        QTest::newRow("Save Changes") << "save";
+        QTest::newRow("Delete") << "delete";
+    }
+    void playerAnotherProgramDeletedIsListedAnew()
+    {
+        QFETCH(QString, action);
+        ui::PopupMenu* cards = popup("CNTPopupMenu");
+        auto* well = w->control<ui::ImageWell>("PLRImageWell");
+        choose(w, "CNTPopupMenu", QStringLiteral("Cy"));
+        field("CNTCityEditField")->setText(QStringLiteral("Oak"));
+        QPointer<players::DeletePlayerWindow> ask;
+        if (action == "choose") {
+            choose(w, "CNTPopupMenu", QStringLiteral("Ann"));
+        } else if (action == "delete") {
+            click(w, "PLRDeletePushButton");
+            ask = players::deletePlayerWindow();
+            QVERIFY(ask->isVisible());
+        }
+        QCOMPARE(env->takeMessages(), QStringList());
+        otherProgram({"delete from Player where rowid = %3"});
+        const QStringList before = everyRow();
+
+        if (action == "choose")
+            choose(w, "CNTPopupMenu", QStringLiteral("Cy"));
+        else if (action == "save")
+            click(w, "CNTSavePushButton");
+        else
+            click(ask, "DeletePushButton");
+        QCOMPARE(env->takeMessages(), QStringList{players::msg::playerDeletedElsewhere()});
+        QCOMPARE(everyRow(), before);
+        QCOMPARE(testing::popupRows(cards), (QStringList{"Ann", "Bo Li", "Sam", "Liam Carter"}));
+        QCOMPARE(cards->listIndex(), -1);
+        QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), QString());
+        for (const QString& name : players::cardFieldNames())
+            QVERIFY2(field(qPrintable(name))->text().isEmpty(), qPrintable(name));
+        QCOMPARE(well->image(), app::DRDP());
+        QCOMPARE(players::loadedPlayer(w), 0);
+        QVERIFY(!w->remedies().playerCard.owes());
+        if (ask)
+            QVERIFY(!ask->isVisible());
+
+        click(w, "CNTSavePushButton");
+        click(w, "PLRDeletePushButton");
+        QCOMPARE(env->takeMessages(),
+                 (QStringList{players::msg::nameBlank(), players::msg::noPlayerToDelete()}));
+        QCOMPARE(everyRow(), before);
+
+        choose(w, "CNTPopupMenu", QStringLiteral("Bo Li"));
+        field("CNTCityEditField")->setText(QStringLiteral("Oak"));
+        click(w, "CNTSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(stored("select City as v from Player where rowid = ?", {ids[1]}), QStringLiteral("Oak"));
     }
 
     // The line loaded on Batting Stats is Sam's; this window deletes Sam, or
