@@ -36,6 +36,56 @@ private slots:
 
 private:
     MainWindow* w = nullptr;
+
+    // "Player 1" .. "Player `count`".
+    static QStringList playerNames(int count)
+    {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names << QStringLiteral("Player %1").arg(i);
+        return names;
+    }
+    // The team "Tigers" of `names` and its one game, played by the first
+    // `playing` of them; their rowids.
+    QList<qint64> addTeamAndGame(const QStringList& names, qsizetype playing)
+    {
+        const QList<qint64> ids = testing::addTeam(db(), QStringLiteral("Tigers"), 3, names);
+        const qint64 game =
+            testing::addGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
+        if (!testing::setAttendance(db(), game, ids.mid(0, playing)))
+            return {};
+        return ids;
+    }
+    // The team opened in a new main window, its game chosen on "Positions".
+    void openPositions()
+    {
+        w = new MainWindow;
+        QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
+        db().close();
+        Module1::Checkbit = 1;
+        w->findChild<ui::PopupMenu*>("POSGameDatePopupMenu")->setListIndex(0);
+    }
+    // Another program runs `statements` on the file, then deletes `players`
+    // as "Delete Player" does: their Player rows, listings and rows.
+    void otherProgram(const QString& file, const QList<QPair<QString, QVariantList>>& statements,
+                      const QList<qint64>& players)
+    {
+        data::Database other(file);
+        QVERIFY(other.connect());
+        for (const auto& [sql, values] : statements)
+            QVERIFY(other.exec(sql, values));
+        for (qint64 id : players) {
+            for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+                QVERIFY(other.exec(
+                    QStringLiteral("delete from %1 where Playerid = ?").arg(QLatin1String(table)), {id}));
+            QVERIFY(other.exec(QStringLiteral("delete from Player where rowid = ?"), {id}));
+        }
+    }
+    void setPosition(int row, const QString& code)
+    {
+        ui::PopupMenu* popup = w->PLRPopupMenu(row);
+        popup->setListIndex(popup->findText(code));
+    }
 };
 
 void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce_data()
@@ -53,13 +103,9 @@ void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce_data()
 void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
 {
     QFETCH(int, playing);
-    QStringList names;
-    for (int i = 1; i <= 25; ++i)
-        names << QStringLiteral("Player %1").arg(i);
-    const QList<qint64> ids = testing::addTeam(db(), QStringLiteral("Tigers"), 3, names);
-    const qint64 game =
-        testing::addGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
-    QVERIFY(testing::setAttendance(db(), game, ids.mid(0, playing)));
+    const QStringList names = playerNames(25);
+    const QList<qint64> ids = addTeamAndGame(names, playing);
+    QVERIFY(!ids.isEmpty());
     const QString last = names.at(playing - 1);
     QVERIFY(db().exec("update Position set INGtxt0 = 'Cat' where Playerid = ?", {ids.at(playing - 1)}));
 
@@ -83,12 +129,7 @@ void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
                 && op.page == name->page && op.from.y() == name->from.y());
     QVERIFY(codeDrawn);
 
-    w = new MainWindow;
-    QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
-    db().close();
-    Module1::Checkbit = 1;
-
-    w->findChild<ui::PopupMenu*>("POSGameDatePopupMenu")->setListIndex(0);
+    openPositions();
     const QStringList said = env->takeMessages();
     if (playing <= 20) {
         QCOMPARE(said, QStringList());
@@ -114,34 +155,17 @@ void PositionsPageLimitTest::playersPastTheLastRowAreNamedOnce()
 // position chosen there is saved.
 void PositionsPageLimitTest::rowLeavingAfterASaveShowsTheNextListing()
 {
-    QStringList names;
-    for (int i = 1; i <= 22; ++i)
-        names << QStringLiteral("Player %1").arg(i);
-    const QList<qint64> ids = testing::addTeam(db(), QStringLiteral("Tigers"), 3, names);
-    const qint64 game =
-        testing::addGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
-    QVERIFY(testing::setAttendance(db(), game, ids));
+    const QStringList names = playerNames(22);
+    const QList<qint64> ids = addTeamAndGame(names, names.size());
+    QVERIFY(!ids.isEmpty());
     QVERIFY(db().exec("update Position set ING0 = 7, INGtxt0 = 'SS', INGtxt1 = 'Out' where Playerid = ?",
                       {ids.at(20)}));
     const QString file = db().file();
-
-    w = new MainWindow;
-    QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
-    db().close();
-    Module1::Checkbit = 1;
-    w->findChild<ui::PopupMenu*>("POSGameDatePopupMenu")->setListIndex(0);
+    openPositions();
     QCOMPARE(env->takeMessages(), QStringList{lineup::msg::playersNotShown(20, names.mid(20))});
 
-    ui::PopupMenu* first = w->PLRPopupMenu(0);
-    first->setListIndex(first->findText(QStringLiteral("Cat")));
-    {
-        data::Database other(file);
-        QVERIFY(other.connect());
-        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-            QVERIFY(other.exec(QStringLiteral("delete from %1 where Playerid = ?").arg(QLatin1String(table)),
-                               {ids.at(2)}));
-        QVERIFY(other.exec(QStringLiteral("delete from Player where rowid = ?"), {ids.at(2)}));
-    }
+    setPosition(0, QStringLiteral("Cat"));
+    otherProgram(file, {}, {ids.at(2)});
     testing::click(w, "POSSavePushButton");
     QCOMPARE(env->takeMessages(), QStringList());
 
@@ -162,8 +186,7 @@ void PositionsPageLimitTest::rowLeavingAfterASaveShowsTheNextListing()
     QCOMPARE(w->PLRPopupMenu(0)->text(), QStringLiteral("Cat"));
 
     // His position chosen there is his to save.
-    ui::PopupMenu* last = w->PLRPopupMenu(19);
-    last->setListIndex(last->findText(QStringLiteral("LF")));
+    setPosition(19, QStringLiteral("LF"));
     testing::click(w, "POSSavePushButton");
     QCOMPARE(env->takeMessages(), QStringList());
     QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ? and INGtxt0 = 'LF'"
@@ -192,35 +215,17 @@ void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow_data()
 void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow()
 {
     QFETCH(int, deleted);
-    QStringList names;
-    for (int i = 1; i <= 21; ++i)
-        names << QStringLiteral("Player %1").arg(i);
-    const QList<qint64> ids = testing::addTeam(db(), QStringLiteral("Tigers"), 3, names);
-    const qint64 game =
-        testing::addGame(db(), QStringLiteral("Tigers"), QStringLiteral("2010-05-01 18:30:00"));
-    QVERIFY(testing::setAttendance(db(), game, ids));
+    const QStringList names = playerNames(21);
+    const QList<qint64> ids = addTeamAndGame(names, names.size());
+    QVERIFY(!ids.isEmpty());
     QVERIFY(db().exec("update Position set ING0 = 19, INGtxt0 = 'Out' where Playerid = ?", {ids.at(20)}));
     const QString file = db().file();
-
-    w = new MainWindow;
-    QVERIFY(w->loadTeam(QStringLiteral("Tigers")));
-    db().close();
-    Module1::Checkbit = 1;
-    w->findChild<ui::PopupMenu*>("POSGameDatePopupMenu")->setListIndex(0);
+    openPositions();
     QCOMPARE(env->takeMessages(), QStringList{lineup::msg::playersNotShown(20, {names.last()})});
-    ui::PopupMenu* second = w->PLRPopupMenu(1);
-    second->setListIndex(second->findText(QStringLiteral("Cat")));
-    {
-        data::Database other(file);
-        QVERIFY(other.connect());
-        QVERIFY(other.exec("update Position set ING0 = 7, INGtxt0 = 'SS' where Playerid = ?", {ids.at(20)}));
-        for (qint64 id : ids.mid(0, deleted)) {
-            for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
-                QVERIFY(other.exec(
-                    QStringLiteral("delete from %1 where Playerid = ?").arg(QLatin1String(table)), {id}));
-            QVERIFY(other.exec(QStringLiteral("delete from Player where rowid = ?"), {id}));
-        }
-    }
+
+    setPosition(1, QStringLiteral("Cat"));
+    otherProgram(file, {{"update Position set ING0 = 7, INGtxt0 = 'SS' where Playerid = ?", {ids.at(20)}}},
+                 ids.mid(0, deleted));
     testing::click(w, "POSSavePushButton");
     QCOMPARE(env->takeMessages(), QStringList());
     auto* grid = w->findChild<ui::ListBox*>("PositonsListBox");
@@ -233,8 +238,7 @@ void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow()
     // The next Save, another row changed (or none): stored, his SS kept.
     testing::click(w, "POSSavePushButton");
     QCOMPARE(env->takeMessages(), QStringList());
-    ui::PopupMenu* first = w->PLRPopupMenu(0);
-    first->setListIndex(first->findText(QStringLiteral("LF")));
+    setPosition(0, QStringLiteral("LF"));
     testing::click(w, "POSSavePushButton");
     QCOMPARE(env->takeMessages(), QStringList());
     const qint64 firstShown = ids.at(deleted);
