@@ -35,18 +35,19 @@ bool goneWithPlayer(qint64 playerId, const QSet<qint64>& deleted)
     return playerId > 0 && deleted.contains(playerId);
 }
 
-GoneRows::GoneRows(const char* table, qint64 gameId)
-    : m_table(QLatin1String(table))
+GoneRows::GoneRows(Table table, qint64 gameId)
+    : m_table(table)
     , m_gameId(gameId)
 {
 }
 
 data::Result GoneRows::note(data::Database& db, qint64 rowId, qint64 playerId)
 {
-    // Only the table's name, one of two constants, is put into the text.
-    const std::optional<data::Row> left = db.selectOne(
-        QStringLiteral("select count(*) as n from %1 where rowid = ? and Gameid = ?").arg(m_table),
-        {rowId, m_gameId});
+    const std::optional<data::Row> left =
+        db.selectOne(m_table == Table::BattingOrder
+                         ? QStringLiteral("select count(*) as n from BattingOrder where rowid = ? and Gameid = ?")
+                         : QStringLiteral("select count(*) as n from Position where rowid = ? and Gameid = ?"),
+                     {rowId, m_gameId});
     if (!left)
         return data::Result::failed(QStringLiteral("lineup: cannot look up a row"), db.lastError());
     if (left->integer(QStringLiteral("n")) > 0)
@@ -58,8 +59,6 @@ data::Result GoneRows::note(data::Database& db, qint64 rowId, qint64 playerId)
 
 data::Result GoneRows::requireGoneWithPlayers(data::Database& db) const
 {
-    if (m_players.isEmpty())
-        return data::Result::done();
     const std::optional<QSet<qint64>> deleted = deletedPlayers(db, m_players);
     if (!deleted)
         return data::Result::failed(QStringLiteral("lineup: cannot look up a player"), db.lastError());

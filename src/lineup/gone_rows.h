@@ -3,7 +3,6 @@
 #include "data/result.h"
 
 #include <QSet>
-#include <QString>
 
 #include <optional>
 
@@ -34,8 +33,8 @@ bool goneWithPlayer(qint64 playerId, const QSet<qint64>& deleted);
 // or gone from it (left out, if the rule above allows it).
 class GoneRows {
 public:
-    // `table` is "BattingOrder" or "Position", a constant.
-    GoneRows(const char* table, qint64 gameId);
+    enum class Table { BattingOrder, Position };
+    GoneRows(Table table, qint64 gameId);
 
     // Row `rowId` of `playerId` was not as read: done when it is gone from
     // the game (noted), refused with msg::rowsChanged() when the game still
@@ -47,10 +46,9 @@ public:
     data::Result requireGoneWithPlayers(data::Database& db) const;
 
     bool contains(qint64 rowId) const { return m_rows.contains(rowId); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
 
 private:
-    QString m_table;
+    Table m_table;
     qint64 m_gameId = 0;
     QSet<qint64> m_rows;    // the rows noted gone
     QSet<qint64> m_players; // and their players

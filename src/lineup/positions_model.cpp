@@ -237,7 +237,7 @@ public:
         , m_rows(rows)
         , m_read(loaded)
         , m_now(loaded)
-        , m_gone("Position", game.id)
+        , m_gone(GoneRows::Table::Position, game.id)
         , m_rowIds(rows.size())
     {
         for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -446,14 +446,11 @@ private:
                 now.append(*it);
         }
         // A row that names no player is neither written nor checked: it
-        // keeps its rows as they now stand.
-        QSet<qint64> stored;
-        for (const StoredPositionRow& row : std::as_const(now))
-            stored.insert(row.rowId);
+        // keeps those of its rows that were read again.
         for (qsizetype i = 0; i < m_rows.size(); ++i)
             if (m_rows.at(i).playerId <= 0)
                 for (qint64 rowId : m_rows.at(i).rowIds)
-                    if (stored.contains(rowId))
+                    if (reread.contains(rowId))
                         m_rowIds[i] << rowId;
         saved.rows = std::move(now);
         saved.rowIds = m_rowIds;
