@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "lineup/lineup_messages.h"
 
+#include <QStringList>
+
 namespace lineup {
 
 namespace {
@@ -17,16 +19,20 @@ data::Result rowsChanged()
 std::optional<QSet<qint64>> deletedPlayers(data::Database& db, const QSet<qint64>& players)
 {
     QSet<qint64> deleted;
-    for (qint64 player : players) {
-        if (player <= 0)
-            continue; // names nobody: no Player row to be deleted
-        const std::optional<data::Row> row =
-            db.selectOne(QStringLiteral("select count(*) as n from Player where rowid = ?"), {player});
-        if (!row)
-            return std::nullopt;
-        if (row->integer(QStringLiteral("n")) == 0)
-            deleted.insert(player);
-    }
+    QStringList ids;
+    for (qint64 player : players)
+        if (player > 0) // names nobody: no Player row to be deleted
+            ids << QString::number(player);
+    if (ids.isEmpty())
+        return deleted;
+    // The players go in as one bound value, a JSON array.
+    const std::optional<data::Rows> rows = db.select(
+        QStringLiteral("select value as id from json_each(?) where value not in (select rowid from Player)"),
+        {QStringLiteral("[%1]").arg(ids.join(QLatin1Char(',')))});
+    if (!rows)
+        return std::nullopt;
+    for (const data::Row& row : *rows)
+        deleted.insert(row.integer(QStringLiteral("id")));
     return deleted;
 }
 
@@ -43,11 +49,11 @@ GoneRows::GoneRows(Table table, qint64 gameId)
 
 data::Result GoneRows::note(data::Database& db, qint64 rowId, qint64 playerId)
 {
-    const std::optional<data::Row> left =
-        db.selectOne(m_table == Table::BattingOrder
-                         ? QStringLiteral("select count(*) as n from BattingOrder where rowid = ? and Gameid = ?")
-                         : QStringLiteral("select count(*) as n from Position where rowid = ? and Gameid = ?"),
-                     {rowId, m_gameId});
+    const std::optional<data::Row> left = db.selectOne(
+        m_table == Table::BattingOrder
+            ? QStringLiteral("select count(*) as n from BattingOrder where rowid = ? and Gameid = ?")
+            : QStringLiteral("select count(*) as n from Position where rowid = ? and Gameid = ?"),
+        {rowId, m_gameId});
     if (!left)
         return data::Result::failed(QStringLiteral("lineup: cannot look up a row"), db.lastError());
     if (left->integer(QStringLiteral("n")) > 0)

@@ -20,7 +20,7 @@ class Database;
 namespace lineup {
 
 // The players among `players` (player rowids) whose Player row is gone; one
-// look-up per player, none for an empty set. nullopt when a look-up failed.
+// query, none for an empty set. nullopt when the query failed.
 // Expects `db` connected.
 std::optional<QSet<qint64>> deletedPlayers(data::Database& db, const QSet<qint64>& players);
 

@@ -362,25 +362,21 @@ namespace {
 
 // Takes out of the page the rows whose listing the game no longer has
 // (page.listings), the rows below moving up with their name, their popup's
-// selection and their grid row; and out of every row the rowids no longer
-// stored (page.loaded).
-void dropGoneListings(MainWindow& window, PositionsPage& page, ui::ListBox& grid)
+// selection and their grid row; every row left holds its listing's rows as
+// stored (`own`).
+void dropGoneListings(MainWindow& window, PositionsPage& page, ui::ListBox& grid,
+                      const QHash<qint64, QList<qint64>>& own)
 {
-    QSet<qint64> listings;
-    for (const PageListing& listing : std::as_const(page.listings))
-        listings.insert(listing.row);
-    QSet<qint64> rowIds;
-    for (const StoredPositionRow& row : std::as_const(page.loaded))
-        rowIds.insert(row.rowId);
     QList<PositionRow> kept;
     for (int from = 0; from < page.rows.size(); ++from) {
-        if (!listings.contains(page.rows.at(from).listing)) {
+        const auto listed = own.constFind(page.rows.at(from).listing);
+        if (listed == own.cend()) {
             grid.removeRow(int(kept.size()));
             continue;
         }
         const int to = int(kept.size());
         kept.append(page.rows.at(from));
-        kept.last().rowIds.removeIf([&rowIds](qint64 id) { return !rowIds.contains(id); });
+        kept.last().rowIds = *listed;
         if (to == from)
             continue;
         QLabel* fromLabel = window.PLRStaticText(from);
@@ -404,24 +400,21 @@ void dropGoneListings(MainWindow& window, PositionsPage& page, ui::ListBox& grid
 }
 
 // Fills the page's rows up to kPositionRows with the listings past them that
-// the game still has (page.listings), in their order, each with its
-// positions as stored (page.loaded).
-void showUnshownListings(MainWindow& window, PositionsPage& page, ui::ListBox& grid)
+// the game still has, in their order, each with its rows and positions as
+// stored (`own`, page.loaded), a row made for it since included.
+void showUnshownListings(MainWindow& window, PositionsPage& page, ui::ListBox& grid,
+                         const QHash<qint64, QList<qint64>>& own)
 {
-    QSet<qint64> listings;
-    for (const PageListing& listing : std::as_const(page.listings))
-        listings.insert(listing.row);
-    page.unshown.removeIf(
-        [&listings](const PlayerPositions& player) { return !listings.contains(player.listing); });
+    page.unshown.removeIf([&own](const PlayerPositions& player) { return !own.contains(player.listing); });
     QHash<qint64, const StoredPositionRow*> byRowId;
     for (const StoredPositionRow& row : std::as_const(page.loaded))
         byRowId.insert(row.rowId, &row);
     while (page.rows.size() < kPositionRows && !page.unshown.isEmpty()) {
         PlayerPositions player = page.unshown.takeFirst();
-        player.rowIds.removeIf([&byRowId](qint64 id) { return !byRowId.contains(id); });
-        const StoredPositionRow* own =
+        player.rowIds = own.value(player.listing);
+        const StoredPositionRow* first =
             player.rowIds.isEmpty() ? nullptr : byRowId.value(player.rowIds.first());
-        appendPageRow(window, page, grid, player, own ? own->innings : InningPositions{});
+        appendPageRow(window, page, grid, player, first ? first->innings : InningPositions{});
     }
 }
 
@@ -435,22 +428,16 @@ void showStoredPositionRows(MainWindow& window, PositionsPage& page, const PageL
         return;
     page.loaded = stored;
     page.listings = listings;
-    dropGoneListings(window, page, *grid);
-    showUnshownListings(window, page, *grid);
-    const QList<const StoredPositionRow*> own = ownRows(page, stored);
+    const QHash<qint64, QList<qint64>> own = rowsOfListings(listings, stored);
+    dropGoneListings(window, page, *grid, own);
+    showUnshownListings(window, page, *grid, own);
+    const QList<const StoredPositionRow*> first = ownRows(page, stored);
     const int innings = std::min(grid->columnCount() - 1, kInnings);
     for (int i = 0; i < page.rows.size() && i < grid->rowCount(); ++i)
         for (int k = 0; k < innings; ++k)
-            grid->setCell(i, k + 1, own.at(i) ? own.at(i)->innings[k].code : QString());
+            grid->setCell(i, k + 1, first.at(i) ? first.at(i)->innings[k].code : QString());
     grid->viewport()->update();
     showInning(window, page, stored, inning);
-}
-
-void showSavedInning(MainWindow& window, PositionsPage& page, int inning, const SavedInning& saved)
-{
-    for (qsizetype i = 0; i < page.rows.size() && i < saved.rowIds.size(); ++i)
-        page.rows[i].rowIds = saved.rowIds.at(i);
-    showStoredPositionRows(window, page, saved.listings, saved.rows, inning);
 }
 
 } // namespace lineup

@@ -92,21 +92,19 @@ QList<PositionChoice> positionChoices(const MainWindow& window, const PositionsP
 // selection when it has none; that inning is then shown.
 void showInning(MainWindow& window, PositionsPage& page, const StoredPositions& stored, int inning);
 // After a new read of the game's listings and Position rows (`listings`
-// and `stored`, the rows the page loaded as they now stand): the page holds
-// them as loaded; a row whose listing is gone (its player deleted by
-// another program) leaves the page, the rows below it moving up, and the
-// listings past the page's rows follow, so that it shows the game's first
-// kPositionRows listings; the grid shows every row's codes as stored, and
-// each row's popup the entry of inning `inning` (0..8).
+// and `stored`: after another inning was chosen, or as a save left them):
+// the page holds them as loaded, and shows what is stored; each row holds
+// its listing's rows as games::pairRows pairs them (a row made by a save
+// from then on); a row whose listing is gone (its player deleted by another
+// program) leaves the page, the rows below it moving up, and the listings
+// past the page's rows follow, with their rows as stored now, so that it
+// shows the game's first kPositionRows listings; the grid shows every row's
+// codes as stored, and each row's popup the entry of inning `inning` (0..8).
+// A choice that could not be stored (its rows went with its deleted player)
+// is not shown.
 void showStoredPositionRows(MainWindow& window, PositionsPage& page, const PageListings& listings,
                             const StoredPositions& stored, int inning);
 // Clears the selection of every shown row's popup: no inning is shown.
 void clearPositionSelections(MainWindow& window, PositionsPage& page);
-// After a save of inning `inning` (savePositions): the page shows what is
-// stored, as `saved` read it in the save's transaction. Each row holds its
-// rows as now stored (a row made for a listing without one from then on),
-// and showStoredPositionRows shows them: the choices stored, a choice that
-// could not be stored (its rows went with its deleted player) not.
-void showSavedInning(MainWindow& window, PositionsPage& page, int inning, const SavedInning& saved);
 
 } // namespace lineup

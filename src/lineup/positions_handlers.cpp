@@ -34,7 +34,8 @@ void loadPositionsPage(MainWindow& window, PositionsPage& page, ui::PopupMenu& p
         return;
     }
     const QString team = Module1::currentTeam();
-    const MainWindow::ChosenGame game = window.readChosenGame(connection.db(), popup, msg::readFailed(), &remedy);
+    const MainWindow::ChosenGame game =
+        window.readChosenGame(connection.db(), popup, msg::readFailed(), &remedy);
     if (!game) {
         clearPositionGrid(window); // none chosen, moved by another program, or not read: nothing to show
         return;
@@ -187,7 +188,7 @@ void MainWindow::POSSavePushButton_Action()
         return;
     }
     remedy.settle(); // nothing is left to repair
-    showSavedInning(*this, m_positions, inning, saved);
+    showStoredPositionRows(*this, m_positions, saved.listings, saved.rows, inning);
     // The check reads what the page shows now: what is stored.
     if (const auto code = duplicatePosition(positionChoices(*this, m_positions)))
         ui::MsgBox(msg::duplicatePosition(*code));

@@ -71,39 +71,6 @@ std::optional<StoredPositionRow> addPositionRow(data::Database& db, qint64 gameI
     return storedPositionRows(*rows).first();
 }
 
-// A game's listings and Position rows as stored: each one's rowid and its
-// Playerid as stored, in rowid order.
-struct GameRows {
-    QList<qint64> listings;
-    QList<QVariant> listingPlayers;
-    QList<qint64> rows;
-    QList<QVariant> rowPlayers;
-};
-
-std::optional<GameRows> readGameRows(data::Database& db, qint64 gameId)
-{
-    const std::optional<data::Rows> listings = db.select(
-        QStringLiteral("select rowid as RowId, Playerid from Attendance where Gameid = ? order by rowid"),
-        {gameId});
-    const std::optional<data::Rows> rows = listings
-        ? db.select(
-            QStringLiteral("select rowid as RowId, Playerid from Position where Gameid = ? order by rowid"),
-            {gameId})
-        : std::nullopt;
-    if (!rows)
-        return std::nullopt;
-    GameRows out;
-    for (const data::Row& listing : *listings) {
-        out.listings << listing.integer(QStringLiteral("RowId"));
-        out.listingPlayers << listing.stored(QStringLiteral("Playerid"));
-    }
-    for (const data::Row& row : *rows) {
-        out.rows << row.integer(QStringLiteral("RowId"));
-        out.rowPlayers << row.stored(QStringLiteral("Playerid"));
-    }
-    return out;
-}
-
 } // namespace
 
 StoredPositions storedPositionRows(const data::Rows& rows)
@@ -213,6 +180,27 @@ int popupIndexFor(const InningPosition& stored, const QStringList& positionsInUs
     return int(positionsInUse.indexOf(stored.code));
 }
 
+QHash<qint64, QList<qint64>> rowsOfListings(const PageListings& listings, const StoredPositions& rows)
+{
+    QList<QVariant> listingPlayers;
+    listingPlayers.reserve(listings.size());
+    for (const PageListing& listing : listings)
+        listingPlayers << listing.stored;
+    QList<QVariant> rowPlayers;
+    rowPlayers.reserve(rows.size());
+    for (const StoredPositionRow& row : rows)
+        rowPlayers << row.player.id;
+    const games::RowPairing pairing = games::pairRows(listingPlayers, rowPlayers);
+    QHash<qint64, QList<qint64>> out;
+    out.reserve(listings.size());
+    for (qsizetype l = 0; l < listings.size(); ++l) {
+        QList<qint64>& own = out[listings.at(l).row];
+        for (int r : pairing.ofListing.at(l))
+            own << rows.at(r).rowId;
+    }
+    return out;
+}
+
 namespace {
 
 data::Result rowsChanged()
@@ -220,263 +208,189 @@ data::Result rowsChanged()
     return data::Result::refused(msg::rowsChanged(), data::Result::Reason::RowsChanged);
 }
 
-// One save of an inning (savePositions) in its caller's transaction, step
-// by step: the statements prepared, each page row saved (a loaded row
-// updated or checked, a row made for a listing without one, a row gone told
-// apart from a changed one), the rows gone left out only with their deleted
-// players, and the game's rows handed back as they are now stored. It holds
-// its own copy of what the page read; its statements end with it.
-class InningSave {
-public:
-    InningSave(data::Database& db, const games::GameRef& game, int inning, const StoredPositions& loaded,
-               const QList<PositionChoice>& rows)
-        : m_db(db)
-        , m_game(game)
-        , m_inning(inning)
-        , m_loaded(loaded)
-        , m_rows(rows)
-        , m_read(loaded)
-        , m_now(loaded)
-        , m_gone(GoneRows::Table::Position, game.id)
-        , m_rowIds(rows.size())
-    {
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            m_held[rows.at(i).playerId] += rows.at(i).rowIds.size();
-            if (rows.at(i).listing > 0)
-                m_rowOfListing.insert(rows.at(i).listing, i);
+// Who decides on the game's rows as stored now: a save, or the inning
+// change, which shows the positions stored now and so minds only which
+// rows there are and whose they are.
+enum class Decision { Save, InningChange };
+
+// What a save of an inning writes, decided before anything is written.
+struct InningPlan {
+    // A row the page read and the pair a changed popup puts into it.
+    QList<QPair<qint64, InningPosition>> writes;
+    // The rows to make, in order: the player and the pair of the inning
+    // (none for an empty row that only keeps his rows paired with his
+    // listings).
+    QList<QPair<qint64, std::optional<InningPosition>>> made;
+};
+
+// The position a row's popup shows, as the save stores it: no entry is 0
+// and empty text, never NULL.
+InningPosition chosen(const PositionChoice& row)
+{
+    return {row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
+}
+
+// The one place that decides, on the game's Position rows and listings as
+// stored now (`now`, `listings`), which rows a save of the page's `rows`
+// (read as `loaded`) may write; nullopt when it is refused. `deleted` holds
+// the shown players whose Player row is gone.
+//  - A row of a shown player that the page did not read as his (one another
+//    program made or gave him) refuses: a save never leaves a listing at
+//    two positions.
+//  - Each row a page row holds must still be as read (for the inning change
+//    its player alone); a row gone refuses, unless it went with its deleted
+//    player (gone_rows.h).
+//  - A changed popup's pair goes into every row its listing holds; a popup
+//    left as shown writes nothing.
+//  - A save makes a row for a listing without one whose popup was set to a
+//    position, and an empty row for each earlier listing of his without
+//    one, so the rows pair with the listings as shown; none for a player
+//    whose Player row is gone, or whom the game no longer lists.
+// As everything is decided on one read, a row the save makes is never taken
+// for one the page read.
+std::optional<InningPlan> planInning(const StoredPositions& loaded, const StoredPositions& now,
+                                     const PageListings& listings, const QList<PositionChoice>& rows,
+                                     const QSet<qint64>& deleted, Decision decision)
+{
+    const RowIndex read(loaded);
+    const RowIndex stored(now);
+    QHash<qint64, qint64> held; // the rows of each shown player the page's rows hold
+    for (const PositionChoice& row : rows)
+        if (row.playerId > 0)
+            held[row.playerId] += row.rowIds.size();
+    for (const StoredPositionRow& row : now) {
+        if (!held.contains(row.playerId))
+            continue;
+        const auto before = read.byRowId.constFind(row.rowId);
+        if (before == read.byRowId.cend() || loaded.at(*before).playerId != row.playerId)
+            return std::nullopt;
+    }
+
+    InningPlan plan;
+    QList<qsizetype> rowless; // the page rows of a listing without a row
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const PositionChoice& row = rows.at(i);
+        if (row.playerId <= 0)
+            continue; // names no player: never written
+        if (row.rowIds.isEmpty())
+            rowless << i;
+        for (qint64 rowId : row.rowIds) {
+            const auto before = read.byRowId.constFind(rowId);
+            if (before == read.byRowId.cend() || loaded.at(*before).playerId != row.playerId)
+                return std::nullopt; // not a row the page read
+            const auto after = stored.byRowId.constFind(rowId);
+            if (after == stored.byRowId.cend()) {
+                if (!goneWithPlayer(row.playerId, deleted))
+                    return std::nullopt; // gone while its player stays
+                continue;
+            }
+            const StoredPositionRow& was = loaded.at(*before);
+            const StoredPositionRow& is = now.at(*after);
+            if (decision == Decision::Save ? !(is == was) : is.player != was.player)
+                return std::nullopt;
+            if (!row.leftAsShown)
+                plan.writes.append({rowId, chosen(row)});
         }
     }
+    if (decision == Decision::InningChange)
+        return plan;
 
-    // Writes the page's rows; when done, `saved` holds the game's rows as
-    // now stored. Nothing of `saved` is set otherwise.
-    data::Result run(SavedInning& saved)
-    {
-        if (const data::Result ready = prepare(); !ready)
-            return ready;
-        for (qsizetype i = 0; i < m_rows.size(); ++i)
-            if (const data::Result done = saveRow(i); !done)
-                return done;
-        if (const data::Result left = m_gone.requireGoneWithPlayers(m_db); !left)
-            return left;
-        return handBack(saved);
+    QList<QVariant> listingPlayers;
+    for (const PageListing& listing : listings)
+        listingPlayers << listing.stored;
+    QList<QVariant> rowPlayers; // the rows stored now, and those to make
+    for (const StoredPositionRow& row : now)
+        rowPlayers << row.player.id;
+    for (qsizetype i : std::as_const(rowless)) {
+        const PositionChoice& row = rows.at(i);
+        const InningPosition position = chosen(row);
+        if (row.leftAsShown || position.entry <= 0 || deleted.contains(row.playerId))
+            continue;
+        const auto his = [&row](const QVariant& id) { return games::wholePlayerId(id) == row.playerId; };
+        const qsizetype at = std::find_if(listings.cbegin(), listings.cend(),
+                                          [&row](const PageListing& l) { return l.row == row.listing; })
+            - listings.cbegin();
+        if (at == listings.size() || listings.at(at).playerId != row.playerId) {
+            if (std::any_of(listingPlayers.cbegin(), listingPlayers.cend(), his))
+                return std::nullopt; // his listing changed while the game lists him
+            continue;                // another program took him out of the game: no row to make
+        }
+        if (read.rowsOf.value(row.playerId) > held.value(row.playerId))
+            return std::nullopt; // the page's rows lack a row of his that was read
+        const games::RowPairing pairing = games::pairRows(listingPlayers, rowPlayers);
+        if (!pairing.ofListing.at(at).isEmpty())
+            return std::nullopt; // it has a row the page did not hold
+        // His earlier listings without a row get an empty one first, so
+        // that the row made pairs with this listing.
+        const int rank = pairing.rankOfListing.at(at);
+        for (qsizetype k = std::count_if(rowPlayers.cbegin(), rowPlayers.cend(), his); k <= rank; ++k) {
+            plan.made.append({row.playerId, k == rank ? std::optional(position) : std::nullopt});
+            rowPlayers << QVariant(row.playerId);
+        }
     }
+    return plan;
+}
 
-private:
-    // Prepares the update of the inning's pair, written only while the row
-    // holds every field as read, and the same check without a write.
-    data::Result prepare()
-    {
+// The players of the page's rows.
+QSet<qint64> shownPlayers(const QList<PositionChoice>& rows)
+{
+    QSet<qint64> players;
+    for (const PositionChoice& row : rows)
+        if (row.playerId > 0)
+            players.insert(row.playerId);
+    return players;
+}
+
+// Writes inning `inning` of the page's `rows` in the caller's transaction,
+// as planInning decides on the game's rows read now and `listings` (the
+// game's listings as stored now); when done, `saved` holds the game's rows
+// as now stored, those written and made included.
+data::Result writeInning(data::Database& db, const games::GameRef& game, int inning,
+                         const StoredPositions& loaded, const QList<PositionChoice>& rows,
+                         const PageListings& listings, SavedInning& saved)
+{
+    const auto lookUpFailed = [&db] {
+        return data::Result::failed(QStringLiteral("positions: cannot look up a row"), db.lastError());
+    };
+    std::optional<StoredPositions> now = readPositionRows(db, game.id);
+    if (!now)
+        return lookUpFailed();
+    const std::optional<QSet<qint64>> deleted = deletedPlayers(db, shownPlayers(rows));
+    if (!deleted)
+        return lookUpFailed();
+    const std::optional<InningPlan> plan = planInning(loaded, *now, listings, rows, *deleted, Decision::Save);
+    if (!plan)
+        return rowsChanged();
+
+    if (!plan->writes.isEmpty()) {
         // The columns are the inning's, which the caller checked to lie in
         // 0..8. Only column names are built here.
-        QStringList asRead;
-        for (int k = 0; k < kInnings; ++k)
-            asRead << QStringLiteral("%1 is ? and %2 is ?")
-                          .arg(QLatin1String(kEntryColumns[k]), QLatin1String(kCodeColumns[k]));
-        const QString where = QStringLiteral(" where rowid = ? and Gameid = ? and ")
-            + rowPlayerCondition("Position") + QStringLiteral(" and ") + asRead.join(QStringLiteral(" and "));
-        m_stillAsRead = QStringLiteral("select count(*) as n from Position") + where;
-        m_set = m_db.prepare(
-            QStringLiteral("update Position set %1 = ?, %2 = ?")
-                .arg(QLatin1String(kEntryColumns[m_inning]), QLatin1String(kCodeColumns[m_inning]))
-            + where);
-        if (!m_set)
-            return data::Result::failed(QStringLiteral("positions: cannot prepare"), m_db.lastError());
-        return data::Result::done();
-    }
-
-    // Saves page row `i`: each of its loaded rows, or a row for its listing
-    // when it has none.
-    data::Result saveRow(qsizetype i)
-    {
-        const PositionChoice& row = m_rows.at(i);
-        if (row.playerId <= 0)
-            return data::Result::done();
-        if (row.rowIds.isEmpty())
-            return makeRowFor(i);
-        for (qint64 rowId : row.rowIds)
-            if (const data::Result saved = updateLoadedRow(i, rowId); !saved)
-                return saved;
-        return data::Result::done();
-    }
-
-    // The position the row's popup shows, as the save stores it: no entry
-    // is 0 and empty text, never NULL.
-    static InningPosition chosen(const PositionChoice& row)
-    {
-        return {row.entry, row.code.isNull() ? QStringLiteral("") : row.code};
-    }
-
-    data::Result lookUpFailed() const
-    {
-        return data::Result::failed(QStringLiteral("positions: cannot look up a row"), m_db.lastError());
-    }
-
-    // Writes the popup's pair into loaded row `rowId` of page row `i`, or,
-    // for a popup left as shown, only checks that the row is as read. A row
-    // no longer as read is changed (refused) or gone (GoneRows).
-    data::Result updateLoadedRow(qsizetype i, qint64 rowId)
-    {
-        const PositionChoice& row = m_rows.at(i);
-        const auto at = m_read.byRowId.constFind(rowId);
-        if (at == m_read.byRowId.cend() || m_loaded.at(*at).playerId != row.playerId)
-            return rowsChanged(); // not a row the page read
-        const StoredPositionRow& before = m_loaded.at(*at);
-        QVariantList asRead{before.rowId, m_game.id};
-        bindRowPlayer(asRead, before.player);
-        for (int k = 0; k < kInnings; ++k)
-            asRead << before.entries[k] << before.codes[k];
-
-        bool stillAsRead = false;
-        if (row.leftAsShown) {
-            const std::optional<data::Row> same = m_db.selectOne(m_stillAsRead, asRead);
-            if (!same)
-                return lookUpFailed();
-            stillAsRead = same->integer(QStringLiteral("n")) > 0;
-        } else {
-            const InningPosition position = chosen(row);
-            if (!m_set->exec(QVariantList{position.entry, position.code} + asRead))
-                return data::Result::failed(QStringLiteral("positions: update failed"), m_set->lastError());
-            stillAsRead = m_set->rowsAffected() > 0;
-            if (stillAsRead) {
-                StoredPositionRow& after = m_now[*at];
-                after.entries[m_inning] = qint64(position.entry);
-                after.codes[m_inning] = position.code;
-                after.innings[m_inning] = position;
-            }
+        std::optional<data::Statement> set =
+            db.prepare(QStringLiteral("update Position set %1 = ?, %2 = ? where rowid = ? and Gameid = ?")
+                           .arg(QLatin1String(kEntryColumns[inning]), QLatin1String(kCodeColumns[inning])));
+        if (!set)
+            return data::Result::failed(QStringLiteral("positions: cannot prepare"), db.lastError());
+        const RowIndex index(*now);
+        for (const auto& [rowId, position] : plan->writes) {
+            if (!set->exec({position.entry, position.code, rowId, game.id}) || set->rowsAffected() != 1)
+                return data::Result::failed(QStringLiteral("positions: update failed"), set->lastError());
+            StoredPositionRow& row = (*now)[index.byRowId.value(rowId)];
+            row.entries[inning] = qint64(position.entry);
+            row.codes[inning] = position.code;
+            row.innings[inning] = position;
         }
-        if (!stillAsRead)
-            return m_gone.note(m_db, before.rowId, before.playerId);
-        m_checked.insert(rowId);
-        m_rowIds[i] << rowId;
-        return data::Result::done();
     }
-
-    // Page row `i` shows a listing without a Position row (its player had
-    // none, or fewer than the times he is listed): a position set there is
-    // stored in a row made for the listing, as the attendance save makes one
-    // for a player added, while the listing is still the game's and `rows`
-    // hold every row of his that was read.
-    data::Result makeRowFor(qsizetype i)
-    {
-        const PositionChoice& row = m_rows.at(i);
-        if (!m_gameNow) {
-            m_gameNow = readGameRows(m_db, m_game.id);
-            if (!m_gameNow)
-                return lookUpFailed();
-            for (qsizetype r = 0; r < m_gameNow->rows.size(); ++r)
-                if (!m_read.byRowId.contains(m_gameNow->rows.at(r)))
-                    m_givenSince.insert(games::playerKey(m_gameNow->rowPlayers.at(r)));
-        }
-        GameRows& now = *m_gameNow;
-        // A row given to the player since was not read.
-        const QString key = games::playerKey(QVariant(row.playerId));
-        if (m_givenSince.contains(key))
-            return rowsChanged();
-        const InningPosition position = chosen(row);
-        if (row.leftAsShown || position.entry <= 0)
-            return data::Result::done();
-        const qsizetype at = now.listings.indexOf(row.listing);
-        if (at < 0 || games::playerKey(now.listingPlayers.at(at)) != key) {
-            if (std::any_of(now.listingPlayers.cbegin(), now.listingPlayers.cend(),
-                            [&key](const QVariant& id) { return games::playerKey(id) == key; }))
-                return rowsChanged();
-            return data::Result::done(); // another program took him out of the game: no row to make
-        }
-        if (m_read.rowsOf.value(row.playerId) > m_held.value(row.playerId))
-            return rowsChanged();
-        const games::RowPairing pairing = games::pairRows(now.listingPlayers, now.rowPlayers);
-        if (!pairing.ofListing.at(at).isEmpty())
-            return rowsChanged(); // it has a row the page did not hold
-        // His rows pair with his listings in order: his earlier listings
-        // without a row get theirs first, holding nothing, so that the row
-        // made pairs with this listing.
-        const qsizetype his =
-            std::count_if(now.rowPlayers.cbegin(), now.rowPlayers.cend(),
-                          [&key](const QVariant& id) { return games::playerKey(id) == key; });
-        QList<qsizetype> listingsOfHis; // his listings, by rank
-        for (qsizetype l = 0; l < now.listings.size(); ++l)
-            if (games::playerKey(now.listingPlayers.at(l)) == key)
-                listingsOfHis << l;
-        const int rank = pairing.rankOfListing.at(at);
-        for (qsizetype k = his; k <= rank; ++k) {
-            const std::optional<StoredPositionRow> added =
-                addPositionRow(m_db, m_game.id, row.playerId, m_inning,
-                               k == rank ? std::optional<InningPosition>(position) : std::nullopt);
-            if (!added)
-                return data::Result::failed(QStringLiteral("positions: cannot add a row"), m_db.lastError());
-            m_now.append(*added);
-            m_checked.insert(added->rowId);
-            now.rows << added->rowId;
-            now.rowPlayers << added->player.id;
-            const auto pageRow = m_rowOfListing.constFind(now.listings.at(listingsOfHis.at(k)));
-            if (pageRow != m_rowOfListing.cend())
-                m_rowIds[*pageRow] << added->rowId;
-        }
-        return data::Result::done();
+    for (const auto& [playerId, position] : plan->made) {
+        const std::optional<StoredPositionRow> added =
+            addPositionRow(db, game.id, playerId, inning, position);
+        if (!added)
+            return data::Result::failed(QStringLiteral("positions: cannot add a row"), db.lastError());
+        now->append(*added); // numbered above every row: still in table order
     }
-
-    // The game's rows as now stored: those written, checked or made as the
-    // save left them, every other row read (`loaded`) read again by its
-    // rowid (the rows of the listings past the page, the rows of no
-    // listing), and the rows gone left out.
-    data::Result handBack(SavedInning& saved)
-    {
-        QStringList others;
-        for (const StoredPositionRow& row : std::as_const(m_now))
-            if (!m_checked.contains(row.rowId) && !m_gone.contains(row.rowId))
-                others << QString::number(row.rowId);
-        QHash<qint64, StoredPositionRow> reread;
-        if (!others.isEmpty()) {
-            // The rowids go in as one bound value, a JSON array.
-            const std::optional<data::Rows> rows = m_db.select(
-                kPositionRowColumns
-                    + QStringLiteral(" where s.rowid in (select value from json_each(?)) and s.Gameid = ?"),
-                {QStringLiteral("[%1]").arg(others.join(QLatin1Char(','))), m_game.id});
-            if (!rows)
-                return lookUpFailed();
-            for (StoredPositionRow& row : storedPositionRows(*rows))
-                reread.insert(row.rowId, std::move(row));
-        }
-        StoredPositions now;
-        now.reserve(m_now.size());
-        for (const StoredPositionRow& row : std::as_const(m_now)) {
-            if (m_checked.contains(row.rowId))
-                now.append(row);
-            else if (const auto it = reread.constFind(row.rowId); it != reread.cend())
-                now.append(*it);
-        }
-        // A row that names no player is neither written nor checked: it
-        // keeps those of its rows that were read again.
-        for (qsizetype i = 0; i < m_rows.size(); ++i)
-            if (m_rows.at(i).playerId <= 0)
-                for (qint64 rowId : m_rows.at(i).rowIds)
-                    if (reread.contains(rowId))
-                        m_rowIds[i] << rowId;
-        saved.rows = std::move(now);
-        saved.rowIds = m_rowIds;
-        return data::Result::done();
-    }
-
-    data::Database& m_db;
-    const games::GameRef m_game;
-    const int m_inning;
-    const StoredPositions m_loaded;
-    const QList<PositionChoice> m_rows;
-    const RowIndex m_read;
-    QHash<qint64, qint64> m_held;            // the rows of each player the page's rows hold
-    QHash<qint64, qsizetype> m_rowOfListing; // the page's row of each listing
-    QString m_stillAsRead;                   // counts a row that holds every field as read
-    std::optional<data::Statement> m_set;    // writes the inning's pair into a row as read
-    // The game's listings and Position rows as stored now, read when a row
-    // without Position rows is met (the rows this save makes appended), and
-    // the players holding a row that the page did not read.
-    std::optional<GameRows> m_gameNow;
-    QSet<QString> m_givenSince;
-    StoredPositions m_now;         // `loaded` as written so far, the rows made appended
-    QSet<qint64> m_checked;        // the rows written, checked as read or made
-    GoneRows m_gone;               // the rows found gone
-    QList<QList<qint64>> m_rowIds; // each page row's rows, as now stored
-};
+    saved.rows = std::move(*now);
+    saved.listings = listings;
+    return data::Result::done();
+}
 
 } // namespace
 
@@ -491,45 +405,23 @@ data::Result savePositions(data::Database& db, const games::GameRef& game, int i
         return data::Result::failed(QStringLiteral("positions: no transaction"), db.lastError());
     if (const data::Result same = games::requireGame(db, game); !same)
         return same;
-    SavedInning out;
-    if (listings)
-        if (const data::Result same = requireListings(db, game.id, *listings, &out.listings); !same)
+    PageListings listingsNow;
+    if (listings) {
+        if (const data::Result same = requireListings(db, game.id, *listings, &listingsNow); !same)
             return same;
-    if (const data::Result written = InningSave(db, game, inning, loaded, rows).run(out); !written)
+    } else if (std::optional<PageListings> read = readPageListings(db, game.id)) {
+        listingsNow = std::move(*read);
+    } else {
+        return data::Result::failed(QStringLiteral("positions: cannot read the listings"), db.lastError());
+    }
+    SavedInning out;
+    if (const data::Result written = writeInning(db, game, inning, loaded, rows, listingsNow, out); !written)
         return written;
     if (!tx.commit())
         return data::Result::failed(QStringLiteral("positions: commit failed"), db.lastError());
     if (saved)
         *saved = std::move(out);
     return data::Result::done();
-}
-
-bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
-                         const QList<PositionChoice>& rows, const QSet<qint64>& deletedPlayers)
-{
-    const RowIndex read(loaded);
-    const RowIndex stored(now);
-    for (const PositionChoice& row : rows) {
-        if (row.playerId <= 0)
-            continue;
-        if (row.rowIds.isEmpty()) {
-            if (stored.rowsOf.value(row.playerId) > read.rowsOf.value(row.playerId))
-                return true; // a row given to him since
-            continue;
-        }
-        for (qint64 rowId : row.rowIds) {
-            const auto before = read.byRowId.constFind(rowId);
-            if (before == read.byRowId.cend() || loaded.at(*before).playerId != row.playerId)
-                return true;
-            if (const auto after = stored.byRowId.constFind(rowId); after != stored.byRowId.cend()) {
-                if (now.at(*after).player != loaded.at(*before).player)
-                    return true;
-            } else if (!goneWithPlayer(row.playerId, deletedPlayers)) {
-                return true; // gone while its player stays
-            }
-        }
-    }
-    return false;
 }
 
 std::optional<InningRead> readInningAnew(data::Database& db, qint64 gameId, const StoredPositions& loaded,
@@ -547,19 +439,10 @@ std::optional<InningRead> readInningAnew(data::Database& db, qint64 gameId, cons
     std::optional<StoredPositions> now = readPositionRows(db, gameId);
     if (!now)
         return std::nullopt;
-    // The players of the rows shown that are gone: were they deleted?
-    QSet<qint64> rowIdsNow;
-    for (const StoredPositionRow& row : std::as_const(*now))
-        rowIdsNow.insert(row.rowId);
-    QSet<qint64> gone;
-    for (const PositionChoice& row : rows)
-        for (qint64 rowId : row.rowIds)
-            if (!rowIdsNow.contains(rowId))
-                gone.insert(row.playerId);
-    const std::optional<QSet<qint64>> deleted = deletedPlayers(db, gone);
+    const std::optional<QSet<qint64>> deleted = deletedPlayers(db, shownPlayers(rows));
     if (!deleted)
         return std::nullopt;
-    read.changed = positionRowsChanged(loaded, *now, rows, *deleted);
+    read.changed = !planInning(loaded, *now, read.listings, rows, *deleted, Decision::InningChange);
     read.rows = std::move(*now);
     return read;
 }

@@ -111,65 +111,55 @@ struct PositionChoice {
     qint64 listing = 0;       // the Attendance rowid of the listing the row shows
 };
 
+// Each listing's Position rows of a game, as games::pairRows pairs `rows`
+// with `listings` (both in table order), by the listing's Attendance rowid.
+QHash<qint64, QList<qint64>> rowsOfListings(const PageListings& listings, const StoredPositions& rows);
+
 // The game's rows as a Positions save left them, read in its transaction.
 struct SavedInning {
-    // The game's Position rows the page read, as now stored: those the
-    // save wrote, checked or made as it left them, every other one read
-    // again (a listing's past the page's rows changed by another program
-    // shows as stored when it moves onto the page), those gone left out;
-    // in table order.
-    StoredPositions rows;
-    // Each page row's Position rows as now stored: those read, less those
-    // gone, or the rows the save made for its listing.
-    QList<QList<qint64>> rowIds;
-    // The game's listings as now stored (read only when the save was given
-    // the listings to check).
-    PageListings listings;
+    StoredPositions rows;  // the game's Position rows as now stored, those written and made included
+    PageListings listings; // the game's listings as now stored
 };
 
 // Stores inning `inning` (0..8: columns INGk and INGtxtk) for `game` as the
-// page's `rows` say, in one transaction, all or nothing. A changed popup's
-// entry and text (0 and "" for none) go into every Position row of its
-// listing, those past a last listing included; a popup left as shown writes
-// nothing. Every row of a listing, written or not, must still hold each
-// field as `loaded` read it (game, player and his name, every inning; NULL
-// and a missing player included). A row without a player is skipped, and so
-// are rows gone from the game with their deleted player (gone_rows.h), even
-// when that leaves nothing to write. A listing without Position rows (an
-// older file) whose popup was set to a position gets a row made for it, and
-// each earlier listing of his without one an empty row, so the rows pair
-// with the listings (games::pairRows) as shown; none when the game no
-// longer lists him.
+// page's `rows` say, in one transaction, all or nothing. Which rows it
+// writes is decided in one place, on the game's Position rows and listings
+// as stored at the save, before anything is written:
+//  - a changed popup's entry and text (0 and "" for none) go into every
+//    Position row its listing holds (for a last listing, those past it
+//    too); a popup left as shown writes nothing;
+//  - every row a listing holds, written or not, must still hold each field
+//    as `loaded` read it (game, player and his name, every inning; NULL and
+//    a missing player included); a row gone from the game is left out only
+//    when it went with its deleted player (gone_rows.h);
+//  - a shown player holding a row the page did not read as his refuses, so
+//    that no save leaves a listing at two positions;
+//  - a listing without Position rows (an older file) whose popup was set to
+//    a position gets a row made for it, and each earlier listing of his
+//    without one an empty row, so the rows pair with the listings
+//    (games::pairRows) as shown; none when the game no longer lists him or
+//    his Player row is gone;
+//  - a row without a player is skipped.
 //
 // Refuses (nothing written) an inning outside 0..8; with
 // games::gameChangedMessage() when the game no longer is `game`; with
 // msg::rowsChanged() when, given `listings` (the game's listings read with
-// `loaded`), the game's listings changed since (listingsChanged), when a
-// row changed, or is gone while its player still exists, when a player
-// holds rows not read, or, for a row to be made, when its listing is gone
-// or names another player while the game lists him, has a row now, or
-// `rows` lack a row of his that `loaded` holds. Failed when a statement
-// failed. When done, `saved` (when given) holds the game's rows as now
-// stored, for the page to show them (showSavedInning) and check them at
-// its next save.
+// `loaded`), the game's listings changed since (listingsChanged), or when
+// the rules above refuse (for a row to be made also when its listing is
+// gone or names another player while the game lists him, when it has a row
+// now, or when `rows` lack a row of his that `loaded` holds). Failed when a
+// statement failed. When done, `saved` (when given) holds the game's rows
+// and listings as now stored, for the page to show them
+// (showStoredPositionRows) and check them at its next save.
 data::Result savePositions(data::Database& db, const games::GameRef& game, int inning,
                            const StoredPositions& loaded, const QList<PositionChoice>& rows,
                            const PageListings* listings = nullptr, SavedInning* saved = nullptr);
 
-// Whether a save of `rows` would be refused because the game's Position
-// rows themselves changed between the read of `loaded` and the read of
-// `now`, whatever positions they hold: the refusals of savePositions apart
-// from a changed position (a row of a shown player replaced, named for
-// another player or renamed; gone while its player was not deleted, by the
-// one rule of gone_rows.h: `deletedPlayers` are the players of the rows
-// gone whose Player row is gone; a row given to a player shown without one).
-bool positionRowsChanged(const StoredPositions& loaded, const StoredPositions& now,
-                         const QList<PositionChoice>& rows, const QSet<qint64>& deletedPlayers);
-
 // What the Positions page reads to show another inning of its game.
 struct InningRead {
     // Whether a save of the page's rows would be refused for the game's
-    // listings or its rows (listingsChanged, positionRowsChanged).
+    // listings (listingsChanged) or for which rows there are and whose they
+    // are (as savePositions decides, whatever positions they hold).
     bool changed = false;
     PageListings listings; // the game's listings as stored now
     StoredPositions rows;  // its Position rows as stored now; empty when `changed` by the listings
@@ -177,8 +167,8 @@ struct InningRead {
 
 // Reads game `gameId`'s listings, then its Position rows, and tells whether
 // a save of `rows` (read as `loaded` with `listings`) would be refused for
-// them, looking up the players whose rows are gone. nullopt when a query
-// failed. Expects `db` connected.
+// them, by the save's own rule, looking up the shown players deleted.
+// nullopt when a query failed. Expects `db` connected.
 std::optional<InningRead> readInningAnew(data::Database& db, qint64 gameId, const StoredPositions& loaded,
                                          const PageListings& listings, const QList<PositionChoice>& rows);
 

@@ -120,12 +120,11 @@ private slots:
                                          {ids[1], 5, "Out", rowsOf(ids[1])},
                                          {ids[3], 0, "", rowsOf(ids[3]), true},
                                          {999, 3, "Pit2", {}}};
-        const QList<QList<qint64>> rowIds{rows[0].rowIds, rows[1].rowIds, rows[2].rowIds, rows[3].rowIds, {}};
         lineup::SavedInning saved;
         QVERIFY(lineup::savePositions(*db, ref(), 2, readNow(), rows, nullptr, &saved));
-        QCOMPARE(saved.rowIds, rowIds);
         // What the save hands back is what a new read gives.
         QCOMPARE(saved.rows, readNow());
+        QCOMPARE(saved.listings, lineup::readPageListings(*db, game).value());
 
         const auto rowsRead = lineup::readPositionRows(*db, game);
         QVERIFY(rowsRead);
@@ -167,12 +166,11 @@ private slots:
                                         " when new.Playerid = %1 begin select raise(abort, 'refused'); end")
                              .arg(ids[1])));
         lineup::SavedInning saved;
-        saved.rowIds = {{7}};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("positions: update failed"));
         QCOMPARE(lineup::savePositions(*db, ref(), 0, page, rows, nullptr, &saved).kind(),
                  data::Result::Kind::Failed);
-        QCOMPARE(saved.rowIds, QList<QList<qint64>>{{7}}); // untouched
-        QVERIFY(saved.rows.isEmpty());
+        QVERIFY(saved.rows.isEmpty()); // untouched
+        QVERIFY(saved.listings.isEmpty());
         QCOMPARE(testing::countRows(*db, "select count(*) from Position where ING0 is not null"), 0);
     }
 
@@ -353,8 +351,9 @@ private slots:
         QCOMPARE(renewed, readNow()); // every other column kept as it was read, the rows gone left out
         // Saved again from what the save handed back, each row holding its
         // rows as now stored: never refused.
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            rows[i].rowIds = saved.rowIds.at(i);
+        const auto own = lineup::rowsOfListings(saved.listings, renewed);
+        for (PositionChoice& row : rows)
+            row.rowIds = own.value(row.listing);
         keepStoredRows(rows, renewed);
         QVERIFY(lineup::savePositions(*db, ref(), 1, renewed, rows, &saved.listings));
     }
@@ -468,16 +467,17 @@ private slots:
         QCOMPARE(read, shown);
 
         // Again, with the listings as read: they would be made twice.
+        const auto own = lineup::rowsOfListings(saved.listings, renewed);
         bool made = false;
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            made = made || (rows.at(i).rowIds.isEmpty() && !saved.rowIds.at(i).isEmpty());
+        for (const PositionChoice& row : std::as_const(rows))
+            made = made || (row.rowIds.isEmpty() && !own.value(row.listing).isEmpty());
         if (made) {
             QCOMPARE(lineup::savePositions(*db, ref(), 1, renewed, rows),
                      data::Result::refused(lineup::msg::rowsChanged(), data::Result::Reason::RowsChanged));
         }
         // Each holding the rows made for it: written there, none made again.
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            rows[i].rowIds = saved.rowIds.at(i);
+        for (PositionChoice& row : rows)
+            row.rowIds = own.value(row.listing);
         keepStoredRows(rows, renewed);
         for (PositionChoice& row : rows) {
             if (row.entry > 0) {
