@@ -390,6 +390,13 @@ private slots:
                "delete from Attendance where Gameid = %g and Playerid = %2;"
                "delete from Position where Gameid = %g and Playerid = %2"
             << true << QStringList{} << QStringList{};
+        // The row made takes the number of the newest row, which went with
+        // its deleted player (the second Ann, whose listing stays): it is
+        // handed back once, as Bob's.
+        QTest::newRow("the newest row gone with its deleted player")
+            << QList<int>{2}
+            << "delete from Player where rowid = %4; delete from Position where Playerid = %4" << true
+            << QStringList{"Cat", "Pit"} << QStringList{"Cat", "Pit"};
         QTest::newRow("taken out of the game with his rows, still a player")
             << QList<int>{2}
             << "delete from Attendance where Gameid = %g and Playerid = %2;"

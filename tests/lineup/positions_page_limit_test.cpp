@@ -201,54 +201,75 @@ void PositionsPageLimitTest::rowLeavingAfterASaveShowsTheNextListing()
 
 void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow_data()
 {
-    QTest::addColumn<int>("deleted"); // the first players another program deletes
-    QTest::newRow("the first player deleted") << 1;
-    QTest::newRow("every shown player deleted") << 20;
+    QTest::addColumn<int>("deleted");      // the first players another program deletes
+    QTest::addColumn<bool>("rowless");     // the 21st had no Position row when the page read the game
+    QTest::addColumn<bool>("otherInning"); // inning 2 chosen instead of Save
+    QTest::newRow("the first player deleted") << 1 << false << false;
+    QTest::newRow("every shown player deleted") << 20 << false << false;
+    QTest::newRow("the first player deleted, a row made for the 21st") << 1 << true << false;
+    QTest::newRow("every shown player deleted, a row made for the 21st") << 20 << true << false;
+    QTest::newRow("a row made for the 21st, inning 2 chosen") << 1 << true << true;
 }
 
 // A game of 21 listings, the 21st on the bench ("Out") in inning 1, past
-// the page's rows. After the page read it, another program gives him SS and
-// deletes the first players (their Player rows, listings and rows). The
-// coach's Save then shows the 21st moving up with SS, as stored now, not as
-// first read; and the next Save, which changes another row or none, stores
-// without a word.
+// the page's rows, or without a Position row at all. After the page read
+// it, another program gives him SS (in a row made for him, when he had
+// none) and deletes the first players (their Player rows, listings and
+// rows). The coach's Save, or another inning chosen, then shows the 21st
+// moving up with SS, as stored now, not as first read; and the next Save,
+// which changes another row or none, stores without a word.
 void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow()
 {
     QFETCH(int, deleted);
+    QFETCH(bool, rowless);
+    QFETCH(bool, otherInning);
     const QStringList names = playerNames(21);
     const QList<qint64> ids = addTeamAndGame(names, names.size());
     QVERIFY(!ids.isEmpty());
-    QVERIFY(db().exec("update Position set ING0 = 19, INGtxt0 = 'Out' where Playerid = ?", {ids.at(20)}));
+    QVERIFY(db().exec(rowless ? "delete from Position where Playerid = ?"
+                              : "update Position set ING0 = 19, INGtxt0 = 'Out' where Playerid = ?",
+                      {ids.at(20)}));
     const QString file = db().file();
     openPositions();
     QCOMPARE(env->takeMessages(), QStringList{lineup::msg::playersNotShown(20, {names.last()})});
 
     setPosition(1, QStringLiteral("Cat"));
-    otherProgram(file, {{"update Position set ING0 = 7, INGtxt0 = 'SS' where Playerid = ?", {ids.at(20)}}},
-                 ids.mid(0, deleted));
-    testing::click(w, "POSSavePushButton");
+    otherProgram(
+        file,
+        {{rowless ? "insert into Position(Gameid, Playerid, ING0, INGtxt0) select Gameid, Playerid, 7,"
+                    " 'SS' from Attendance where Playerid = ?"
+                  : "update Position set ING0 = 7, INGtxt0 = 'SS' where Playerid = ?",
+          {ids.at(20)}}},
+        ids.mid(0, deleted));
+    if (otherInning)
+        testing::choose(w, "POSInningPopupMenu", QStringLiteral("2"));
+    else
+        testing::click(w, "POSSavePushButton");
     QCOMPARE(env->takeMessages(), QStringList());
     auto* grid = w->findChild<ui::ListBox*>("PositonsListBox");
     const int last = 20 - deleted;
     QCOMPARE(grid->rowCount(), last + 1);
     QCOMPARE(w->PLRStaticText(last)->text(), names.last());
-    QCOMPARE(w->PLRPopupMenu(last)->text(), QStringLiteral("SS"));
+    QCOMPARE(w->PLRPopupMenu(last)->text(), otherInning ? QString() : QStringLiteral("SS"));
     QCOMPARE(grid->cell(last, 1), QStringLiteral("SS"));
 
     // The next Save, another row changed (or none): stored, his SS kept.
+    const QString column = otherInning ? QStringLiteral("INGtxt1") : QStringLiteral("INGtxt0");
     testing::click(w, "POSSavePushButton");
     QCOMPARE(env->takeMessages(), QStringList());
     setPosition(0, QStringLiteral("LF"));
     testing::click(w, "POSSavePushButton");
     QCOMPARE(env->takeMessages(), QStringList());
     const qint64 firstShown = ids.at(deleted);
-    QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ? and INGtxt0 = 'LF'",
-                                {firstShown}),
+    QCOMPARE(testing::countRows(
+                 QStringLiteral("select count(*) from Position where Playerid = ? and %1 = 'LF'").arg(column),
+                 {firstShown}),
              1);
     if (firstShown != ids.at(20))
         QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ? and INGtxt0 = 'SS'",
                                     {ids.at(20)}),
                  1);
+    QCOMPARE(testing::countRows("select count(*) from Position where Playerid = ?", {ids.at(20)}), 1);
 }
 
 QTEST_MAIN(PositionsPageLimitTest)

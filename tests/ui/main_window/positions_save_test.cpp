@@ -1,10 +1,14 @@
 // What a lineup page's Save writes, driven through the window: a Positions
 // save writes only the popups the coach changed (a listing's rows past it
-// and NULLs stay as stored), and a save after another program deleted every
-// player the page shows stores and leaves the page empty.
+// and NULLs stay as stored), decides on the game's rows as stored at the
+// save (a row another program gave a shown player refuses, a deleted player
+// gets no row, a row the save makes is never taken for one it read), and a
+// save after another program deleted every player the page shows stores
+// and leaves the page empty.
 
 #include "app/module1.h"
 #include "data/database.h"
+#include "lineup/lineup_messages.h"
 #include "support/controls.h"
 #include "support/fixtures.h"
 #include "support/other_program.h"
@@ -41,13 +45,14 @@ class PositionsSaveTest : public QObject, testing::SharedConnectionFixture {
         const QString failed = other.run(statements, ids, {{"%g1", game1}, {"%g2", game2}});
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
-    // `column` of a player's Position rows of game 1, in table order ("-": NULL).
-    QStringList rowsOf(qint64 player, const QString& column)
+    // `column` of a player's Position rows of a game (game 1 unless named),
+    // in table order ("-": NULL).
+    QStringList rowsOf(qint64 player, const QString& column, qint64 game = 0)
     {
         return other.column(
             QStringLiteral("select %1 as v from Position where Gameid = ? and Playerid = ? order by rowid")
                 .arg(column),
-            {game1, player});
+            {game ? game : game1, player});
     }
     void setPosition(int row, const QString& code)
     {
@@ -160,6 +165,94 @@ private slots:
                               {game1}),
                  QStringList{"4"});
         QCOMPARE(testing::positionRows(*w), (QStringList{"Ethan=", "Noah=", "Ethan="}));
+    }
+
+    // After the page read game 2, another program gives Mia a second
+    // Position row beside the one read. Whichever popup the coach changed,
+    // Save refuses and stores nothing (it never leaves her listing at two
+    // positions), and choosing another inning decides alike.
+    void rowGivenToAShownPlayerRefuses_data()
+    {
+        QTest::addColumn<int>("changed"); // the row the coach changed
+        QTest::addColumn<bool>("save");   // Save, or inning 2 chosen
+        QTest::newRow("her own position, Save") << 0 << true;
+        QTest::newRow("another player's, Save") << 1 << true;
+        QTest::newRow("her own position, inning 2") << 0 << false;
+        QTest::newRow("another player's, inning 2") << 1 << false;
+    }
+    void rowGivenToAShownPlayerRefuses()
+    {
+        QFETCH(int, changed);
+        QFETCH(bool, save);
+        choose(w, "POSGameDatePopupMenu", kGame2);
+        setPosition(changed, QStringLiteral("Cat"));
+        otherProgram({"insert into Position(Gameid, Playerid, ING0, INGtxt0) values(%g2, %3, 2, 'Pit')"});
+        const QStringList before = other.everyRow();
+
+        if (save)
+            click(w, "POSSavePushButton");
+        else
+            choose(w, "POSInningPopupMenu", QStringLiteral("2"));
+        QCOMPARE(env->takeMessages(),
+                 QStringList{save ? lineup::msg::rowsChanged() : lineup::msg::inningNotShown()});
+        QCOMPARE(other.everyRow(), before);
+        QCOMPARE(w->control<ui::PopupMenu>("POSInningPopupMenu")->text(), QStringLiteral("1"));
+        // The game chosen again shows what is stored, and saves.
+        choose(w, "POSGameDatePopupMenu", kGame2);
+        setPosition(1, QStringLiteral("Cat"));
+        click(w, "POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(rowsOf(ids[3], "INGtxt0", game2), QStringList{"Cat"});
+    }
+
+    // Another program deletes Mia (her Player row and Position rows) and
+    // leaves her listing. Save leaves her out; a position chosen for her
+    // again and saved makes no row for a player who no longer exists, and
+    // the page shows none.
+    void noRowIsMadeForADeletedPlayer()
+    {
+        choose(w, "POSGameDatePopupMenu", kGame2);
+        setPosition(0, QStringLiteral("Cat"));
+        otherProgram({"delete from Position where Playerid = %3", "delete from Player where rowid = %3"});
+        for (int save = 0; save < 2; ++save) {
+            click(w, "POSSavePushButton");
+            QCOMPARE(env->takeMessages(), QStringList());
+            QCOMPARE(rowsOf(ids[2], "INGtxt0", game2), QStringList());
+            QCOMPARE(w->PLRPopupMenu(0)->listIndex(), -1);
+            QCOMPARE(gridColumn(1).value(0), QString());
+            setPosition(0, QStringLiteral("Cat"));
+        }
+    }
+
+    // Mia's listing has no Position row and Leo's row is the file's
+    // newest. Another program deletes Leo as "Delete Player" does; the row
+    // made for Mia's position takes the number his row had, and the save
+    // never takes it for his: Mia's position is stored, Leo leaves the page,
+    // and the next Save stores too.
+    void rowMadeIsNeverTakenForARowThatWent()
+    {
+        otherProgram(
+            {"delete from Position where Gameid = %g2 and Playerid = %3",
+             "update Position set rowid = (select max(rowid) + 1 from Position) where Playerid = %4"});
+        const QString newest = other.column("select max(rowid) as v from Position", {}).value(0);
+        choose(w, "POSGameDatePopupMenu", kGame2);
+        setPosition(0, QStringLiteral("Cat"));
+        QStringList deleteLeo;
+        for (const char* table : {"Attendance", "BattingOrder", "Position", "BattingStats"})
+            deleteLeo << QStringLiteral("delete from %1 where Playerid = %4").arg(QLatin1String(table));
+        otherProgram(deleteLeo << "delete from Player where rowid = %4");
+
+        click(w, "POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(other.column("select rowid as v from Position where Playerid = ?", {ids[2]}),
+                 QStringList{newest});
+        QCOMPARE(rowsOf(ids[2], "INGtxt0", game2), QStringList{"Cat"});
+        QCOMPARE(testing::positionRows(*w), QStringList{"Mia=Cat"});
+        QCOMPARE(gridColumn(1), QStringList{"Cat"});
+        setPosition(0, QStringLiteral("SS"));
+        click(w, "POSSavePushButton");
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(rowsOf(ids[2], "INGtxt0", game2), QStringList{"SS"});
     }
 
     // Another program deletes both players game 2 lists (their Player rows,
