@@ -24,8 +24,10 @@
 
 using namespace players;
 
-// Choosing a player reads his card. A player whose row is gone (another
-// program deleted him) is no longer listed (showPlayerDeletedElsewhere). A
+// Choosing a player reads his card, as the selector lists him (his rowid,
+// the name chosen, the team opened). A player whose row is gone or holds
+// another player (another program deleted him, perhaps giving his rowid to a
+// new player) is no longer listed (showPlayerDeletedElsewhere). A
 // read that fails (no connection, a query failed) leaves the card showing
 // nobody: the label and the fields empty and the default picture, so that
 // nothing of the player shown before stands under the name chosen; the
@@ -42,14 +44,15 @@ void MainWindow::CNTPopupMenu_Change()
         data::Connection connection(Module1::db());
         connected = connection.ok();
         if (connected)
-            loaded = loadCard(connection.db(), popup->tag().toLongLong());
+            loaded = loadListedCard(
+                connection.db(), PlayerRef{popup->tag().toLongLong(), Module1::currentTeam(), popup->text()});
     }
     if (loaded.result) {
         showCard(this, loaded.card);
         remedy.settle();
         return;
     }
-    if (connected && loaded.result.kind() == data::Result::Kind::NotFound) {
+    if (loaded.result.reason() == data::Result::Reason::PlayerGone) {
         showPlayerDeletedElsewhere();
         return;
     }

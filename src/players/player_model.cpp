@@ -136,6 +136,19 @@ data::Result playerGone()
 
 } // namespace
 
+LoadResult loadListedCard(data::Database& db, const PlayerRef& listed)
+{
+    LoadResult loaded = loadCard(db, listed.rowid);
+    if (loaded.result.kind() == data::Result::Kind::Failed)
+        return loaded;
+    // The file gives a new row the rowid after the highest: a row that holds
+    // another player is the listed one deleted.
+    if (loaded.result.kind() == data::Result::Kind::NotFound || loaded.card.teamName != listed.team
+        || loaded.card.name != listed.name)
+        return {playerGone(), {}};
+    return loaded;
+}
+
 data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QString& refusal)
 {
     const std::optional<StoredPlayer> stored = storedPlayer(db, player);

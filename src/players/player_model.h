@@ -67,6 +67,17 @@ struct PlayerRef {
     bool operator==(const PlayerRef&) const = default;
 };
 
+// Reads the card of the player `listed` names as the player selector listed
+// him: his rowid, the team the list was read for and the name it shows (a
+// NULL name reads as "" in both reads). Done with his card while Player row
+// `listed.rowid` still is a player of `listed.team` named `listed.name`;
+// refused with msg::playerDeletedElsewhere() and reason PlayerGone when the
+// row is gone or now holds another player (another copy of the program
+// deleted him and gave his rowid to a new player of any team, or renamed
+// him): he is to be listed anew, and no card is given. Failed when the
+// query failed.
+LoadResult loadListedCard(data::Database& db, const PlayerRef& listed);
+
 // Whether Player row `player.rowid` still is that player: a player of
 // `player.team` named `player.name`. done when it is, refused with `refusal`
 // when the row is gone or now holds another player (another copy of the

@@ -191,9 +191,11 @@ private slots:
 
     // A player's row as an older file may hold it (`stored`), chosen in the
     // player popup, then changed by another program or not (`change`):
-    // "Save Changes" of his card and "Delete" of him (the two Sams alike,
-    // one saved, the other deleted) are done while nothing they read has
-    // changed. Each statement's placeholder is the player.
+    // chosen again as listed, his card is read while he is the player
+    // listed (the name as the popup shows it); "Save Changes" of his card
+    // and "Delete" of him (the two Sams alike, one saved, the other deleted)
+    // are done while nothing they read has changed. Each statement's
+    // placeholder is the player.
     void oddPlayersCompareAsRead_data()
     {
         QTest::addColumn<QString>("stored");
@@ -244,9 +246,21 @@ private slots:
                 QVERIFY(db().exec(change, {id}));
         players::PlayerCard typed = savedCard;
         typed.fields[5] = QStringLiteral("555-0199");
+        // Chosen again, each as listed: still the player listed, as the
+        // deletion finds it, or gone.
+        const Result gone =
+            Result::refused(players::msg::playerDeletedElsewhere(), data::Result::Reason::PlayerGone);
+        for (const int i : {0, 2}) {
+            const players::LoadResult read =
+                players::loadListedCard(db(), {listed->ids[i].toLongLong(), team, listed->names[i]});
+            QCOMPARE(read.result, deleted ? Result::done() : gone);
+            QCOMPARE(read.card,
+                     deleted ? players::loadCard(db(), listed->ids[i].toLongLong()).card
+                             : players::PlayerCard{});
+        }
         // A row gone is told apart from a row changed.
         const Result refused = change.startsWith(QStringLiteral("delete"))
-            ? Result::refused(players::msg::playerDeletedElsewhere(), data::Result::Reason::PlayerGone)
+            ? gone
             : Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged);
         QCOMPARE(players::saveCard(db(), savedCard, typed), cardSaved ? Result::done() : refused);
         QCOMPARE(players::loadCard(db(), saved).card.fields[5] == typed.fields[5], cardSaved);

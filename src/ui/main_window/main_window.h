@@ -63,7 +63,8 @@ public:
     // Expects Module1::db() connected.
     void RefillPlayerPopup();
     // The player the card's selector chose was found deleted by another
-    // program (his Player row gone) when he was chosen, saved or deleted:
+    // program (his Player row gone, or, when he was chosen, holding another
+    // player) when he was chosen, saved or deleted:
     // the players are listed anew (RefillPlayerPopup, nothing chosen; a
     // failed read leaves the selector as it is), the card shows nobody (no
     // player loaded, the default picture) and owes no read, and the coach is
@@ -145,7 +146,7 @@ public:
     // page's text naming the remedy) while the page owes the read of the
     // game its popup still has chosen, otherwise `selectGame`.
     static QString noGameMessage(const ui::PageRemedy& remedy, const ui::PopupMenu& popup,
-                                        const QString& notRead, const QString& selectGame);
+                                 const QString& notRead, const QString& selectGame);
     // Puts every control that shows something of a team back into its state
     // at creation (player card, attendance and lineup lists, position rows,
     // statistics fields and tables, results). The new-game entry keeps what

@@ -639,20 +639,53 @@ private slots:
     // before, says so once and lists the players anew, without him, nothing
     // chosen; the card shows nobody and owes no read, so that "Save Changes"
     // and "Delete" answer as with no player chosen. Nothing is written, and
-    // the others' cards save as ever.
+    // the others' cards save as ever. Or it deletes Liam, the newest, and
+    // adds a player, of this team or another, who takes his rowid: choosing
+    // Liam is that same answer, never the newcomer's card; "Save Changes"
+    // and "Delete" of his card loaded before refuse, and choosing him again,
+    // as they say to, is that answer too. The newcomer's row stays as the
+    // other program wrote it.
     void playerAnotherProgramDeletedIsListedAnew_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::newRow("chosen again") << "choose";
-        QTest::newRow("Save Changes") << "save";
-        QTest::newRow("Delete") << "delete";
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("newcomer"); // team/name/city of the row that took his rowid
+        QTest::addColumn<QStringList>("listed");
+        const QStringList deleteCy{"delete from Player where rowid = %3"};
+        const QStringList withoutCy{"Ann", "Bo Li", "Sam", "Liam Carter"};
+        // A plain insert: the file numbers the newcomer after the highest.
+        const QStringList ourNewcomer{
+            "delete from Player where rowid = %5",
+            "insert into Player(TeamName, PlayerName) values('Riverside Tigers', 'Zoe')"};
+        const QStringList theirNewcomer{
+            "delete from Player where rowid = %5",
+            "insert into Player(TeamName, PlayerName) values('Hill Hawks', 'Liam Carter')"};
+        const QStringList withZoe{"Ann", "Bo Li", "Cy", "Sam", "Zoe"};
+        const QStringList withoutLiam{"Ann", "Bo Li", "Cy", "Sam"};
+        const char* const actions[][2] = {
+            {"chosen again", "choose"}, {"Save Changes", "save"}, {"Delete", "delete"}};
+        for (const auto& [label, action] : actions) {
+            const QByteArray row(label);
+            QTest::newRow("Cy deleted, " + row) << action << "Cy" << deleteCy << "" << withoutCy;
+            QTest::newRow("Liam's rowid to a player of the team, " + row)
+                << action << "Liam Carter" << ourNewcomer << "Riverside Tigers/Zoe/-" << withZoe;
+            QTest::newRow("Liam's rowid to another team's Liam Carter, " + row)
+                << action << "Liam Carter" << theirNewcomer << "Hill Hawks/Liam Carter/-" << withoutLiam;
+        }
     }
     void playerAnotherProgramDeletedIsListedAnew()
     {
         QFETCH(QString, action);
+        QFETCH(QString, player);
+        QFETCH(QStringList, change);
+        QFETCH(QString, newcomer);
+        QFETCH(QStringList, listed);
         ui::PopupMenu* cards = popup("CNTPopupMenu");
         auto* well = w->control<ui::ImageWell>("PLRImageWell");
-        choose(w, "CNTPopupMenu", QStringLiteral("Cy"));
+        const QString newcomerRow = QStringLiteral("select TeamName || '/' || PlayerName || '/' || "
+                                                   "ifnull(City, '-') as v from Player where rowid = ?");
+        choose(w, "CNTPopupMenu", player);
         field("CNTCityEditField")->setText(QStringLiteral("Oak"));
         QPointer<players::DeletePlayerWindow> ask;
         if (action == "choose") {
@@ -663,18 +696,28 @@ private slots:
             QVERIFY(ask->isVisible());
         }
         QCOMPARE(env->takeMessages(), QStringList());
-        otherProgram({"delete from Player where rowid = %3"});
+        otherProgram(change);
+        if (!newcomer.isEmpty())
+            QCOMPARE(stored(newcomerRow, {ids[4]}), newcomer);
         const QStringList before = everyRow();
 
         if (action == "choose")
-            choose(w, "CNTPopupMenu", QStringLiteral("Cy"));
+            choose(w, "CNTPopupMenu", player);
         else if (action == "save")
             click(w, "CNTSavePushButton");
         else
             click(ask, "DeletePushButton");
+        if (action != "choose" && !newcomer.isEmpty()) {
+            // The row holds another player: refused, and the card stays.
+            QCOMPARE(env->takeMessages(), QStringList{players::playerChangedMessage()});
+            QCOMPARE(everyRow(), before);
+            QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), player);
+            QVERIFY(w->remedies().playerCard.owes());
+            choose(w, "CNTPopupMenu", player);
+        }
         QCOMPARE(env->takeMessages(), QStringList{players::msg::playerDeletedElsewhere()});
         QCOMPARE(everyRow(), before);
-        QCOMPARE(testing::popupRows(cards), (QStringList{"Ann", "Bo Li", "Sam", "Liam Carter"}));
+        QCOMPARE(testing::popupRows(cards), listed);
         QCOMPARE(cards->listIndex(), -1);
         QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), QString());
         for (const QString& name : players::cardFieldNames())
@@ -690,7 +733,13 @@ private slots:
         QCOMPARE(env->takeMessages(),
                  (QStringList{players::msg::nameBlank(), players::msg::noPlayerToDelete()}));
         QCOMPARE(everyRow(), before);
+        if (!newcomer.isEmpty())
+            QCOMPARE(stored(newcomerRow, {ids[4]}), newcomer);
 
+        // The players as listed anew are chosen as stored, a newcomer too.
+        choose(w, "CNTPopupMenu", listed.last());
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), listed.last());
         choose(w, "CNTPopupMenu", QStringLiteral("Bo Li"));
         field("CNTCityEditField")->setText(QStringLiteral("Oak"));
         click(w, "CNTSavePushButton");
