@@ -361,6 +361,15 @@ Write listingsCheck(const FloorGame& game)
     return {QStringLiteral("select rowid, Playerid from Attendance where Gameid = ?"), {{game.id}}};
 }
 
+// The game's Position rows, read whole: a Positions save decides on the
+// game's rows as stored at the save (a row another program gave a shown
+// player beside the one the page read), and Position has no index, so an
+// optimal save reads them in one pass over the table.
+Write positionRowsCheck(const FloorGame& game)
+{
+    return {QStringLiteral("select rowid, Playerid from Position where Gameid = ?"), {{game.id}}};
+}
+
 // A floor that finds its game and looks up what it keeps (the callback
 // `lookUp`) at the warm-up run, then each run writes what `write` gives.
 template <class State>
@@ -561,7 +570,8 @@ struct PositionRows {
     QStringList codes; // the positions in use
 };
 
-// An optimal save: one update by row id of each shown row's inning 1.
+// An optimal save: the game's listings and Position rows read, then one
+// update by row id of each shown row's inning 1.
 Step positionsFloor()
 {
     return saveFloorOf<PositionRows>(
@@ -589,7 +599,7 @@ Step positionsFloor()
                 const int entry = entries.at(i);
                 update.rows.append({entry, entry > 0 ? rows.codes.at(entry - 1) : QString(), rows.ids.at(i)});
             }
-            return QList<Write>{listingsCheck(game), update};
+            return QList<Write>{listingsCheck(game), positionRowsCheck(game), update};
         });
 }
 
