@@ -373,7 +373,7 @@ data::Result saveBattingOrder(data::Database& db, const games::GameRef& game, co
         loadedRow.insert(loaded.at(i).rowId, i);
 
     StoredOrder now = loaded;
-    GoneRows gone(GoneRows::Table::BattingOrder, game.id);
+    GoneRows gone(game.id);
     for (const PlacedRow& row : placedRows(lists)) {
         const auto at = loadedRow.constFind(row.row.rowId);
         if (at == loadedRow.cend() || loaded.at(*at).playerId != row.row.playerId)

@@ -41,19 +41,16 @@ bool goneWithPlayer(qint64 playerId, const QSet<qint64>& deleted)
     return playerId > 0 && deleted.contains(playerId);
 }
 
-GoneRows::GoneRows(Table table, qint64 gameId)
-    : m_table(table)
-    , m_gameId(gameId)
+GoneRows::GoneRows(qint64 gameId)
+    : m_gameId(gameId)
 {
 }
 
 data::Result GoneRows::note(data::Database& db, qint64 rowId, qint64 playerId)
 {
-    const std::optional<data::Row> left = db.selectOne(
-        m_table == Table::BattingOrder
-            ? QStringLiteral("select count(*) as n from BattingOrder where rowid = ? and Gameid = ?")
-            : QStringLiteral("select count(*) as n from Position where rowid = ? and Gameid = ?"),
-        {rowId, m_gameId});
+    const std::optional<data::Row> left =
+        db.selectOne(QStringLiteral("select count(*) as n from BattingOrder where rowid = ? and Gameid = ?"),
+                     {rowId, m_gameId});
     if (!left)
         return data::Result::failed(QStringLiteral("lineup: cannot look up a row"), db.lastError());
     if (left->integer(QStringLiteral("n")) > 0)

@@ -28,13 +28,14 @@ std::optional<QSet<qint64>> deletedPlayers(data::Database& db, const QSet<qint64
 // went with its player: he is one of `deleted` (deletedPlayers).
 bool goneWithPlayer(qint64 playerId, const QSet<qint64>& deleted);
 
-// The rows a save, in its transaction, found no longer as its page read
-// them, told apart: still in the game (changed: the save refuses at once)
-// or gone from it (left out, if the rule above allows it).
+// The BattingOrder rows the Batting Order save, in its transaction, found
+// no longer as its page read them, told apart: still in the game (changed:
+// the save refuses at once) or gone from it (left out, if the rule above
+// allows it). The Positions save decides on one read of the game's rows
+// instead (positions_model.h).
 class GoneRows {
 public:
-    enum class Table { BattingOrder, Position };
-    GoneRows(Table table, qint64 gameId);
+    explicit GoneRows(qint64 gameId);
 
     // Row `rowId` of `playerId` was not as read: done when it is gone from
     // the game (noted), refused with msg::rowsChanged() when the game still
@@ -48,7 +49,6 @@ public:
     bool contains(qint64 rowId) const { return m_rows.contains(rowId); }
 
 private:
-    Table m_table;
     qint64 m_gameId = 0;
     QSet<qint64> m_rows;    // the rows noted gone
     QSet<qint64> m_players; // and their players
