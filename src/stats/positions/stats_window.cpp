@@ -11,6 +11,7 @@
 #include "ui/messages.h"
 #include "ui/popup_menu.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -97,10 +98,16 @@ void StatsWindow::placeBeside(QWidget* anchor, const QRect& available)
     if (!available.isEmpty()) {
         // Until the window manager has framed this window, its frame is
         // unknown (frameGeometry() equals geometry()); the main window's,
-        // drawn by the same window manager, stands in for it.
+        // drawn by the same window manager, stands in for it, until this
+        // window is on the screen (eventFilter).
         QMargins frame = frameMargins(*this);
-        if (frame.isNull())
+        m_placedFor = nullptr;
+        if (frame.isNull()) {
             frame = frameMargins(*anchor);
+            m_placedFor = anchor;
+            m_placedOn = available;
+            m_placedFrame = frame;
+        }
         // Placed as the window inside the frame, which the frame then goes
         // around. move() would place the frame's top left, but where Qt
         // does not know the frame yet (a window shown again before the
@@ -109,10 +116,27 @@ void StatsWindow::placeBeside(QWidget* anchor, const QRect& available)
         setGeometry(summaryPlacement(anchor->frameGeometry(), designedSize(), frame, available)
                         .marginsRemoved(frame));
     }
-    if (QWindow* above = anchor->windowHandle()) {
-        winId(); // makes the native window, so it can belong to the anchor's
+    winId(); // makes the native window, so it can belong to the anchor's and be watched
+    if (QWindow* above = anchor->windowHandle())
         windowHandle()->setTransientParent(above);
+    windowHandle()->installEventFilter(this);
+}
+
+// The window comes on the screen framed: its frame is known by then. When it
+// was placed with a stand-in other than its own frame, it is placed again,
+// once, with its own (a later expose, after the coach moved it, leaves it
+// where he put it).
+bool StatsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_placedFor && isVisible()
+        && windowHandle()->isExposed()) {
+        const QPointer<QWidget> anchor = m_placedFor;
+        m_placedFor = nullptr;
+        const QMargins own = frameMargins(*this);
+        if (!own.isNull() && own != m_placedFrame)
+            placeBeside(anchor, m_placedOn);
     }
+    return ui::FormWindow::eventFilter(watched, event);
 }
 
 // "Stats": the chosen report of every player of the current team, in the

@@ -2,8 +2,12 @@
 
 #include "ui/form_window.h"
 
+#include <QMargins>
+#include <QPointer>
+#include <QRect>
+
+class QEvent;
 class QPainter;
-class QRect;
 class QTreeWidgetItem;
 
 namespace ui {
@@ -30,7 +34,11 @@ public:
     // much smaller as the area forces, whatever size it had before.
     void placeBeside(QWidget* anchor);
     // The same on a screen whose area for windows is `available`; an empty
-    // area leaves the window where it is.
+    // area leaves the window where it is. Placed before the window manager
+    // has framed it, with another window's frame standing in for its own,
+    // it is placed once more, with its own frame, when it first comes on
+    // the screen (its first expose): the stand-in may be thinner than its
+    // own (a maximized main window's, drawn without borders).
     void placeBeside(QWidget* anchor, const QRect& available);
 
     virtual void BOStatsPushButton_Action();
@@ -40,9 +48,18 @@ public:
     virtual bool StatsDrawerListBox_CellBackgroundPaint(ui::ListBox& sender, QPainter& g, const QRect& cell,
                                                         int row, int column);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ui::ListBox* m_list = nullptr;
     ui::PopupMenu* m_report = nullptr;
+    // The last placement whose frame was a stand-in, to be made again with
+    // the window's own frame once it is on the screen; no anchor when the
+    // window's own frame was known.
+    QPointer<QWidget> m_placedFor;
+    QRect m_placedOn;       // the screen's area for windows it was given
+    QMargins m_placedFrame; // the stand-in frame it was placed with
 };
 
 // The one summary window, created hidden on first use. Asking for it never

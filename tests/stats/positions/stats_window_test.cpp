@@ -413,6 +413,45 @@ private slots:
         QCOMPARE(w->frameGeometry().height(), svga.height());
     }
 
+    // The window manager frames the summary only once it is shown, and the
+    // main window's frame, which stands in for its own until then, may be
+    // thinner (a maximized main window's has no borders; here the main
+    // window has no frame at all). Once on the screen the summary is placed
+    // again with its own frame, within the screen, over the main window at
+    // its right edge; hidden, moved and shown again without View, it stays
+    // where it was put.
+    void placedAgainWithItsOwnFrame()
+    {
+        const QRect svga(0, 0, 800, 600);
+        QWidget anchor(nullptr, Qt::FramelessWindowHint);
+        anchor.setGeometry(svga);
+        anchor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        QCOMPARE(anchor.frameGeometry(), anchor.geometry());
+
+        stats::StatsWindow* w = stats::statsWindow();
+        w->placeBeside(&anchor, svga); // its own frame not known yet
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect frame = w->frameGeometry();
+        QVERIFY2(frame != w->geometry(), "the platform draws no frame: nothing to count");
+        QVERIFY2(svga.contains(frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        QCOMPARE(frame.right(), svga.right());
+        QCOMPARE(frame.height(), svga.height());
+
+        w->hide();
+        w->move(100, 50);
+        const QRect moved = w->geometry();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->geometry(), moved);
+    }
+
     // The main window as built leaves no room beside it on the screen (the
     // offscreen screen is smaller than it): View opens the summary over it,
     // wholly within the screen's area for windows, no taller than that.

@@ -532,6 +532,52 @@ private slots:
                      QStringLiteral("Ann"));
     }
 
+    // An older program's Delete takes Cy's Player row alone, his listing
+    // and rows kept, after the page read game 1: his rows no longer name
+    // the player the page read, so the lineup saves refuse and store
+    // nothing, though the coach changed another player's. The game chosen
+    // again shows Cy without a name, and the save then stores.
+    void lineupSaveRefusesAPlayerRowAloneDeleted_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Batting Order") << "Batting Order";
+        QTest::newRow("Positions") << "Positions";
+    }
+    void lineupSaveRefusesAPlayerRowAloneDeleted()
+    {
+        QFETCH(QString, page);
+        const bool order = page == "Batting Order";
+        const char* popupName = order ? "PLRGameDatePopupMenu" : "POSGameDatePopupMenu";
+        const char* save = order ? "PLRSavePushButton" : "POSSavePushButton";
+        const auto arrange = [&] {
+            if (order)
+                w->BOListBox(1)->moveRows({3}, 0); // Sam to the top
+            else
+                setPosition(0, QStringLiteral("SS")); // Ann
+        };
+        choose(w, popupName, kGame1);
+        arrange();
+        otherProgram({"delete from Player where rowid = %3"});
+        const QStringList before = everyRow();
+        click(w, save);
+        QCOMPARE(env->takeMessages(), QStringList{lineup::msg::rowsChanged()});
+        QCOMPARE(everyRow(), before);
+
+        choose(w, popupName, kGame2);
+        choose(w, popupName, kGame1);
+        if (order)
+            QCOMPARE(listNames(w->BOListBox(1)), (QStringList{"Ann", "Bo Li", "", "Sam"}));
+        else
+            QCOMPARE(testing::positionRows(*w), (QStringList{"Ann=", "Bo Li=", "=", "Sam="}));
+        arrange();
+        click(w, save);
+        QCOMPARE(env->takeMessages(), QStringList());
+        if (order)
+            QCOMPARE(storedOrder("BO0", game1), (QStringList{"Sam", "Ann", "Bo Li"})); // Cy names nobody now
+        else
+            QCOMPARE(positionOf("Ann", 0, game1), QStringLiteral("SS"));
+    }
+
     // Another copy deletes Cy ("Delete Player": his Player row, his
     // listings and his rows) after the page read game 1. The save leaves him
     // out and stores the others; the page then shows what it stored, without
