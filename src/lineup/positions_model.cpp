@@ -49,6 +49,25 @@ struct RowIndex {
     }
 };
 
+// The Playerids as stored of a game's listings and of its Position rows, in
+// table order, as games::pairRows pairs them.
+QList<QVariant> storedPlayers(const PageListings& listings)
+{
+    QList<QVariant> players;
+    players.reserve(listings.size());
+    for (const PageListing& listing : listings)
+        players << listing.stored;
+    return players;
+}
+QList<QVariant> storedPlayers(const StoredPositions& rows)
+{
+    QList<QVariant> players;
+    players.reserve(rows.size());
+    for (const StoredPositionRow& row : rows)
+        players << row.player.id;
+    return players;
+}
+
 // Adds a Position row of `playerId` to game `gameId`, holding `chosen` (when
 // given) in inning `inning` (0..8) and NULL in every other column; the row
 // as stored, read back by its rowid, or nullopt when a statement failed.
@@ -125,11 +144,7 @@ std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qi
     listingPlayers.reserve(listings->size());
     for (const data::Row& listing : *listings)
         listingPlayers << listing.stored(QStringLiteral("Playerid"));
-    QList<QVariant> rowPlayers;
-    rowPlayers.reserve(rows->size());
-    for (const StoredPositionRow& row : *rows)
-        rowPlayers << row.player.id;
-    const games::RowPairing pairing = games::pairRows(listingPlayers, rowPlayers);
+    const games::RowPairing pairing = games::pairRows(listingPlayers, storedPlayers(*rows));
 
     QList<PlayerPositions> players;
     players.reserve(listings->size());
@@ -182,15 +197,7 @@ int popupIndexFor(const InningPosition& stored, const QStringList& positionsInUs
 
 QHash<qint64, QList<qint64>> rowsOfListings(const PageListings& listings, const StoredPositions& rows)
 {
-    QList<QVariant> listingPlayers;
-    listingPlayers.reserve(listings.size());
-    for (const PageListing& listing : listings)
-        listingPlayers << listing.stored;
-    QList<QVariant> rowPlayers;
-    rowPlayers.reserve(rows.size());
-    for (const StoredPositionRow& row : rows)
-        rowPlayers << row.player.id;
-    const games::RowPairing pairing = games::pairRows(listingPlayers, rowPlayers);
+    const games::RowPairing pairing = games::pairRows(storedPlayers(listings), storedPlayers(rows));
     QHash<qint64, QList<qint64>> out;
     out.reserve(listings.size());
     for (qsizetype l = 0; l < listings.size(); ++l) {
@@ -295,12 +302,8 @@ std::optional<InningPlan> planInning(const StoredPositions& loaded, const Stored
     if (decision == Decision::InningChange)
         return plan;
 
-    QList<QVariant> listingPlayers;
-    for (const PageListing& listing : listings)
-        listingPlayers << listing.stored;
-    QList<QVariant> rowPlayers; // the rows stored now, and those to make
-    for (const StoredPositionRow& row : now)
-        rowPlayers << row.player.id;
+    const QList<QVariant> listingPlayers = storedPlayers(listings);
+    QList<QVariant> rowPlayers = storedPlayers(now); // the rows stored now, and those to make
     for (qsizetype i : std::as_const(rowless)) {
         const PositionChoice& row = rows.at(i);
         const InningPosition position = chosen(row);
