@@ -70,9 +70,13 @@ bool PageListing::operator==(const PageListing& other) const
 
 std::optional<PageListings> readPageListings(data::Database& db, qint64 gameId)
 {
-    const std::optional<data::Rows> rows = db.select(
-        QStringLiteral("select rowid as RowId, Playerid from Attendance where Gameid = ? order by rowid"),
-        {gameId});
+    // The player's name only for a listing that names one: a fraction or a
+    // text that holds no whole number names nobody.
+    static const QString sql =
+        QStringLiteral("select a.rowid as RowId, a.Playerid as Playerid, p.PlayerName as PlayerName"
+                       " from Attendance a left join Player p on p.rowid = ")
+        + games::namedPlayerSql("a.Playerid") + QStringLiteral(" where a.Gameid = ? order by a.rowid");
+    const std::optional<data::Rows> rows = db.select(sql, {gameId});
     if (!rows)
         return std::nullopt;
     return pageListings(*rows);
@@ -84,7 +88,9 @@ PageListings pageListings(const data::Rows& rows)
     out.reserve(rows.size());
     for (const data::Row& row : rows) {
         const QVariant stored = row.stored(QStringLiteral("Playerid"));
-        out.append({row.integer(QStringLiteral("RowId")), games::wholePlayerId(stored), stored});
+        const qint64 playerId = games::wholePlayerId(stored);
+        out.append({row.integer(QStringLiteral("RowId")), playerId, stored,
+                    playerId != 0 ? row.text(QStringLiteral("PlayerName")) : QString()});
     }
     return out;
 }
@@ -94,7 +100,7 @@ PageListings pageListings(const QList<games::Listing>& listings)
     PageListings out;
     out.reserve(listings.size());
     for (const games::Listing& listing : listings)
-        out.append({listing.row, games::wholePlayerId(listing.playerId), listing.playerId});
+        out.append({listing.row, games::wholePlayerId(listing.playerId), listing.playerId, listing.name});
     return out;
 }
 

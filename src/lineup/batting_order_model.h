@@ -70,16 +70,18 @@ struct PageListing {
     qint64 row = 0;      // the Attendance rowid
     qint64 playerId = 0; // the player it names (games::wholePlayerId), 0: nobody
     QVariant stored;     // its Playerid as stored, invalid for NULL
+    QString name;        // his PlayerName as read, "" when it names nobody or his Player row is gone
     // The same row holding the same stored Playerid, value and type
     // (games::storedIdKey: 5, '5' and 5.0 are three stored values).
     bool operator==(const PageListing& other) const;
 };
 using PageListings = QList<PageListing>; // a game's listings, in table order
 
-// The listings of game `gameId`, in one query; nullopt when it failed.
-// Expects `db` connected.
+// The listings of game `gameId` with their players' names, in one query;
+// nullopt when it failed. Expects `db` connected.
 std::optional<PageListings> readPageListings(data::Database& db, qint64 gameId);
-// The rows of a query giving RowId and Playerid of Attendance rows.
+// The rows of a query giving RowId, Playerid and PlayerName of Attendance
+// rows.
 PageListings pageListings(const data::Rows& rows);
 // A game's listings as the attendance save and Game Setup hold them.
 PageListings pageListings(const QList<games::Listing>& listings);

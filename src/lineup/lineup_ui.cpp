@@ -418,6 +418,23 @@ void showUnshownListings(MainWindow& window, PositionsPage& page, ui::ListBox& g
     }
 }
 
+// Names each row of the page, on its label and in the grid, after its
+// listing's player as page.listings hold him (as stored now).
+void showListingNames(MainWindow& window, const PositionsPage& page, ui::ListBox& grid)
+{
+    QHash<qint64, QString> names;
+    names.reserve(page.listings.size());
+    for (const PageListing& listing : page.listings)
+        names.insert(listing.row, listing.name);
+    for (int i = 0; i < page.rows.size() && i < grid.rowCount(); ++i) {
+        const QString name = names.value(page.rows.at(i).listing);
+        grid.setCell(i, 0, name);
+        grid.topLevelItem(i)->setToolTip(0, name);
+        if (QLabel* label = window.PLRStaticText(i))
+            label->setText(name);
+    }
+}
+
 } // namespace
 
 void showStoredPositionRows(MainWindow& window, PositionsPage& page, const PageListings& listings,
@@ -431,6 +448,7 @@ void showStoredPositionRows(MainWindow& window, PositionsPage& page, const PageL
     const QHash<qint64, QList<qint64>> own = rowsOfListings(listings, stored);
     dropGoneListings(window, page, *grid, own);
     showUnshownListings(window, page, *grid, own);
+    showListingNames(window, page, *grid);
     const QList<const StoredPositionRow*> first = ownRows(page, stored);
     const int innings = std::min(grid->columnCount() - 1, kInnings);
     for (int i = 0; i < page.rows.size() && i < grid->rowCount(); ++i)

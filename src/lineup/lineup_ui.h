@@ -98,8 +98,9 @@ void showInning(MainWindow& window, PositionsPage& page, const StoredPositions& 
 // from then on); a row whose listing is gone (its player deleted by another
 // program) leaves the page, the rows below it moving up, and the listings
 // past the page's rows follow, with their rows as stored now, so that it
-// shows the game's first kPositionRows listings; the grid shows every row's
-// codes as stored, and each row's popup the entry of inning `inning` (0..8).
+// shows the game's first kPositionRows listings, each named after its
+// player as stored now; the grid shows every row's codes as stored, and
+// each row's popup the entry of inning `inning` (0..8).
 // A choice that could not be stored (its rows went with its deleted player)
 // is not shown.
 void showStoredPositionRows(MainWindow& window, PositionsPage& page, const PageListings& listings,

@@ -128,33 +128,22 @@ std::optional<StoredPositions> readPositionRows(data::Database& db, qint64 gameI
 std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qint64 gameId,
                                                           StoredPositions* read, PageListings* listingsRead)
 {
-    // The player's name only for a listing that names one: a fraction or a
-    // text that holds no whole number names nobody.
-    const std::optional<data::Rows> listings = db.select(
-        QStringLiteral("select a.rowid as RowId, a.Playerid as Playerid, p.PlayerName as PlayerName"
-                       " from Attendance a left join Player p on p.rowid = ")
-            + games::namedPlayerSql("a.Playerid") + QStringLiteral(" where a.Gameid = ? order by a.rowid"),
-        {gameId});
+    std::optional<PageListings> listings = readPageListings(db, gameId);
     if (!listings)
         return std::nullopt;
     const auto rows = readPositionRows(db, gameId);
     if (!rows)
         return std::nullopt;
-    QList<QVariant> listingPlayers;
-    listingPlayers.reserve(listings->size());
-    for (const data::Row& listing : *listings)
-        listingPlayers << listing.stored(QStringLiteral("Playerid"));
-    const games::RowPairing pairing = games::pairRows(listingPlayers, storedPlayers(*rows));
+    const games::RowPairing pairing = games::pairRows(storedPlayers(*listings), storedPlayers(*rows));
 
     QList<PlayerPositions> players;
     players.reserve(listings->size());
     for (qsizetype i = 0; i < listings->size(); ++i) {
-        const data::Row& listing = listings->at(i);
+        const PageListing& listing = listings->at(i);
         PlayerPositions player;
-        player.playerId = games::wholePlayerId(listingPlayers.at(i));
-        if (player.playerId != 0)
-            player.name = listing.text(QStringLiteral("PlayerName"));
-        player.listing = listing.integer(QStringLiteral("RowId"));
+        player.playerId = listing.playerId;
+        player.name = listing.name;
+        player.listing = listing.row;
         const QList<int>& own = pairing.ofListing.at(i);
         for (int r : own)
             player.rowIds << rows->at(r).rowId;
@@ -165,7 +154,7 @@ std::optional<QList<PlayerPositions>> readPlayerPositions(data::Database& db, qi
     if (read)
         *read = std::move(*rows);
     if (listingsRead)
-        *listingsRead = pageListings(*listings);
+        *listingsRead = std::move(*listings);
     return players;
 }
 

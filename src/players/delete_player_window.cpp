@@ -70,13 +70,13 @@ void DeletePlayerWindow::DeletePushButton_Action()
         }
         MainWindow* main = mainWindow();
         const qint64 rowid = main ? loadedPlayer(main) : 0;
-        // Deleted only while his row still is the player of the team opened
-        // whom the card shows: another copy of the program may have deleted
-        // him and given his rowid to a new player.
+        // Deleted only while his row still holds the card as it was read:
+        // another copy of the program may have changed him, or deleted him
+        // and given his rowid to a new player.
         if (rowid > 0) {
             const PlayerCard& card = main->loadedCard();
             if (card.teamName == Module1::currentTeam())
-                deleted = deletePlayer(connection.db(), PlayerRef{rowid, card.teamName, card.name});
+                deleted = deletePlayer(connection.db(), card);
         }
         if (deleted) {
             // The well keeps its picture until another player is chosen.
@@ -90,7 +90,7 @@ void DeletePlayerWindow::DeletePushButton_Action()
     // program wrote; a player another program deleted is no longer listed.
     if (deleted.reason() == data::Result::Reason::PlayerGone) {
         if (MainWindow* main = mainWindow())
-            main->showPlayerDeletedElsewhere();
+            main->showPlayersListedAnew(deleted);
     } else if (deleted.kind() == data::Result::Kind::Refused) {
         ui::MsgBox(deleted.message());
         if (MainWindow* main = mainWindow())

@@ -26,8 +26,8 @@ using namespace players;
 
 // Choosing a player reads his card, as the selector lists him (his rowid,
 // the name chosen, the team opened). A player whose row is gone or holds
-// another player (another program deleted him, perhaps giving his rowid to a
-// new player) is no longer listed (showPlayerDeletedElsewhere). A
+// another name or team (another program deleted or renamed him, perhaps
+// giving his rowid to a new player) is listed anew (showPlayersListedAnew). A
 // read that fails (no connection, a query failed) leaves the card showing
 // nobody: the label and the fields empty and the default picture, so that
 // nothing of the player shown before stands under the name chosen; the
@@ -52,8 +52,9 @@ void MainWindow::CNTPopupMenu_Change()
         remedy.settle();
         return;
     }
-    if (loaded.result.reason() == data::Result::Reason::PlayerGone) {
-        showPlayerDeletedElsewhere();
+    if (loaded.result.reason() == data::Result::Reason::PlayerGone
+        || loaded.result.reason() == data::Result::Reason::PlayerChanged) {
+        showPlayersListedAnew(loaded.result);
         return;
     }
     ui::MsgBox(connected ? msg::cannotReadPlayer() : msg::cannotConnectLoad());
@@ -62,7 +63,7 @@ void MainWindow::CNTPopupMenu_Change()
     remedy.owe();
 }
 
-void MainWindow::showPlayerDeletedElsewhere()
+void MainWindow::showPlayersListedAnew(const data::Result& refusal)
 {
     {
         data::Connection connection(Module1::db());
@@ -71,8 +72,8 @@ void MainWindow::showPlayerDeletedElsewhere()
     }
     ClearPlayerCard(this);
     setWellPicture(this, app::DRDP());
-    m_remedies.playerCard.settle(); // nothing left to read: he is gone
-    ui::MsgBox(msg::playerDeletedElsewhere());
+    m_remedies.playerCard.settle(); // nothing left to read: he is not listed any more
+    ui::MsgBox(refusal.message());
 }
 
 namespace {
@@ -134,7 +135,7 @@ void MainWindow::CNTSavePushButton_Action()
     }
     // The row gone: there is no player left to save the card for.
     if (saved.reason() == data::Result::Reason::PlayerGone) {
-        showPlayerDeletedElsewhere();
+        showPlayersListedAnew(saved);
         return;
     }
     // The card keeps what was typed. Refused: the row no longer holds the

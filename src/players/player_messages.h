@@ -31,6 +31,15 @@ inline QString playerDeletedElsewhere()
 {
     return QStringLiteral("This Player was deleted by another program. The Players are listed again.");
 }
+// Choosing a player whose Player row another program gave another name or
+// team: renamed, or deleted and his number given to a new player, which the
+// file cannot tell apart. The players are listed anew and the card shows
+// nobody.
+inline QString playerChangedElsewhere()
+{
+    return QStringLiteral(
+        "This Player was changed or deleted by another program. The Players are listed again.");
+}
 inline QString saveFailed()
 {
     return QStringLiteral("Could not save the Player's changes; they are still on the card");

@@ -105,26 +105,17 @@ LoadResult loadCard(data::Database& db, qint64 rowid)
 
 namespace {
 
-// What Player row `player.rowid` holds now.
-enum class StoredPlayer {
-    Same,  // a player of `player.team` named `player.name`
-    Other, // another player (renamed, or his rowid given to a new player)
-    Gone,  // no row
-};
-
-std::optional<StoredPlayer> storedPlayer(data::Database& db, const PlayerRef& player)
+// Whether Player row `player.rowid` still is a player of `player.team`
+// named `player.name`; false too when the row is gone. nullopt when the
+// query failed.
+std::optional<bool> stillThePlayer(data::Database& db, const PlayerRef& player)
 {
     const auto rows =
         db.select(QStringLiteral("select TeamName, PlayerName from Player where rowid = ?"), {player.rowid});
     if (!rows)
         return std::nullopt;
-    if (rows->isEmpty())
-        return StoredPlayer::Gone;
-    const data::Row& row = rows->first();
-    return row.text(QStringLiteral("TeamName")) == player.team
-            && row.text(QStringLiteral("PlayerName")) == player.name
-        ? StoredPlayer::Same
-        : StoredPlayer::Other;
+    return !rows->isEmpty() && rows->first().text(QStringLiteral("TeamName")) == player.team
+        && rows->first().text(QStringLiteral("PlayerName")) == player.name;
 }
 
 // The refusal of the card's save or of a player's deletion whose Player row
@@ -141,25 +132,28 @@ LoadResult loadListedCard(data::Database& db, const PlayerRef& listed)
     LoadResult loaded = loadCard(db, listed.rowid);
     if (loaded.result.kind() == data::Result::Kind::Failed)
         return loaded;
-    // The file gives a new row the rowid after the highest: a row that holds
-    // another player is the listed one deleted.
-    if (loaded.result.kind() == data::Result::Kind::NotFound || loaded.card.teamName != listed.team
-        || loaded.card.name != listed.name)
+    if (loaded.result.kind() == data::Result::Kind::NotFound)
         return {playerGone(), {}};
+    // Renamed, or deleted and his rowid given to a new player (the file
+    // gives a new row the rowid after the highest): either way not the
+    // player listed.
+    if (loaded.card.teamName != listed.team || loaded.card.name != listed.name)
+        return {data::Result::refused(msg::playerChangedElsewhere(), data::Result::Reason::PlayerChanged),
+                {}};
     return loaded;
 }
 
 data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QString& refusal)
 {
-    const std::optional<StoredPlayer> stored = storedPlayer(db, player);
-    if (!stored)
+    const std::optional<bool> same = stillThePlayer(db, player);
+    if (!same)
         return failed(db, "looking for a player");
-    if (*stored != StoredPlayer::Same)
+    if (!*same)
         return data::Result::refused(refusal, data::Result::Reason::PlayerChanged);
     return data::Result::done();
 }
 
-data::Result requireCard(data::Database& db, const PlayerCard& loaded)
+data::Result requireCard(data::Database& db, const PlayerCard& loaded, const QString& changed)
 {
     const LoadResult stored = loadCard(db, loaded.rowid);
     if (stored.result.kind() == data::Result::Kind::Failed)
@@ -167,7 +161,7 @@ data::Result requireCard(data::Database& db, const PlayerCard& loaded)
     if (stored.result.kind() == data::Result::Kind::NotFound)
         return playerGone();
     if (stored.card != loaded)
-        return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
+        return data::Result::refused(changed, data::Result::Reason::PlayerChanged);
     return data::Result::done();
 }
 
@@ -182,7 +176,7 @@ data::Result saveCard(data::Database& db, const PlayerCard& loaded, const Player
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "saving a card: no transaction");
-    if (const data::Result same = requireCard(db, loaded); !same)
+    if (const data::Result same = requireCard(db, loaded, playerChangedMessage()); !same)
         return same;
     if (!db.exec(
             QStringLiteral("update Player set PlayerName = ?, PlayerNumber = ?, Address = ?, City = ?, "
@@ -200,6 +194,12 @@ QString playerChangedMessage()
 {
     return QStringLiteral("This Player was changed or deleted by another program. Choose the Player again; "
                           "nothing was saved.");
+}
+
+QString playerChangedNotDeletedMessage()
+{
+    return QStringLiteral("This Player was changed or deleted by another program. Choose the Player again; "
+                          "nothing was deleted.");
 }
 
 namespace {
@@ -331,18 +331,13 @@ data::Result addPlayer(data::Database& db, const QString& team, const QString& t
     return data::Result::done();
 }
 
-data::Result deletePlayer(data::Database& db, const PlayerRef& player)
+data::Result deletePlayer(data::Database& db, const PlayerCard& loaded)
 {
     data::Transaction tx(db);
     if (!tx.active())
         return failed(db, "deleting a player: no transaction");
-    const std::optional<StoredPlayer> stored = storedPlayer(db, player);
-    if (!stored)
-        return failed(db, "deleting a player: looking for him");
-    if (*stored == StoredPlayer::Gone)
-        return playerGone();
-    if (*stored == StoredPlayer::Other)
-        return data::Result::refused(playerChangedMessage(), data::Result::Reason::PlayerChanged);
+    if (const data::Result same = requireCard(db, loaded, playerChangedNotDeletedMessage()); !same)
+        return same;
     // His rows go whatever form his number is stored in.
     static const char* const statements[] = {
         "delete from BattingOrder where " TM_NAMED_PLAYER_SQL("Playerid") " = ?",
@@ -352,7 +347,7 @@ data::Result deletePlayer(data::Database& db, const PlayerRef& player)
         "delete from Player where rowid = ?",
     };
     for (const char* statement : statements) {
-        if (!db.exec(QString::fromLatin1(statement), {player.rowid}))
+        if (!db.exec(QString::fromLatin1(statement), {loaded.rowid}))
             return failed(db, statement);
     }
     return tx.commit() ? data::Result::done() : failed(db, "deleting a player: commit");

@@ -70,12 +70,14 @@ struct PlayerRef {
 // Reads the card of the player `listed` names as the player selector listed
 // him: his rowid, the team the list was read for and the name it shows (a
 // NULL name reads as "" in both reads). Done with his card while Player row
-// `listed.rowid` still is a player of `listed.team` named `listed.name`;
-// refused with msg::playerDeletedElsewhere() and reason PlayerGone when the
-// row is gone or now holds another player (another copy of the program
-// deleted him and gave his rowid to a new player of any team, or renamed
-// him): he is to be listed anew, and no card is given. Failed when the
-// query failed.
+// `listed.rowid` still is a player of `listed.team` named `listed.name`.
+// Otherwise no card is given, and he is to be listed anew: refused with
+// msg::playerDeletedElsewhere() and reason PlayerGone when the row is gone
+// (another copy of the program deleted him); with
+// msg::playerChangedElsewhere() and reason PlayerChanged when it now holds
+// another name or team (he was renamed, or deleted and his rowid given to a
+// new player of any team: the file cannot tell the two apart). Failed when
+// the query failed.
 LoadResult loadListedCard(data::Database& db, const PlayerRef& listed);
 
 // Whether Player row `player.rowid` still is that player: a player of
@@ -91,12 +93,13 @@ data::Result requirePlayer(data::Database& db, const PlayerRef& player, const QS
 // loadCard read it: the team, the name, every one of the nineteen texts and
 // the photo's bytes (a NULL column reads as "", or as no bytes, both times).
 // Done when it does; refused with msg::playerDeletedElsewhere() and reason
-// PlayerGone when the row is gone; refused with playerChangedMessage() and
-// reason PlayerChanged when anything of it differs (another copy of the
-// program changed the player, or deleted him and gave his rowid to a new
-// player of any team); failed when the query failed. The card's save calls it inside its
-// transaction, before it writes.
-data::Result requireCard(data::Database& db, const PlayerCard& loaded);
+// PlayerGone when the row is gone; refused with `changed` (the text saying
+// what was not done) and reason PlayerChanged when anything of it differs
+// (another copy of the program changed the player, or deleted him and gave
+// his rowid to a new player of any team); failed when the query failed. The
+// card's save and a player's deletion call it inside their transaction,
+// before they write.
+data::Result requireCard(data::Database& db, const PlayerCard& loaded, const QString& changed);
 
 // Stores the name, the nineteen texts and the photo of `card` into the
 // Player row `loaded.rowid`, by one statement in one transaction, while that
@@ -107,9 +110,10 @@ data::Result requireCard(data::Database& db, const PlayerCard& loaded);
 // changes unless done.
 data::Result saveCard(data::Database& db, const PlayerCard& loaded, const PlayerCard& card);
 
-// What the user is told when the player of a save is no longer the one the
-// card shows.
+// What the user is told when the player of a save, or of a deletion, is no
+// longer the card as it was read: nothing was saved, or nothing deleted.
 QString playerChangedMessage();
+QString playerChangedNotDeletedMessage();
 
 // A player's number is his Player rowid, the file's id of him (not his
 // jersey number); the rows of Attendance, BattingOrder, Position and
@@ -165,16 +169,16 @@ qint64 insertPlayer(data::Database& db, const QString& team, const QString& name
 data::Result addPlayer(data::Database& db, const QString& team, const QString& typed,
                        qint64* newId = nullptr);
 
-// Deletes the player `player` names: his Player row and his rows in
-// Attendance, BattingOrder, Position and BattingStats (each whose Playerid
-// names him, games::wholePlayerId, in any form), in one transaction,
-// while that row still is a player of `player.team` named `player.name`,
-// as requirePlayer decides; nothing is deleted otherwise: refused with
+// Deletes the player whose card `loaded` is, as loadCard read it: his
+// Player row and his rows in Attendance, BattingOrder, Position and
+// BattingStats (each whose Playerid names him, games::wholePlayerId, in any
+// form), in one transaction, while that row still holds the card as read
+// (requireCard, every field); nothing is deleted otherwise: refused with
 // msg::playerDeletedElsewhere() and reason PlayerGone when the row is gone
-// (another copy of the program deleted him), with playerChangedMessage()
-// and reason PlayerChanged when it now holds another player (he was
-// renamed, or his rowid given to a new player of any team). A change of any
-// other field of his does not stop the deletion.
-data::Result deletePlayer(data::Database& db, const PlayerRef& player);
+// (another copy of the program deleted him), with
+// playerChangedNotDeletedMessage() and reason PlayerChanged when anything of
+// it changed (he was renamed or edited, or his rowid given to a new player
+// of any team).
+data::Result deletePlayer(data::Database& db, const PlayerCard& loaded);
 
 } // namespace players

@@ -369,13 +369,14 @@ private slots:
 
         // Bob deleted since the page was loaded (by another program), his
         // listing left: the others are saved, and his cell and popup do not
-        // claim a position that has no row.
+        // claim a position that has no row; his listing shows no name, as
+        // the game read anew shows it.
         QVERIFY(sql("drop trigger refuse"));
         QVERIFY(sql("delete from Position where Gameid = ? and Playerid = ?", {game1, ids[1]}));
         QVERIFY(sql("delete from Player where rowid = ?", {ids[1]}));
         click("POSSavePushButton");
         QVERIFY(env->messages.isEmpty());
-        QCOMPARE(rows().at(1), QStringLiteral("Bob="));
+        QCOMPARE(rows().at(1), QStringLiteral("="));
         QCOMPARE(gridColumn(1), (QStringList{"Pit", "", "", ""}));
         QCOMPARE(stored(ids[0], 0), QStringLiteral("Pit"));
         QCOMPARE(stored(ids[1], 0), QStringLiteral("no row"));

@@ -204,25 +204,30 @@ void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow_data()
     QTest::addColumn<int>("deleted");      // the first players another program deletes
     QTest::addColumn<bool>("rowless");     // the 21st had no Position row when the page read the game
     QTest::addColumn<bool>("otherInning"); // inning 2 chosen instead of Save
-    QTest::newRow("the first player deleted") << 1 << false << false;
-    QTest::newRow("every shown player deleted") << 20 << false << false;
-    QTest::newRow("the first player deleted, a row made for the 21st") << 1 << true << false;
-    QTest::newRow("every shown player deleted, a row made for the 21st") << 20 << true << false;
-    QTest::newRow("a row made for the 21st, inning 2 chosen") << 1 << true << true;
+    QTest::addColumn<bool>("renamed");     // the other program renames the 21st too
+    QTest::newRow("the first player deleted") << 1 << false << false << false;
+    QTest::newRow("every shown player deleted") << 20 << false << false << false;
+    QTest::newRow("the first player deleted, a row made for the 21st") << 1 << true << false << false;
+    QTest::newRow("every shown player deleted, a row made for the 21st") << 20 << true << false << false;
+    QTest::newRow("a row made for the 21st, inning 2 chosen") << 1 << true << true << false;
+    QTest::newRow("the first player deleted, the 21st renamed") << 1 << false << false << true;
+    QTest::newRow("the 21st renamed, without a row, inning 2 chosen") << 1 << true << true << true;
 }
 
 // A game of 21 listings, the 21st on the bench ("Out") in inning 1, past
 // the page's rows, or without a Position row at all. After the page read
 // it, another program gives him SS (in a row made for him, when he had
-// none) and deletes the first players (their Player rows, listings and
-// rows). The coach's Save, or another inning chosen, then shows the 21st
-// moving up with SS, as stored now, not as first read; and the next Save,
-// which changes another row or none, stores without a word.
+// none), perhaps renames him, and deletes the first players (their Player
+// rows, listings and rows). The coach's Save, or another inning chosen,
+// then shows the 21st moving up with SS and his name, as stored now, not as
+// first read; and the next Save, which changes another row or none, stores
+// without a word.
 void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow()
 {
     QFETCH(int, deleted);
     QFETCH(bool, rowless);
     QFETCH(bool, otherInning);
+    QFETCH(bool, renamed);
     const QStringList names = playerNames(21);
     const QList<qint64> ids = addTeamAndGame(names, names.size());
     QVERIFY(!ids.isEmpty());
@@ -234,13 +239,14 @@ void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow()
     QCOMPARE(env->takeMessages(), QStringList{lineup::msg::playersNotShown(20, {names.last()})});
 
     setPosition(1, QStringLiteral("Cat"));
-    otherProgram(
-        file,
-        {{rowless ? "insert into Position(Gameid, Playerid, ING0, INGtxt0) select Gameid, Playerid, 7,"
-                    " 'SS' from Attendance where Playerid = ?"
-                  : "update Position set ING0 = 7, INGtxt0 = 'SS' where Playerid = ?",
-          {ids.at(20)}}},
-        ids.mid(0, deleted));
+    QList<QPair<QString, QVariantList>> change{
+        {rowless ? "insert into Position(Gameid, Playerid, ING0, INGtxt0) select Gameid, Playerid, 7,"
+                   " 'SS' from Attendance where Playerid = ?"
+                 : "update Position set ING0 = 7, INGtxt0 = 'SS' where Playerid = ?",
+         {ids.at(20)}}};
+    if (renamed)
+        change.append({"update Player set PlayerName = 'Player Twenty-One' where rowid = ?", {ids.at(20)}});
+    otherProgram(file, change, ids.mid(0, deleted));
     if (otherInning)
         testing::choose(w, "POSInningPopupMenu", QStringLiteral("2"));
     else
@@ -249,7 +255,9 @@ void PositionsPageLimitTest::listingMovingUpShowsItsPositionsAsStoredNow()
     auto* grid = w->findChild<ui::ListBox*>("PositonsListBox");
     const int last = 20 - deleted;
     QCOMPARE(grid->rowCount(), last + 1);
-    QCOMPARE(w->PLRStaticText(last)->text(), names.last());
+    const QString nameNow = renamed ? QStringLiteral("Player Twenty-One") : names.last();
+    QCOMPARE(w->PLRStaticText(last)->text(), nameNow);
+    QCOMPARE(grid->cell(last, 0), nameNow);
     QCOMPARE(w->PLRPopupMenu(last)->text(), otherInning ? QString() : QStringLiteral("SS"));
     QCOMPARE(grid->cell(last, 1), QStringLiteral("SS"));
 

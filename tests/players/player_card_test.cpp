@@ -6,7 +6,9 @@
 #include "players/delete_player_window.h"
 #include "players/photo_codec.h"
 #include "players/player_card_ui.h"
+#include "players/player_messages.h"
 #include "players/player_model.h"
+#include "support/controls.h"
 #include "support/fixtures.h"
 #include "support/photo_tags.h"
 #include "support/test_env.h"
@@ -612,22 +614,30 @@ private slots:
     }
 
     // Another copy of the program changed the row of the player whose card
-    // is shown, between the card's load and "Delete": deleted him and added
-    // a player who got his rowid (of this team, or of another team under his
-    // name), or renamed him. Nothing is deleted, the window says why, and
-    // the card stays. A change of another field leaves him the player the
-    // card shows: he is deleted.
+    // is shown, between the card's load and "Delete": deleted her and added
+    // a player who got her rowid (of this team, under her name too, or of
+    // another team under her name), renamed her, or changed another field.
+    // As for "Save Changes", the row is compared with the card as it was
+    // read, not as typed since: nothing is deleted, the message says so, and
+    // the card stays. Chosen again, she shows as stored, and "Delete" then
+    // deletes her; a row that holds another name is listed anew instead.
     void deleteRemovesOnlyThePlayerTheCardShows_data()
     {
         QTest::addColumn<QStringList>("change"); // statements on Ann's rowid
         QTest::addColumn<QString>("kept");       // true of her row when nothing is deleted
-        QTest::addColumn<bool>("deletes");
+        QTest::addColumn<bool>("stillAnn");      // the row still lists as Ann of the team
         const QString remove = QStringLiteral("delete from Player where rowid = ?");
         QTest::newRow("new player of the team")
             << QStringList{remove,
                            "insert into Player(rowid, TeamName, PlayerName) "
                            "values(?, 'O''Brien''s Bears', 'Newcomer')"}
             << "PlayerName = 'Newcomer'" << false;
+        QTest::newRow("new player of the team of her name, his city typed")
+            << QStringList{remove,
+                           "insert into Player(rowid, TeamName, PlayerName) "
+                           "values(?, 'O''Brien''s Bears', 'Ann')",
+                           "update Player set City = 'Elm' where rowid = ?"}
+            << "City = 'Elm'" << true;
         QTest::newRow("another team's player of that name")
             << QStringList{remove,
                            "insert into Player(rowid, TeamName, PlayerName) values(?, 'Tigers', 'Ann')"}
@@ -635,13 +645,13 @@ private slots:
         QTest::newRow("renamed") << QStringList{"update Player set PlayerName = 'Annie' where rowid = ?"}
                                  << "PlayerName = 'Annie'" << false;
         QTest::newRow("cell phone") << QStringList{"update Player set CellPhone = '555-0101' where rowid = ?"}
-                                    << QString() << true;
+                                    << "CellPhone = '555-0101'" << true;
     }
     void deleteRemovesOnlyThePlayerTheCardShows()
     {
         QFETCH(QStringList, change);
         QFETCH(QString, kept);
-        QFETCH(bool, deletes);
+        QFETCH(bool, stillAnn);
         const qint64 ann = ids[2];
         QVERIFY(db().connect());
         const qint64 game = testing::addGame(db(), team, QStringLiteral("2010-05-01 18:30:00"));
@@ -668,16 +678,7 @@ private slots:
         }
         ui::control<QPushButton>(ask, QStringLiteral("DeletePushButton"))->click();
         QVERIFY(!ask->isVisible());
-        if (deletes) {
-            QCOMPARE(env->takeMessages(), QStringList());
-            QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where rowid = ?"), {ann}),
-                     0);
-            QCOMPARE(perGame(), 0);
-            QCOMPARE(label()->text(), QString());
-            QCOMPARE(popup()->listCount(), 3);
-            return;
-        }
-        QCOMPARE(env->takeMessages(), QStringList{players::playerChangedMessage()});
+        QCOMPARE(env->takeMessages(), QStringList{players::playerChangedNotDeletedMessage()});
         QCOMPARE(column(ann, kept).toInt(), 1);
         QCOMPARE(perGame(), 4);
         QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player")), 5);
@@ -686,6 +687,26 @@ private slots:
         QCOMPARE(field(2)->text(), QStringLiteral("Springfield"));
         QCOMPARE(popup()->text(), QStringLiteral("Ann"));
         QCOMPARE(popup()->listCount(), 4);
+
+        // Chosen again, as the message says.
+        testing::choose(w, "CNTPopupMenu", QStringLiteral("Ann"));
+        if (!stillAnn) {
+            QCOMPARE(env->takeMessages(), QStringList{players::msg::playerChangedElsewhere()});
+            QCOMPARE(label()->text(), QString());
+            QCOMPARE(players::loadedPlayer(w), 0);
+            QCOMPARE(rowOf(QStringLiteral("Ann")), -1);
+            QCOMPARE(perGame(), 4);
+            return;
+        }
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(field(2)->text(), column(ann, QStringLiteral("City")).toString());
+        pageButton("PLRDeletePushButton")->click();
+        ui::control<QPushButton>(ask, QStringLiteral("DeletePushButton"))->click();
+        QCOMPARE(env->takeMessages(), QStringList());
+        QCOMPARE(testing::countRows(QStringLiteral("select count(*) from Player where rowid = ?"), {ann}), 0);
+        QCOMPARE(perGame(), 0);
+        QCOMPARE(label()->text(), QString());
+        QCOMPARE(popup()->listCount(), 3);
     }
 
     void addingAPlayerLeavesThePageAsASaveDoes()

@@ -200,8 +200,8 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("cardSaved");
-        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("listed");    // still the player the popup lists
+        QTest::addColumn<bool>("unchanged"); // his card as read: saved, or deleted
         const QString set = QStringLiteral("update Player set %1 where rowid = ?");
         // clang-format off
         QTest::newRow("as the program stores him") << "" << "" << true << true;
@@ -217,57 +217,62 @@ private slots:
         QTest::newRow("name empty, deleted since")
             << set.arg("PlayerName = ''") << "delete from Player where rowid = ?" << false << false;
         QTest::newRow("field NULL, set since")
-            << "" << set.arg("CellPhone = '555-0101'") << false << true;
+            << "" << set.arg("CellPhone = '555-0101'") << true << false;
         QTest::newRow("field a number, changed since")
-            << set.arg("PlayerNumber = 12") << set.arg("PlayerNumber = 13") << false << true;
+            << set.arg("PlayerNumber = 12") << set.arg("PlayerNumber = 13") << true << false;
         // clang-format on
     }
     void oddPlayersCompareAsRead()
     {
         QFETCH(QString, stored);
         QFETCH(QString, change);
-        QFETCH(bool, cardSaved);
-        QFETCH(bool, deleted);
+        QFETCH(bool, listed);
+        QFETCH(bool, unchanged);
         const QString team = QStringLiteral("O'Brien's Bears");
         const qint64 saved = ids[0], doomed = ids[2];
         for (qint64 id : {saved, doomed})
             if (!stored.isEmpty())
                 QVERIFY(db().exec(stored, {id}));
         // Both listed, chosen, their cards loaded.
-        const auto listed = players::listPlayers(db(), team);
-        QVERIFY(listed);
-        QCOMPARE(listed->ids, (QVariantList{saved, ids[1], doomed}));
+        const auto players = players::listPlayers(db(), team);
+        QVERIFY(players);
+        QCOMPARE(players->ids, (QVariantList{saved, ids[1], doomed}));
         const players::PlayerCard savedCard = players::loadCard(db(), saved).card;
         const players::PlayerCard doomedCard = players::loadCard(db(), doomed).card;
-        QCOMPARE(savedCard.name, listed->names.first());
+        QCOMPARE(savedCard.name, players->names.first());
 
         for (qint64 id : {saved, doomed})
             if (!change.isEmpty())
                 QVERIFY(db().exec(change, {id}));
         players::PlayerCard typed = savedCard;
         typed.fields[5] = QStringLiteral("555-0199");
-        // Chosen again, each as listed: still the player listed, as the
-        // deletion finds it, or gone.
-        const Result gone =
+        // Chosen again, each as listed: still the player listed, or gone, or
+        // holding another name.
+        const bool gone = change.startsWith(QStringLiteral("delete"));
+        const Result deletedElsewhere =
             Result::refused(players::msg::playerDeletedElsewhere(), data::Result::Reason::PlayerGone);
+        const Result notListed = gone
+            ? deletedElsewhere
+            : Result::refused(players::msg::playerChangedElsewhere(), data::Result::Reason::PlayerChanged);
         for (const int i : {0, 2}) {
             const players::LoadResult read =
-                players::loadListedCard(db(), {listed->ids[i].toLongLong(), team, listed->names[i]});
-            QCOMPARE(read.result, deleted ? Result::done() : gone);
+                players::loadListedCard(db(), {players->ids[i].toLongLong(), team, players->names[i]});
+            QCOMPARE(read.result, listed ? Result::done() : notListed);
             QCOMPARE(read.card,
-                     deleted ? players::loadCard(db(), listed->ids[i].toLongLong()).card
-                             : players::PlayerCard{});
+                     listed ? players::loadCard(db(), players->ids[i].toLongLong()).card
+                            : players::PlayerCard{});
         }
-        // A row gone is told apart from a row changed.
-        const Result refused = change.startsWith(QStringLiteral("delete"))
-            ? gone
-            : Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged);
-        QCOMPARE(players::saveCard(db(), savedCard, typed), cardSaved ? Result::done() : refused);
-        QCOMPARE(players::loadCard(db(), saved).card.fields[5] == typed.fields[5], cardSaved);
-        QCOMPARE(players::deletePlayer(db(), {doomed, doomedCard.teamName, doomedCard.name}),
-                 deleted ? Result::done() : refused);
-        QCOMPARE(players::loadCard(db(), doomed).result.kind() == Result::Kind::NotFound,
-                 deleted || change.startsWith(QStringLiteral("delete")));
+        // A row gone is told apart from a row changed; each refusal says
+        // what was not done.
+        const auto refused = [&](const QString& changed) {
+            return gone ? deletedElsewhere : Result::refused(changed, data::Result::Reason::PlayerChanged);
+        };
+        QCOMPARE(players::saveCard(db(), savedCard, typed),
+                 unchanged ? Result::done() : refused(players::playerChangedMessage()));
+        QCOMPARE(players::loadCard(db(), saved).card.fields[5] == typed.fields[5], unchanged);
+        QCOMPARE(players::deletePlayer(db(), doomedCard),
+                 unchanged ? Result::done() : refused(players::playerChangedNotDeletedMessage()));
+        QCOMPARE(players::loadCard(db(), doomed).result.kind() == Result::Kind::NotFound, unchanged || gone);
     }
 
     void saveFailureChangesNothing()
@@ -472,16 +477,23 @@ private slots:
         };
         const QList<qint64> three{3, 3, 3, 3}, none{0, 0, 0, 0};
 
-        // Not a player of that team, or not of that name: nothing at all is deleted.
+        // A card that is not his row as stored (of another team, another
+        // name, another field): nothing at all is deleted.
+        const players::PlayerCard doomed = players::loadCard(db(), sam).card;
+        QCOMPARE(doomed.name, QStringLiteral("Sam"));
         const Result changed =
-            Result::refused(players::playerChangedMessage(), data::Result::Reason::PlayerChanged);
-        QCOMPARE(players::deletePlayer(db(), {sam, QStringLiteral("Tigers"), QStringLiteral("Sam")}),
-                 changed);
-        QCOMPARE(players::deletePlayer(db(), {sam, team, QStringLiteral("Ann")}), changed);
+            Result::refused(players::playerChangedNotDeletedMessage(), data::Result::Reason::PlayerChanged);
+        for (auto edit : {&players::PlayerCard::teamName, &players::PlayerCard::name}) {
+            players::PlayerCard other = doomed;
+            other.*edit = QStringLiteral("Tigers");
+            QCOMPARE(players::deletePlayer(db(), other), changed);
+        }
+        players::PlayerCard typedOver = doomed;
+        typedOver.fields[2] = QStringLiteral("Oak");
+        QCOMPARE(players::deletePlayer(db(), typedOver), changed);
         QCOMPARE(snapshot(sam), three);
 
         // A failing statement rolls the whole deletion back.
-        const players::PlayerRef doomed{sam, team, QStringLiteral("Sam")};
         QVERIFY(db().exec(QStringLiteral("alter table BattingStats rename to BattingStatsAway")));
         QCOMPARE(players::deletePlayer(db(), doomed).kind(), Result::Kind::Failed);
         QVERIFY(db().exec(QStringLiteral("alter table BattingStatsAway rename to BattingStats")));

@@ -62,15 +62,16 @@ public:
     // order, nothing selected; each item carries the player's rowid.
     // Expects Module1::db() connected.
     void RefillPlayerPopup();
-    // The player the card's selector chose was found deleted by another
-    // program (his Player row gone, or, when he was chosen, holding another
-    // player) when he was chosen, saved or deleted:
-    // the players are listed anew (RefillPlayerPopup, nothing chosen; a
+    // The player the card's selector chose is no longer the one it lists:
+    // found deleted by another program (his Player row gone) when he was
+    // chosen, saved or deleted, or, when he was chosen, his row holding
+    // another name or team (renamed, or his number given to a new player).
+    // The players are listed anew (RefillPlayerPopup, nothing chosen; a
     // failed read leaves the selector as it is), the card shows nobody (no
     // player loaded, the default picture) and owes no read, and the coach is
-    // told so once. Save Changes and Delete then answer as with no player
-    // chosen. Connects by itself.
-    void showPlayerDeletedElsewhere();
+    // told `refusal`'s message once. Save Changes and Delete then answer as
+    // with no player chosen. Connects by itself.
+    void showPlayersListedAnew(const data::Result& refusal);
     // Makes `team` the current team and shows it: every team-dependent
     // control back in its design state, then the games and players of the
     // team filled in. Reads before it changes anything: false (and nothing

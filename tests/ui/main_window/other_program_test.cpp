@@ -685,12 +685,13 @@ private slots:
     // before, says so once and lists the players anew, without him, nothing
     // chosen; the card shows nobody and owes no read, so that "Save Changes"
     // and "Delete" answer as with no player chosen. Nothing is written, and
-    // the others' cards save as ever. Or it deletes Liam, the newest, and
-    // adds a player, of this team or another, who takes his rowid: choosing
-    // Liam is that same answer, never the newcomer's card; "Save Changes"
-    // and "Delete" of his card loaded before refuse, and choosing him again,
-    // as they say to, is that answer too. The newcomer's row stays as the
-    // other program wrote it.
+    // the others' cards save as ever. Or it renames Liam, the newest, or
+    // deletes him and adds a player, of this team or another, who takes his
+    // rowid: choosing Liam says he was changed or deleted, which is true of
+    // both, and lists the players anew, never showing the newcomer's card;
+    // "Save Changes" and "Delete" of his card loaded before refuse, each
+    // saying what it did not do, and choosing him again, as they say to, is
+    // that answer too. The row stays as the other program wrote it.
     void playerAnotherProgramDeletedIsListedAnew_data()
     {
         QTest::addColumn<QString>("action");
@@ -707,8 +708,10 @@ private slots:
         const QStringList theirNewcomer{
             "delete from Player where rowid = %5",
             "insert into Player(TeamName, PlayerName) values('Hill Hawks', 'Liam Carter')"};
+        const QStringList renamed{"update Player set PlayerName = 'Liam C. Carter' where rowid = %5"};
         const QStringList withZoe{"Ann", "Bo Li", "Cy", "Sam", "Zoe"};
         const QStringList withoutLiam{"Ann", "Bo Li", "Cy", "Sam"};
+        const QStringList withLiamRenamed{"Ann", "Bo Li", "Cy", "Sam", "Liam C. Carter"};
         const char* const actions[][2] = {
             {"chosen again", "choose"}, {"Save Changes", "save"}, {"Delete", "delete"}};
         for (const auto& [label, action] : actions) {
@@ -718,6 +721,8 @@ private slots:
                 << action << "Liam Carter" << ourNewcomer << "Riverside Tigers/Zoe/-" << withZoe;
             QTest::newRow("Liam's rowid to another team's Liam Carter, " + row)
                 << action << "Liam Carter" << theirNewcomer << "Hill Hawks/Liam Carter/-" << withoutLiam;
+            QTest::newRow("Liam renamed, " + row) << action << "Liam Carter" << renamed
+                                                  << "Riverside Tigers/Liam C. Carter/-" << withLiamRenamed;
         }
     }
     void playerAnotherProgramDeletedIsListedAnew()
@@ -755,13 +760,17 @@ private slots:
             click(ask, "DeletePushButton");
         if (action != "choose" && !newcomer.isEmpty()) {
             // The row holds another player: refused, and the card stays.
-            QCOMPARE(env->takeMessages(), QStringList{players::playerChangedMessage()});
+            QCOMPARE(env->takeMessages(),
+                     QStringList{action == "save" ? players::playerChangedMessage()
+                                                  : players::playerChangedNotDeletedMessage()});
             QCOMPARE(everyRow(), before);
             QCOMPARE(w->control<QLabel>("CNTStaticText")->text(), player);
             QVERIFY(w->remedies().playerCard.owes());
             choose(w, "CNTPopupMenu", player);
         }
-        QCOMPARE(env->takeMessages(), QStringList{players::msg::playerDeletedElsewhere()});
+        QCOMPARE(env->takeMessages(),
+                 QStringList{newcomer.isEmpty() ? players::msg::playerDeletedElsewhere()
+                                                : players::msg::playerChangedElsewhere()});
         QCOMPARE(everyRow(), before);
         QCOMPARE(testing::popupRows(cards), listed);
         QCOMPARE(cards->listIndex(), -1);
